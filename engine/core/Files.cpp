@@ -1,0 +1,71 @@
+#include "engine/core/Files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool writeAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool isFile(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+bool isDirectory(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_directory(path, ignored);
+}
+
+std::string absolutePath(std::string_view path) {
+    std::error_code ignored;
+    return fs::absolute(path, ignored).lexically_normal();
+}
+
+bool createDirectory(const std::string& path) {
+    std::error_code ignored;
+    fs::create_directories(path, ignored);
+    return isDirectory(path);
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    std::FILE* file = error ? nullptr : std::fopen(path.c_str(), "rbe");
+    if (!file) return std::nullopt;
+
+    std::string contents(size, '\0');
+    contents.resize(std::fread(contents.data(), 1, size, file));
+    const bool failed = std::ferror(file);
+    std::fclose(file);
+    return failed ? std::nullopt : std::optional(std::move(contents));
+}
+
+bool replaceFile(const std::string& path, std::string_view contents) {
+    std::string draft = path + ".XXXXXX";
+    const int file = ::mkostemp(draft.data(), O_CLOEXEC);
+    if (file < 0) return false;
+
+    const bool written = writeAll(file, contents);
+    if (::close(file) == 0 && written && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+    ::unlink(draft.c_str());
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Files by their plain paths. To find a file of the content pack by name, see FileUtils.
+
+namespace engine {
+
+bool isFile(const std::string& path);
+bool isDirectory(const std::string& path);
+std::string absolutePath(std::string_view path);
+
+/// Creates a folder and those above it. True when it exists afterwards.
+bool createDirectory(const std::string& path);
+
+std::optional<std::string> readFile(const std::string& path);
+
+/// Gives a file new contents, all or nothing: whatever fails, and whenever the process is killed, the path holds either
+/// the old file or the whole new one.
+bool replaceFile(const std::string& path, std::string_view contents);
+
+}  // namespace engine
