@@ -20,8 +20,8 @@ public:
     AutoManagedPtr(const AutoManagedPtr& other) : object_(other.object_), counted_(other.counted_) { hold(); }
     AutoManagedPtr(AutoManagedPtr&& other) noexcept { swap(other); }
     template <class U>
-        requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>)
-    AutoManagedPtr(const AutoManagedPtr<U>& other) : AutoManagedPtr(other.get()) {}
+    requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>) AutoManagedPtr(const AutoManagedPtr<U>& other)
+        : AutoManagedPtr(other.get()) {}
 
     ~AutoManagedPtr() {
         if (counted_) counted_->release();

@@ -1,6 +1,7 @@
 #include "engine/core/Mat4.h"
 
 #include <bit>
+#include <initializer_list>
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>

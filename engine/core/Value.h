@@ -35,8 +35,7 @@ public:
     Value(double value) : type_(Type::Double), as_{.number = value} {}
     Value(bool value) : type_(Type::Boolean), as_{.number = value ? 1.0 : 0.0} {}
     template <class Enum>
-        requires std::is_enum_v<Enum>
-    Value(Enum value) : Value(static_cast<int>(value)) {}
+    requires std::is_enum_v<Enum> Value(Enum value) : Value(static_cast<int>(value)) {}
     Value(const char* text);
     Value(std::string_view text);
     Value(std::string text);

@@ -1,0 +1,34 @@
+# How everything is compiled and linked.
+
+option(LUMIQ_TESTS "Build the tests, and treat warnings as errors" OFF)
+set(LUMIQ_SANITIZERS "" CACHE STRING "What to pass to -fsanitize=")
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_CXX_FLAGS_DEBUG "-g1")
+set(CMAKE_CXX_FLAGS_RELEASE "-g1 -O2 -DNDEBUG")
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -fno-semantic-interposition)
+add_link_options(-fuse-ld=mold LINKER:--no-undefined LINKER:--no-as-needed)
+
+if(LUMIQ_TESTS)
+    # GCC 12 raises these two falsely, inside the standard library, when it optimises under the sanitizers.
+    add_compile_options(-Werror -Wno-maybe-uninitialized -Wno-restrict)
+else()
+    add_compile_options(-Wno-restrict)
+endif()
+
+if(LUMIQ_SANITIZERS)
+    add_compile_options(-fsanitize=${LUMIQ_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=${LUMIQ_SANITIZERS})
+endif()
+
+# With paths made relative to the checkout, all checkouts share one cache.
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 ${CCACHE})
+endif()
