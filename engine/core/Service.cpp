@@ -6,7 +6,7 @@
 namespace engine {
 
 void detail::serviceMisused(const std::type_info& service, const char* problem) {
-    logFatal("The service {} {}", typeName(service), problem);
+    engine::logFatal("The service {} {}", typeName(service), problem);
 }
 
 }  // namespace engine
