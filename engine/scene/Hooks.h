@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+/// The few things that the engine asks of the game, which installs them at launch. Any of them may be left empty.
+struct Hooks {
+    /// Runs once a frame, after the timers and before drawing, also while the director is paused.
+    std::function<void(float dt)> runMainThreadJobs;
+    /// Takes a callback of a WebSocket, on the socket's thread, and has it run on the main thread.
+    std::function<void(std::function<void()>)> postWebSocketCallback;
+    /// Plays the sound of a menu item that was activated.
+    std::function<void(const std::string& soundName)> playUISound;
+};
+
+}  // namespace engine
