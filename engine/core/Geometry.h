@@ -15,6 +15,7 @@ struct Vec2 {
     constexpr Vec2 operator+(Vec2 other) const { return {x + other.x, y + other.y}; }
     constexpr Vec2 operator-(Vec2 other) const { return {x - other.x, y - other.y}; }
     constexpr Vec2 operator*(float factor) const { return {x * factor, y * factor}; }
+    constexpr Vec2 operator*(Vec2 factors) const { return {x * factors.x, y * factors.y}; }
     constexpr Vec2 operator/(float divisor) const { return {x / divisor, y / divisor}; }
     constexpr Vec2& operator+=(Vec2 other) { return *this = *this + other; }
     constexpr Vec2& operator-=(Vec2 other) { return *this = *this - other; }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "Base/content/LocalizedProfile.h"
+
+/// Something that is bought with gems: a look or a collectible.
+class ItemProfile : public LocalizedProfile {
+public:
+    explicit ItemProfile(const engine::ValueMap& record);
+
+    virtual std::string getName() const { return name; }
+    virtual int getPriceGems() const { return priceGems; }
+    /// The price after the Frenzy discount that applies to this NPC, if any does; rounded down.
+    virtual int getDiscountedPriceGems(std::optional<int> npcId = std::nullopt) const;
+
+    std::string name;
+    int priceGems;
+};
