@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/text/LocalizedText.h"
+#include "Base/localization/LocalizedText.h"
 
 /// A dialog of the operating system's own, for what must be said even when the game's screens cannot be used.
 struct NativeAlert {

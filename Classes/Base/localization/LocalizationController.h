@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "engine/core/Service.h"
-#include "engine/text/Localizer.h"
 
 class LanguageProfile;
 
@@ -15,8 +14,6 @@ class LanguageProfile;
 class LocalizationController : public engine::Service<LocalizationController> {
 public:
     static inline const std::string defaultLanguageCode = "en";
-
-    LocalizationController();
 
     /// Applies the language that the player chose, else the device's, else English.
     void applyLocalization();
@@ -63,5 +60,4 @@ private:
     std::string appliedLanguageCode_;
     const LanguageProfile* languageProfile_ = nullptr;
     std::map<std::string, std::string, std::less<>> translations_;
-    engine::Localizer localizer_;
 };
