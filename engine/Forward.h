@@ -33,11 +33,12 @@ class RenderTexture;
 class Scene;
 class Scheduler;
 class Sprite;
-class SpriteFrame;
 class TextField;
+class TextInput;
 class Texture;
 class Touch;
 class VideoPlayer;
 struct EventCustom;
+struct SpriteFrame;
 
 }  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/Forward.h"
+#include "engine/core/Geometry.h"
+
+// Sizing, moving, stacking and scaling nodes at run time.
+
+void setContentWidth(engine::Node& node, float width);
+void setContentHeight(engine::Node& node, float height);
+void updateContentWidthWithMultiplier(engine::Node& node, float multiplier);
+
+/// Sets the anchor point and moves the node so that it stays where it is.
+void changeAnchorPoint(engine::Node& node, engine::Vec2 anchorPoint);
+void moveNodeByOffset(engine::Node& node, float dx, float dy);
+
+/// Stacks the visible children upward, the first at the bottom unless reversed. The node takes the stack's height,
+/// which is returned.
+float verticallyAlignVisibleChildrenAndUpdateHeight(engine::Node& node, bool reverse, float spacing);
+/// The same from left to right.
+float horizontallyAlignVisibleChildrenAndUpdateWidth(engine::Node& node, bool reverse, float spacing);
+
+/// Spreads the visible children evenly over the node's height.
+void verticallyAlignVisibleChildrenAndKeepHeight(engine::Node& node, bool reverse);
+void horizontallyAlignVisibleChildrenAndKeepWidth(engine::Node& node, bool reverse);
+
+// A node without width or without height is left as it is.
+
+void scaleNodeToMatchSize(engine::Node& node, engine::Size size);
+void scaleNodeToFitInsideSize(engine::Node& node, engine::Size size);
+void scaleNodeToCoverSize(engine::Node& node, engine::Size size);

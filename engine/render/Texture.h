@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/AutoManagedPtr.h"
+#include "engine/core/Geometry.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+struct DrawList;
+
+enum class TextureWrap { Clamp, Repeat, MirroredRepeat };
+
+/// A picture to draw with. It knows its size from the start, but has no pixels until a frame that shows it is
+/// rasterised, so it costs little and can be made on any thread. Files are loaded through TextureCache.
+class Texture : public Ref {
+public:
+    using Painter = std::function<Image()>;
+
+    /// `paint` is asked for an image of `size` when the pixels are first needed.
+    Texture(PixelSize size, Painter paint, std::string fileName = {});
+    ~Texture() override;
+
+    PixelSize getPixelSize() const { return size_; }
+    /// In points, of which a picture has one per pixel.
+    Size getContentSize() const { return {static_cast<float>(size_.width), static_cast<float>(size_.height)}; }
+    /// The name it was loaded by; empty when it came from no file.
+    const std::string& getFileName() const { return fileName_; }
+
+    /// What shows where a sprite's texture rectangle reaches past the picture.
+    void setWrap(TextureWrap horizontal, TextureWrap vertical);
+
+    /// Multiplies this picture by the alpha of another, stretched over it.
+    void setAlphaTexture(Texture* alpha);
+
+private:
+    friend class Rasterizer;
+    friend class Renderer;
+    friend class RenderTexture;
+
+    PixelSize size_;
+    Painter paint_;
+    std::string fileName_;
+    TextureWrap horizontalWrap_ = TextureWrap::Clamp;
+    TextureWrap verticalWrap_ = TextureWrap::Clamp;
+    AutoManagedPtr<Texture> alpha_;
+    /// What a RenderTexture has recorded into this texture and the rasteriser has yet to draw.
+    std::vector<DrawList> pendingDrawings_;
+};
+
+}  // namespace engine
