@@ -13,6 +13,8 @@ struct Hooks {
     std::function<void(std::function<void()>)> postWebSocketCallback;
     /// Plays the sound of a menu item that was activated.
     std::function<void(const std::string& soundName)> playUISound;
+    /// The code of the language that pictures are shown in, such as "de". Empty for the default language.
+    std::function<std::string()> appliedLanguage;
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/scene/Node.h"
-#include "engine/text/LocalizedText.h"
+#include "engine/text/DisplayText.h"
 #include "engine/text/TextStyle.h"
 
 namespace engine {
@@ -19,12 +19,12 @@ class BitmapFont;
 /// that they have on screen, so text is sharp at any scale.
 class Label : public Node {
 public:
-    static Label* create(const LocalizedText& text = {}, TextStyle style = {});
+    static Label* create(const DisplayText& text = {}, TextStyle style = {});
 
     Label();
     ~Label() override;
 
-    virtual void setString(const LocalizedText& text);
+    virtual void setString(const DisplayText& text);
     const std::string& getString() const { return text_; }
 
     void setStyle(TextStyle style);

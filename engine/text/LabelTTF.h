@@ -6,11 +6,11 @@
 
 namespace engine {
 
-Label* createLabelTTF(const LocalizedText& text, std::string_view fontName, float fontSize, Size dimensions = {},
+Label* createLabelTTF(const DisplayText& text, std::string_view fontName, float fontSize, Size dimensions = {},
                       TextHAlignment horizontal = TextHAlignment::Left, TextVAlignment vertical = TextVAlignment::Top);
 
 /// A new label with the font, font size and alignments of another. Handy for measuring.
-Label* cloneLabelTTF(const Label& label, const LocalizedText& text, Size dimensions = {});
+Label* cloneLabelTTF(const Label& label, const DisplayText& text, Size dimensions = {});
 
 const std::string& getLabelTTFFontName(const Label& label);
 float getLabelTTFFontSize(const Label& label);
