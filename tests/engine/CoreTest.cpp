@@ -13,7 +13,8 @@
 #include "tests/support/TemporaryFolder.h"
 
 using namespace engine;
-using namespace testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
