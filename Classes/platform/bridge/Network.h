@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+/// Carries a pointer to the Java side's answer, an int.
+inline constexpr const char* kNotificationHostReachabilityChecked = "kNotificationHostReachabilityChecked";
+
+/// Asks whether the device is online.
+class Network {
+public:
+    /// Always true on Android, where a connection is simply tried.
+    static bool isInternetConnectionAvailable() { return true; }
+
+    /// Starts a check that ends with `kNotificationHostReachabilityChecked`. The Java side picks its own host.
+    static void isHostNameReachable(std::string_view host);
+};

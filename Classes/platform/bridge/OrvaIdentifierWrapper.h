@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+/// Tells this install from every other.
+class OrvaIdentifierWrapper {
+public:
+    static std::string uuidForDevice();
+};

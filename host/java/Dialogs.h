@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host {
+
+class JavaSide;
+
+/// A screen of the phone rather than of the game: an alert, a permission request, an ad.
+struct Dialog {
+    struct Button {
+        std::string text;
+        std::function<void()> action;
+    };
+
+    /// Tells dialogs apart for `dismiss`.
+    std::string kind;
+    std::string title;
+    std::string message;
+    std::vector<Button> buttons;
+};
+
+/// The phone's open dialogs. The newest is drawn in the window above the game and takes every touch, until one of its
+/// buttons closes it. Without a window they still open and close.
+class Dialogs {
+public:
+    explicit Dialogs(JavaSide& java) : java_(java) {}
+
+    /// Both take effect in a later frame, in the order of the calls. Any thread may call.
+    void show(Dialog dialog);
+    void dismiss(std::string kind);
+
+    void dismissAll();
+    /// The dialog on screen, or null.
+    const Dialog* top() const { return open_.empty() ? nullptr : &open_.back(); }
+    /// Closes the dialog on screen by its button with this text, whose action follows in a later frame.
+    bool press(std::string_view button);
+
+private:
+    void pressAt(size_t index);
+    void redraw();
+
+    JavaSide& java_;
+    std::vector<Dialog> open_;
+};
+
+}  // namespace host

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+
+#include "host/java/StandInClass.h"
+
+namespace host::java {
+
+/// The remote configuration, which is empty until a test sets something.
+class RemoteConfigController : public StandInClass {
+public:
+    explicit RemoteConfigController(JavaSide& java);
+
+    /// Values are texts, which the typed getters convert.
+    void set(const std::string& key, std::string value);
+
+private:
+    std::string find(const std::string& key) const;
+    double findNumber(const std::string& key) const;
+
+    mutable std::mutex mutex_;
+    std::map<std::string, std::string> values_;
+};
+
+}  // namespace host::java
