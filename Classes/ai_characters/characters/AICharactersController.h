@@ -1,0 +1,29 @@
+#pragma once
+
+#include <set>
+#include <string_view>
+
+class AICharactersNPCState;
+class AICharactersProfile;
+class AITextingMenu;
+
+/// Matches the player with AI characters and runs their free-form chats.
+class AICharactersController {
+public:
+    static AICharactersController& get();
+
+    void importParameters();
+    void addDLCIds(std::set<int>& ids) const;
+    void onGameStarted();
+
+    /// True when the tutorial is shown.
+    bool startTutorialIfNecessary();
+    bool shouldForceOpenAIMatchTab() const;
+    void switchCounterpartConfirmed(const AICharactersProfile& current, const AICharactersProfile* counterpart,
+                                    std::string_view placement);
+
+    // The open chat. All are null while there is none.
+    AICharactersNPCState* activeNPCState = nullptr;
+    const AICharactersProfile* activeProfile = nullptr;
+    AITextingMenu* textingMenu = nullptr;
+};

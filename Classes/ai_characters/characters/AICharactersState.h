@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Base/saving/Saved.h"
+
+/// The AI characters that the player has matched with, and the interactions left.
+class AICharactersState : public Saved<> {
+public:
+    static AICharactersState& get();
+
+    void listFields(FieldList& field) override;
+};

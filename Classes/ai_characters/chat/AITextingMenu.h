@@ -1,0 +1,6 @@
+#pragma once
+
+#include "Base/layout/QELLayer.h"
+
+/// The chat with an AI character.
+class AITextingMenu : public QELLayer {};

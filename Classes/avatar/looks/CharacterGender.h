@@ -1,0 +1,3 @@
+#pragma once
+
+enum class CharacterGender { Male = 1, Female = 2 };

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "Base/content/LocalizedProfile.h"
+
+/// A trait of character, which the player collects and NPCs look for.
+class TraitProfile : public LocalizedProfile {
+public:
+    explicit TraitProfile(const engine::ValueMap& record);
+
+    void setLocalizedText(const engine::ValueMap& entry) override;
+
+    std::string traitName;
+    std::string traitDescription;
+    /// Every player has it from the start.
+    bool startingTrait;
+    /// It is offered in the first-time flow, and listed later only if the player has it.
+    bool ftueOnly;
+};

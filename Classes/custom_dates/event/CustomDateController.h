@@ -1,0 +1,16 @@
+#pragma once
+
+#include <set>
+
+/// Runs the custom-date event, in which the player picks an NPC, a place, a mood and the outfits.
+class CustomDateController {
+public:
+    static CustomDateController& get();
+
+    void importParameters();
+    void addDLCIds(std::set<int>& ids) const;
+    void onEnterForeground();
+    void onMainMenuEnter();
+
+    bool shouldShowNotificator() const;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Base/content/LocalizedProfile.h"
+
+/// One date that the custom-date event offers.
+class CustomDateProfile : public LocalizedProfile {
+public:
+    explicit CustomDateProfile(const engine::ValueMap& record) : LocalizedProfile(record) {}
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+/// Fetches what a dating experience needs before it opens.
+class DatingExperienceDownloadController {
+public:
+    static DatingExperienceDownloadController& get();
+};

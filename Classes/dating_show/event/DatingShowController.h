@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <set>
+
+/// Runs the dating show: a timed story with contestants, love meters and eliminations.
+class DatingShowController {
+public:
+    static DatingShowController& get();
+
+    void importParameters();
+    void addDLCIds(std::set<int>& ids) const;
+    void onEnterForeground();
+    void onEnterMainMenu();
+
+    void tryOpenIntroMenu();
+    bool shouldShowNotificator() const;
+    /// Nothing when the show has no such chapter.
+    std::optional<int> getConversationIdForIndex(int chapterIndex) const;
+};

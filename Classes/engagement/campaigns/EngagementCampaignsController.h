@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+/// Runs the campaign of levels and tasks that the player's install came with.
+class EngagementCampaignsController {
+public:
+    static EngagementCampaignsController& get();
+
+    void importParameters();
+    void onGameStarted();
+
+    void assignEngagementCampaign(std::string_view campaignName);
+    void gemsSpent(int amount);
+    /// True when the tutorial is shown.
+    bool showTutorialIfPossible();
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "store/products/BaseOfferProfile.h"
+
+/// The store offer that unlocks a premium NPC.
+class PremiumOfferProfile : public BaseOfferProfile {
+public:
+    explicit PremiumOfferProfile(const engine::ValueMap& record) : BaseOfferProfile(record) {}
+};

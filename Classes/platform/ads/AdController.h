@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Value.h"
+
+/// Decides when ads may be shown, and pays their rewards.
+class AdController {
+public:
+    static AdController& get();
+
+    void importParameters();
+    void init();
+    void onGameStarted();
+
+    bool isRewardedVideoAvailableGems() const;
+    bool isOfferWallAvailable() const;
+
+    // These are static because the platform and the server also call them while no game is loaded.
+    static bool isInterstitialShowing();
+    static bool isRewardVideoShowing();
+    static void interstitialWatched();
+    static void rewardedVideoWatched();
+    static void adRevenuePaid(const engine::ValueMap& revenue);
+    static void surveyReward(int amount);
+    static void offerWallReward(int amount);
+};

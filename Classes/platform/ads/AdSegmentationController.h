@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+
+/// Decides which segment's ad settings apply to the player.
+class AdSegmentationController : public engine::Ref {
+public:
+    static AdSegmentationController& get();
+
+    void onEnterForeground();
+    /// Chooses the segment anew, as when the install's attribution has arrived.
+    void forceUserSegmentReset();
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+/// Lets the player support a creator by entering their code in the shop.
+class CreatorCodesController {
+public:
+    static CreatorCodesController& get();
+
+    void importParameters();
+};

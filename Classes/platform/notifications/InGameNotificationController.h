@@ -1,0 +1,10 @@
+#pragma once
+
+/// Queues the banners that slide in over the game.
+class InGameNotificationController {
+public:
+    static InGameNotificationController& get();
+
+    void importParameters();
+    void storyNotificationShown();
+};

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "Base/events/ObserverEventHandler.h"
+#include "Base/threads/InGameTimeCallbackScheduler.h"
+#include "engine/core/Service.h"
+#include "engine/core/Value.h"
+
+class Decoder;
+
+namespace engine {
+class Serializable;
+}
+
+/// What the server needs to tell whether its copy of a chapter's chat history is current.
+struct ChatHistoryHash {
+    std::string hash;
+    double timestamp = 0;
+};
+
+/// Moves the game between memory, the device and the server.
+///
+/// At login it turns the server's saved game into the current GameState, and has the chat histories stored. During play
+/// it writes the UI state to "gameUI.sav"; the GameState itself is never written to the device.
+class SaveGameController : public engine::Service<SaveGameController>,
+                           public InGameTimeCallbackScheduler,
+                           public ObserverEventHandler {
+public:
+    /// Posted once the saved game is the current GameState. One that cannot be read reloads the game instead.
+    static constexpr std::string_view kNotificationSaveGameLoaded = "kNotificationSaveGameLoaded";
+    static constexpr std::string_view kChatHistoryLoaded = "chatHistoryLoaded";
+
+    /// The current GameState as JSON, in the form that the server sends once it is inflated.
+    static std::string encodeSavedGame();
+
+    SaveGameController();
+
+    // Login
+    /// Waits for the saved game of a new login, and forgets the previous one.
+    void loadGameStarted();
+    void saveGameReceived(std::string savedGame);
+    /// Replaces "gameUI.sav" with the server's copy, a zip archive in base64.
+    void loadUISaveGameForQRS(std::string_view archive);
+    void saveConversationHistoryFromQRS(engine::ValueMap histories);
+
+    // The UI save
+    /// Brings the open story up to date and writes the UI save. False when nothing was written.
+    bool save();
+    bool saveUI();
+    /// Saves in 30 s, and from then on 30 s after every save, for as long as the game scene exists.
+    void scheduleSaving();
+    void unscheduleSaving();
+    std::string getUISaveGameFilePath() const;
+    /// The MD5 of the last UI save that was sent to the server, and when that was.
+    std::string getUISaveGameHash() const;
+    double getUISaveGameChangedTimestamp() const;
+
+    // The hashes of the chat histories, for any thread. Only the two `save` operations write the file.
+    void addChatHistoryHash(int npcId, int conversationId, const std::string& historyPath);
+    void saveChatHistoryHash(int npcId, int chapterIndex, const std::string& historyPath);
+    void saveChatHistoryHashesToFile();
+    void removeChatHistoryHash(int npcId, int chapterIndex);
+    void removeChatHistoryHashForStory(int npcId);
+    /// Empty when the chapter has no history.
+    ChatHistoryHash getChatHistoryHash(int npcId, int conversationId) const;
+    /// The table as the file holds it: NPC id, then conversation id, then "hash" and "timestamp".
+    engine::ValueMap getChatHistoryHashesDictionary() const;
+    std::string getChatHistoryHashFilePath() const;
+
+    /// This login's chat histories have been stored.
+    bool chatHistoryLoaded = false;
+
+private:
+    void loadQRSSave();
+    void load(const std::string& json, int login);
+    bool loadSaveGame(Decoder& document, engine::Serializable& root);
+    bool tryLoadFromFile(std::string_view fileName, engine::Serializable& root);
+    void loadConversationHistoryFromQRS(const engine::ValueMap& histories, int login);
+
+    /// Counts the logins, so that what the worker finishes for an earlier one is dropped.
+    int login_ = 0;
+    std::string pendingSavedGame_;
+
+    mutable std::mutex hashesMutex_;
+    engine::ValueMap chatHistoryHashes_;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+
+/// Runs the Frenzy: an event during which gem prices are cut.
+class FrenzyOfferController {
+public:
+    static FrenzyOfferController& get();
+
+    /// What a gem price is multiplied by: 1 unless a discount applies, to that NPC if one is given.
+    static float getDiscountPercentModifier(std::optional<int> npcId = std::nullopt);
+    static bool shouldShowDiscountedUI(std::optional<int> npcId = std::nullopt);
+
+    bool isEventActive() const;
+    bool doesDiscountActivateWithFrenzyPackage() const;
+};

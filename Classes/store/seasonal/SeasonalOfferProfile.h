@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Base/content/Profile.h"
+
+/// The packages and art of one seasonal sale.
+class SeasonalOfferProfile : public Profile {
+public:
+    explicit SeasonalOfferProfile(const engine::ValueMap& record) : Profile(record) {}
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+/// Fetches what a chapter of a matched NPC needs before it opens.
+class RegularDateDownloadController {
+public:
+    static RegularDateDownloadController& get();
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+/// Keeps the chat histories that are in memory.
+class ChatStorageController {
+public:
+    static ChatStorageController& get();
+};
