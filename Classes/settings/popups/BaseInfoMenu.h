@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Base/layout/QELLayer.h"
+
+class ScrollableLayer;
+
+/// The base of the pages that explain a feature in a scrolling panel.
+class BaseInfoMenu : public QELLayer {
+public:
+    bool init(std::string_view layoutFile);
+
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+    void onTouchCancelled(const engine::Touch& touch) override;
+
+protected:
+    /// Makes the layout's "scrollNode" scroll inside its "body". Call it once the text has its final height.
+    void setScrollableLayer();
+
+private:
+    bool scrollsFor(const engine::Touch& touch) const;
+
+    ScrollableLayer* scrollableLayer_ = nullptr;
+};
