@@ -118,5 +118,10 @@ public:
     bool ftueLookPredefined = false;
 
 private:
+    void createMissingParts();
+    bool hasOutfitFromOfferOrDate(int outfitId) const;
+    bool hasHairstyleFromOfferOrDate(int hairstyleId) const;
+
+    /// A saved player without a balance gets this, not "startPlayerGems".
     int playerGems_ = 35;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -10,10 +11,6 @@
 #include "engine/core/Value.h"
 
 class Decoder;
-
-namespace engine {
-class Serializable;
-}
 
 /// What the server needs to tell whether its copy of a chapter's chat history is current.
 struct ChatHistoryHash {
@@ -75,12 +72,11 @@ public:
 
 private:
     void loadQRSSave();
-    void load(const std::string& json, int login);
-    bool loadSaveGame(Decoder& document, engine::Serializable& root);
-    bool tryLoadFromFile(std::string_view fileName, engine::Serializable& root);
-    void loadConversationHistoryFromQRS(const engine::ValueMap& histories, int login);
+    void load(Decoder& savedGame);
+    static void loadConversationHistoryFromQRS(const engine::ValueMap& histories, int login);
+    /// How the worker reports back: runs `step` on the main thread, unless another login has begun by then.
+    static void continueLogin(int login, std::function<void(SaveGameController&)> step);
 
-    /// Counts the logins, so that what the worker finishes for an earlier one is dropped.
     int login_ = 0;
     std::string pendingSavedGame_;
 
