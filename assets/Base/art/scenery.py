@@ -1,0 +1,141 @@
+"""The town's places, as backdrops for stories, photos and avatars. Each is 1000 x 1500, with its floor from y = 1150."""
+from assets.kit import *
+
+WIDTH, HEIGHT, FLOOR = 1000, 1500, 1150
+WOOD, LEAF, LAMP = "#A9673F", "#3E9B73", "#FFE2A0"
+
+
+def place(sky, ground, *shapes):
+    return Drawing(WIDTH, HEIGHT, rect(0, 0, WIDTH, FLOOR, linear(*sky)), rect(0, FLOOR, WIDTH, HEIGHT, linear(*ground)),
+                   *shapes)
+
+
+def scatter(count, width, height, seed=1):
+    """Points that look random, and are the same in every build."""
+    return [((i * 0.618034 + seed * 0.31) % 1 * width, (i * i * 0.414214 + seed * 0.17) % 1 * height) for i in range(count)]
+
+
+def glow(x, y, radius, color=LAMP, opacity=0.6):
+    return circle(x, y, radius, radial((color, opacity), (color, 0)))
+
+
+def stars(height, count=70):
+    return [circle(x, y, 1.5 + i % 3, CREAM, opacity=0.4 + i % 4 * 0.2) for i, (x, y) in enumerate(scatter(count, WIDTH, height))]
+
+
+def cloud(x, y, scale=1, color=WHITE):
+    return group(rect(-110, 0, 220, 50, color, 25), circle(-30, 4, 44, color), circle(36, 10, 34, color), at=(x, y),
+                 scale=scale, opacity=0.85)
+
+
+def hanging_lamp(x, y, color=GOLD):
+    return [glow(x, y + 60, 190), stroke(f"M{x} 0V{y}", PLUM, 5), circle(x, y + 56, 20, CREAM),
+            path(f"M{x - 62} {y + 56}a62 58 0 0 1 124 0Z", color)]
+
+
+def string_lights(y, sag):
+    bulbs = [(t * WIDTH, y + 4 * sag * t * (1 - t) + 12) for t in (i / 11 + 0.04 for i in range(11))]
+    return [stroke(f"M0 {y}Q500 {y + 2 * sag} 1000 {y}", NIGHT, 3), [[glow(*at, 50), circle(*at, 11, LAMP)] for at in bulbs]]
+
+
+def plant(x, y, scale=1, pot=PEACH):
+    leaves = [group(ellipse(0, -110, 26, 90, blend(LEAF, NIGHT, i % 2 * 0.2)), rotate=angle)
+              for i, angle in enumerate((-52, 52, -26, 26, 0))]
+    return group(group(leaves, at=(0, -70)), path("M-56-96H56L42 0H-42Z", pot), at=(x, y), scale=scale)
+
+
+def tree(x, y, scale, color):
+    return group(path("M-16 0-10-260H10L18 0Z", "#6B4434"), circle(-90, -290, 100, darker(color, 0.1)),
+                 circle(90, -300, 110, darker(color, 0.05)), circle(0, -390, 130, color), at=(x, y), scale=scale)
+
+
+def skyline(base, color, seed, lit=None):
+    shapes = []
+    for i, (_, rise) in enumerate(scatter(9, 1, 300, seed)):
+        x, top = i * 118 - 30 * seed, base - 150 - rise
+        shapes.append(rect(x, top, 112, base - top, color))
+        shapes += [rect(x + 16 + column * 30, y, 16, 22, lit, opacity=0.85) for column in range(3)
+                   for y in range(int(top) + 24, base - 30, 48) if lit and (y + column * 7 + i) % 3 == 0]
+    return shapes
+
+
+def floorboards(color):
+    return [stroke(f"M{500 + i * 110} {FLOOR}L{500 + i * 190} {HEIGHT}", color, 3, opacity=0.5) for i in range(-5, 6)]
+
+
+def table(x, y, top=CREAM):
+    return [rect(x - 8, y, 16, 210, PLUM), ellipse(x, y + 210, 60, 12, PLUM), ellipse(x, y, 130, 24, top)]
+
+
+def bookcase(x, width):
+    spines = (CORAL, GOLD, TEAL, CREAM, VIOLET, PEACH, "#44679B")
+    books = [rect(left, y - tall, 26, tall, blend(spines[(left * 3 + y) // 7 % 7], WOOD, 0.25), 3)
+             for y in range(380, FLOOR, 150) for left in range(x + 24, x + width - 44, 30)
+             for tall in [84 + (left * 7 + y) % 34] if (left + y) % 11]
+    return [rect(x, 220, width, FLOOR - 220, WOOD, 12), rect(x + 16, 238, width - 32, FLOOR - 254, "#4F2C25"), books,
+            [rect(x, y, width, 16, WOOD) for y in range(380, FLOOR, 150)]]
+
+
+def arched_window(x, y, width, height, view, frame=CREAM):
+    outline = f"M{x} {y + height}V{y + width / 2}a{width / 2} {width / 2} 0 0 1 {width} 0V{y + height}Z"
+    return [clipped(path(outline, WHITE), view), stroke(outline, frame, 16),
+            stroke(f"M{x + width / 2} {y}v{height}M{x} {y + width / 2}h{width}", frame, 8)]
+
+
+def _bread_shelf(y):
+    return [[[ellipse(x, y - 28, 46, 28, "#D99652"), stroke(f"M{x - 20} {y - 42}l8 16m12 -20l8 16m12 -14l6 12", CREAM, 4)]
+             for x in (680, 790, 900)], rect(610, y, 370, 16, WOOD, 6)]
+
+
+DAY_SKY = rect(0, 0, WIDTH, FLOOR, linear("#8CCBF5", "#FDEBDD"))
+
+CAFE = place(("#F7CDB4", "#EFB69C"), ("#B9774E", "#8F5538"), floorboards("#7A4630"), rect(0, 900, WIDTH, 250, "#2F7F79"),
+             rect(0, 890, WIDTH, 18, CREAM), arched_window(70, 300, 340, 520, [DAY_SKY, skyline(860, "#E8B7C0", 1), cloud(200, 440, 0.7)]),
+             [_bread_shelf(y) for y in (520, 660, 800)], hanging_lamp(500, 150, CORAL), hanging_lamp(800, 220),
+             table(170, 1060), rect(140, 1016, 44, 40, CORAL, 10), plant(900, 1240, 1.2))
+
+BOOKSHOP = place(("#35594F", "#2A463F"), ("#8F5538", "#5E3628"), floorboards("#4A281E"), bookcase(-20, 340), bookcase(680, 340),
+                 arched_window(380, 330, 240, 520, [rect(0, 0, WIDTH, FLOOR, linear(VIOLET, PEACH, GOLD)), skyline(900, PLUM_LINE, 2, LAMP)]),
+                 hanging_lamp(500, 130), ellipse(500, 1330, 420, 90, "#9C3550"),
+                 ellipse(500, 1330, 370, 70, "none", stroke=GOLD, stroke_width=5))
+
+ROOFTOP = place((NIGHT, "#5A2C74", CORAL, PEACH), (PLUM_RAISED, NIGHT), stars(460), glow(780, 330, 170, CREAM, 0.4),
+                circle(780, 330, 56, CREAM), skyline(1080, "#8A4478", 1), skyline(FLOOR, PLUM, 2, LAMP), floorboards(PLUM_LINE),
+                rect(0, 1010, WIDTH, 12, NIGHT), [rect(x, 1010, 8, 140, NIGHT) for x in range(20, WIDTH, 60)],
+                string_lights(120, 110), plant(90, 1260, 1.2, CORAL), table(860, 1080), glow(860, 1030, 80), rect(850, 1036, 20, 40, LAMP, 5))
+
+OBSERVATORY = place(("#120B2E", "#2C2466", "#5B4A9E"), ("#232A55", NIGHT), soft(60, ellipse(420, 420, 480, 110, VIOLET, opacity=0.45)),
+                    stars(950, 130), stroke("M130 260 220 200 310 250 380 170", LILAC, 2, opacity=0.6),
+                    sparkles((130, 260, 24), (220, 200, 30), (310, 250, 22), (380, 170, 34), color=CREAM), glyph("moon", 820, 260, 130, LAMP),
+                    path(f"M0 1020Q240 900 520 1030T1000 980V{FLOOR + 2}H0Z", "#232A55"), rect(700, 850, 260, 230, "#8D86BD"),
+                    path("M690 856a140 150 0 0 1 280 0Z", "#C9C4EA"), path("M806 708h48l14 148h-76Z", NIGHT), rect(800, 970, 60, 110, LAMP, 8),
+                    stroke("M150 1060 90 1280M150 1060 210 1280M150 1060v230", LILAC, 9), stroke("M80 1090 250 980", GOLD, 40))
+
+LOUNGE = place(("#3A1440", "#661F4A"), ("#3A2038", NIGHT), [rect(x, 0, 42, FLOOR, NIGHT, opacity=0.22) for x in range(0, WIDTH, 100)],
+               [polygon([(x, 0), (x + 40, 0), (x + 260 - x * 0.3, 1300), (x - 160 - x * 0.2, 1300)], LAMP, opacity=0.1) for x in (200, 800)],
+               soft(12, glyph("music", 170, 420, 190, TEAL), glyph("heart", 830, 380, 150, CORAL)),
+               glyph("music", 170, 420, 170, lighter(TEAL, 0.5)), glyph("heart", 830, 380, 130, lighter(CORAL, 0.4)),
+               path("M660 960 960 780V960Z", "#1A1022"), rect(640, 950, 360, 110, NIGHT, 14), rect(650, 990, 250, 22, CREAM),
+               [rect(x, 990, 9, 13, NIGHT) for x in range(664, 890, 22)], stroke("M680 1060v170M950 1060v170", NIGHT, 20),
+               table(120, 1090, GOLD), string_lights(60, 60))
+
+PARK = place(("#8CCBF5", "#CDEBF7", "#FFF1D6"), ("#7CC47F", "#4FA56E"), glow(800, 260, 260, CREAM, 0.9), circle(800, 260, 70, LAMP),
+             cloud(220, 240, 1.2), cloud(600, 420, 0.8), skyline(1000, "#BCD3EA", 1),
+             path(f"M0 960Q260 860 540 970T1000 930V{FLOOR + 2}H0Z", "#9BD48F"), path("M470 1000Q380 1200 120 1500H860Q560 1220 540 1000Z", "#F3DDB6"),
+             tree(90, 1180, 1.6, "#57B37B"), tree(930, 1160, 1.4, "#F5A3B8"), tree(700, 1010, 0.6, "#6FC08A"))
+
+BEACH = place(("#7E6BD0", "#FF8FA0", "#FFD08A", "#FFD08A"), ("#F6D6A4", "#E9B983"), glow(640, 800, 380, CREAM, 0.7), circle(640, 800, 110, "#FFF0C4"),
+              cloud(240, 330, 1.3, "#FFD3DA"), cloud(820, 480, 0.9, "#FFE0D2"),
+              path("M0 830H1000V1130Q760 1210 500 1160T0 1190Z", linear("#3FA9C4", "#6FD6CB")),
+              stroke("M1000 1130Q760 1210 500 1160T0 1190", CREAM, 14),
+              [stroke(f"M{640 - w} {y}h{2 * w}", "#FFF0C4", 7, opacity=0.7) for y, w in ((860, 110), (900, 70), (944, 90), (990, 40))],
+              stroke("M70 1300Q60 860 150 560", "#7A4A3A", 30),
+              [group(path("M0 0Q110-90 250 10 120-24 0 0Z", "#2F7F69"), at=(150, 560), rotate=a) for a in (-150, -105, -60, -15, 30, 160)])
+
+GARDEN = place(("#D6F2E6", "#A5DCC4"), ("#E4C3A6", "#C99B7C"), floorboards("#B0805F"),
+               [arched_window(x, 200, 280, 760, [DAY_SKY, tree(x + 90, 1080, 0.9, "#A9DDB0")], WHITE) for x in (40, 360, 680)],
+               [[stroke(f"M{x} 0V{y}", "#2F7F69", 5), [ellipse(x + (-16 if k % 2 else 16), k * 36, 18, 10, LEAF) for k in range(y // 36 + 1)]]
+                for x, y in ((60, 380), (180, 220), (760, 190), (870, 420), (960, 280))],
+               [circle(x, 1090, 100, blend(LEAF, NIGHT, i % 2 * 0.15)) for i, x in enumerate(range(0, 1100, 130))],
+               [[circle(x, 1020 + y, 16, (CORAL, CREAM, GOLD)[i % 3]), circle(x, 1020 + y, 6, PEACH)] for i, (x, y) in enumerate(scatter(30, WIDTH, 130))],
+               plant(100, 1330, 1.4), plant(910, 1310, 1.2, TEAL))
