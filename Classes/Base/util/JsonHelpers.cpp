@@ -1,0 +1,152 @@
+#include "Base/util/JsonHelpers.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <rapidjson/document.h>
+#include <rapidjson/writer.h>
+
+#include "Base/util/EnginePaused.h"
+
+using namespace engine;
+
+namespace orvautils::json {
+namespace {
+
+using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
+
+/// Values are built, copied and destroyed by recursion, so what nests more deeply than this is refused.
+constexpr int kMaxDepth = 256;
+
+bool nestsWithin(const rapidjson::Value& value, int levels) {
+    if (!value.IsArray() && !value.IsObject()) return true;
+    if (levels == 0) return false;
+
+    const auto fits = [levels](const rapidjson::Value& child) { return nestsWithin(child, levels - 1); };
+    if (value.IsArray()) return std::all_of(value.Begin(), value.End(), fits);
+    return std::all_of(value.MemberBegin(), value.MemberEnd(), [&](const auto& member) { return fits(member.value); });
+}
+
+/// Skips a byte-order mark.
+bool parse(std::string_view text, rapidjson::Document& document) {
+    return !text.empty() && !document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size()).HasParseError() &&
+           nestsWithin(document, kMaxDepth);
+}
+
+bool parseUnlessPaused(std::string_view text, bool stopWhenPaused, rapidjson::Document& document) {
+    const auto stopped = [&] { return stopWhenPaused && isEnginePaused(); };
+    return !stopped() && parse(text, document) && !stopped();
+}
+
+Value readToValue(const rapidjson::Value& value);
+
+std::string readToString(const rapidjson::Value& text) {
+    return {text.GetString(), text.GetStringLength()};
+}
+
+ValueMap readToValueMap(const rapidjson::Value& object) {
+    ValueMap map;
+    for (const auto& member : object.GetObject()) map.try_emplace(readToString(member.name), readToValue(member.value));
+    return map;
+}
+
+ValueVector readToValueVector(const rapidjson::Value& array) {
+    ValueVector values;
+    values.reserve(array.Size());
+    for (const rapidjson::Value& element : array.GetArray()) values.push_back(readToValue(element));
+    return values;
+}
+
+Value readToValue(const rapidjson::Value& value) {
+    if (value.IsObject()) return readToValueMap(value);
+    if (value.IsArray()) return readToValueVector(value);
+    if (value.IsString()) return readToString(value);
+    if (value.IsInt()) return value.GetInt();
+    if (value.IsNumber()) return value.GetDouble();
+    if (value.IsBool()) return value.GetBool();
+    return {};
+}
+
+void writeFromValue(const Value& value, Writer& writer);
+
+/// Takes either kind of map.
+template <class Map>
+void writeFromValueMap(const Map& map, Writer& writer) {
+    writer.StartObject();
+    for (const auto& [key, value] : map) {
+        writeFromValue(Value(key).asString(), writer);
+        writeFromValue(value, writer);
+    }
+    writer.EndObject();
+}
+
+void writeFromValueVector(const ValueVector& values, Writer& writer) {
+    writer.StartArray();
+    for (const Value& value : values) writeFromValue(value, writer);
+    writer.EndArray();
+}
+
+void writeFromValue(const Value& value, Writer& writer) {
+    switch (value.getType()) {
+        case Value::Type::None: writer.Null(); break;
+        case Value::Type::Byte:
+        case Value::Type::Integer: writer.Int(value.asInt()); break;
+        case Value::Type::Unsigned: writer.Uint(value.asUnsignedInt()); break;
+        case Value::Type::Float:
+        case Value::Type::Double:
+            std::isfinite(value.asDouble()) ? writer.Double(value.asDouble()) : writer.Null();
+            break;
+        case Value::Type::Boolean: writer.Bool(value.asBool()); break;
+        case Value::Type::String:
+            writer.String(value.asStringReference().data(), value.asStringReference().size());
+            break;
+        case Value::Type::Vector: writeFromValueVector(value.asValueVector(), writer); break;
+        case Value::Type::Map: writeFromValueMap(value.asValueMap(), writer); break;
+        case Value::Type::IntKeyMap: writeFromValueMap(value.asIntKeyMap(), writer); break;
+    }
+}
+
+template <class Root>
+std::string print(const Root& root, void (*write)(const Root&, Writer&)) {
+    rapidjson::StringBuffer buffer;
+    Writer writer(buffer);
+    write(root, writer);
+    return {buffer.GetString(), buffer.GetSize()};
+}
+
+}  // namespace
+
+std::optional<ValueMap> toValueMap(std::string_view text, bool stopWhenPaused) {
+    rapidjson::Document document;
+    if (!parseUnlessPaused(text, stopWhenPaused, document) || !document.IsObject()) return std::nullopt;
+    return readToValueMap(document);
+}
+
+std::optional<ValueVector> toValueVector(std::string_view text, bool stopWhenPaused) {
+    rapidjson::Document document;
+    if (!parseUnlessPaused(text, stopWhenPaused, document) || !document.IsArray()) return std::nullopt;
+    return readToValueVector(document);
+}
+
+bool isValid(std::string_view text) {
+    rapidjson::Document document;
+    return parse(text, document);
+}
+
+std::string fromValueMap(const ValueMap& map) {
+    return print(map, writeFromValueMap<ValueMap>);
+}
+
+std::string fromValueVector(const ValueVector& values) {
+    return print(values, writeFromValueVector);
+}
+
+std::string fromStringVector(const std::vector<std::string>& texts) {
+    return fromValueVector(engine::toValueVector(texts));
+}
+
+std::string fromStringSet(const std::set<std::string>& texts) {
+    return fromValueVector(engine::toValueVector(texts));
+}
+
+}  // namespace orvautils::json

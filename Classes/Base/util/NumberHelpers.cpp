@@ -1,0 +1,13 @@
+#include "Base/util/NumberHelpers.h"
+
+#include <algorithm>
+#include <cmath>
+
+float toPercent(int part, int whole) {
+    return whole == 0 ? 100.f : std::min(static_cast<float>(part) * 100.f / static_cast<float>(whole), 100.f);
+}
+
+double roundToDecimalPlaces(double value, int places) {
+    const double scale = std::pow(10.0, places);
+    return std::round(value * scale) / scale;
+}
