@@ -75,6 +75,8 @@ public:
     // The story
 
     engine::Node& getStoryNode() const;
+    /// Whether a story is being read, or has just ended, with no screen over it.
+    bool isStoryOnTop() const;
     void clearStoryNodeAndAddChild(engine::Node* child);
     void clearStoryNodeAndPopups();
     void setupForMainDisplay();
@@ -96,6 +98,9 @@ public:
 private:
     int chooseMenuSlot() const;
     int choosePopupSlot();
+    void releaseIdlePopupSlot();
+    bool isPopupSlotAwaited() const;
+    void submit(QELLayer& screen, Show when, Duplicate duplicate);
     void avatarCreateMenuOpenNotify(QELLayer* menu);
     void avatarCreateMenuClosedNotify();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Forward.h"
+#include "engine/core/Ref.h"
 
 /// The member function that a button calls: one without arguments, or one that takes the button.
 class Handler {

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <map>
-#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -28,8 +27,8 @@ public:
 
     /// True for any language but English.
     bool isLocalizationApplied() const;
-    std::string getAppliedLanguageCode() const;
-    const LanguageProfile* getLanguageProfile() const;
+    const std::string& getAppliedLanguageCode() const { return appliedLanguageCode_; }
+    const LanguageProfile* getLanguageProfile() const { return languageProfile_; }
     static const LanguageProfile* getLanguageProfile(std::string_view code);
 
     static std::string getSavedLanguageCode();
@@ -58,8 +57,6 @@ public:
     void showNotLocalizedChapterPopup(std::function<void()> onContinue, std::function<void()> onLanguage);
 
 private:
-    /// Guards the code and the profile: the loading worker sets them when it reloads the table of languages.
-    mutable std::mutex mutex_;
     std::string appliedLanguageCode_;
     const LanguageProfile* languageProfile_ = nullptr;
     std::map<std::string, std::string, std::less<>> translations_;

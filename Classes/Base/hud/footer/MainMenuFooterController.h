@@ -31,8 +31,8 @@ public:
 
     /// The settings key under which a tab's badge is remembered.
     static std::string_view getTabNotificatorName(MainFooterTab tab);
-    bool getTabNotificatorState(MainFooterTab tab) const;
-    void saveTabNotificatorState(MainFooterTab tab, bool due);
+    static bool getTabNotificatorState(MainFooterTab tab);
+    static void saveTabNotificatorState(MainFooterTab tab, bool due);
     bool shouldShowShopNotificator() const;
     ShopNotificatorType getShopNotificatorType() const;
     bool shouldUseFrenzyNotificator() const;
