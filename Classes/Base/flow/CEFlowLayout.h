@@ -256,7 +256,7 @@ private:
     /// The cell under a point of the screen, which also becomes the finger's index.
     engine::Node* detectNodeAndIndex(engine::Vec2 worldPoint);
     void selectTouchedMenuItem();
-    void restoreTouchedMenuItem();
+    void letGoOfMenuItem();
     bool isSlow(engine::Vec2 movement) const;
     void dragTable(engine::Vec2 point, engine::Vec2 delta);
     void swipePage(engine::Vec2 point, engine::Vec2 delta);
