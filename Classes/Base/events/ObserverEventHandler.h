@@ -83,4 +83,7 @@ private:
     }
 
     static void reportWrongData(const NamedEvent& event, const std::type_info& expected);
+
+    /// Lets a worker destroy an object that never observed anything, without touching the main thread's registry.
+    bool hasObserved_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -27,8 +28,8 @@ public:
 
     /// True for any language but English.
     bool isLocalizationApplied() const;
-    const std::string& getAppliedLanguageCode() const { return appliedLanguageCode_; }
-    const LanguageProfile* getLanguageProfile() const { return languageProfile_; }
+    std::string getAppliedLanguageCode() const;
+    const LanguageProfile* getLanguageProfile() const;
     static const LanguageProfile* getLanguageProfile(std::string_view code);
 
     static std::string getSavedLanguageCode();
@@ -57,6 +58,8 @@ public:
     void showNotLocalizedChapterPopup(std::function<void()> onContinue, std::function<void()> onLanguage);
 
 private:
+    /// Guards the code and the profile: the loading worker sets them when it reloads the table of languages.
+    mutable std::mutex mutex_;
     std::string appliedLanguageCode_;
     const LanguageProfile* languageProfile_ = nullptr;
     std::map<std::string, std::string, std::less<>> translations_;

@@ -16,6 +16,9 @@ struct Vec2;
 /// The kinds of member that the save format knows. They are told by their shape, so no container need be included.
 namespace saved {
 
+/// The member that holds the name of an object's class.
+inline constexpr const char* kTypeKey = "__class__";
+
 template <class T>
 concept Integer = (std::integral<T> && !std::same_as<T, bool>) || std::is_enum_v<T>;
 
