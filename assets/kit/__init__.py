@@ -4,4 +4,5 @@ from assets.kit.drawing import *
 from assets.kit.icons import *
 from assets.kit.nodes import *
 from assets.kit.pack import *
+from assets.kit.screens import *
 from assets.kit.theme import *

@@ -1,0 +1,70 @@
+"""The main footer. The selected tab's icon rises out of the bar on a coral disc."""
+from assets.kit import *
+
+TABS = [("Shop", "bag"), ("Match", "heart"), ("Chats", "chat"), ("Games", "dice")]
+ICON_Y, RAISED_Y, CAPTION_Y = 84, 102, 30
+
+MOUND = picture("footer_tab_back.webp", Drawing(116, 116, circle(58, 58, 57.5, PLUM)))
+DISC = picture("footer_tab_front.webp", Drawing(96, 96, circle(48, 48, 47.5, linear(PEACH, CORAL, CORAL, to=(0.5, 1)))))
+
+
+def caption(text, **keys):
+    return label(None, text, font_size=SMALL, size=(156, 40), at=(MID, CAPTION_Y), **keys)
+
+
+def shop_badges():
+    flame = picture("footer_frenzy_badge.webp",
+                    Drawing(44, 44, circle(22, 22, 22, PLUM), circle(22, 22, 18.5, GOLD),
+                            glyph("flame", 22, 21, 26, darker(CORAL, 0.1))))
+    return [sprite("regularNotificator", news_dot()), sprite("frenzyNotificator", flame, visible=False)]
+
+
+def tab(i):
+    text, glyph_name = TABS[i]
+    selected = node(f"selectedTab_{i}",
+                    sprite(f"back_{i}", MOUND, at=(MID, RAISED_Y)),
+                    sprite(f"front_{i}", DISC, at=(MID, RAISED_Y)),
+                    node(f"selectedIcon_{i}", icon(None, glyph_name, 52, at=(MID, RAISED_Y)),
+                         caption(text, font=BOLD, color=WHITE)),
+                    visible=False)
+    unselected = node(f"unselected_icon_{i}", icon(None, glyph_name, 48, LILAC, at=(MID, ICON_Y)),
+                      caption(text, color=LILAC))
+    disabled = i == 3 and icon("disabled_icon_3", glyph_name, 48, PLUM_LINE, at=(MID, MID), visible=False)
+    badge_node = node(f"notificator_{i}", shop_badges() if i == 0 else sprite(None, news_dot()), size=28,
+                      at=(MID + 30, ICON_Y + 24), visible=False)
+    return touch_area(f"tab_{i}", "tabSelected", selected, unselected, disabled, badge_node, tag=i, visible=i < 3,
+                      size=(166, FULL), at=(share(i / 2), MID))
+
+
+def sale_button():
+    side = 124
+    middle = side / 2
+
+    def seal(fill):
+        return polygon(star_points(14, middle - 4, middle - 12, middle, middle), fill, stroke=fill, stroke_width=6,
+                       stroke_linejoin="round")
+
+    picture("56000_black_friday_icon_front_mask01.webp", Drawing(side, side, seal(WHITE)))
+    picture("56000_black_friday_icon_front_shine.webp",
+            Drawing(70, side, polygon([(40, 0), (70, 0), (30, side), (0, side)], WHITE, opacity=0.55)))
+    glow = picture("footer_sale_glow.webp", Drawing(180, 180, circle(90, 90, 90, radial((GOLD, 0.9), (GOLD, 0)))))
+    face = picture("footer_sale_seal.webp",
+                   Drawing(side, side, seal(GOLD), circle(middle, middle, 45, linear(CORAL, darker(CORAL, 0.18)))))
+    sparks = [node(f"spark_{i}", icon(None, "sparkle", 32), size=32, at=at)
+              for i, at in enumerate([(FULL - 12, FULL - 14), (10, 30), (FULL - 18, 14)])]
+    place = (MARGIN + middle, FULL + 100)
+    return [sprite("saleButtonBackground", glow, at=place),
+            node("saleButtonIcon", sprite(None, face),
+                 label("saleButtonTextIcon", "SALE", font=BOLD, font_size=BODY, color=WHITE, size=(84, 44)),
+                 node("shineHolder"), sparks, menu("saleButtonMenu", touch_area("saleButton", "saleButtonClicked")),
+                 size=side, at=place)]
+
+
+# The tabs sit on the edges of their menu, and the code spreads them over it when the fourth appears.
+layout("MainMenuFooter",
+       node("rootNode",
+            node("footerSize", sprite(None, color=PLUM, size=FILL)),
+            node(None, menu("footerMenu", [tab(i) for i in range(len(TABS))], at=(0, 0), anchor="bottom_left"),
+                 size=(FULL - 250, FULL)),
+            sale_button(),
+            size=(FULL, FOOTER_HEIGHT), at=(0, 0), anchor="bottom_left"))

@@ -1,0 +1,105 @@
+"""The frames that whole families of screens share, with the node names that their base classes look for."""
+from assets.kit.components import (backdrop, body_text, button, disc, gem_icon, heading, panel, popup_frame,
+                                   secondary_button)
+from assets.kit.drawing import Drawing, circle, lettering, linear, rect
+from assets.kit.icons import glyph
+from assets.kit.nodes import FULL, MID, label, menu, nine_slice, node, sprite
+from assets.kit.pack import layout, picture
+from assets.kit.theme import *
+
+__all__ = ["dialog_buttons", "FOOTER_HEIGHT", "generic_popup", "header_band", "HEADER_HEIGHT", "HEADER_ROW",
+           "info_page", "news_dot", "SUB_TAB_CLEARANCE", "sub_tab_icons", "tabbed_menu", "title_picture", "tutorial"]
+
+HEADER_HEIGHT = 140
+HEADER_ROW = 62  # From the screen's top to the middle of the header's buttons and title.
+FOOTER_HEIGHT = 132
+SUB_TAB_CLEARANCE = 56  # How much of a page's top the row of sub-tabs needs.
+
+
+def header_band(name=None, *children, **keys):
+    """The ground behind the header's buttons, just above a page. The header draws none of its own, so a page that
+    asks for no title lists this last, over whatever scrolls."""
+    fade = picture("header_shadow.webp", Drawing(16, 20, rect(0, 0, 16, 20, linear((NIGHT, 0.28), (NIGHT, 0)))))
+    return node(name, nine_slice(None, fade, size=(FULL, 20), at=(MID, 0), anchor="top"),
+                backdrop(None, top=NIGHT, bottom=PLUM), *children,
+                **({"size": (FULL, HEADER_HEIGHT), "at": (MID, FULL), "anchor": "bottom"} | keys))
+
+
+def title_picture(name, text):
+    """A title for the header's centre. About twelve letters fit."""
+    size = min(46, 540 / len(text))
+    return picture(name, Drawing(320, 72, lettering(text, 160, 36 + size * 0.36, size, linear(WHITE, WHITE, "#FFD9DF"))))
+
+
+def news_dot():
+    """The file name of the badge that marks something new."""
+    return picture("system_notificatior.webp", Drawing(28, 28, circle(14, 14, 14, PLUM), circle(14, 14, 10.5, GOLD)))
+
+
+def sub_tab_icons(stem, glyph_name):
+    """Draws "stem.webp" and "stem_selected.webp"."""
+    for suffix, color in (("", LILAC), ("_selected", WHITE)):
+        picture(f"{stem}{suffix}.webp", Drawing(44, 44, glyph(glyph_name, 22, 22, 40, color)))
+
+
+def tabbed_menu(name, *ground):
+    """The layout of a BaseTabbedMenu, over the given ground."""
+    cell = (100, 73)
+    row = {"size": cell, "at": (0, 0), "anchor": "bottom_left"}
+    bar = node("tabBarUI",
+               panel("tabBarBackground", color=PLUM_RAISED, radius=36, size=(140, 76)),
+               panel("tabBarSelectedBackground", color=CORAL, radius=28, size=(108, 60)),
+               node("tabBarDeselectedIcons", **row), node("tabBarSelectedIcons", **row),
+               node("tabBarNotificators", **row), menu("tabBarMenu", **row), **row)
+    layout(name, node("rootNode", ground, node("menuPlaceholder"),
+                      header_band(None, node("seasonalDecorationPlaceholder"),
+                                  node("headerTitleHolder", size=(320, 72), at=(MID, FULL - HEADER_ROW))),
+                      node("tabBar", bar, size=cell, at=(MID, FULL - 4))))
+
+
+def dialog_buttons(confirm="", cancel=""):
+    """The two buttons of a BaseGenericPopup, at the bottom of its card."""
+    size, middle = (296, 96), MID + 3
+    price = node("purchaseNode", gem_icon(at=(52, middle)),
+                 label("purchaseLabel", font=BOLD, font_size=LARGE, color=WHITE, at=(MID + 22, middle), size=(190, 72)),
+                 visible=False)
+    return node("menuNode",
+                menu("menu",
+                     secondary_button("cancelBtn", "cancelBtnClicked", cancel, label_name="cancelBtnLabel", size=size,
+                                      at=(MID - 156, MID)),
+                     button("confirmBtn", "confirmBtnClicked", confirm, price, label_name="confirmBtnLabel", size=size,
+                            at=(MID + 156, MID))),
+                size=(FULL, 96), at=(MID, 88))
+
+
+def generic_popup(name, *children, height=440):
+    """The layout of a BaseGenericPopup: a title at the top, the buttons at the bottom, the description between."""
+    layout(name, popup_frame("rootNode",
+                             node("titleNode", heading("titleLabel", size=(FULL - 3 * MARGIN, FULL)), size=(FULL, 64),
+                                  at=(MID, FULL - 72)),
+                             body_text("descriptionLabel", height=height - 264, at=(MID, MID + 24)),
+                             children, dialog_buttons(), height=height))
+
+
+def info_page(name, title, *content, length, close=None, footer=()):
+    """The layout of a BaseInfoMenu. The content hangs from the top of a column `length` long; `footer` stays put."""
+    bottom = 150 if footer else MARGIN
+    column = node("scrollNode", *content, size=(FULL, length), at=(MID, FULL), anchor="top")
+    card = popup_frame(None, node("body", column, size=(FULL, FULL - 130 - bottom), at=(MID, bottom), anchor="bottom"),
+                       footer, title=title, close=close, height=FULL - 400)
+    layout(name, node("rootNode", sprite(None, color=BLACK, opacity=179, size=(FULL, FULL * 2)), card))
+
+
+def tutorial(name, *pages):
+    """The layout of a BaseTutorialMenu: a list of nodes for each page, over the dimmed game."""
+    def dot(i):
+        at = (MID + (i - (len(pages) - 1) / 2) * 36, 170)
+        return [disc(f"dotInactive_{i}", 16, color=LILAC, opacity=130, at=at, visible=i > 0),
+                disc(f"dotActive_{i}", 20, at=at, visible=i == 0)]
+
+    skip = button("skipButton", "skipClicked", "Skip", style="dark", size=(160, 72), font_size=BODY,
+                  at=(FULL - MARGIN - 80, FULL - HEADER_ROW))
+    layout(name, node("rootNode", sprite(None, color=NIGHT, opacity=225, size=(FULL, FULL)),
+                      [node(f"screen_{i}", page, visible=i == 0) for i, page in enumerate(pages)],
+                      len(pages) > 1 and [[dot(i) for i in range(len(pages))], skip],
+                      label(None, "Tap to continue", color=LILAC, at=(MID, 100))))
