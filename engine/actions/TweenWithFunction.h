@@ -13,7 +13,6 @@ public:
 
     /// A value is handed on only when it differs from the last one by `minimumStep` or more.
     static TweenWithFunction* create(double duration, double from, double to, Function function, int minimumStep = 0);
-    bool init() { return true; }
     void initWithDuration(double duration, double from, double to, Function function, int minimumStep);
 
     TweenWithFunction* clone() const override;

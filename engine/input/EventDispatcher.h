@@ -42,6 +42,8 @@ private:
 /// is never called again.
 class EventDispatcher {
 public:
+    ~EventDispatcher();
+
     /// The dispatcher owns the listener until it is removed.
     EventListenerCustom* addEventListener(std::string_view eventName, EventListenerCustom::Callback callback,
                                           int priority);

@@ -37,9 +37,10 @@ private:
     using AllAtOnce = void (Layer::*)(std::span<const Touch>);
 
     Finger* find(int id);
-    bool isClaimedBy(int id, const Layer& layer);
-    void deliver(int id, OneByOne oneByOne, AllAtOnce allAtOnce);
     void lift(int id, OneByOne oneByOne, AllAtOnce allAtOnce);
+    /// Takes a copy, since the handlers may change the fingers.
+    static void deliver(Finger finger, OneByOne oneByOne, AllAtOnce allAtOnce);
+    static void deliverToAllAtOnce(const Touch& touch, AllAtOnce handler);
 
     std::vector<Finger> fingers_;
 };

@@ -14,13 +14,18 @@ public:
     bool init(float duration, Scene* next);
 
     Scene& getIncomingScene() const { return *incoming_; }
+    Scene* getOutgoingScene() const { return outgoing_; }
 
     void onEnter() override;
     void onExit() override;
     void visit(Renderer& renderer, const Mat4& parentTransform) override;
 
 private:
+    void finish();
+
     AutoManagedPtr<Scene> incoming_;
+    AutoManagedPtr<Scene> outgoing_;
+    AutoManagedPtr<RenderTexture> outgoingPicture_;
     float duration_ = 0;
 };
 

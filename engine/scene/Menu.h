@@ -7,8 +7,7 @@
 
 namespace engine {
 
-/// Turns touches on its children, the menu items, into presses. Like any layer it starts as large as the window, and
-/// it starts with its origin in the window's middle.
+/// Turns touches on its children, the menu items, into presses. 
 ///
 /// An item that was selected before the touch reached it, such as the current tab, stays selected afterwards.
 class Menu : public Layer {
@@ -35,11 +34,11 @@ public:
     void setTouchEnabled(bool enabled) override;
     void onExit() override;
     void removeChild(Node* child, bool cleanup = true) override;
-    void removeAllChildrenWithCleanup(bool cleanup) override;
 
 private:
     void press(MenuItem* item);
     void letGo(bool activating);
+    void abandonTouch();
     void report(MenuItem& item, bool activating);
 
     SelectionCallback selectionChanged_;

@@ -260,7 +260,8 @@ private:
 
     Extras& extras();
     const std::any* findProperty(std::string_view name) const;
-    void detach(Node& child, bool cleanup);
+    int inheritedOpacity() const;
+    Color3B inheritedColor() const;
     void refreshDisplayedColor();
     void enlistActions();
 

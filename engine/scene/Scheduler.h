@@ -32,6 +32,8 @@ public:
     void setPaused(const void* target, bool paused);
 
     void update(float dt);
+    /// Lets go of what the callbacks of cancelled timers hold, as every `update` does at its end.
+    void discardCancelled();
 
 private:
     struct Timer;
