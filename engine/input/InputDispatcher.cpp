@@ -34,9 +34,8 @@ Layers topDown(Node* root) {
     return layers;
 }
 
-}  // namespace
-
-Layers InputDispatcher::layersFromTop() {
+/// The layers that input is offered to at this moment, in that order.
+Layers layersFromTop() {
     Director& director = Director::get();
     Layers layers = topDown(director.getOverlay());
     if (director.getEventDispatcher().isEnabled()) {
@@ -45,7 +44,9 @@ Layers InputDispatcher::layersFromTop() {
     return layers;
 }
 
-void InputDispatcher::beginTouch(Vec2 location, int id) {
+}  // namespace
+
+Layer* InputDispatcher::beginTouch(Vec2 location, int id) {
     if (find(id)) lift(id, &Layer::onTouchCancelled, &Layer::onTouchesCancelled);
     if (Keyboard::exists()) Keyboard::get().touchBegan(location);
 
@@ -54,12 +55,13 @@ void InputDispatcher::beginTouch(Vec2 location, int id) {
     for (Layer* layer : layersFromTop()) {
         if (!takesTouches(*layer, TouchMode::OneByOne) || !layer->onTouchBegan(touch)) continue;
         Finger* finger = find(id);
-        if (!finger) return;
+        if (!finger) return nullptr;
         finger->claimants.push_back(layer);
         finger->swallowed = layer->isSwallowingTouches();
-        if (finger->swallowed) return;
+        if (finger->swallowed) return layer;
     }
     deliverToAllAtOnce(touch, &Layer::onTouchesBegan);
+    return nullptr;
 }
 
 void InputDispatcher::moveTouch(Vec2 location, int id) {

@@ -12,7 +12,8 @@ namespace engine {
 /// Takes the host's fingers and keys and delivers them to the layers on screen, from the topmost down.
 class InputDispatcher {
 public:
-    void beginTouch(Vec2 location, int id = 0);
+    /// Returns the layer that swallowed the touch, if one did.
+    Layer* beginTouch(Vec2 location, int id = 0);
     void moveTouch(Vec2 location, int id = 0);
     void endTouch(Vec2 location, int id = 0);
     /// The system has taken the fingers away, as it does when the app leaves the screen.
@@ -23,9 +24,6 @@ public:
 
     /// The layer hears no more of the touches that it has claimed.
     void dropClaimsOf(const Layer& layer);
-
-    /// The layers that input is offered to at this moment, in that order.
-    static std::vector<AutoManagedPtr<Layer>> layersFromTop();
 
 private:
     struct Finger {

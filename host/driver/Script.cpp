@@ -1,0 +1,79 @@
+#include "host/driver/Script.h"
+
+#include <array>
+#include <sstream>
+
+#include "host/driver/Driver.h"
+
+namespace host {
+
+namespace {
+
+constexpr const char* kBlanks = " \t\r";
+
+std::string trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+template <std::size_t count>
+std::array<float, count> numbers(const std::string& text, const std::string& expected) {
+    std::istringstream words(text);
+    std::array<float, count> values{};
+    for (float& value : values) words >> value;
+    if (!words || !words.eof()) throw DriverError("Expected " + expected);
+    return values;
+}
+
+const std::string& required(const std::string& argument) {
+    if (argument.empty()) throw DriverError("Something must follow the verb");
+    return argument;
+}
+
+}  // namespace
+
+Script::Script(Driver& driver, std::ostream& output) {
+    addStep("wait", [&](const std::string& seconds) { driver.wait(numbers<1>(seconds, "wait SECONDS")[0]); });
+    addStep("until", [&](const std::string& target) { driver.until(required(target)); });
+    addStep("tap", [&](const std::string& target) { driver.tap(required(target)); });
+    addStep("drag", [&](const std::string& places) {
+        const auto [x1, y1, x2, y2] = numbers<4>(places, "drag X1 Y1 X2 Y2");
+        driver.drag({x1, y1}, {x2, y2});
+    });
+    addStep("type", [&](const std::string& text) { driver.type(required(text)); });
+    addStep("back", [&] { driver.back(); });
+    addStep("shot", [&](const std::string& path) { driver.shot(required(path)); });
+    addStep("print", [&] { output << driver.describe() << std::flush; });
+}
+
+void Script::addStep(std::string verb, Step step) {
+    steps_[std::move(verb)] = std::move(step);
+}
+
+void Script::addStep(std::string verb, std::function<void()> step) {
+    addStep(std::move(verb), [step = std::move(step)](const std::string& argument) {
+        if (!argument.empty()) throw DriverError("Nothing may follow the verb");
+        step();
+    });
+}
+
+void Script::run(std::istream& lines) const {
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        line = trimmed(line);
+        try {
+            if (!line.empty() && !line.starts_with('#')) runLine(line);
+        } catch (const DriverError& error) {
+            throw DriverError("line " + std::to_string(number) + " (" + line + "): " + error.what());
+        }
+    }
+}
+
+void Script::runLine(const std::string& line) const {
+    const std::string verb = line.substr(0, line.find_first_of(kBlanks));
+    const auto step = steps_.find(verb);
+    if (step == steps_.end()) throw DriverError("No such step");
+    step->second(trimmed(line.substr(verb.size())));
+}
+
+}  // namespace host

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+
+namespace host {
+
+class Driver;
+
+/// Plays a text of one step a line: a verb, and what follows it. Empty lines and lines that start with # are skipped.
+class Script {
+public:
+    /// Fails by throwing DriverError.
+    using Step = std::function<void(const std::string& argument)>;
+
+    /// Knows the steps that need only the driver: wait, until, tap, drag, type, back, shot and print.
+    Script(Driver& driver, std::ostream& output);
+
+    void addStep(std::string verb, Step step);
+    void addStep(std::string verb, std::function<void()> step);
+
+    /// Stops at the first step that fails, with a DriverError that begins with its line number.
+    void run(std::istream& lines) const;
+
+private:
+    void runLine(const std::string& line) const;
+
+    std::map<std::string, Step> steps_;
+};
+
+}  // namespace host
