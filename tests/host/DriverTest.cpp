@@ -1,0 +1,125 @@
+#include <atomic>
+#include <sstream>
+#include <thread>
+
+#include "engine/actions/Actions.h"
+#include "engine/render/ClippingRectangleNode.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemLabel.h"
+#include "engine/text/Label.h"
+#include "host/driver/Script.h"
+#include "tests/support/SceneTest.h"
+
+using namespace engine;
+using host::DriverError;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::StartsWith;
+using testing::ThrowsMessage;
+
+namespace {
+
+class Blocker : public Layer {
+public:
+    Blocker() { setTouchEnabled(true); }
+    bool onTouchBegan(const Touch&) override { return true; }
+};
+
+/// Follows the finger up and down.
+class Slider : public Blocker {
+    void onTouchMoved(const Touch& touch) override { setPositionY(getPositionY() + touch.getDelta().y); }
+};
+
+class Driving : public SceneTest {
+protected:
+    Driving() {
+        button.setName("playButton");
+        button.setPosition(400, 800);
+        menu.addChild(&button);
+    }
+
+    std::string play(const std::string& text) {
+        std::istringstream lines(text);
+        std::ostringstream output;
+        host::Script(player, output).run(lines);
+        return output.str();
+    }
+
+    int taps = 0;
+    Menu& menu = add(Menu::create());
+    MenuItem& button = *MenuItemLabel::create(Label::create(DisplayText("Play\nnow")), [this](MenuItem*) { ++taps; });
+};
+
+TEST_F(Driving, FindsAButtonByItsTextItsNameOrAPattern) {
+    for (const char* target : {"Play now", "playButton", "Pl*ow"}) player.tap(target);
+    EXPECT_EQ(taps, 3);
+    EXPECT_FALSE(player.sees("Play"));
+    EXPECT_EQ(player.textOf("playButton"), "Play now");
+}
+
+TEST_F(Driving, WaitsForWhatCoversAButtonToGo) {
+    add(makeAutoreleased<Blocker>()).runAction(sequence(delay(30), removeSelf()));
+    player.tapOver("playButton");
+    EXPECT_EQ(taps, 0);
+
+    player.tap("playButton");
+    EXPECT_EQ(taps, 1);
+    EXPECT_NEAR(Clock::now() - kTestStartTime, 30, 0.5);
+}
+
+TEST_F(Driving, SaysWhyItCannotTap) {
+    const auto failure = [this](const char* reason) {
+        EXPECT_THAT([this] { player.tap("playButton"); }, ThrowsMessage<DriverError>(HasSubstr(reason)));
+    };
+    add(makeAutoreleased<Blocker>());
+    failure("Blocker");
+    button.setEnabled(false);
+    failure("disabled");
+    button.setPositionX(-500);
+    failure("not in sight");
+    EXPECT_EQ(taps, 0);
+}
+
+TEST_F(Driving, ScrollsToWhatAListClipsAway) {
+    Node& window = add(ClippingRectangleNode::create({0, 0, 800, 600}));
+    auto* list = makeAutoreleased<Slider>();
+    Label* row = Label::create(DisplayText("Last row"));
+    row->setPosition(400, 1700);
+    list->addChild(row);
+    window.addChild(list);
+    EXPECT_FALSE(player.sees("Last row"));
+
+    player.scrollTo("Last row");
+    EXPECT_TRUE(player.sees("Last row"));
+}
+
+TEST_F(Driving, TheClockWaitsForBackgroundWork) {
+    std::atomic<bool> working = true;
+    player.addBusyProbe("The worker", [&] { return working.load(); });
+    double finishedAt = 0;
+    std::thread worker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        finishedAt = Clock::now();
+        working = false;
+    });
+    player.wait(600);
+    worker.join();
+
+    EXPECT_EQ(finishedAt, kTestStartTime);
+    EXPECT_NEAR(Clock::now(), kTestStartTime + 600, 1e-3);
+}
+
+TEST_F(Driving, AScriptPlaysUntilAStepFails) {
+    EXPECT_EQ(play("# A comment\n\n  until Play now \r\ntap Play now\nwait 0.5\ndrag 0 0 1 1\nback\nprint"),
+              "screen: engine::Scene\ntexts: Play now\ntappable: playButton\n");
+    EXPECT_EQ(taps, 1);
+
+    EXPECT_THAT([this] { play("wait 1\ntap Quit\ntap Play now"); },
+                ThrowsMessage<DriverError>(AllOf(StartsWith("line 2"), HasSubstr("texts: Play now"))));
+    for (const char* line : {"dance", "wait", "wait soon", "drag 1 2 3", "drag 1 2 3 4 5", "back twice", "tap"}) {
+        EXPECT_THAT([&] { play(line); }, ThrowsMessage<DriverError>(StartsWith("line 1"))) << line;
+    }
+    EXPECT_EQ(taps, 1);
+}
+
+}  // namespace
