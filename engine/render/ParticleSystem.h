@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class ParticleEmitter;
+
 /// Emits small pictures that fly, spin, grow and fade as a particle file says (see docs/rendering.md). It starts
 /// emitting when it enters the scene.
 class ParticleSystem : public Node {
@@ -55,9 +57,10 @@ public:
     void draw(Renderer& renderer, const Mat4& transform) override;
 
 private:
-    Vec2 trailOrigin() const;
+    /// Leads to the space in which particles stay behind.
+    Mat4 toTrailSpace() const;
 
-    std::unique_ptr<class ParticleEmitter> emitter_;
+    std::unique_ptr<ParticleEmitter> emitter_;
     PositionType positionType_ = PositionType::Free;
     bool autoRemove_ = false;
 };

@@ -5,7 +5,7 @@
 namespace engine {
 
 /// Shows a percentage of a sprite's picture: as a bar that grows, or as a clock hand sweeping round. It has the
-/// sprite's size and is anchored at its middle. The sprite fades with it.
+/// sprite's size and is anchored at its middle. Its colour and opacity are passed on to the sprite.
 class ProgressTimer : public Node {
 public:
     enum class Type { Radial, Bar };
@@ -36,6 +36,8 @@ public:
     void setReverseDirection(bool reverse) { reverse_ = reverse; }
     bool isReverseDirection() const { return reverse_; }
 
+    void setColor(Color3B color) override;
+    void setOpacity(int opacity) override;
     void updateDisplayedOpacity(int parentOpacity) override;
     void draw(Renderer& renderer, const Mat4& transform) override;
 

@@ -56,10 +56,12 @@ public:
 
     /// Walks a frame that nobody will see: whatever is drawn is dropped.
     Renderer() = default;
-    explicit Renderer(DrawList& list);
+    explicit Renderer(DrawList& list) : list_(&list) {}
 
     /// False while a frame is only walked. A node can then skip building its triangles.
     bool isRecording() const { return list_ != nullptr; }
+    /// False when nothing inside the rectangle would be seen, because it is off the target or clipped away.
+    bool wouldShow(const Rect& rect, const Mat4& transform) const;
     /// How many pixels of the target one point of the scene covers.
     float getPixelsPerPoint() const;
 
@@ -73,6 +75,8 @@ public:
     void clipToStencil(Stencil stencil, const Drawing& shape, const Drawing& content);
 
 private:
+    Rect visibleArea() const;
+
     DrawList* list_ = nullptr;
     /// Indices into the list, or -1: the clips in force, and the stencil whose shape is being drawn.
     int scissor_ = -1;

@@ -29,7 +29,7 @@ public:
 
     /// Shows the whole of another file and takes its size. False, and nothing changes, when it does not load.
     bool setTexture(std::string_view fileName);
-    /// Swaps the texture alone: the texture rectangle and the content size stay. Null gives plain white.
+    /// Shows the whole texture at the size that the sprite has, if it has one. Null gives plain white.
     void setTexture(Texture* texture);
     Texture* getTexture() const { return frame_.texture.get(); }
     /// The file of the picture shown; empty when it came from none.

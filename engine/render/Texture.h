@@ -35,11 +35,12 @@ public:
     void setWrap(TextureWrap horizontal, TextureWrap vertical);
 
     /// Multiplies this picture by the alpha of another, stretched over it.
-    void setAlphaTexture(Texture* alpha);
+    void setAlphaTexture(Texture* alpha) { alpha_ = alpha; }
+    Texture* getAlphaTexture() const { return alpha_; }
 
 private:
+    friend class GpuTextures;
     friend class Rasterizer;
-    friend class Renderer;
     friend class RenderTexture;
 
     PixelSize size_;

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Rasterizer;
 class Renderer;
 
 /// The phone's screen: a frame of a fixed size in points, with its origin at the bottom left. It is headless until a
@@ -43,7 +44,7 @@ public:
     int getDrawCallCount() const;
 
     /// For the engine's own use: starts GL when it is not running yet. Null when that fails.
-    class Rasterizer* rasterizer();
+    Rasterizer* rasterizer();
     bool isGlReady() const;
 
 private:

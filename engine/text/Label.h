@@ -67,6 +67,8 @@ private:
     template <class Field>
     void restyle(Field TextStyle::*field, Field value);
     void refresh();
+    void drawGlyphs(Renderer& renderer, const Mat4& transform) const;
+    void drawPicture(Renderer& renderer, const Mat4& transform, float scale, bool isScaling);
 
     std::string text_;
     TextStyle style_;

@@ -6,6 +6,9 @@
 
 namespace engine {
 
+/// The name with its ".ttf".
+std::string fontFileName(std::string_view fontName);
+
 Label* createLabelTTF(const DisplayText& text, std::string_view fontName, float fontSize, Size dimensions = {},
                       TextHAlignment horizontal = TextHAlignment::Left, TextVAlignment vertical = TextVAlignment::Top);
 

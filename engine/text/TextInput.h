@@ -66,6 +66,7 @@ private:
 
     void edit(std::string_view newText, Edit kind);
     void refresh();
+    void placeText();
 
     std::string text_;
     std::string placeholder_;

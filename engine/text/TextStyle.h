@@ -11,6 +11,14 @@ namespace engine {
 enum class TextHAlignment { Left, Center, Right };
 enum class TextVAlignment { Top, Center, Bottom };
 
+/// The part of the spare room that an alignment leaves before the text: none, half or all.
+constexpr float shareOf(TextHAlignment alignment) {
+    return static_cast<int>(alignment) * 0.5f;
+}
+constexpr float shareOf(TextVAlignment alignment) {
+    return static_cast<int>(alignment) * 0.5f;
+}
+
 /// What becomes of a text that is too large for its dimensions.
 enum class TextOverflow { Spill, Shrink };
 

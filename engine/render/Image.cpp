@@ -1,0 +1,133 @@
+#include "engine/render/Image.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include <SDL_image.h>
+#include <webp/decode.h>
+#include <webp/encode.h>
+
+#include "engine/core/Files.h"
+
+namespace engine {
+namespace {
+
+using namespace std::string_view_literals;
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr int kMaxSide = 16384;
+constexpr int kBytesPerPixel = sizeof(Color4B);
+constexpr auto kPngStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
+constexpr auto kPngEnd = "IEND"sv;
+
+const std::uint8_t* unsignedData(std::string_view bytes) {
+    return reinterpret_cast<const std::uint8_t*>(bytes.data());
+}
+
+std::uint32_t wordAt(std::string_view bytes, std::size_t offset) {
+    std::uint32_t word;
+    std::memcpy(&word, bytes.data() + offset, sizeof word);
+    return word;
+}
+
+PixelSize measurePng(std::string_view bytes) {
+    if (bytes.size() < kPngStart.size() + 8 || bytes.rfind(kPngEnd) == bytes.npos) return {};
+    return {static_cast<int>(SDL_SwapBE32(wordAt(bytes, kPngStart.size()))),
+            static_cast<int>(SDL_SwapBE32(wordAt(bytes, kPngStart.size() + 4)))};
+}
+
+PixelSize measureWebp(std::string_view bytes) {
+    constexpr std::size_t kRiffHeader = 8;
+    PixelSize size;
+    if (!bytes.starts_with("RIFF") || !WebPGetInfo(unsignedData(bytes), bytes.size(), &size.width, &size.height)) {
+        return {};
+    }
+    return SDL_SwapLE32(wordAt(bytes, 4)) + kRiffHeader <= bytes.size() ? size : PixelSize{};
+}
+
+bool decodePng(std::string_view bytes, Image& image) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const Surface loaded(IMG_LoadTyped_RW(source, true, "PNG"), SDL_FreeSurface);
+    if (!loaded) return false;
+
+    const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    // Premultiplying treats the three colours alike, so the one format that SDL offers it for serves for ours too.
+    return rgba && PixelSize{rgba->w, rgba->h} == image.size() &&
+           SDL_PremultiplyAlpha(rgba->w, rgba->h, SDL_PIXELFORMAT_ARGB8888, rgba->pixels, rgba->pitch,
+                                SDL_PIXELFORMAT_ARGB8888, image.pixels().data(), rgba->w * kBytesPerPixel) == 0;
+}
+
+bool decodeWebp(std::string_view bytes, Image& image) {
+    WebPDecoderConfig config;
+    if (!WebPInitDecoderConfig(&config)) return false;
+    config.output.colorspace = MODE_rgbA;  // The lower case stands for premultiplied.
+    config.output.is_external_memory = true;
+    config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(image.pixels().data()), image.size().width * kBytesPerPixel,
+                            image.pixels().size_bytes()};
+    return WebPDecode(unsignedData(bytes), bytes.size(), &config) == VP8_STATUS_OK;
+}
+
+Color4B unpremultiplied(Color4B color) {
+    if (color.a == 0 || color.a == 255) return color;
+    const auto scale = [&](int channel) { return static_cast<std::uint8_t>(std::min(channel * 255 / color.a, 255)); };
+    return {scale(color.r), scale(color.g), scale(color.b), color.a};
+}
+
+bool savePng(const std::string& path, std::vector<Color4B>& pixels, PixelSize size) {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.width, size.height, 32,
+                                                             size.width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+
+    // Encoded in memory, with room for a picture that does not compress, so that no half-written file is left.
+    constexpr std::size_t kRoomForHeaders = 4096;
+    std::string bytes(pixels.size() * (kBytesPerPixel + 2) + kRoomForHeaders, '\0');
+    SDL_RWops* memory = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    const bool encoded = surface && IMG_SavePNG_RW(surface.get(), memory, false) == 0;
+    bytes.resize(SDL_RWtell(memory));
+    SDL_RWclose(memory);
+    return encoded && replaceFile(path, bytes);
+}
+
+bool saveWebp(const std::string& path, const std::vector<Color4B>& pixels, PixelSize size) {
+    std::uint8_t* bytes = nullptr;
+    const std::size_t length = WebPEncodeLosslessRGBA(reinterpret_cast<const std::uint8_t*>(pixels.data()), size.width,
+                                                      size.height, size.width * kBytesPerPixel, &bytes);
+    const bool saved = length > 0 && replaceFile(path, {reinterpret_cast<const char*>(bytes), length});
+    WebPFree(bytes);
+    return saved;
+}
+
+}  // namespace
+
+Image::Image(PixelSize size, Color4B fill) : size_(size), pixels_(std::size_t{1} * size.width * size.height, fill) {}
+
+std::optional<PixelSize> Image::measure(std::string_view bytes) {
+    const PixelSize size = bytes.starts_with(kPngStart) ? measurePng(bytes) : measureWebp(bytes);
+    if (std::min(size.width, size.height) <= 0 || std::max(size.width, size.height) > kMaxSide) return {};
+    return size;
+}
+
+std::optional<Image> Image::decode(std::string_view bytes) {
+    const auto size = measure(bytes);
+    if (!size) return {};
+
+    Image image(*size, colors::kTransparent);
+    if (!(bytes.starts_with(kPngStart) ? decodePng(bytes, image) : decodeWebp(bytes, image))) return {};
+    return image;
+}
+
+void Image::flipVertically() {
+    const auto row = [&](int y) { return pixels_.begin() + y * size_.width; };
+    for (int y = 0; y < size_.height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size_.height - 1 - y));
+}
+
+bool Image::save(const std::string& path, Alpha alpha) const {
+    if (empty()) return false;
+
+    std::vector<Color4B> straight = pixels_;
+    for (Color4B& pixel : straight) pixel = alpha == Alpha::Keep ? unpremultiplied(pixel) : Color4B(pixel.rgb());
+    return path.ends_with(".webp") ? saveWebp(path, straight, size_) : savePng(path, straight, size_);
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <unordered_map>
+
+#include <GLES2/gl2.h>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// The GL side of textures. It holds each texture that it has uploaded until nobody else does, so GL names are only
+/// ever made and deleted here, on the thread that draws.
+class GpuTextures {
+public:
+    GpuTextures();
+    ~GpuTextures();
+
+    /// Binds the texture to the active unit, uploading it first if need be, and returns its name.
+    GLuint bind(Texture& texture, bool minified = false);
+    /// For after the texture has been drawn into.
+    void discardMipmaps(Texture& texture);
+    void deleteUnused();
+
+private:
+    struct Entry {
+        AutoManagedPtr<Texture> texture;
+        GLuint name = 0;
+        bool hasMipmaps = false;
+    };
+
+    std::unordered_map<const Texture*, Entry> entries_;
+    bool canMipmapAnySize_;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string_view>
+
+#include "engine/core/Service.h"
+#include "engine/render/Image.h"
+#include "engine/text/TextStyle.h"
+
+namespace engine {
+
+class Fonts;
+
+struct TextMetrics {
+    /// The style's dimensions, with each side of 0 replaced by what the text needs.
+    Size box;
+    /// Less than the style's when the text had to shrink.
+    float fontSize = 0;
+    float lineHeight = 0;
+    /// How far from the box's left edge the last line ends.
+    float endX = 0;
+};
+
+struct RasterisedText {
+    Image image;
+    /// Where the image lies, in points from the bottom left corner of the text's box.
+    Rect rect;
+};
+
+/// Measures and rasterises text, for any thread. The fonts are not opened before the first text needs them.
+class Typesetter : public Service<Typesetter> {
+public:
+    Typesetter();
+    ~Typesetter();
+
+    TextMetrics measure(std::string_view text, const TextStyle& style);
+    RasterisedText rasterise(std::string_view text, const TextStyle& style, float pixelsPerPoint);
+
+private:
+    Fonts& fonts();
+
+    std::mutex mutex_;
+    std::unique_ptr<Fonts> fonts_;
+};
+
+}  // namespace engine
