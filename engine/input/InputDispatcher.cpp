@@ -77,7 +77,8 @@ void InputDispatcher::endTouch(Vec2 location, int id) {
 }
 
 void InputDispatcher::cancelTouches() {
-    while (!fingers_.empty()) lift(fingers_.front().touch.getId(), &Layer::onTouchCancelled, &Layer::onTouchesCancelled);
+    while (!fingers_.empty())
+        lift(fingers_.front().touch.getId(), &Layer::onTouchCancelled, &Layer::onTouchesCancelled);
 }
 
 void InputDispatcher::pressKey(KeyCode key) {

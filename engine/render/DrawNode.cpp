@@ -79,7 +79,8 @@ void DrawNode::draw(Renderer& renderer, const Mat4& transform) {
     if (!renderer.isRecording()) return;
 
     const Brush brush{.program = getProgramState(), .globalZOrder = getGlobalZOrder()};
-    for (const Shape& shape : shapes_) fill(renderer, brush, shape.outline, tinted(shape.color, tintOf(*this)), transform);
+    for (const Shape& shape : shapes_)
+        fill(renderer, brush, shape.outline, tinted(shape.color, tintOf(*this)), transform);
 }
 
 }  // namespace engine

@@ -69,9 +69,9 @@ void ParticleSystem::update(float dt) {
 
 Mat4 ParticleSystem::toTrailSpace() const {
     switch (positionType_) {
-    case PositionType::Free: return getNodeToWorldTransform();
-    case PositionType::Relative: return getNodeToParentTransform();
-    case PositionType::Grouped: break;
+        case PositionType::Free: return getNodeToWorldTransform();
+        case PositionType::Relative: return getNodeToParentTransform();
+        case PositionType::Grouped: break;
     }
     return {};
 }

@@ -128,7 +128,8 @@ void Renderer::drawTriangles(const Brush& brush, std::span<const Vertex> vertice
         .effect = addEffect(list, brush, vertices),
         .scissor = scissor_,
         .stencil = stencil_,
-        .minified = isMinified(points[indices[0]], points[indices[1]], points[indices[2]], texture, list.pixelsPerPoint),
+        .minified =
+            isMinified(points[indices[0]], points[indices[1]], points[indices[2]], texture, list.pixelsPerPoint),
     };
 
     auto& batches = shapeOf_ == DrawList::kNone ? list.batches : list.stencils[shapeOf_].shape;

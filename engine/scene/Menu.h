@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// Turns touches on its children, the menu items, into presses. 
+/// Turns touches on its children, the menu items, into presses.
 ///
 /// An item that was selected before the touch reached it, such as the current tab, stays selected afterwards.
 class Menu : public Layer {

@@ -109,7 +109,8 @@ Scheduler::Timer* Scheduler::find(const void* target, std::string_view key) cons
 
 Scheduler::Timer& Scheduler::findOrAdd(const void* target, std::string_view key, TimerCallback callback) {
     if (Timer* pending = find(target, key)) return *pending;
-    Timer& timer = *timers_.emplace_back(std::make_unique<Timer>(target, std::string(key), std::move(callback.function)));
+    Timer& timer =
+        *timers_.emplace_back(std::make_unique<Timer>(target, std::string(key), std::move(callback.function)));
     timersByTarget_.emplace(target, &timer);
     return timer;
 }

@@ -163,7 +163,8 @@ void Label::drawGlyphs(Renderer& renderer, const Mat4& transform) const {
     }
 }
 
-// A label at rest is painted for exactly the pixels that it covers. While it bounces or grows, one picture is stretched.
+// A label at rest is painted for exactly the pixels that it covers. While it bounces or grows, one picture is
+// stretched.
 void Label::drawPicture(Renderer& renderer, const Mat4& transform, float scale, bool isScaling) {
     const float targetDensity = renderer.getPixelsPerPoint();
     const float density = scale * targetDensity;

@@ -142,7 +142,8 @@ void Driver::tap(std::string_view target) {
 // Only a real touch tells who takes it, so the finger goes down, and is cancelled if it met the wrong layer.
 std::string Driver::press(std::string_view target) {
     if (!Director::get().isAnimating()) return "the app is in the background";
-    if (!Director::get().getEventDispatcher().isEnabled() && !Director::get().getOverlay()) return "scenes are changing";
+    if (!Director::get().getEventDispatcher().isEnabled() && !Director::get().getOverlay())
+        return "scenes are changing";
 
     std::string obstacle = "it is not in sight";
     const Screen screen;

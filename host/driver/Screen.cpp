@@ -93,7 +93,8 @@ std::vector<std::string> Screen::texts() const {
         if (!dynamic_cast<Label*>(node) || textOf(*node).empty()) continue;
         if (const auto point = pointInSight(*node)) labels.push_back({node, *point});
     }
-    std::ranges::stable_sort(labels, {}, [](const Sighting& label) { return std::pair(-label.point.y, label.point.x); });
+    std::ranges::stable_sort(labels, {},
+                             [](const Sighting& label) { return std::pair(-label.point.y, label.point.x); });
 
     std::vector<std::string> texts;
     for (const Sighting& label : labels) texts.push_back(textOf(*label.node));

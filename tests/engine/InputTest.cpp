@@ -107,7 +107,8 @@ TEST_F(Input, DuringATransitionOnlyPostedEventsAndTheOverlayGetThrough) {
 
 TEST_F(Input, ListenersMayComeAndGoInTheMiddleOfAnEvent) {
     EventDispatcher& events = director.getEventDispatcher();
-    const auto listen = [&](std::string name, int priority, std::function<void()> then = [] {}) {
+    const auto listen = [&](
+                            std::string name, int priority, std::function<void()> then = [] {}) {
         return events.addEventListener(
             "event", [=, this](const EventCustom&) { story.push_back(name), then(); }, priority);
     };

@@ -1,5 +1,4 @@
 #include "engine/scene/Scheduler.h"
-
 #include "tests/support/SceneTest.h"
 
 using namespace engine;

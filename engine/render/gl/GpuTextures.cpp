@@ -7,9 +7,9 @@ namespace {
 
 GLint toGl(TextureWrap wrap) {
     switch (wrap) {
-    case TextureWrap::Repeat: return GL_REPEAT;
-    case TextureWrap::MirroredRepeat: return GL_MIRRORED_REPEAT;
-    case TextureWrap::Clamp: break;
+        case TextureWrap::Repeat: return GL_REPEAT;
+        case TextureWrap::MirroredRepeat: return GL_MIRRORED_REPEAT;
+        case TextureWrap::Clamp: break;
     }
     return GL_CLAMP_TO_EDGE;
 }

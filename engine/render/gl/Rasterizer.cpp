@@ -24,13 +24,13 @@ Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 GLenum toGl(BlendFactor factor) {
     switch (factor) {
-    case BlendFactor::One: return GL_ONE;
-    case BlendFactor::SourceAlpha: return GL_SRC_ALPHA;
-    case BlendFactor::OneMinusSourceAlpha: return GL_ONE_MINUS_SRC_ALPHA;
-    case BlendFactor::OneMinusSourceColor: return GL_ONE_MINUS_SRC_COLOR;
-    case BlendFactor::DestinationAlpha: return GL_DST_ALPHA;
-    case BlendFactor::DestinationColor: return GL_DST_COLOR;
-    case BlendFactor::Zero: break;
+        case BlendFactor::One: return GL_ONE;
+        case BlendFactor::SourceAlpha: return GL_SRC_ALPHA;
+        case BlendFactor::OneMinusSourceAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+        case BlendFactor::OneMinusSourceColor: return GL_ONE_MINUS_SRC_COLOR;
+        case BlendFactor::DestinationAlpha: return GL_DST_ALPHA;
+        case BlendFactor::DestinationColor: return GL_DST_COLOR;
+        case BlendFactor::Zero: break;
     }
     return GL_ZERO;
 }

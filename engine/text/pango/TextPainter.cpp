@@ -165,7 +165,8 @@ RasterisedText paintText(const Paragraph& paragraph, const TextStyle& style, flo
     // Two spare pixels all round: one for the snapped baselines, and a clear one for filtering to fade into.
     constexpr float kSpare = 2;
     const Vec2 corner{std::floor(ink.minX() * scale) - kSpare, std::floor(ink.minY() * scale) - kSpare};
-    const Size size{std::ceil(ink.maxX() * scale) + kSpare - corner.x, std::ceil(ink.maxY() * scale) + kSpare - corner.y};
+    const Size size{std::ceil(ink.maxX() * scale) + kSpare - corner.x,
+                    std::ceil(ink.maxY() * scale) + kSpare - corner.y};
     Image image({static_cast<int>(size.width), static_cast<int>(size.height)}, colors::kTransparent);
     {
         Painter painter(paragraph, scale, image, corner);

@@ -1,0 +1,26 @@
+// How the sanitizers behave, in the tests and in the sanitised build of the program.
+
+extern "C" {
+
+const char* __asan_default_options() {
+    return "handle_abort=1";
+}
+
+const char* __ubsan_default_options() {
+    return "print_stacktrace=1";
+}
+
+const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+/// Fontconfig keeps its pointers as offsets, which the leak checker cannot follow.
+const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+
+/// Libraries stay loaded, or whatever a graphics driver keeps in its globals would count as leaked.
+int dlclose(void* /*library*/) {
+    return 0;
+}
+}
