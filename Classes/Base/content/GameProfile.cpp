@@ -1,0 +1,103 @@
+#include "Base/content/GameProfile.h"
+
+#include <algorithm>
+
+#include "Base/events/ObserverEventHandler.h"
+#include "Base/localization/LocalizationController.h"
+#include "Base/threads/ThreadController.h"
+#include "Base/util/EnginePaused.h"
+#include "Base/util/FileHelpers.h"
+#include "Base/util/JsonHelpers.h"
+#include "engine/core/AutoreleasePool.h"
+
+using namespace engine;
+
+namespace {
+
+/// The applied language is one of this table's records, so its controller must hear when they come and go.
+bool concernsLocalization(std::string_view table) {
+    return table == GameProfile::LANGUAGES_PROFILE_NAME && LocalizationController::exists();
+}
+
+}  // namespace
+
+GameProfile::GameProfile() {
+    createConstructorMap();
+}
+
+GameProfile::~GameProfile() = default;
+
+bool GameProfile::loadAll() {
+    if (isLoaded_) return true;
+    for (const auto& [table, creator] : constructorMap_) {
+        if (!load(table)) return false;
+    }
+    isLoaded_ = true;
+    runOnGLThread([] { postNotification("gameProfilesLoaded"); });
+    return true;
+}
+
+bool GameProfile::load(std::string_view table) {
+    if (tables_.contains(table)) return true;
+    const auto creator = constructorMap_.find(table);
+    if (creator == constructorMap_.end() || isEnginePaused()) return false;
+
+    constexpr bool kStopWhenPaused = true;
+    const std::string text = orvautils::file::readAll(std::string(table) + ".json", kStopWhenPaused);
+    const std::optional<ValueVector> values = orvautils::json::toValueVector(text, kStopWhenPaused);
+    if (!values || values->empty()) return false;
+
+    const bool loaded = loadTypes(*values, table, creator->second);
+    if (concernsLocalization(table)) LocalizationController::get().setLanguageProfile();
+    return loaded;
+}
+
+bool GameProfile::loadTypes(const ValueVector& values, std::string_view table, Creator create) {
+    const AutoreleasePool::Pause pause;
+    Records records;
+    for (const Value& value : values) {
+        if (isEnginePaused()) return false;
+        if (value.isMap()) loadProfile(create(value.asValueMap()), records);
+    }
+    tables_.emplace(table, std::move(records));
+    return true;
+}
+
+void GameProfile::loadProfile(std::unique_ptr<Profile> profile, Records& records) {
+    std::unique_ptr<Profile>& slot = records.byId[profile->profileId];
+    if (slot) std::erase(records.inFileOrder, slot.get());  // Of two records with one id, the later one counts.
+    records.inFileOrder.push_back(profile.get());
+    slot = std::move(profile);
+}
+
+void GameProfile::unload(std::string_view table) {
+    isLoaded_ = false;
+    if (concernsLocalization(table)) LocalizationController::get().unsetLanguageProfile();
+    tables_.erase(std::string(table));
+}
+
+Profile* GameProfile::getProfile(int id, std::string_view table) const {
+    const auto records = tables_.find(table);
+    if (records == tables_.end()) return nullptr;
+    const auto record = records->second.byId.find(id);
+    return record == records->second.byId.end() ? nullptr : record->second.get();
+}
+
+const std::vector<Profile*>& GameProfile::getProfiles(std::string_view table) const {
+    static const std::vector<Profile*> kNone;
+    const auto records = tables_.find(table);
+    return records == tables_.end() ? kNone : records->second.inFileOrder;
+}
+
+void GameProfile::calculateProfileHashes() {
+    for (const auto& [table, creator] : constructorMap_) setProfileHash(table, hashOfContentFile(table));
+    calculateCombinedHash();
+}
+
+void GameProfile::calculateCombinedHash() {
+    combinedHash = combineHashes(profileHashes);
+}
+
+void GameProfile::setProfileHash(std::string_view table, std::string hash) {
+    profileHashes[std::string(table)] = std::move(hash);
+}
