@@ -1,0 +1,14 @@
+// What other features call here but is not built yet. Each body answers as if the feature were switched off.
+
+#include "Base/saving/FieldList.h"
+#include "custom_dates/event/CustomDateController.h"
+#include "custom_dates/event/CustomDatesState.h"
+
+void CustomDateController::importParameters() {}
+void CustomDateController::addDLCIds(std::set<int>&) const {}
+void CustomDateController::onEnterForeground() {}
+void CustomDateController::onMainMenuEnter() {}
+bool CustomDateController::shouldShowNotificator() const { return false; }
+
+const FactoryRegister<CustomDatesState> kCustomDatesStateRegistration("CustomDatesState");
+void CustomDatesState::listFields(FieldList&) {}

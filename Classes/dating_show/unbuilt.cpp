@@ -1,0 +1,20 @@
+// What other features call here but is not built yet. Each body answers as if the feature were switched off.
+
+#include "Base/saving/FieldList.h"
+#include "dating_show/event/DatingShowController.h"
+#include "dating_show/event/DatingShowState.h"
+#include "dating_show/event/DatingShowUIState.h"
+
+void DatingShowController::importParameters() {}
+void DatingShowController::addDLCIds(std::set<int>&) const {}
+void DatingShowController::onEnterForeground() {}
+void DatingShowController::onEnterMainMenu() {}
+void DatingShowController::tryOpenIntroMenu() {}
+bool DatingShowController::shouldShowNotificator() const { return false; }
+std::optional<int> DatingShowController::getConversationIdForIndex(int) const { return std::nullopt; }
+
+const FactoryRegister<DatingShowState> kDatingShowStateRegistration("DatingShowState");
+void DatingShowState::listFields(FieldList&) {}
+
+const FactoryRegister<DatingShowUIState> kDatingShowUIStateRegistration("DatingShowUIState");
+void DatingShowUIState::listFields(FieldList&) {}

@@ -1,0 +1,48 @@
+// What other features call here but is not built yet. Each body answers as if the feature were switched off.
+
+#include "Base/content/GameProfile.h"
+#include "Base/saving/FieldList.h"
+#include "engagement/achievements/Achievement.h"
+#include "engagement/achievements/AchievementController.h"
+#include "engagement/achievements/AchievementProfile.h"
+#include "engagement/campaigns/EngagementCampaignsController.h"
+#include "engagement/campaigns/EngagementCampaignsState.h"
+#include "engagement/daily_reward/DailyRewardController.h"
+#include "engagement/daily_reward/DailyRewardState.h"
+#include "engagement/daily_tasks/DailyTasksController.h"
+#include "engagement/daily_tasks/DailyTasksState.h"
+#include "engagement/onboarding/OnboardingController.h"
+
+void AchievementController::loadAchievements() {}
+bool AchievementController::hasUncollectedProfileAchievements() const { return false; }
+
+const FactoryRegister<Achievement> kAchievementRegistration("Achievement");
+void Achievement::listFields(FieldList& field) { field("achievementId", achievementId); }
+const AchievementProfile* Achievement::getProfile() const { return GameProfile::get().getProfile(achievementId, tables::kAchievements); }
+void Achievement::resetAchievement() {}
+
+void OnboardingController::reactivateOnboardingController(double, double) {}
+void OnboardingController::hideActiveHint() {}
+
+void DailyRewardController::onGameStarted() {}
+void DailyRewardController::refresh(bool) {}
+bool DailyRewardController::tryToShowCalendarPopup(std::function<void()>) { return false; }
+
+const FactoryRegister<DailyRewardState> kDailyRewardStateRegistration("DailyRewardState");
+void DailyRewardState::listFields(FieldList&) {}
+
+void DailyTasksController::importParameters() {}
+void DailyTasksController::onGameStarted() {}
+bool DailyTasksController::tryToShowPopup(std::function<void()>) { return false; }
+
+const FactoryRegister<DailyTasksState> kDailyTasksStateRegistration("DailyTasksState");
+void DailyTasksState::listFields(FieldList&) {}
+
+void EngagementCampaignsController::importParameters() {}
+void EngagementCampaignsController::onGameStarted() {}
+void EngagementCampaignsController::assignEngagementCampaign(std::string_view) {}
+void EngagementCampaignsController::gemsSpent(int) {}
+bool EngagementCampaignsController::showTutorialIfPossible() { return false; }
+
+const FactoryRegister<EngagementCampaignsState> kEngagementCampaignsStateRegistration("EngagementCampaignsState");
+void EngagementCampaignsState::listFields(FieldList& field) { field("profileId", profileId); }

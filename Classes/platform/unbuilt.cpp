@@ -1,0 +1,74 @@
+// What other features call here but is not built yet. Each body answers as if the feature were switched off.
+
+#include "platform/ads/AdController.h"
+#include "platform/ads/AdSegmentationController.h"
+#include "platform/creator_codes/CreatorCodesController.h"
+#include "platform/marketing/MarketingCreativesController.h"
+#include "platform/notifications/InGameNotificationController.h"
+#include "platform/notifications/InGameNotificationMenu.h"
+#include "platform/notifications/NotificationHandler.h"
+#include "platform/social/AppleSignInController.h"
+#include "platform/social/FacebookCommunicator.h"
+#include "platform/social/GameCenterCommunicator.h"
+#include "platform/social/GoogleSignInController.h"
+#include "platform/social/SocialMediaController.h"
+#include "platform/support/Jni.h"
+#include "platform/support/SupportController.h"
+
+void AdController::importParameters() {}
+void AdController::init() {}
+void AdController::onGameStarted() {}
+bool AdController::isRewardedVideoAvailableGems() const { return false; }
+bool AdController::isOfferWallAvailable() const { return false; }
+bool AdController::isInterstitialShowing() { return false; }
+bool AdController::isRewardVideoShowing() { return false; }
+void AdController::interstitialWatched() {}
+void AdController::rewardedVideoWatched() {}
+void AdController::adRevenuePaid(const engine::ValueMap&) {}
+void AdController::surveyReward(int) {}
+void AdController::offerWallReward(int) {}
+
+void AdSegmentationController::onEnterForeground() {}
+void AdSegmentationController::forceUserSegmentReset() {}
+
+void CreatorCodesController::importParameters() {}
+
+bool MarketingCreativesController::creativeIsShowing() { return false; }
+void MarketingCreativesController::importParameters() {}
+void MarketingCreativesController::addDLCIds(std::set<int>&) const {}
+void MarketingCreativesController::showPopupIfPossible() {}
+
+void InGameNotificationController::importParameters() {}
+void InGameNotificationController::storyNotificationShown() {}
+
+bool InGameNotificationMenu::canBeShownInChapter() const { return false; }
+bool InGameNotificationMenu::isStoryNotification() const { return false; }
+
+void NotificationHandler::scheduleAllNotifications() {}
+void NotificationHandler::cancelAllNotifications() {}
+void NotificationHandler::checkNotificationsDelivered() {}
+
+bool FacebookCommunicator::isOpen() { return false; }
+void FacebookCommunicator::logOut() {}
+void FacebookCommunicator::onLoginSuccessful(std::string_view) {}
+void FacebookCommunicator::onLogoutSuccessful() {}
+void FacebookCommunicator::clearData() {}
+std::string FacebookCommunicator::hashedFacebookId() { return {}; }
+
+void GameCenterCommunicator::onGameStarted() {}
+
+bool GoogleSignInController::isSignedIn() { return false; }
+std::string GoogleSignInController::getUserId() { return {}; }
+void GoogleSignInController::signOut() {}
+
+bool AppleSignInController::isSignedIn() { return false; }
+std::string AppleSignInController::getUserId() { return {}; }
+void AppleSignInController::signOut() {}
+
+void SocialMediaController::addDLCIds(std::set<int>&) const {}
+void SocialMediaController::showPopups() {}
+
+void corvane::core::jni::init(JavaVM*) {}
+bool corvane::support::SupportController::init(std::string_view, std::unique_ptr<IKeyValueStore>, LogSink) { return false; }
+void corvane::support::SupportController::setOnNativeUiShown(std::function<void()>) {}
+void corvane::support::SupportController::setOnNativeUiFailed(std::function<void()>) {}

@@ -1,0 +1,26 @@
+// What other features call here but is not built yet. Each body answers as if the feature were switched off.
+
+#include "Base/saving/FieldList.h"
+#include "settings/live_popups/GenericLivePopupController.h"
+#include "settings/live_popups/GenericLivePopupUIState.h"
+#include "settings/profile/PlayerProfileController.h"
+#include "settings/rating/AppRatingController.h"
+#include "settings/restore/RestoreSaveController.h"
+
+void AppRatingController::checkAppRatePopup() {}
+
+void GenericLivePopupController::addDLCIds(std::set<int>&) const {}
+void GenericLivePopupController::checkRequirementHashes() {}
+bool GenericLivePopupController::tryToShowPopups() { return false; }
+
+const FactoryRegister<GenericLivePopupUIState> kGenericLivePopupUIStateRegistration("GenericLivePopupUIState");
+void GenericLivePopupUIState::listFields(FieldList&) {}
+
+void RestoreSaveController::chooseCrossplayUsername(const engine::ValueMap&) {}
+void RestoreSaveController::restoreSuccess() {}
+
+void PlayerProfileController::importParameters() {}
+void PlayerProfileController::openPlayerProfileMenu() {}
+void PlayerProfileController::openTabForPlayerProfileMenu(bool) {}
+void PlayerProfileController::openLookBook(bool, std::string_view, MenuOpenCause, ChangeAvatarType) {}
+void PlayerProfileController::openAchievements(bool, std::string_view, MenuOpenCause, int) {}

@@ -1,0 +1,41 @@
+#include "shell/state/SessionState.h"
+
+#include <algorithm>
+
+#include "Base/saving/FieldList.h"
+#include "Base/server/QRSTime.h"
+#include "Base/util/TimeHelpers.h"
+#include "platform/bridge/IosFunctions.h"
+
+const FactoryRegister<SessionState> registration("SessionState");
+
+int SessionState::getDaysPlayed() const {
+    return getDaysPlayed(QRSTime::currentTimeServer());
+}
+
+int SessionState::getDaysPlayed(double serverTime) const {
+    return static_cast<int>((serverTime - firstInstallTime) / kSecondsPerDay);
+}
+
+void SessionState::listFields(FieldList& field) {
+    std::string appVersion = IosFunctions::getBundleVersion();
+
+    field("sessionNumAll", sessionNumAll);
+    field("firstInstallVersion", firstInstallVersion);
+    field("firstInstallTime", firstInstallTime);
+    field("lastInstallVersion", field.isReading() ? lastInstallVersion : appVersion);
+    field("policyAccepted", policyAccepted);
+    field("FTUECompleted", FTUECompleted);
+    field("introCutSceneSeen", introCutSceneSeen);
+    field("welcomeBundleCollected", welcomeBundleCollected);
+    field("appRatingPopupShouldBeDisplayed", appRatingPopupShouldBeDisplayed);
+    field("appRatingState", appRatingState);
+    field("firstMatchHappened", firstMatchHappened);
+    if (!field.isReading()) return;
+
+    sessionNumAll = std::max(sessionNumAll, 0);
+    if (firstInstallVersion.empty()) {
+        firstInstallVersion = appVersion;
+        firstInstallTime = QRSTime::currentTimeServer();
+    }
+}
