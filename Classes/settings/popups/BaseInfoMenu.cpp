@@ -1,0 +1,42 @@
+#include "settings/popups/BaseInfoMenu.h"
+
+#include "Base/touch/ScrollWrapping.h"
+#include "Base/touch/ScrollableLayer.h"
+#include "engine/render/ClippingRectangleNode.h"
+
+using namespace engine;
+
+bool BaseInfoMenu::init(std::string_view layoutFile) {
+    isPopup = true;
+    return initScreen(layoutFile);
+}
+
+void BaseInfoMenu::setScrollableLayer() {
+    Node& body = node("body");
+    auto* clip = ClippingRectangleNode::create({Vec2{}, body.getContentSize()});
+    clip->setContentSize(body.getContentSize());
+    body.addChild(clip);
+    scrollableLayer_ = createScrollableLayer(*clip, node("scrollNode"), 0, true);
+    scrollableLayer_->setTouchEnabled(false);
+}
+
+bool BaseInfoMenu::scrollsFor(const Touch& touch) const {
+    return scrollableLayer_ && isTouchWithinNode(touch, node("body"));
+}
+
+bool BaseInfoMenu::onTouchBegan(const Touch& touch) {
+    if (scrollsFor(touch)) scrollableLayer_->onTouchBegan(touch);
+    return true;
+}
+
+void BaseInfoMenu::onTouchMoved(const Touch& touch) {
+    if (scrollsFor(touch) && scrollableLayer_->isTouching()) scrollableLayer_->onTouchMoved(touch);
+}
+
+void BaseInfoMenu::onTouchEnded(const Touch& touch) {
+    if (scrollsFor(touch)) scrollableLayer_->onTouchEnded(touch);
+}
+
+void BaseInfoMenu::onTouchCancelled(const Touch& touch) {
+    if (scrollableLayer_) scrollableLayer_->onTouchCancelled(touch);
+}
