@@ -1,0 +1,141 @@
+#include "Base/nodes/LabelLayout.h"
+
+#include <algorithm>
+
+#include "Base/layout/QELDeviceInfo.h"
+#include "Base/localization/LocalizedText.h"
+#include "Base/nodes/NodeLayout.h"
+#include "engine/text/LabelTTF.h"
+
+using namespace engine;
+
+namespace {
+
+/// The room that a reward row leaves free on screen, in widths of its icon.
+constexpr float kRewardMargin = 0.25f;
+constexpr float kCrossLineOverhang = 1.04f;
+
+float widthOf(const Node& node) {
+    return node.getBoundingBox().size.width;
+}
+
+float measure(const Label& label, std::string_view text, Size dimensions = {}) {
+    return widthOf(*cloneLabelTTF(label, LocalizedText::createWithoutTranslating(std::string(text)), dimensions));
+}
+
+void setDimensionWidth(Label& label, float width) {
+    label.setDimensions(width, label.getDimensions().height);
+}
+
+void fitToText(Label& label) {
+    setDimensionWidth(label, getLabelTextWidth(label));
+}
+
+void showAmount(Label& label, int amount, float height) {
+    label.setString(LocalizedText::createEmpty());
+    label.setDimensions(0, height);
+    label.setString(LocalizedText::createFromInteger(amount));
+}
+
+void placeAfter(const Node& first, Node& second, float gap) {
+    second.setPositionX(first.getPositionX() + widthOf(first) + gap);
+}
+
+void endAfter(const Node& last, Node& container, float gap) {
+    setContentWidth(container, last.getPositionX() + widthOf(last) + gap);
+}
+
+}  // namespace
+
+float getLabelTextWidth(const Label& label) {
+    return measure(label, label.getString(), {0, label.getDimensions().height});
+}
+
+void setRewardLabel(int amount, Label& label, Label* secondLabel, Node& icon) {
+    const float height = label.getDimensions().height;
+    showAmount(label, amount, height);
+
+    Node& row = *label.getParent();
+    const float rowWidth = widthOf(label) + widthOf(icon);
+    setContentWidth(row, rowWidth);
+    label.setAnchorPoint(anchor::kRight);
+    label.setPositionX(rowWidth);
+    icon.setAnchorPoint(anchor::kLeft);
+    icon.setPositionX(0);
+
+    const float margin = kRewardMargin * widthOf(icon);
+    const float screenWidth = QELDeviceInfo::getDeviceSize().width;
+    if (margin + widthOf(row) > screenWidth) row.setScale(screenWidth / (margin + rowWidth));
+
+    if (!secondLabel) return;
+    showAmount(*secondLabel, amount, height);
+    secondLabel->setPositionX(row.getBoundingBox().maxX());
+}
+
+void adjustTextWithIconAndAmount(Label& textLabel, Node& icon, Label& amountLabel, int amount, float totalWidth) {
+    showAmount(amountLabel, amount, amountLabel.getDimensions().height);
+
+    const float used = widthOf(amountLabel) + widthOf(icon);
+    const float natural = getLabelTextWidth(textLabel) * textLabel.getScaleX();
+    const float textWidth = natural < 0 ? 0 : std::min(totalWidth - used, natural);
+    setLabelTTFFontSize(textLabel, getLabelTTFFontSize(amountLabel));
+    setDimensionWidth(textLabel, textWidth / textLabel.getScaleX());
+
+    const float left = (totalWidth - used - textWidth) / 2;
+    textLabel.setPositionX(left);
+    icon.setPositionX(left + textWidth);
+    amountLabel.setPositionX(left + textWidth + widthOf(icon));
+}
+
+void centerIconAndLabel(Node& container, Node& icon, Label& label, float spacing, bool iconFirst) {
+    const Vec2 iconAnchor = icon.getAnchorPoint();
+    const Vec2 labelAnchor = label.getAnchorPoint();
+    icon.setAnchorPoint({0, iconAnchor.y});
+    label.setAnchorPoint({0, labelAnchor.y});
+    fitToText(label);
+
+    Node& first = iconFirst ? icon : label;
+    Node& second = iconFirst ? label : icon;
+    placeAfter(first, second, spacing);
+    endAfter(second, container, spacing);
+
+    changeAnchorPoint(icon, iconAnchor);
+    changeAnchorPoint(label, labelAnchor);
+}
+
+void centerTwoLabels(Node& container, Label& first, Label& second, float spacing) {
+    fitToText(first);
+    fitToText(second);
+    placeAfter(first, second, spacing);
+    endAfter(second, container, spacing);
+}
+
+void centerTwoNodes(Node& container, Node& first, Node& second, float spacing) {
+    placeAfter(first, second, second.getPositionX() + spacing);
+    endAfter(second, container, spacing);
+}
+
+void centerNodeAndLabel(Node& node, Label& label) {
+    const float room = label.getParent()->getContentSize().width;
+    const float right = label.getPositionX() + widthOf(label);
+    if (right > room) return setDimensionWidth(label, room - label.getPositionX());
+
+    moveNodeByOffset(node, (room - right) / 2, 0);
+    moveNodeByOffset(label, (room - right) / 2, 0);
+}
+
+void setAmountLabelWithCrossEnd(std::string_view crossedText, Label& label, Node& crossLine) {
+    const float width = measure(label, label.getString());
+    setDimensionWidth(label, width);
+
+    const float crossed = measure(label, crossedText);
+    const float lineWidth = crossLine.getContentSize().width;
+    crossLine.setPositionX(width - crossed / 2);
+    if (lineWidth > 0) crossLine.setScaleX(crossed / lineWidth * kCrossLineOverhang);
+}
+
+void replaceTextInLabel(Label& label, std::string_view search, std::string_view replacement, bool all) {
+    auto text = LocalizedText::createWithoutTranslating(label.getString());
+    text.replace(search, replacement, all);
+    label.setString(text);
+}
