@@ -8,11 +8,13 @@
 
 std::pair<int, int> NPCProfile::getConversationDataForDate(int) const { return {}; }
 bool NPCProfile::isNPCAvailableInLanguage(std::string_view) const { return true; }
+bool NPCProfile::isReal() const { return false; }
 
 NPCState* NPCState::get(int, bool) { return nullptr; }
 int NPCState::getNPCId() const { return 0; }
 int NPCState::getConversationId() const { return 0; }
 int NPCState::getConversationIndex() const { return 0; }
+int NPCState::getIntimacyLevelIndex() const { return 0; }
 
 const FactoryRegister<ActiveNPCsState> kActiveNPCsStateRegistration("ActiveNPCsState");
 void ActiveNPCsState::listFields(FieldList&) {}

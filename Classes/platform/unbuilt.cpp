@@ -56,6 +56,7 @@ void FacebookCommunicator::clearData() {}
 std::string FacebookCommunicator::hashedFacebookId() { return {}; }
 
 void GameCenterCommunicator::onGameStarted() {}
+void GameCenterCommunicator::googleApiConnectedCallback(bool) {}
 
 bool GoogleSignInController::isSignedIn() { return false; }
 std::string GoogleSignInController::getUserId() { return {}; }

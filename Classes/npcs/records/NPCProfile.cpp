@@ -7,7 +7,9 @@
 #include "Base/values/ValueAccessors.h"
 
 NPCProfile::NPCProfile(const engine::ValueMap& record)
-    : CharacterProfile(record), conversations(getIntVectorFromValueVector(valueVectorForKey(record, "conversations"))) {
+    : CharacterProfile(record),
+      hotness(intForKey(record, "hotness")),
+      conversations(getIntVectorFromValueVector(valueVectorForKey(record, "conversations"))) {
     for (const engine::Value& code : valueVectorForKey(record, "supportedLanguages")) {
         supportedLanguages.insert(code.asString());
     }

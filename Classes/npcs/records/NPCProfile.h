@@ -20,7 +20,10 @@ public:
     std::pair<int, int> getConversationDataForDate(int dateId) const;
     /// An empty code stands for the applied language.
     bool isNPCAvailableInLanguage(std::string_view languageCode) const;
+    /// Has chapters, and is not a premium NPC who is still locked.
+    virtual bool isReal() const;
 
+    int hotness;
     /// The conversation id of each chapter, in reading order.
     std::vector<int> conversations;
     /// Empty when the story can be read in every language.

@@ -11,4 +11,5 @@ public:
     int getNPCId() const;
     int getConversationId() const;
     int getConversationIndex() const;
+    int getIntimacyLevelIndex() const;
 };

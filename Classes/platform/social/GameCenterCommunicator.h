@@ -6,4 +6,6 @@ public:
     static GameCenterCommunicator& get();
 
     void onGameStarted();
+    /// Notes whether the player is signed in and, if so, reports the achievements that waited for it.
+    void googleApiConnectedCallback(bool connected);
 };

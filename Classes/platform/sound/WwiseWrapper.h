@@ -85,25 +85,24 @@ public:
     static int getBackgroundMusicId();
     static int getCustomDateClosetMusicId();
 
+    /// What is loaded and playing. Only between `init` and `term`.
     const engine::SoundEngine& soundEngine() const { return *engine_; }
 
 private:
     enum GameObject : uint64_t { kMusic = 100, kEffects = 101, kAmbience = 102, kMedia = 103 };
 
-    bool isReady() const;
     bool canPlay(const char* setting) const;
-    void playAfter(float delay, std::function<void()> play);
+    void playAfter(float seconds, std::function<void()> play);
     void postAndRelease(std::string_view event, GameObject object, BankId& slot);
-    void releaseMenuMusic();
 
     BankId loadBank(std::string name);
     bool unloadSoundbankIfNotUsed(BankId id);
     void addFeatureBank(const std::string& name);
     void loadChunkedBanks(const std::string& value, int count);
-    void releaseLater(const std::set<BankId>& banks);
+    void releaseLater(BankId id);
     void unloadBank();
 
-    std::unique_ptr<engine::SoundEngine> engine_;
+    std::unique_ptr<engine::SoundEngine> engine_;  ///< Null before `init` and after `term`.
     std::map<BankId, int> bankReferenceCounts_;
     BankId menuMusicBank_ = 0;
     BankId ambienceBank_ = 0;

@@ -1,0 +1,175 @@
+#include "platform/marketing/MarketingState.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Base/content/Parameters.h"
+#include "Base/saving/FieldList.h"
+#include "Base/server/QRSTime.h"
+#include "engagement/campaigns/EngagementCampaignsState.h"
+#include "engine/core/Settings.h"
+#include "npcs/state/ActiveConversationsState.h"
+#include "platform/analytics/AppsFlyerController.h"
+#include "platform/marketing/QRSMarketing.h"
+#include "shell/state/SessionState.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr double kDay = 86400;
+constexpr double kPendingAdLifetime = 7 * kDay;
+constexpr const char* kOldSentIndexKey = "kUserDefaultAFConversationCompletedSentIndex";
+
+const FactoryRegister<MarketingState> registration("MarketingState");
+
+template <class Placement>
+using PendingAds = std::vector<std::pair<Placement, double>>;
+
+template <class Placement>
+Placement popNewest(PendingAds<Placement>& ads) {
+    if (ads.empty()) return {};
+    const Placement placement = ads.back().first;
+    ads.pop_back();
+    return placement;
+}
+
+template <class Placement>
+void dropExpired(PendingAds<Placement>& ads) {
+    const double now = QRSTime::currentTimeServer();
+    std::erase_if(ads, [now](const auto& ad) { return now - ad.second >= kPendingAdLifetime; });
+}
+
+template <class Placement>
+int countFor(const std::map<Placement, int>& counts, Placement placement) {
+    return counts.contains(placement) ? counts.at(placement) : 0;
+}
+
+}  // namespace
+
+MarketingState::MarketingState() = default;
+MarketingState::~MarketingState() = default;
+
+void MarketingState::interstitialWatched(InterstitialPlacement placement) {
+    ++adsFinishedCount;
+    ++dailyInterstitialCounter;
+    ++dailyInterstitialCounterForPlacement[placement];
+}
+
+void MarketingState::videoWatched(RewardVideoPlacement placement) {
+    ++adsFinishedCount;
+    ++dailyRewardedVideoCounter[placement];
+}
+
+void MarketingState::surveyCompleted() {
+    ++adsFinishedCount;
+    ++dailySurveyCounter;
+}
+
+int MarketingState::getDailyCountForInterstitialPlacement(InterstitialPlacement placement) const {
+    return countFor(dailyInterstitialCounterForPlacement, placement);
+}
+
+int MarketingState::getDailyVideoCountForType(RewardVideoPlacement placement) const {
+    return countFor(dailyRewardedVideoCounter, placement);
+}
+
+void MarketingState::refreshDailyState(double time) {
+    if (std::floor(lastRefreshTimestamp / kDay) >= std::floor(time / kDay)) return;
+
+    lastRefreshTimestamp = time;
+    dailyInterstitialCounter = 0;
+    dailyInterstitialCounterForPlacement.clear();
+    dailyRewardedVideoCounter.clear();
+    dailySurveyCounter = 0;
+    QRSMarketing::get().dailyStateRefreshed(time);
+    AppsFlyerController::logDaysPlayed(SessionState::get().getDaysPlayed());
+}
+
+void MarketingState::addPendingAdReward(RewardVideoPlacement placement) {
+    pendingAdRewards.emplace_back(placement, QRSTime::currentTimeServer());
+}
+
+RewardVideoPlacement MarketingState::popBackAdReward() {
+    return popNewest(pendingAdRewards);
+}
+
+void MarketingState::cleanPendingAdRewards() {
+    dropExpired(pendingAdRewards);
+}
+
+void MarketingState::addPendingUnreportedInterstitial(InterstitialPlacement placement) {
+    pendingUnreportedInterstitials.emplace_back(placement, QRSTime::currentTimeServer());
+}
+
+InterstitialPlacement MarketingState::popBackUnreportedInterstitial() {
+    return popNewest(pendingUnreportedInterstitials);
+}
+
+void MarketingState::cleanPendingUnreportedInterstitials() {
+    dropExpired(pendingUnreportedInterstitials);
+}
+
+void MarketingState::onConversationCompleted() {
+    checkConversationCompleted();
+}
+
+void MarketingState::checkConversationCompleted() {
+    const ValueVector& events = valueVectorForKey(Parameters::get().getParameters(), "afConversationCompletedEvent");
+    if (afConversationCompletedSentIndex >= std::ssize(events)) return;
+
+    const int chaptersRead = ActiveConversationsState::get().chaptersRead;
+    for (int index = std::max(afConversationCompletedSentIndex + 1, 0); index < std::ssize(events); ++index) {
+        const ValueMap& event = events[index].asValueMap();
+        if (chaptersRead < intForKey(event, "chapterReadThreshold")) continue;
+        AppsFlyerController::logEvent("af_conversation_completed_" + stringForKey(event, "eventTimeExtension"));
+        afConversationCompletedSentIndex = index;
+        QRSMarketing::get().setAFConversationCompletedIndex(index);
+    }
+}
+
+void MarketingState::migrateAFSentIndex() {
+    const int index = Settings::get().getInt(kOldSentIndexKey, -1);
+    if (index < 0) return;
+    afConversationCompletedSentIndex = index;
+    QRSMarketing::get().setAFConversationCompletedIndex(index);
+    Settings::get().remove(kOldSentIndexKey);
+}
+
+void MarketingState::setCampaignAndNetwork() {
+    campaignType = AppsFlyerController::campaign;
+    networkName = AppsFlyerController::network;
+}
+
+void MarketingState::addEngagementCampaign(int campaignId) {
+    engagementCampaignsState = std::make_unique<EngagementCampaignsState>(campaignId);
+}
+
+void MarketingState::setActiveCreatorCodeData(std::string code, std::string creatorName, std::string creatorId,
+                                              std::string platform, double activationTime) {
+    activeCreatorCodeData.emplace(std::move(code), std::move(creatorName), std::move(creatorId), std::move(platform),
+                                  activationTime);
+}
+
+void MarketingState::listFields(FieldList& field) {
+    field("networkName", networkName);
+    field("campaignType", campaignType);
+    field("pendingAdRewards", pendingAdRewards);
+    field("pendingUnreportedInterstitials", pendingUnreportedInterstitials);
+    field("dailyInterstitialCounter", dailyInterstitialCounter);
+    field("dailyInterstitialCounterForPlacement", dailyInterstitialCounterForPlacement);
+    field("dailySurveyCounter", dailySurveyCounter);
+    field("lastRefreshTimestamp", lastRefreshTimestamp);
+    field("dailyRewardedVideoCounter", dailyRewardedVideoCounter);
+    field("afConversationCompletedSentIndex", afConversationCompletedSentIndex);
+    field("marketingCreativesUnfinishedLevelIndex", marketingCreativesUnfinishedLevelIndex);
+    field("inAppSegmentProfileId", inAppSegmentProfileId);
+    field("activeCreatorCodeData", activeCreatorCodeData);
+    field("adsFinishedCount", adsFinishedCount);
+    field("engagementCampaignsState", engagementCampaignsState);
+
+    if (field.isReading()) {
+        cleanPendingAdRewards();
+        cleanPendingUnreportedInterstitials();
+    }
+}

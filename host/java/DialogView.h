@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Layer.h"
+
+namespace host {
+
+struct Dialog;
+
+/// A dialog in the manner of the phone's own: a card in the middle of the dimmed game. No touch gets past it.
+class DialogView : public engine::Layer {
+public:
+    using Callback = std::function<void(size_t buttonIndex)>;
+
+    static DialogView* create(const Dialog& dialog, Callback onPress);
+    bool init(const Dialog& dialog, Callback onPress);
+
+    bool onTouchBegan(const engine::Touch& /*touch*/) override { return true; }
+};
+
+}  // namespace host

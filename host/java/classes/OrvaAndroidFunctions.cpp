@@ -1,0 +1,114 @@
+#include "host/java/classes/OrvaAndroidFunctions.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "host/java/Dialogs.h"
+#include "host/java/Uuid.h"
+#include "host/java/classes/OrvaAlertDialog.h"
+
+namespace host::java {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kReachable = 1;
+constexpr const char* kPermissionKey = "notifications";
+
+const StandInClass::Registration<OrvaAndroidFunctions> registration;
+
+bool createFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    return fs::is_directory(folder, error);
+}
+
+bool removeItem(const fs::path& item) {
+    std::error_code error;
+    fs::remove_all(item, error);
+    return !error;
+}
+
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+}  // namespace
+
+OrvaAndroidFunctions::OrvaAndroidFunctions(JavaSide& java)
+    : StandInClass(java, "org/orvalo/tessarine/OrvaAndroidFunctions") {
+    addFileMethods();
+
+    constant("getSystemVersion", "14");
+    constant("getGpsAdid", "00000000-0000-0000-0000-000000000000");
+    constant("getCountryCode", "US");
+    constant("getCountryCodeISO3", "USA");
+    constant("getLanguageCode", "en");
+    constant("isMusicOn", false);
+    method("generateUUID", [] { return randomUuid(); });
+    method("isInternetReachable", [this] { report("checkInternetReachabilityResponse", kReachable); });
+
+    recorded<Text>("openURL");
+    recorded<Text>("copyToClipboard");
+    recorded<Text, Text>("shareUserInvite");
+    recorded<Text>("setCrashlyticsUserId");
+    recorded<Text, Text>("setCrashlyticsParameter");
+    recorded<Text>("setCustomCrashlyticsLog");
+    recorded<Text>("subscribeToTopic");
+    recorded<Text>("unsubscribeFromTopic");
+    recorded<double>("reportFirebaseTransaction");
+
+    method("orvaDialogSpawner", [this](Text fields, int tag) { java_.get<OrvaAlertDialog>().spawn(fields, tag); });
+    method("requestNotificationPermission", [this] { requestNotificationPermission(); });
+    method("showFileInWebView", [this](Text path) { return showFileInWebView(path); });
+}
+
+void OrvaAndroidFunctions::onProcessStarted() {
+    const bool enabled = !asksForNotificationPermission || recall(kPermissionKey) == "allowed";
+    java_.postNative("Tessarine.updateNotificationStatus", asksForNotificationPermission, enabled);
+}
+
+void OrvaAndroidFunctions::addFileMethods() {
+    method("createDirectory", [](Text path) { return createFolder(path); });
+    method("createRequiredDirectories", [](Text path) { return createFolder(fs::path(path).parent_path()); });
+    method("removeFileOrDirectory", [](Text path) { return removeItem(path); });
+    method("getAllFilesInDirectory", [](Text folder) { return namesIn(folder); });
+    method("removeAllFilesInDirectory", [](Text folder) {
+        bool removedAll = true;
+        for (const std::string& name : namesIn(folder)) removedAll &= removeItem(fs::path(folder) / name);
+        return removedAll;
+    });
+    method("copyItem", [](Text source, Text destination) {
+        std::error_code error;
+        return createFolder(fs::path(destination).parent_path()) &&
+               fs::copy_file(source, destination, fs::copy_options::overwrite_existing, error);
+    });
+}
+
+void OrvaAndroidFunctions::requestNotificationPermission() {
+    auto answer = [this](bool allowed) {
+        return [this, allowed] {
+            remember(kPermissionKey, allowed ? "allowed" : "refused");
+            java_.callNative("Tessarine.notificationPermissionInteracted", allowed);
+        };
+    };
+    java_.dialogs().show({.kind = "permission",
+                          .title = "Allow Lumiq to send you notifications?",
+                          .buttons = {{"Don't allow", answer(false)}, {"Allow", answer(true)}}});
+}
+
+bool OrvaAndroidFunctions::showFileInWebView(const std::string& path) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) return false;
+    java_.dialogs().show({.kind = "webView",
+                          .title = "Web view",
+                          .message = fs::path(path).filename(),
+                          .buttons = {{"Close", [this] { report("onWebViewClosed"); }}}});
+    return true;
+}
+
+}  // namespace host::java

@@ -1,0 +1,29 @@
+#include "host/java/Dialogs.h"
+#include "host/java/StandInClass.h"
+
+namespace host::java {
+namespace {
+
+/// The main activity.
+class Tessarine : public StandInClass {
+public:
+    explicit Tessarine(JavaSide& java) : StandInClass(java, "org/orvalo/tessarine/Tessarine") {
+        addMethod("getInstance", {"()L" + path() + ";", [](const JavaArguments&) { return true; }});
+        constant("getBundleVersion", "1.0.0");
+        constant("getBuildNumber", "1");
+        recorded("disableAutomaticScreenLock");
+        recorded("enableAutomaticScreenLock");
+        method("showQuitGameDialog", [this] {
+            java_.dialogs().dismiss("quit");
+            java_.dialogs().show({.kind = "quit",
+                                  .title = "Quit Lumiq?",
+                                  .message = "Your matches will be here when you come back.",
+                                  .buttons = {{"Stay"}, {"Quit", [this] { java_.quitRequested = true; }}}});
+        });
+    }
+};
+
+const StandInClass::Registration<Tessarine> registration;
+
+}  // namespace
+}  // namespace host::java
