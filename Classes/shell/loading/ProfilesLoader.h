@@ -28,14 +28,16 @@ public:
 
 private:
     void profilesRecieved(const engine::ValueMap& profiles);
-    void replaceChangedProfiles(const engine::ValueMap& profiles);
     void downloadProfiles(std::vector<DownloadFileData> files);
     void onProfilesDownloadProgress(float fraction);
     void onProfilesDownloadFinished(bool success);
     void removeDownloadObservers();
+    void onLoadEnded(int load, bool success);
 
     bool profilesLoaded_ = false;
     bool profilesReceived_ = false;
+    /// Only the latest load counts: the content of an earlier one may have been unloaded since.
+    int latestLoad_ = 0;
     /// The download that is being waited for.
     std::optional<DownloadNotificationData> download_;
 };

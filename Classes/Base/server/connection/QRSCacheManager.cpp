@@ -1,0 +1,232 @@
+#include "Base/server/connection/QRSCacheManager.h"
+
+#include <algorithm>
+
+#include "Base/server/QRSDataManager.h"
+#include "Base/server/QRSResponse.h"
+#include "Base/server/QRSTime.h"
+#include "Base/server/QRSTypesHelper.h"
+#include "Base/util/FileHelpers.h"
+#include "Base/util/JsonHelpers.h"
+#include "Base/values/ValueAccessors.h"
+#include "engine/core/Files.h"
+
+using namespace engine;
+using namespace orvautils;
+
+namespace {
+
+constexpr const char* kCacheFile = "cache.qrs";
+constexpr const char* kQueueFile = "queue.qrs";
+constexpr double kResendCheckInterval = 0.2;
+constexpr int kMaxAttempts = 2;
+
+double now() {
+    return QRSTime::currentTimeServer();
+}
+
+std::string idOf(const Value& request) {
+    return identifierFromRequest(request.asValueMap());
+}
+
+bool outlivesSession(const Value& request) {
+    return QRSTypesHelper::shouldPersistMessageInCache(RequestType{intForKey(request.asValueMap(), "requestType")});
+}
+
+ValueMap readJson(const std::string& path) {
+    return json::toValueMap(readFile(path).value_or("")).value_or(ValueMap{});
+}
+
+}  // namespace
+
+QRSCacheManager::QRSCacheManager(Owner& owner, std::string folder) : owner_(owner), folder_(std::move(folder)) {
+    loadCaches();
+    cleanCache();
+}
+
+bool QRSCacheManager::addMessageToQueue(ValueMap request) {
+    const std::string id = identifierFromRequest(request);
+    if (!queue_.add(std::move(request))) return false;
+    initRequestData(id, std::nullopt);
+    saveCaches();
+    return true;
+}
+
+bool QRSCacheManager::cacheMessageAndSend(ValueMap request) {
+    const std::string id = identifierFromRequest(request);
+    if (!cache_.add(request)) return false;
+    initRequestData(id, 0);
+    addRequestAttempt(id);
+    owner_.sendQRSRequests({Value(std::move(request))}, {});
+    saveCaches();
+    return true;
+}
+
+bool QRSCacheManager::addMessageToInQueue(ValueMap message) {
+    const auto idOfReply = [](const Value& reply) { return identifierFromResponse(reply.asValueMap()); };
+    if (std::ranges::count(inQueue_, identifierFromResponse(message), idOfReply) > 0) return false;
+    inQueue_.emplace_back(std::move(message));
+    saveCaches();
+    return true;
+}
+
+bool QRSCacheManager::removeMessageFromCacheAndQueue(std::string_view requestId) {
+    requestsData_.erase(std::string(requestId));
+    const bool wasCached = cache_.remove(requestId);
+    const bool wasQueued = queue_.remove(requestId);
+    if (wasCached || wasQueued) saveCaches();
+    return wasCached || wasQueued;
+}
+
+void QRSCacheManager::removeMessagesFromCacheAndQueue() {
+    inQueue_.clear();
+    queue_.clear();
+    cache_.clear();
+    requestsData_.clear();
+    saveCaches();
+}
+
+void QRSCacheManager::cleanCache() {
+    for (RequestList* list : {&queue_, &cache_}) {
+        for (const Value& request : ValueVector(list->all())) {
+            if (outlivesSession(request)) continue;
+            list->remove(idOf(request));
+            requestsData_.erase(idOf(request));
+        }
+    }
+    saveCaches();
+}
+
+void QRSCacheManager::mainLoop() {
+    if (owner_.maySendEvents()) {
+        const bool batchIsDue = lastBatchSendTime_ + kBatchInterval < now() || queue_.size() >= kBatchSize;
+        // One batch at a time, so that the server meets the events in their order.
+        if (cache_.empty() && batchIsDue) batchSendFromQueue();
+        if (lastResendTime_ + kResendCheckInterval < now()) batchResendFromCache();
+    }
+    if (!inQueue_.empty() && owner_.mayDeliverReplies()) flushAllFromInQueue();
+}
+
+int QRSCacheManager::flushAll(Flush flush) {
+    moveToCache(ValueVector(queue_.all()));
+    if (cache_.empty()) return 0;
+
+    ValueVector batch = flush == Flush::Everything ? cache_.all() : cache_.oldest(kBatchSize);
+    if (flush == Flush::OneBatch) {
+        for (const Value& request : batch) addRequestAttempt(idOf(request));
+    }
+    const int count = static_cast<int>(batch.size());
+    owner_.sendQRSRequests(std::move(batch), QRSDataManager::getFlushVersion());
+    lastBatchSendTime_ = now();
+    saveCaches();
+    return count;
+}
+
+void QRSCacheManager::resetMessageIntervalChecks() {
+    lastBatchSendTime_ = lastResendTime_ = 0;
+}
+
+void QRSCacheManager::timeOffsetReceived(double change) {
+    if (lastBatchSendTime_ > 0) lastBatchSendTime_ += change;
+    if (lastResendTime_ > 0) lastResendTime_ += change;
+}
+
+void QRSCacheManager::batchSendFromQueue() {
+    lastBatchSendTime_ = now();
+    ValueVector batch = queue_.oldest(kBatchSize);
+    if (batch.empty()) return;
+
+    moveToCache(batch);
+    for (const Value& request : batch) addRequestAttempt(idOf(request));
+    owner_.sendQRSRequests(std::move(batch), {});
+    saveCaches();
+}
+
+void QRSCacheManager::batchResendFromCache() {
+    ValueVector batch;
+    // A copy, since whoever hears of a timeout may well ask again.
+    for (Value& request : ValueVector(cache_.all())) {
+        const std::string id = idOf(request);
+        const RequestData data = getRequestData(id);
+        if (data.attemptsNumber >= kMaxAttempts) {
+            removeMessageFromCacheAndQueue(id);
+            owner_.sendTimeoutNotification(id);
+            continue;
+        }
+        if (now() - data.lastSendTimestamp <= kResendAfter) break;
+
+        addRequestAttempt(id);
+        batch.push_back(std::move(request));
+        if (batch.size() == kBatchSize) break;
+    }
+    lastResendTime_ = now();
+    if (batch.empty()) return;
+    owner_.sendQRSRequests(std::move(batch), {});
+    saveCaches();
+}
+
+void QRSCacheManager::flushAllFromInQueue() {
+    const ValueVector held = inQueue_;
+    for (const Value& message : held) {
+        if (const QRSResponse* response = QRSResponse::create(message.asValueMap())) {
+            owner_.sendResponseNotifications(*response);
+        }
+    }
+    std::erase_if(inQueue_, [&](const Value& message) { return std::ranges::find(held, message) != held.end(); });
+    saveCaches();
+}
+
+void QRSCacheManager::moveToCache(const ValueVector& requests) {
+    for (const Value& request : requests) {
+        cache_.add(request);
+        queue_.remove(idOf(request));
+    }
+}
+
+void QRSCacheManager::initRequestData(const std::string& requestId, std::optional<int> attempts) {
+    requestsData_.try_emplace(requestId, RequestData{now(), attempts});
+}
+
+void QRSCacheManager::addRequestAttempt(const std::string& requestId) {
+    // An event has no entry when only one of the two files survived.
+    RequestData& data = requestsData_[requestId];
+    data.lastSendTimestamp = now();
+    if (data.attemptsNumber) ++*data.attemptsNumber;
+}
+
+QRSCacheManager::RequestData QRSCacheManager::getRequestData(const std::string& requestId) const {
+    const auto found = requestsData_.find(requestId);
+    return found != requestsData_.end() ? found->second : RequestData{};
+}
+
+void QRSCacheManager::loadCaches() {
+    const ValueMap cacheFile = readJson(folder_ + kCacheFile);
+    const ValueMap queueFile = readJson(folder_ + kQueueFile);
+
+    // A request without an id could never be answered, and would hold up all that follow it.
+    const auto restore = [](RequestList& list, const ValueVector& requests) {
+        for (const Value& request : requests) {
+            if (!idOf(request).empty()) list.add(request);
+        }
+    };
+    restore(cache_, valueVectorForKey(cacheFile, "cache"));
+    restore(queue_, valueVectorForKey(queueFile, "queue"));
+    inQueue_ = valueVectorForKey(queueFile, "inQueue");
+    for (const auto& [id, data] : valueMapForKey(cacheFile, "requestsData")) {
+        requestsData_[id] = {doubleForKey(data.asValueMap(), "lastSendTimestamp"),
+                             tryGetInt(data.asValueMap(), "attemptsNumber")};
+    }
+}
+
+void QRSCacheManager::saveCaches() const {
+    ValueMap requestsData;
+    for (const auto& [id, data] : requestsData_) {
+        ValueMap& entry = requestsData[id].asValueMap();
+        entry["lastSendTimestamp"] = data.lastSendTimestamp;
+        if (data.attemptsNumber) entry["attemptsNumber"] = *data.attemptsNumber;
+    }
+    // Requests move from the queue to the cache. In this order, a kill between the writes repeats one and loses none.
+    file::write(folder_ + kCacheFile,
+                json::fromValueMap({{"cache", cache_.all()}, {"requestsData", std::move(requestsData)}}));
+    file::write(folder_ + kQueueFile, json::fromValueMap({{"queue", queue_.all()}, {"inQueue", inQueue_}}));
+}

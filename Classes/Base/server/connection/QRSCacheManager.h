@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Base/server/connection/RequestList.h"
+#include "engine/core/Value.h"
+
+class QRSResponse;
+
+/// Makes requests survive lost connections and restarts. Events wait in the queue and leave in batches; whatever was
+/// sent stays in the cache until it is answered; replies are held until the game is ready for them. Every change is on
+/// disk before its call returns.
+class QRSCacheManager {
+public:
+    /// The connection, as far as the cache needs it.
+    class Owner {
+    public:
+        virtual ~Owner() = default;
+
+        virtual bool sendQRSRequests(engine::ValueVector requests, std::string_view version) = 0;
+        virtual void sendResponseNotifications(const QRSResponse& response) = 0;
+        virtual void sendTimeoutNotification(std::string_view requestId) = 0;
+        virtual bool maySendEvents() const = 0;
+        virtual bool mayDeliverReplies() const = 0;
+    };
+
+    enum class Flush { OneBatch, Everything };
+
+    static constexpr std::size_t kBatchSize = 10;
+    static constexpr double kBatchInterval = 10;
+    static constexpr double kResendAfter = 15;
+
+    /// Takes up what an earlier run left in the folder.
+    QRSCacheManager(Owner& owner, std::string folder);
+
+    // Each is false, and does nothing, for an id that its list has already.
+    bool addMessageToQueue(engine::ValueMap request);
+    /// Without a reply the request is sent once more, and then answered with a timeout.
+    bool cacheMessageAndSend(engine::ValueMap request);
+    bool addMessageToInQueue(engine::ValueMap message);
+
+    /// True when the id was that of a request of this client.
+    bool removeMessageFromCacheAndQueue(std::string_view requestId);
+    void removeMessagesFromCacheAndQueue();
+    /// Forgets the requests that mean nothing to a later session, without a timeout.
+    void cleanCache();
+
+    /// Sends, repeats and delivers what is due. Runs on every tick of an established session.
+    void mainLoop();
+    /// Sends the oldest requests now, due or not, and returns their number.
+    int flushAll(Flush flush);
+    /// Has the next tick send without waiting out the intervals.
+    void resetMessageIntervalChecks();
+    /// Server time has jumped by this many seconds.
+    void timeOffsetReceived(double change);
+
+private:
+    struct RequestData {
+        double lastSendTimestamp = 0;
+        /// Events are not counted, since they never time out.
+        std::optional<int> attemptsNumber;
+    };
+
+    void batchSendFromQueue();
+    void batchResendFromCache();
+    void flushAllFromInQueue();
+    void moveToCache(const engine::ValueVector& requests);
+
+    void initRequestData(const std::string& requestId, std::optional<int> attempts);
+    void addRequestAttempt(const std::string& requestId);
+    RequestData getRequestData(const std::string& requestId) const;
+
+    void loadCaches();
+    void saveCaches() const;
+
+    Owner& owner_;
+    const std::string folder_;
+
+    RequestList queue_;
+    RequestList cache_;
+    engine::ValueVector inQueue_;
+    std::map<std::string, RequestData> requestsData_;
+
+    // In server time; 0 for never.
+    double lastBatchSendTime_ = 0;
+    double lastResendTime_ = 0;
+};

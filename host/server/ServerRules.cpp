@@ -1,0 +1,101 @@
+#include "host/server/ServerRules.h"
+
+#include <zlib.h>
+
+#include "Base/util/Encryption.h"
+#include "Base/values/ValueAccessors.h"
+
+using namespace engine;
+
+namespace host {
+namespace {
+
+std::string deflated(std::string_view text) {
+    uLongf size = compressBound(text.size());
+    std::string bytes(size, '\0');
+    compress(reinterpret_cast<Bytef*>(bytes.data()), &size, reinterpret_cast<const Bytef*>(text.data()), text.size());
+    bytes.resize(size);
+    return bytes;
+}
+
+}  // namespace
+
+Answer ServerRules::answer(const Request& request) {
+    Answer answer = request.type == RequestType::SessionInit          ? startSession(request)
+                    : request.type == RequestType::FirstCommunication ? sendGame(request)
+                                                                      : Answer{reply(request)};
+    answer.back().requestId = request.id;
+    return answer;
+}
+
+void ServerRules::offerContent(const std::string& name, std::string hash, std::string url) {
+    content_[name] = {{"hash", std::move(hash)}, {"url", std::move(url)}};
+}
+
+Answer ServerRules::startSession(const Request& request) {
+    account_.logIn(stringForKey(request.header, "udid"));
+    const std::string version = stringForKey(request.header, "version");
+    return {
+        {.type = ResponseType::ServerTime, .data = {{"serverTime", request.receivedAt}}, .kind = MessageType::Push},
+        {ResponseType::SessionInit,
+         {{"connection", "session-" + std::to_string(++sessionCount_)},
+          {"version", version},
+          {"latestVersion", version}}},
+    };
+}
+
+Answer ServerRules::sendGame(const Request& firstCommunication) const {
+    const ValueMap& clientHashes = valueMapForKey(firstCommunication.data, "hashes");
+    ValueMap changed;
+    for (const auto& [name, file] : content_) {
+        if (stringForKey(file, "hash") != stringForKey(clientHashes, name)) changed[name] = file;
+    }
+
+    Answer answer{{ResponseType::Username, {{"username", account_.username()}}}};
+    if (const auto uiSave = account_.uiSaveMissingFrom(firstCommunication.data)) {
+        answer.push_back({ResponseType::UiSaveGame, {{"uiSaveGame", *uiSave}}});
+    }
+    answer.push_back({ResponseType::Profiles, {{"profiles", std::move(changed)}}});
+    answer.push_back(
+        {ResponseType::SavedGame, {{"savegame", orvautils::encryption::base64Encode(deflated(account_.savedGame()))}}});
+    answer.push_back({ResponseType::FirstCommunication});
+    return answer;
+}
+
+Response ServerRules::reply(const Request& request) {
+    const auto confirm = [&](ResponseType type, const char* requestKey, const char* replyKey) {
+        return Response{type, {{replyKey, valueForKey(request.data, requestKey)}}};
+    };
+    account_.record(request);
+
+    switch (request.type) {
+        using enum RequestType;
+        case ChangeUdid: return confirm(ResponseType::UdidChanged, "newUdid", "udid");
+        case ChangeAdvertisingId: return confirm(ResponseType::AdvertisingIdChanged, "newAdid", "adId");
+        case ChangeLanguage: return confirm(ResponseType::LanguageChanged, "newLanguageCode", "languageCode");
+        case ChangeTimeZone: return confirm(ResponseType::TimeZoneChanged, "newTimeZoneOffset", "timeZoneOffset");
+        case ChangeStoreCountry:
+            return confirm(ResponseType::StoreCountryChanged, "countryCodeStore", "countryCodeStore");
+        case ChangeDeviceCountry:
+            return confirm(ResponseType::DeviceCountryChanged, "countryCodeDevice", "countryCodeDevice");
+
+        case GetConversationHistory: {
+            const ValueMap& clientHashes = valueMapForKey(request.data, "conversationHistoryHashes");
+            return {ResponseType::ConversationHistory,
+                    {{"conversationHistory", account_.historiesMissingFrom(clientHashes)}}};
+        }
+        case DeleteUserAccount: account_.erase(); return {ResponseType::AccountDeleted};
+
+        // With no data, these mean: the content's own trending lists, an unknown code and no basket.
+        case GetTrendingProfiles: return {ResponseType::TrendingProfiles};
+        case CheckCreatorCode: return {ResponseType::CreatorCodeChecked};
+        case LumiqHubRequestBasket: return {ResponseType::LumiqHubBasketUrl};
+
+        case ConnectToQueues: return {ResponseType::ConnectedToQueues};
+        case AiConversationStarted: return {ResponseType::AiConversationStarted};
+        case SetUsernameForSocialData: return {ResponseType::SaveRestored};
+        default: return {};
+    }
+}
+
+}  // namespace host

@@ -1,0 +1,174 @@
+#include "host/server/StandInServer.h"
+
+#include <algorithm>
+#include <ranges>
+#include <thread>
+
+#include <fmt/core.h>
+
+#include "Base/server/QRSTypesHelper.h"
+#include "Base/server/connection/WebSocketManager.h"
+#include "Base/util/Encryption.h"
+#include "Base/util/JsonHelpers.h"
+#include "Base/values/ValueAccessors.h"
+#include "engine/core/Clock.h"
+#include "engine/net/NetworkThread.h"
+
+using namespace engine;
+
+namespace host {
+namespace {
+
+std::vector<Request> requestsIn(const ValueMap& frame) {
+    const ValueMap& header = valueMapForKey(frame, "header");
+    if (MessageType{intForKey(header, "messageType")} == MessageType::Control) {
+        return {{.type = RequestType{intForKey(header, "requestType")}, .header = header}};
+    }
+    std::vector<Request> requests;
+    for (const Value& value : valueVectorForKey(frame, "requests")) {
+        const ValueMap& record = value.asValueMap();
+        requests.push_back({RequestType{intForKey(record, "requestType")}, stringForKey(record, "requestId"),
+                            valueMapForKey(record, "data"), header});
+    }
+    return requests;
+}
+
+std::string encode(Response response) {
+    response.data.try_emplace("status", ResponseStatus::Success);
+    ValueMap header{{"messageType", response.kind}, {"responseType", response.type}, {"requestId", response.requestId}};
+    return WebSocketManager::encodeMsgPack({{"header", std::move(header)}, {"data", std::move(response.data)}});
+}
+
+}  // namespace
+
+StandInServer::StandInServer(const Folders& folders)
+    : account_(folders.data + "/server"),
+      assets_(folders.assets),
+      listener_([this](std::string_view path) { return assets_.fetch(path); }) {}
+
+StandInServer::~StandInServer() {
+    // The game's last words: it does not wait for an answer to them.
+    onEventsAcknowledged = nullptr;
+    scripts_.clear();
+    update();
+}
+
+std::string StandInServer::serverUrl() const {
+    return fmt::format("ws://127.0.0.1:{}/v4", listener_.port());
+}
+
+std::string StandInServer::assetUrl() const {
+    return fmt::format("http://127.0.0.1:{}/", listener_.port());
+}
+
+void StandInServer::update() {
+    for (const auto& [kind, socket, bytes] : listener_.takeEvents()) {
+        switch (kind) {
+            using enum LoopbackListener::Event::Kind;
+            case Opened: sockets_[socket] = {.clientPort = socket}; break;
+            case Closed: sockets_.erase(socket); break;
+            case Message:
+                if (!sockets_.contains(socket)) break;
+                ++sockets_[socket].fromClient;
+                receive(socket, WebSocketManager::decodeMsgPack(bytes));
+                break;
+        }
+    }
+}
+
+bool StandInServer::isIdle() const {
+    // The client is asked first: by the time it has seen a socket close, all that it sent there is among the events.
+    const auto clientSide = NetworkThread::exists() ? NetworkThread::get().getTraffic() : std::vector<SocketTraffic>();
+    return clientSide && !listener_.hasEvents() &&
+           std::ranges::is_permutation(*clientSide, std::views::values(sockets_));
+}
+
+void StandInServer::settle() {
+    for (update(); !isIdle(); update()) std::this_thread::yield();
+}
+
+void StandInServer::receive(SocketId socket, const ValueMap& frame) {
+    ++frameCount_;
+    bool acknowledgedEvents = false;
+    for (Request& request : requestsIn(frame)) {
+        request.frame = frameCount_;
+        request.receivedAt = Clock::now() + clockOffset;
+        request.isRepeat = !request.id.empty() && account_.isRepeat(request.id);
+        log_.push_back(request);
+
+        Answer answer = rules_.answer(request);
+        if (const auto found = scripts_.find(request.type); found != scripts_.end())
+            Script(found->second)(request, answer);
+        if (silent) continue;
+        acknowledgedEvents |= !answer.empty() && QRSTypesHelper::isEvent(request.type);
+        for (Response& response : answer) send(socket, encode(std::move(response)));
+    }
+    if (frame.contains("requests")) account_.flush();
+    if (acknowledgedEvents && onEventsAcknowledged) onEventsAcknowledged();
+}
+
+void StandInServer::send(SocketId socket, std::string bytes) {
+    const auto found = sockets_.find(socket);
+    if (found == sockets_.end()) return;
+    ++found->second.fromServer;
+    listener_.send(socket, std::move(bytes));
+}
+
+std::string StandInServer::offerContent(const std::string& name, std::string json) {
+    const std::string hash = orvautils::encryption::md5(json);
+    std::string assetName = hash + ".json";
+    assets_.put(assetName, std::move(json));
+    rules_.offerContent(name, hash, assetUrl() + assetName);
+    return assetName;
+}
+
+std::vector<ValueMap> StandInServer::requests(RequestType type) const {
+    std::vector<ValueMap> data;
+    for (const Request& request : log_) {
+        if (request.type == type && !request.isRepeat) data.push_back(request.data);
+    }
+    return data;
+}
+
+std::string StandInServer::describeRequests() const {
+    std::string text;
+    for (const Request& request : log_) {
+        text += fmt::format("{:4} {:13} {}{}\n", static_cast<int>(request.type), request.id,
+                            orvautils::json::fromValueMap(request.data), request.isRepeat ? " (repeat)" : "");
+    }
+    return text;
+}
+
+void StandInServer::answerWith(RequestType type, ResponseType responseType, ValueMap data) {
+    script(type, [responseType, data = std::move(data)](const Request& request, Answer& answer) {
+        answer.back() = {responseType, data, request.id};
+    });
+}
+
+void StandInServer::ignore(RequestType type) {
+    script(type, [](const Request&, Answer& answer) { answer.clear(); });
+}
+
+void StandInServer::push(ResponseType type, ValueMap data) {
+    sendFrame(encode({.type = type, .data = std::move(data), .kind = MessageType::Push}));
+}
+
+void StandInServer::sendServerMessage(ResponseType type, ValueMap data) {
+    sendFrame(encode({type, std::move(data), fmt::format("server-{}", ++serverMessageCount_)}));
+}
+
+void StandInServer::sendFrame(const std::string& bytes) {
+    for (const SocketId socket : std::views::keys(sockets_)) send(socket, bytes);
+}
+
+void StandInServer::dropSockets() {
+    for (const SocketId socket : std::views::keys(sockets_)) listener_.drop(socket);
+    sockets_.clear();
+}
+
+void StandInServer::setOnline(bool online) {
+    listener_.setAccepting(online);
+    if (!online) dropSockets();
+}
+
+}  // namespace host

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/net/SocketTransport.h"
+#include "host/server/Account.h"
+#include "host/server/AssetHost.h"
+#include "host/server/LoopbackListener.h"
+#include "host/server/Protocol.h"
+#include "host/server/ServerRules.h"
+
+namespace host {
+
+/// A game server and asset host to play and test against. It speaks the real protocol over real sockets, on the
+/// loopback interface. Requests are answered on the main thread, in `update`, so a test scripts and inspects it without
+/// a lock:
+///
+///     server.answerWith(RequestType::DeleteUserAccount, ResponseType::AccountDeleted, {{"status", 1}});
+///     player.tap("Delete");
+///     EXPECT_THAT(server.requests(RequestType::DeleteUserAccount), SizeIs(1));
+class StandInServer {
+public:
+    struct Folders {
+        /// The account is kept in a folder below this one.
+        std::string data;
+        /// What the asset host serves.
+        std::string assets;
+    };
+
+    /// May change the usual answer to a request in any way.
+    using Script = std::function<void(const Request& request, Answer& answer)>;
+
+    explicit StandInServer(const Folders& folders);
+    ~StandInServer();
+
+    std::string serverUrl() const;
+    std::string assetUrl() const;
+
+    /// Answers what has arrived. Call it every frame, in the background too.
+    void update();
+    /// True when every message that either side has sent has been answered here, or handed to the game's main thread,
+    /// and no socket is opening or closing.
+    bool isIdle() const;
+    /// Updates until it is idle.
+    void settle();
+
+    // The player's data
+    /// The JSON that the next login is served.
+    void setSavedGame(std::string_view json) { account_.setSavedGame(json); }
+    std::string savedGame() const { return account_.savedGame(); }
+    std::string username() const { return account_.username(); }
+    /// Called after each batch of events, which is when the real server's saved game would have changed.
+    std::function<void()> onEventsAcknowledged;
+
+    // Content
+    AssetHost& assets() { return assets_; }
+    /// Publishes a new version of a table, of "parameters" or of "downloads". Returns its name on the asset host.
+    std::string offerContent(const std::string& name, std::string json);
+
+    // What was received
+    /// The data of each request of the type, without repeats.
+    std::vector<engine::ValueMap> requests(RequestType type) const;
+    /// Everything, in the order of arrival.
+    const std::vector<Request>& log() const { return log_; }
+    void clearLog() { log_.clear(); }
+    /// A line for each request: its type, its id and its data.
+    std::string describeRequests() const;
+
+    // Scripted behaviour. A script lasts until its type is answered normally again.
+    void script(RequestType type, Script script) { scripts_[type] = std::move(script); }
+    /// Replaces the reply proper, and keeps whatever is sent before it.
+    void answerWith(RequestType type, ResponseType responseType, engine::ValueMap data = {});
+    void ignore(RequestType type);
+    void answerNormally(RequestType type) { scripts_.erase(type); }
+
+    void push(ResponseType type, engine::ValueMap data = {});
+    /// A reply to a request that this client never made, which is how payouts and web purchases arrive.
+    void sendServerMessage(ResponseType type, engine::ValueMap data = {});
+    void sendFrame(const std::string& bytes);
+
+    void dropSockets();
+    /// Going offline drops the sockets, and refuses new ones and all downloads.
+    void setOnline(bool online);
+    /// While silent, requests are only logged.
+    bool silent = false;
+    /// How many seconds the server's clock is ahead of the device's.
+    double clockOffset = 0;
+
+private:
+    using SocketId = LoopbackListener::SocketId;
+
+    void receive(SocketId socket, const engine::ValueMap& frame);
+    void send(SocketId socket, std::string bytes);
+
+    Account account_;
+    ServerRules rules_{account_};
+    AssetHost assets_;
+    std::map<RequestType, Script> scripts_;
+
+    std::vector<Request> log_;
+    int frameCount_ = 0;
+    int serverMessageCount_ = 0;
+
+    std::map<SocketId, engine::SocketTraffic> sockets_;
+    LoopbackListener listener_;
+};
+
+}  // namespace host
