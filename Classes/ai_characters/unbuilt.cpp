@@ -8,11 +8,18 @@
 void AICharactersController::importParameters() {}
 void AICharactersController::addDLCIds(std::set<int>&) const {}
 void AICharactersController::onGameStarted() {}
-bool AICharactersController::startTutorialIfNecessary() { return false; }
-bool AICharactersController::shouldForceOpenAIMatchTab() const { return false; }
-void AICharactersController::switchCounterpartConfirmed(const AICharactersProfile&, const AICharactersProfile*, std::string_view) {}
+bool AICharactersController::startTutorialIfNecessary() {
+    return false;
+}
+bool AICharactersController::shouldForceOpenAIMatchTab() const {
+    return false;
+}
+void AICharactersController::switchCounterpartConfirmed(const AICharactersProfile&, const AICharactersProfile*,
+                                                        std::string_view) {}
 
 const FactoryRegister<AICharactersState> kAICharactersStateRegistration("AICharactersState");
 void AICharactersState::listFields(FieldList&) {}
 
-AITextingMenuHeader* AITextingMenuHeader::create(const AICharactersProfile*, engine::Size) { return nullptr; }
+AITextingMenuHeader* AITextingMenuHeader::create(const AICharactersProfile*, engine::Size) {
+    return nullptr;
+}

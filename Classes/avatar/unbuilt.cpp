@@ -14,6 +14,10 @@ void BonusScenesUIState::listFields(FieldList&) {}
 
 void FTUEController::checkFTUECompletion(bool) {}
 
-FTUEMenu* FTUEMenu::create() { return nullptr; }
+FTUEMenu* FTUEMenu::create() {
+    return nullptr;
+}
 void FTUEMenu::addFTUEMenu(QELLayer*) {}
-engine::Rect FTUEMenu::getFTUEScrollAreaRect() const { return {}; }
+engine::Rect FTUEMenu::getFTUEScrollAreaRect() const {
+    return {};
+}

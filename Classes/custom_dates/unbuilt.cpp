@@ -8,7 +8,9 @@ void CustomDateController::importParameters() {}
 void CustomDateController::addDLCIds(std::set<int>&) const {}
 void CustomDateController::onEnterForeground() {}
 void CustomDateController::onMainMenuEnter() {}
-bool CustomDateController::shouldShowNotificator() const { return false; }
+bool CustomDateController::shouldShowNotificator() const {
+    return false;
+}
 
 const FactoryRegister<CustomDatesState> kCustomDatesStateRegistration("CustomDatesState");
 void CustomDatesState::listFields(FieldList&) {}

@@ -11,12 +11,17 @@ void DatingExperiencesController::addDLCIds(std::set<int>&) const {}
 void DatingExperiencesController::onGameStarted() {}
 void DatingExperiencesController::onEnterForeground() {}
 void DatingExperiencesController::onEnterMainMenu() {}
-bool DatingExperiencesController::scheduleFeatureIntroPopup() { return false; }
+bool DatingExperiencesController::scheduleFeatureIntroPopup() {
+    return false;
+}
 
-const FactoryRegister<ActiveDatingExperienceStates> kActiveDatingExperienceStatesRegistration("ActiveDatingExperienceStates");
+const FactoryRegister<ActiveDatingExperienceStates> kActiveDatingExperienceStatesRegistration(
+    "ActiveDatingExperienceStates");
 void ActiveDatingExperienceStates::listFields(FieldList&) {}
 
 const FactoryRegister<DatingExperienceUIState> kDatingExperienceUIStateRegistration("DatingExperienceUIState");
 void DatingExperienceUIState::listFields(FieldList&) {}
 
-DatingExperiencesHeader* DatingExperiencesHeader::create(engine::Size) { return nullptr; }
+DatingExperiencesHeader* DatingExperiencesHeader::create(engine::Size) {
+    return nullptr;
+}

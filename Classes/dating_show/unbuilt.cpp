@@ -10,8 +10,12 @@ void DatingShowController::addDLCIds(std::set<int>&) const {}
 void DatingShowController::onEnterForeground() {}
 void DatingShowController::onEnterMainMenu() {}
 void DatingShowController::tryOpenIntroMenu() {}
-bool DatingShowController::shouldShowNotificator() const { return false; }
-std::optional<int> DatingShowController::getConversationIdForIndex(int) const { return std::nullopt; }
+bool DatingShowController::shouldShowNotificator() const {
+    return false;
+}
+std::optional<int> DatingShowController::getConversationIdForIndex(int) const {
+    return std::nullopt;
+}
 
 const FactoryRegister<DatingShowState> kDatingShowStateRegistration("DatingShowState");
 void DatingShowState::listFields(FieldList&) {}

@@ -14,11 +14,17 @@
 #include "engagement/onboarding/OnboardingController.h"
 
 void AchievementController::loadAchievements() {}
-bool AchievementController::hasUncollectedProfileAchievements() const { return false; }
+bool AchievementController::hasUncollectedProfileAchievements() const {
+    return false;
+}
 
 const FactoryRegister<Achievement> kAchievementRegistration("Achievement");
-void Achievement::listFields(FieldList& field) { field("achievementId", achievementId); }
-const AchievementProfile* Achievement::getProfile() const { return GameProfile::get().getProfile(achievementId, tables::kAchievements); }
+void Achievement::listFields(FieldList& field) {
+    field("achievementId", achievementId);
+}
+const AchievementProfile* Achievement::getProfile() const {
+    return GameProfile::get().getProfile(achievementId, tables::kAchievements);
+}
 void Achievement::resetAchievement() {}
 
 void OnboardingController::reactivateOnboardingController(double, double) {}
@@ -26,14 +32,18 @@ void OnboardingController::hideActiveHint() {}
 
 void DailyRewardController::onGameStarted() {}
 void DailyRewardController::refresh(bool) {}
-bool DailyRewardController::tryToShowCalendarPopup(std::function<void()>) { return false; }
+bool DailyRewardController::tryToShowCalendarPopup(std::function<void()>) {
+    return false;
+}
 
 const FactoryRegister<DailyRewardState> kDailyRewardStateRegistration("DailyRewardState");
 void DailyRewardState::listFields(FieldList&) {}
 
 void DailyTasksController::importParameters() {}
 void DailyTasksController::onGameStarted() {}
-bool DailyTasksController::tryToShowPopup(std::function<void()>) { return false; }
+bool DailyTasksController::tryToShowPopup(std::function<void()>) {
+    return false;
+}
 
 const FactoryRegister<DailyTasksState> kDailyTasksStateRegistration("DailyTasksState");
 void DailyTasksState::listFields(FieldList&) {}
@@ -42,7 +52,11 @@ void EngagementCampaignsController::importParameters() {}
 void EngagementCampaignsController::onGameStarted() {}
 void EngagementCampaignsController::assignEngagementCampaign(std::string_view) {}
 void EngagementCampaignsController::gemsSpent(int) {}
-bool EngagementCampaignsController::showTutorialIfPossible() { return false; }
+bool EngagementCampaignsController::showTutorialIfPossible() {
+    return false;
+}
 
 const FactoryRegister<EngagementCampaignsState> kEngagementCampaignsStateRegistration("EngagementCampaignsState");
-void EngagementCampaignsState::listFields(FieldList& field) { field("profileId", profileId); }
+void EngagementCampaignsState::listFields(FieldList& field) {
+    field("profileId", profileId);
+}

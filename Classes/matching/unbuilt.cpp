@@ -16,13 +16,19 @@ void MatchController::switchNPCs(const NPCProfile&, const NPCProfile&, std::stri
 void MatchController::replaceNPCsForLanguage(std::string_view) {}
 
 const FactoryRegister<MatchState> kMatchStateRegistration("MatchState");
-void MatchState::listFields(FieldList& field) { field("firstBatch", firstBatch); }
+void MatchState::listFields(FieldList& field) {
+    field("firstBatch", firstBatch);
+}
 
-MatchTabbedMenu* MatchTabbedMenu::create(const MatchTabParameters*) { return nullptr; }
+MatchTabbedMenu* MatchTabbedMenu::create(const MatchTabParameters*) {
+    return nullptr;
+}
 
 void TrendingProfilesController::importParameters() {}
 void TrendingProfilesController::onGameStarted() {}
-bool TrendingProfilesController::isDaysPlayedRequirementMet() const { return false; }
+bool TrendingProfilesController::isDaysPlayedRequirementMet() const {
+    return false;
+}
 void TrendingProfilesController::requestTrendingProfiles() {}
 void TrendingProfilesController::onServerProfilesReceived(const engine::ValueMap&) {}
 
@@ -32,4 +38,6 @@ void CrushController::checkRegularCrush() {}
 void AutoUnmatchController::importParameters() {}
 void AutoUnmatchController::onGameStarted() {}
 void AutoUnmatchController::onConversationEnter() {}
-int AutoUnmatchController::getHoursBeforeScheduledUnmatchHappens() const { return 0; }
+int AutoUnmatchController::getHoursBeforeScheduledUnmatchHappens() const {
+    return 0;
+}

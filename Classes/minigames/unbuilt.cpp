@@ -10,10 +10,16 @@
 #include "minigames/tab/MiniGameController.h"
 #include "minigames/tab/MiniGameMenu.h"
 
-bool MiniGameController::isMiniGameTabActive() const { return false; }
-bool MiniGameController::shouldForceOpenMiniGameTab() const { return false; }
+bool MiniGameController::isMiniGameTabActive() const {
+    return false;
+}
+bool MiniGameController::shouldForceOpenMiniGameTab() const {
+    return false;
+}
 
-MiniGameMenu* MiniGameMenu::create(const MiniGameTabParameters*) { return nullptr; }
+MiniGameMenu* MiniGameMenu::create(const MiniGameTabParameters*) {
+    return nullptr;
+}
 
 void MemoryGameController::importParameters() {}
 void MemoryGameController::onGameStarted() {}
@@ -22,15 +28,21 @@ void MemoryGameController::onEnterForeground(bool) {}
 const FactoryRegister<MemoryGameState> kMemoryGameStateRegistration("MemoryGameState");
 void MemoryGameState::listFields(FieldList&) {}
 
-MemoryGameMenuHeader* MemoryGameMenuHeader::create(engine::Size) { return nullptr; }
+MemoryGameMenuHeader* MemoryGameMenuHeader::create(engine::Size) {
+    return nullptr;
+}
 
 void FanGiftsController::importParameters() {}
 void FanGiftsController::onEnterForeground() {}
 void FanGiftsController::updateUnclaimedRewards() {}
 void FanGiftsController::claimUnclaimedRewards(double) {}
-bool FanGiftsController::firstTimeUnlockOpenFeature(bool) { return false; }
+bool FanGiftsController::firstTimeUnlockOpenFeature(bool) {
+    return false;
+}
 void FanGiftsController::showFanGiftsEnterWhenReady(std::optional<MenuOpenCause>, bool, bool) {}
-bool FanGiftsController::isLoveLetterReward(RewardType) const { return false; }
+bool FanGiftsController::isLoveLetterReward(RewardType) const {
+    return false;
+}
 
 const FactoryRegister<FanGiftsState> kFanGiftsStateRegistration("FanGiftsState");
 void FanGiftsState::listFields(FieldList&) {}

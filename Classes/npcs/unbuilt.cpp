@@ -6,22 +6,46 @@
 #include "npcs/state/ActiveNPCsState.h"
 #include "npcs/state/NPCState.h"
 
-std::pair<int, int> NPCProfile::getConversationDataForDate(int) const { return {}; }
-bool NPCProfile::isNPCAvailableInLanguage(std::string_view) const { return true; }
-bool NPCProfile::isReal() const { return false; }
+std::pair<int, int> NPCProfile::getConversationDataForDate(int) const {
+    return {};
+}
+bool NPCProfile::isNPCAvailableInLanguage(std::string_view) const {
+    return true;
+}
+bool NPCProfile::isReal() const {
+    return false;
+}
 
-NPCState* NPCState::get(int, bool) { return nullptr; }
-int NPCState::getNPCId() const { return 0; }
-int NPCState::getConversationId() const { return 0; }
-int NPCState::getConversationIndex() const { return 0; }
-int NPCState::getIntimacyLevelIndex() const { return 0; }
+NPCState* NPCState::get(int, bool) {
+    return nullptr;
+}
+int NPCState::getNPCId() const {
+    return 0;
+}
+int NPCState::getConversationId() const {
+    return 0;
+}
+int NPCState::getConversationIndex() const {
+    return 0;
+}
+int NPCState::getIntimacyLevelIndex() const {
+    return 0;
+}
 
 const FactoryRegister<ActiveNPCsState> kActiveNPCsStateRegistration("ActiveNPCsState");
 void ActiveNPCsState::listFields(FieldList&) {}
-bool ActiveNPCsState::isNPCMatched(int) const { return false; }
-bool ActiveNPCsState::wasNPCMatched(int) const { return false; }
-bool ActiveNPCsState::wasNPCEverMatched(int) const { return false; }
+bool ActiveNPCsState::isNPCMatched(int) const {
+    return false;
+}
+bool ActiveNPCsState::wasNPCMatched(int) const {
+    return false;
+}
+bool ActiveNPCsState::wasNPCEverMatched(int) const {
+    return false;
+}
 void ActiveNPCsState::addDLCIds(std::set<int>&) const {}
 
 const FactoryRegister<ActiveConversationsState> kActiveConversationsStateRegistration("ActiveConversationsState");
-void ActiveConversationsState::listFields(FieldList& field) { field("chaptersRead", chaptersRead); }
+void ActiveConversationsState::listFields(FieldList& field) {
+    field("chaptersRead", chaptersRead);
+}

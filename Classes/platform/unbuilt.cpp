@@ -18,10 +18,18 @@
 void AdController::importParameters() {}
 void AdController::init() {}
 void AdController::onGameStarted() {}
-bool AdController::isRewardedVideoAvailableGems() const { return false; }
-bool AdController::isOfferWallAvailable() const { return false; }
-bool AdController::isInterstitialShowing() { return false; }
-bool AdController::isRewardVideoShowing() { return false; }
+bool AdController::isRewardedVideoAvailableGems() const {
+    return false;
+}
+bool AdController::isOfferWallAvailable() const {
+    return false;
+}
+bool AdController::isInterstitialShowing() {
+    return false;
+}
+bool AdController::isRewardVideoShowing() {
+    return false;
+}
 void AdController::interstitialWatched() {}
 void AdController::rewardedVideoWatched() {}
 void AdController::adRevenuePaid(const engine::ValueMap&) {}
@@ -33,7 +41,9 @@ void AdSegmentationController::forceUserSegmentReset() {}
 
 void CreatorCodesController::importParameters() {}
 
-bool MarketingCreativesController::creativeIsShowing() { return false; }
+bool MarketingCreativesController::creativeIsShowing() {
+    return false;
+}
 void MarketingCreativesController::importParameters() {}
 void MarketingCreativesController::addDLCIds(std::set<int>&) const {}
 void MarketingCreativesController::showPopupIfPossible() {}
@@ -41,35 +51,53 @@ void MarketingCreativesController::showPopupIfPossible() {}
 void InGameNotificationController::importParameters() {}
 void InGameNotificationController::storyNotificationShown() {}
 
-bool InGameNotificationMenu::canBeShownInChapter() const { return false; }
-bool InGameNotificationMenu::isStoryNotification() const { return false; }
+bool InGameNotificationMenu::canBeShownInChapter() const {
+    return false;
+}
+bool InGameNotificationMenu::isStoryNotification() const {
+    return false;
+}
 
 void NotificationHandler::scheduleAllNotifications() {}
 void NotificationHandler::cancelAllNotifications() {}
 void NotificationHandler::checkNotificationsDelivered() {}
 
-bool FacebookCommunicator::isOpen() { return false; }
+bool FacebookCommunicator::isOpen() {
+    return false;
+}
 void FacebookCommunicator::logOut() {}
 void FacebookCommunicator::onLoginSuccessful(std::string_view) {}
 void FacebookCommunicator::onLogoutSuccessful() {}
 void FacebookCommunicator::clearData() {}
-std::string FacebookCommunicator::hashedFacebookId() { return {}; }
+std::string FacebookCommunicator::hashedFacebookId() {
+    return {};
+}
 
 void GameCenterCommunicator::onGameStarted() {}
 void GameCenterCommunicator::googleApiConnectedCallback(bool) {}
 
-bool GoogleSignInController::isSignedIn() { return false; }
-std::string GoogleSignInController::getUserId() { return {}; }
+bool GoogleSignInController::isSignedIn() {
+    return false;
+}
+std::string GoogleSignInController::getUserId() {
+    return {};
+}
 void GoogleSignInController::signOut() {}
 
-bool AppleSignInController::isSignedIn() { return false; }
-std::string AppleSignInController::getUserId() { return {}; }
+bool AppleSignInController::isSignedIn() {
+    return false;
+}
+std::string AppleSignInController::getUserId() {
+    return {};
+}
 void AppleSignInController::signOut() {}
 
 void SocialMediaController::addDLCIds(std::set<int>&) const {}
 void SocialMediaController::showPopups() {}
 
 void corvane::core::jni::init(JavaVM*) {}
-bool corvane::support::SupportController::init(std::string_view, std::unique_ptr<IKeyValueStore>, LogSink) { return false; }
+bool corvane::support::SupportController::init(std::string_view, std::unique_ptr<IKeyValueStore>, LogSink) {
+    return false;
+}
 void corvane::support::SupportController::setOnNativeUiShown(std::function<void()>) {}
 void corvane::support::SupportController::setOnNativeUiFailed(std::function<void()>) {}

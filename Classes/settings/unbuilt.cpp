@@ -11,7 +11,9 @@ void AppRatingController::checkAppRatePopup() {}
 
 void GenericLivePopupController::addDLCIds(std::set<int>&) const {}
 void GenericLivePopupController::checkRequirementHashes() {}
-bool GenericLivePopupController::tryToShowPopups() { return false; }
+bool GenericLivePopupController::tryToShowPopups() {
+    return false;
+}
 
 const FactoryRegister<GenericLivePopupUIState> kGenericLivePopupUIStateRegistration("GenericLivePopupUIState");
 void GenericLivePopupUIState::listFields(FieldList&) {}

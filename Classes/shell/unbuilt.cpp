@@ -4,6 +4,11 @@
 #include "avatar/looks/PlayerLook.h"
 #include "shell/model/Model.h"
 
-std::string Model::getGenderSkeletonName(CharacterGender gender) { return std::string(gender == CharacterGender::Male ? PlayerLook::kMaleSkeleton : PlayerLook::kFemaleSkeleton); }
+std::string Model::getGenderSkeletonName(CharacterGender gender) {
+    return std::string(gender == CharacterGender::Male ? PlayerLook::kMaleSkeleton : PlayerLook::kFemaleSkeleton);
+}
 void Model::setLook(const PlayerLook&) {}
-CharacterGender Model::getGender() const { return CharacterGender::Female; }
+void Model::setFlippedX(bool) {}
+CharacterGender Model::getGender() const {
+    return CharacterGender::Female;
+}

@@ -17,9 +17,15 @@
 #include "store/shop/GemsInAppController.h"
 #include "store/shop/RedesignedGemsInAppMenu.h"
 
-double InAppProductProfile::getNetRevenueInDollars() const { return priceInDollars; }
-double InAppProductProfile::getNetRevenueInLocalCurrency() const { return localPrice; }
-double InAppProductProfile::getCreatorCodePriceWithoutTax() const { return localPrice; }
+double InAppProductProfile::getNetRevenueInDollars() const {
+    return priceInDollars;
+}
+double InAppProductProfile::getNetRevenueInLocalCurrency() const {
+    return localPrice;
+}
+double InAppProductProfile::getCreatorCodePriceWithoutTax() const {
+    return localPrice;
+}
 
 void BaseOfferProfile::addTotalMoneySpentForResource() const {}
 
@@ -28,29 +34,41 @@ void InAppSegmentationController::updateUserSegment() {}
 void InAppPurchaseManager::initInAppPurchaseManager() {}
 void InAppPurchaseManager::requestProductData() {}
 void InAppPurchaseManager::processPendingTransactions() {}
-void InAppPurchaseManager::onGeoLocationCodeReceived(std::string_view code) { geoLocationCode = code; }
-std::string InAppPurchaseManager::getCountryCode() const { return geoLocationCode ? *geoLocationCode : getDeviceCountryCode(); }
+void InAppPurchaseManager::onGeoLocationCodeReceived(std::string_view code) {
+    geoLocationCode = code;
+}
+std::string InAppPurchaseManager::getCountryCode() const {
+    return geoLocationCode ? *geoLocationCode : getDeviceCountryCode();
+}
 
 void GemsInAppController::importParameters() {}
 void GemsInAppController::addDLCIds(std::set<int>&) const {}
 void GemsInAppController::onGameStarted() {}
 
-RedesignedGemsInAppMenu* RedesignedGemsInAppMenu::create() { return nullptr; }
+RedesignedGemsInAppMenu* RedesignedGemsInAppMenu::create() {
+    return nullptr;
+}
 void RedesignedGemsInAppMenu::setYesNoFunctions(std::function<void()>, std::function<void()>) {}
 
 void OffersController::importParameters() {}
 void OffersController::addDLCIds(std::set<int>&) const {}
 void OffersController::onGameStarted() {}
 void OffersController::refreshUI() {}
-bool OffersController::checkAndShowActiveOfferPopup() { return false; }
-bool OffersController::shouldShowNotificator() const { return false; }
+bool OffersController::checkAndShowActiveOfferPopup() {
+    return false;
+}
+bool OffersController::shouldShowNotificator() const {
+    return false;
+}
 void OffersController::setShowNotificator(bool) {}
 
 FirstPurchaseOfferController& FirstPurchaseOfferController::get() {
     static FirstPurchaseOfferController off;
     return off;
 }
-engine::Node* FirstPurchaseOfferController::createHUDActionButton() { return nullptr; }
+engine::Node* FirstPurchaseOfferController::createHUDActionButton() {
+    return nullptr;
+}
 
 const FactoryRegister<FirstPurchaseOfferState> kFirstPurchaseOfferStateRegistration("FirstPurchaseOfferState");
 void FirstPurchaseOfferState::listFields(FieldList&) {}
@@ -59,8 +77,12 @@ SeasonalOfferController& SeasonalOfferController::get() {
     static SeasonalOfferController off;
     return off;
 }
-bool SeasonalOfferController::isActive() const { return false; }
-bool SeasonalOfferController::canOfferBeActivatedThisSession() const { return false; }
+bool SeasonalOfferController::isActive() const {
+    return false;
+}
+bool SeasonalOfferController::canOfferBeActivatedThisSession() const {
+    return false;
+}
 void SeasonalOfferController::showPopup(std::string_view) {}
 
 const FactoryRegister<SeasonalOfferState> kSeasonalOfferStateRegistration("SeasonalOfferState");
@@ -70,15 +92,25 @@ FrenzyOfferController& FrenzyOfferController::get() {
     static FrenzyOfferController off;
     return off;
 }
-float FrenzyOfferController::getDiscountPercentModifier(std::optional<int>) { return 1.f; }
-bool FrenzyOfferController::shouldShowDiscountedUI(std::optional<int>) { return false; }
-bool FrenzyOfferController::isEventActive() const { return false; }
-bool FrenzyOfferController::doesDiscountActivateWithFrenzyPackage() const { return false; }
+float FrenzyOfferController::getDiscountPercentModifier(std::optional<int>) {
+    return 1.f;
+}
+bool FrenzyOfferController::shouldShowDiscountedUI(std::optional<int>) {
+    return false;
+}
+bool FrenzyOfferController::isEventActive() const {
+    return false;
+}
+bool FrenzyOfferController::doesDiscountActivateWithFrenzyPackage() const {
+    return false;
+}
 
 void LumiqHubController::importParameters() {}
 void LumiqHubController::addDLCIds(std::set<int>&) const {}
 void LumiqHubController::onGameStarted() {}
-bool LumiqHubController::consumePendingPurchases(std::function<void()>) { return false; }
+bool LumiqHubController::consumePendingPurchases(std::function<void()>) {
+    return false;
+}
 
 const FactoryRegister<LumiqHubState> kLumiqHubStateRegistration("LumiqHubState");
 void LumiqHubState::listFields(FieldList&) {}

@@ -12,14 +12,24 @@
 
 void ConversationProfile::fillRequiredItems(std::set<int>&) const {}
 
-ConversationMenu* ConversationMenu::get() { return nullptr; }
+ConversationMenu* ConversationMenu::get() {
+    return nullptr;
+}
 
-ConversationMenuHeader* ConversationMenuHeader::create(engine::Size) { return nullptr; }
+ConversationMenuHeader* ConversationMenuHeader::create(engine::Size) {
+    return nullptr;
+}
 
-Model* ConversationItem::getModel() const { return nullptr; }
+Model* ConversationItem::getModel() const {
+    return nullptr;
+}
 
-StoryEngine* StoryEngine::get() { return nullptr; }
-StoryInstructionProfile* StoryEngine::getNextInstructionProfile() const { return nullptr; }
+StoryEngine* StoryEngine::get() {
+    return nullptr;
+}
+StoryInstructionProfile* StoryEngine::getNextInstructionProfile() const {
+    return nullptr;
+}
 
 void StoryReadingController::pauseStory(bool, bool) {}
 void StoryReadingController::resumeStory() {}
@@ -27,6 +37,10 @@ void StoryReadingController::exitLoading() {}
 void StoryReadingController::exitToMainMenu() {}
 void StoryReadingController::onExitConversationEnd() {}
 void StoryReadingController::refreshState() {}
-PlayerLook* StoryReadingController::getPlayerLookForConversation() const { return PlayerState::get().currentPlayerLook->copy(); }
+PlayerLook* StoryReadingController::getPlayerLookForConversation() const {
+    return PlayerState::get().currentPlayerLook->copy();
+}
 
-NPCState* RegularDatingController::getActiveNPCState() const { return nullptr; }
+NPCState* RegularDatingController::getActiveNPCState() const {
+    return nullptr;
+}

@@ -8,12 +8,22 @@
 
 void ChatController::onEnterForeground() {}
 
-StoriesTabbedMenu* StoriesTabbedMenu::create(const StoriesTabParameters*) { return nullptr; }
+StoriesTabbedMenu* StoriesTabbedMenu::create(const StoriesTabParameters*) {
+    return nullptr;
+}
 
 void ChatMessages::loadForQRS(const engine::ValueMap&) {}
 
-TextingMenu* TextingMenu::get(bool) { return nullptr; }
-float TextingMenu::getBubbleTypingSpeed(const StoryInstructionProfileDialogueLineTexting&) const { return 0; }
+TextingMenu* TextingMenu::get(bool) {
+    return nullptr;
+}
+float TextingMenu::getBubbleTypingSpeed(const StoryInstructionProfileDialogueLineTexting&) const {
+    return 0;
+}
 
-TextingMenuHeader* TextingMenuHeader::create(NPCState*, engine::Size) { return nullptr; }
-float TextingMenuHeader::getAvatarCenterOffsetFromTop() { return 0; }
+TextingMenuHeader* TextingMenuHeader::create(NPCState*, engine::Size) {
+    return nullptr;
+}
+float TextingMenuHeader::getAvatarCenterOffsetFromTop() {
+    return 0;
+}

@@ -51,5 +51,10 @@ void GameProfile::registerTables(Table<Record>... tables) {
 }
 
 void GameProfile::createConstructorMap() {
-    registerTables(kAchievements, kAdSegments, kAICharacters, kAspirations, kAudios, kBasicGemsOffers, kCharacterBackgrounds, kCharacterFullLook, kCharacterHairstyles, kCharacterOutfits, kCharacters, kCharacterSkins, kConversationDates, kConversations, kCustomDates, kDailyTasks, kDatingExperiences, kDatingShows, kDatingShowTasks, kEngagementCampaigns, kFirstPurchaseOffers, kGenericLivePopups, kInAppProducts, kInAppSegments, kInappTaxFactors, kLanguages, kLoveMeters, kLumiqHubPopups, kNPCs, kPhotos, kPlaces, kPremiumOffers, kSeasonalOffers, kTraits, kVideos, kZodiacs);
+    registerTables(kAchievements, kAdSegments, kAICharacters, kAspirations, kAudios, kBasicGemsOffers,
+                   kCharacterBackgrounds, kCharacterFullLook, kCharacterHairstyles, kCharacterOutfits, kCharacters,
+                   kCharacterSkins, kConversationDates, kConversations, kCustomDates, kDailyTasks, kDatingExperiences,
+                   kDatingShows, kDatingShowTasks, kEngagementCampaigns, kFirstPurchaseOffers, kGenericLivePopups,
+                   kInAppProducts, kInAppSegments, kInappTaxFactors, kLanguages, kLoveMeters, kLumiqHubPopups, kNPCs,
+                   kPhotos, kPlaces, kPremiumOffers, kSeasonalOffers, kTraits, kVideos, kZodiacs);
 }

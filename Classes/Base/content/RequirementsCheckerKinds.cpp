@@ -84,16 +84,10 @@ bool geoLocation(const ValueMap& terms) {
 
 RequirementsChecker::RequirementsChecker()
     : kinds_{
-          {"enabled", enabled},
-          {"chaptersRead", chaptersRead},
-          {"daysPlayed", daysPlayed},
-          {"daysAfterPurchase", daysAfterPurchase},
-          {"sessions", sessions},
-          {"userCategories", userCategories},
-          {"ltv", lifetimeValue},
-          {"campaignType", campaignType},
-          {"network", network},
-          {"language", language},
-          {"countryCode", countryCode},
-          {"geoLocation", geoLocation},
+          {"enabled", enabled},         {"chaptersRead", chaptersRead},
+          {"daysPlayed", daysPlayed},   {"daysAfterPurchase", daysAfterPurchase},
+          {"sessions", sessions},       {"userCategories", userCategories},
+          {"ltv", lifetimeValue},       {"campaignType", campaignType},
+          {"network", network},         {"language", language},
+          {"countryCode", countryCode}, {"geoLocation", geoLocation},
       } {}

@@ -24,11 +24,22 @@ namespace {
 
 constexpr std::string_view kLanguageSetting = "languageSetInGame";
 
-constexpr std::string_view kLocalizedTables[] = {
-    tables::kAchievements, tables::kAudios, tables::kAspirations, tables::kCharacters, tables::kCharacterHairstyles,
-    tables::kCharacterBackgrounds, tables::kCharacterOutfits, tables::kConversationDates, tables::kConversations,
-    tables::kCustomDates, tables::kDailyTasks, tables::kDatingShows, tables::kLoveMeters, tables::kNPCs,
-    tables::kTraits, tables::kZodiacs};
+constexpr std::string_view kLocalizedTables[] = {tables::kAchievements,
+                                                 tables::kAudios,
+                                                 tables::kAspirations,
+                                                 tables::kCharacters,
+                                                 tables::kCharacterHairstyles,
+                                                 tables::kCharacterBackgrounds,
+                                                 tables::kCharacterOutfits,
+                                                 tables::kConversationDates,
+                                                 tables::kConversations,
+                                                 tables::kCustomDates,
+                                                 tables::kDailyTasks,
+                                                 tables::kDatingShows,
+                                                 tables::kLoveMeters,
+                                                 tables::kNPCs,
+                                                 tables::kTraits,
+                                                 tables::kZodiacs};
 
 /// English texts and their translations. Where two have the same text, the later file wins.
 constexpr std::string_view kTranslationFiles[] = {"102_alerts.plist", "102_other.plist", "102_menu_localization.plist",

@@ -7,6 +7,7 @@
 #include "Base/server/requests/QRSGame.h"
 #include "Base/server/requests/QRSPlayer.h"
 #include "Base/server/requests/QRSSession.h"
+#include "Base/threads/BackgroundTaskController.h"
 #include "ai_characters/characters/QRSAICharacters.h"
 #include "custom_dates/event/QRSCustomDates.h"
 #include "dating_experiences/event/QRSDatingExperiences.h"
@@ -19,7 +20,6 @@
 #include "platform/creator_codes/QRSCreatorCodes.h"
 #include "platform/marketing/QRSMarketing.h"
 #include "platform/social/QRSSocial.h"
-#include "shell/loading/BackgroundTaskController.h"
 #include "store/hub/QRSLumiqHub.h"
 
 using namespace engine;

@@ -48,9 +48,8 @@ void fillEmptySlots(SlotMap& slots, const ValueMap& ids) {
 }
 
 bool wearsAllOf(const SlotMap& slots, const SlotMap& items) {
-    return std::ranges::all_of(items, [&](const auto& item) {
-        return item.second == 0 || idIn(slots, item.first) == item.second;
-    });
+    return std::ranges::all_of(
+        items, [&](const auto& item) { return item.second == 0 || idIn(slots, item.first) == item.second; });
 }
 
 }  // namespace

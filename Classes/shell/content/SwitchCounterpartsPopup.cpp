@@ -102,16 +102,16 @@ void SwitchCounterpartsPopup::animateCard() {
     Node& card = rootNode();
     const Vec2 rest = card.getPosition();
     card.setPositionY(-(card.getContentSize().width / 2 + 10));
-    card.runAction(sequence(
-        together(easeSineOut(moveTo(7 * kBeat, rest + Vec2(0, scaled(20)))), easeSineOut(fadeIn(7 * kBeat))),
-        easeSineOut(moveTo(2 * kBeat, rest))));
+    card.runAction(
+        sequence(together(easeSineOut(moveTo(7 * kBeat, rest + Vec2(0, scaled(20)))), easeSineOut(fadeIn(7 * kBeat))),
+                 easeSineOut(moveTo(2 * kBeat, rest))));
 }
 
 void SwitchCounterpartsPopup::animatePictures() {
     const auto hop = [](Node& picture, float wait, float rise, float height) {
         const Vec2 rest = picture.getPosition();
-        picture.runAction(sequence(delay(wait), moveTo(rise, rest + Vec2(0, scaled(height))),
-                                   eased(moveTo(3 * kBeat, rest))));
+        picture.runAction(
+            sequence(delay(wait), moveTo(rise, rest + Vec2(0, scaled(height))), eased(moveTo(3 * kBeat, rest))));
     };
     hop(node("npcNode_0"), kPicturesDelay, 3 * kBeat, 13);
     hop(node("npcNode_1"), kPicturesDelay + 2 * kBeat, 2 * kBeat, 10);

@@ -44,7 +44,8 @@ bool startInChapter(const LaunchRequest& request) {
 }
 
 bool shouldOpenMenu(const LaunchRequest& request) {
-    const auto cause = request.isOpenedThroughNotification() ? MenuOpenCause::PushNotification : MenuOpenCause::DeepLink;
+    const auto cause =
+        request.isOpenedThroughNotification() ? MenuOpenCause::PushNotification : MenuOpenCause::DeepLink;
     return GameApp::get().openMenu(request.menuName, cause);
 }
 

@@ -26,7 +26,8 @@ LaunchRequest LaunchRequest::read() {
 }
 
 void LaunchRequest::clearNotificationAndDeepLinkParameters() {
-    for (std::string_view key : {kPushMessage, kPushType, kAnalyticsName, kMenuName}) Settings::get().setString(key, "");
+    for (std::string_view key : {kPushMessage, kPushType, kAnalyticsName, kMenuName})
+        Settings::get().setString(key, "");
     Settings::get().setInt(kNpcId, 0);
 }
 

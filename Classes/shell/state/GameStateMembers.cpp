@@ -23,6 +23,7 @@
 #include "engagement/daily_tasks/DailyTasksController.h"
 #include "engagement/daily_tasks/DailyTasksState.h"
 #include "engagement/onboarding/OnboardingController.h"
+#include "engine/core/AutoManagedPtr.h"
 #include "matching/auto_unmatch/AutoUnmatchController.h"
 #include "matching/crushes/CrushController.h"
 #include "matching/deck/MatchController.h"
@@ -69,7 +70,6 @@
 #include "story/meters/DateMeterController.h"
 #include "texting/chats/ChatController.h"
 #include "texting/history/ChatStorageController.h"
-#include "engine/core/AutoManagedPtr.h"
 
 using namespace engine;
 
@@ -201,8 +201,10 @@ T& GameState::member() const {
     return *static_cast<Slot<T>&>(*members_).object;
 }
 
-#define DEFINE_GET(Member) \
-    Member& Member::get() { return GameState::get().member<Member>(); }
+#define DEFINE_GET(Member)                        \
+    Member& Member::get() {                       \
+        return GameState::get().member<Member>(); \
+    }
 
 DEFINE_GET(AICharactersController)
 DEFINE_GET(AICharactersState)

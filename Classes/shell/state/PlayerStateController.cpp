@@ -80,7 +80,8 @@ void PlayerStateController::setFanGiftsStarted() {
 std::vector<int> PlayerStateController::getUnboughtPremiumLookBookOutfits() const {
     const auto& looks = valueMapForKey(Parameters::get().getSection("playerParameters"), "looksForLookBook");
     std::vector<int> outfits = getIntVectorFromValueVector(valueVectorForKey(looks, "clothes"));
-    std::erase_if(outfits, [](int id) { return PlayerState::get().isLookBookBoughtItem(ChangeAvatarType::Outfit, id); });
+    std::erase_if(outfits,
+                  [](int id) { return PlayerState::get().isLookBookBoughtItem(ChangeAvatarType::Outfit, id); });
     return outfits;
 }
 

@@ -197,7 +197,8 @@ bool SaveGameController::saveUI() {
 }
 
 void SaveGameController::scheduleSaving() {
-    scheduleCallbackOnce(kSaveTimer, [this] { save(); }, kSaveInterval);
+    scheduleCallbackOnce(
+        kSaveTimer, [this] { save(); }, kSaveInterval);
 }
 
 void SaveGameController::unscheduleSaving() {
