@@ -14,6 +14,6 @@ def npc(name, surname, **fields):
     picture(f"{member.id}_profile_match_0.webp", member.person.portrait(*PICTURE_SIZE, member.haunt, expression="happy"))
 
 
-npc("Sam", "Whitaker", conversations=[100101])
+npc("Sam", "Whitaker", conversations=[10011])
 npc("Theo", "Lindqvist")
 npc("Thea", "Lindqvist")
