@@ -6,4 +6,5 @@ from assets.kit.icons import *
 from assets.kit.nodes import *
 from assets.kit.pack import *
 from assets.kit.screens import *
+from assets.kit.sound import *
 from assets.kit.theme import *

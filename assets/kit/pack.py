@@ -36,6 +36,7 @@ class Pack:
         self.translations = defaultdict(dict)
         self.items = defaultdict(list)
         self.remote = set()
+        self.media_durations = {}
 
 
 pack = Pack()

@@ -13,6 +13,7 @@ def assemble(pack):
     for table, records in pack.tables.items():
         declare.json_file(table + ".json", list(records.values()))
     declare.json_file("parameters.json", pack.parameters)
+    write_media_durations(pack.media_durations)
     for language in pack.tables.get("languages", {}).values():
         write_translations(language, dict(pack.translations.get(language["languageCode"], {})))
 
@@ -23,6 +24,11 @@ def check_pictures(pack, layout_name, record):
             raise ContentError(f"the layout {layout_name} shows {record[key]}, which nothing draws")
     for child in record.get("children", ()):
         check_pictures(pack, layout_name, child)
+
+
+def write_media_durations(durations):
+    events = [{"Name": event, "DurationMax": round(seconds, 3)} for event, seconds in durations.items()]
+    declare.json_file("w1000_defaultsoundbank.json", {"SoundBanksInfo": {"SoundBanks": [{"IncludedEvents": events}]}})
 
 
 def write_translations(language, sections):
