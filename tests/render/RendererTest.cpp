@@ -1,0 +1,218 @@
+#include "engine/core/Files.h"
+#include "engine/render/ClippingNode.h"
+#include "engine/render/ClippingRectangleNode.h"
+#include "engine/render/GLProgramCache.h"
+#include "engine/render/ProgramState.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/TextureCache.h"
+#include "engine/text/LabelTTF.h"
+#include "tests/render/PixelTest.h"
+
+using namespace engine;
+using namespace engine::colors;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+using Rendering = PixelTest;
+
+TEST_F(Rendering, GlobalOrderBeatsLocalOrderWhichBeatsArrival) {
+    add(block(kRed, {0, 0, 300, 10}), 1);
+    add(block(kGreen, {0, 0, 400, 10}));
+    add(block(kWhite, {350, 0, 50, 10}));
+    add(block(kBlue, {0, 0, 100, 10}), -5).setGlobalZOrder(1);
+
+    const Shot shot = look();
+    EXPECT_EQ(shot.at(50, 5), kBlue);
+    EXPECT_EQ(shot.at(200, 5), kRed);
+    EXPECT_EQ(shot.at(325, 5), kGreen);
+    EXPECT_EQ(shot.at(375, 5), kWhite);
+    EXPECT_EQ(shot.at(450, 5), kBlack);
+}
+
+TEST_F(Rendering, SpritesOfOneTextureShareADrawCallUntilTheIndicesRunOut) {
+    const auto addSprites = [&](int count) {
+        for (int i = 0; i < count; ++i) add(block(kRed, Rect(i % 800, 0, 1, 1))).setRotation(i);
+    };
+    addSprites(2000);
+    add(Sprite::create(quadrants())).setPosition(-500, 0);
+    look();
+    EXPECT_EQ(view.getDrawCallCount(), 1);
+
+    addSprites(15000);
+    add(block(kGreen, {0, 100, 10, 10}));
+    EXPECT_EQ(look().at(5, 105), kGreen);
+    EXPECT_EQ(view.getDrawCallCount(), 2);
+}
+
+TEST_F(Rendering, BlendFunctionsMixAsTheySay) {
+    const struct {
+        BlendFunc blend;
+        Color3B expected;
+    } cases[] = {
+        {kBlendPremultiplied, {128, 0, 127}},
+        {kBlendStraightAlpha, {128, 0, 127}},
+        {kBlendAdditive, {128, 0, 255}},
+        {kBlendMask, {0, 0, 128}},
+    };
+    add(block(kBlue, {0, 0, 10, 10}));
+    Sprite& halfRed = add(block(kRed, {0, 0, 10, 10}));
+    halfRed.setOpacity(128);
+
+    for (const auto& [blend, expected] : cases) {
+        halfRed.setBlendFunc(blend);
+        EXPECT_THAT(look().at(5, 5), Looks(expected));
+    }
+}
+
+TEST_F(Rendering, RectangleClipsNestAndHoldAtAnyGlobalOrder) {
+    auto& outer = add(ClippingRectangleNode::create({0, 0, 50, 50}));
+    outer.setPosition(100, 100);
+    outer.setScale(2);
+    auto* inner = ClippingRectangleNode::create({25, -100, 500, 500});
+    outer.addChild(block(kRed, {-100, -100, 500, 500}));
+    outer.addChild(inner);
+    Sprite* lifted = block(kGreen, {-100, -100, 500, 500});
+    lifted->setGlobalZOrder(5);
+    inner->addChild(lifted);
+    add(block(kBlue, {300, 300, 10, 10}));
+
+    const Shot shot = look();
+    EXPECT_EQ(shot.at(99, 150), kBlack);
+    EXPECT_EQ(shot.at(100, 150), kRed);
+    EXPECT_EQ(shot.at(150, 199), kGreen);
+    EXPECT_EQ(shot.at(150, 200), kBlack);
+    EXPECT_EQ(shot.at(200, 150), kBlack);
+    EXPECT_EQ(shot.at(305, 305), kBlue);
+}
+
+TEST_F(Rendering, StencilsNestInvertAndTestAlpha) {
+    auto& outer = add(ClippingNode::create(placed(Sprite::create(upperHalfMask()), {})));
+    auto* hole = ClippingNode::create(block(kWhite, {40, 0, 20, 200}));
+    hole->setInverted(true);
+    hole->addChild(block(kGreen, {0, 0, 200, 200}));
+    outer.addChild(block(kRed, {0, 0, 200, 200}));
+    outer.addChild(hole);
+    outer.addChild(block(kBlue, {55, 0, 3, 200}));
+    add(ClippingNode::create(block(kWhite, {150, 0, 10, 10}))).addChild(block(kWhite, {0, 0, 200, 200}));
+
+    Shot shot = look();
+    EXPECT_EQ(shot.at(20, 25), kGreen) << "without a threshold the stencil's clear half counts too";
+    EXPECT_EQ(shot.at(50, 75), kRed);
+    EXPECT_EQ(shot.at(56, 75), kBlue);
+    EXPECT_EQ(shot.at(120, 75), kBlack);
+    EXPECT_EQ(shot.at(155, 5), kWhite);
+
+    outer.setAlphaThreshold(0);
+    shot = look();
+    EXPECT_EQ(shot.at(20, 25), kBlack);
+    EXPECT_EQ(shot.at(20, 75), kGreen);
+}
+
+TEST_F(Rendering, ACardTurnedAboutItsAxisIsTallerAtItsNearEdge) {
+    Sprite& card = add(block(kWhite, {0, 0, 600, 600}));
+    card.setAnchorPoint(anchor::kCenter);
+    card.setPosition(view.getFrameSize().center());
+    card.setRotationY(60);
+
+    const Shot shot = look();
+    EXPECT_NE(shot.at(414 - 100, 896 + 305), shot.at(414 + 100, 896 + 305));
+    EXPECT_EQ(shot.at(414 + 200, 896), kBlack);
+}
+
+TEST_F(Rendering, NothingStartsGlBeforePixelsAreWanted) {
+    add(createLabelTTF(DisplayText("Hello"), "NotoSans-Regular", 30));
+    add(add(Sprite::create(quadrants())).renderToTextureAutoFit(kTransparent));
+    player.wait(0.1);
+    EXPECT_FALSE(view.isGlReady());
+}
+
+TEST_F(Rendering, ARenderTextureKeepsTheNodeAsItWasAndWithoutItsParent) {
+    Node& parent = add(Node::create());
+    parent.setScale(3);
+    Sprite* sprite = placed(Sprite::create(quadrants()), {500, 500});
+    parent.addChild(sprite);
+
+    RenderTexture* target = sprite->renderToTextureAutoFit(Color4B(kGray), 10, 0, 0, 20);
+    sprite->setColor(kBlack);
+    parent.removeFromParent();
+    add(target).setPosition(55, 60);
+    add(placed(Sprite::createWithTexture(target->getTexture()), {200, 0}));
+
+    const Shot shot = look();
+    EXPECT_EQ(target->getTexture()->getContentSize(), Size(110, 120));
+    EXPECT_EQ(shot.at(30, 100), kRed);
+    EXPECT_EQ(shot.at(30, 40), kBlue);
+    EXPECT_EQ(shot.at(5, 100), kGray);
+    EXPECT_EQ(shot.at(30, 10), kGray);
+    EXPECT_EQ(shot.at(230, 20), kRed) << "the bare texture is upside down";
+}
+
+TEST_F(Rendering, ARenderTextureCanBeMadeAndReadInTheMiddleOfAClippedFrame) {
+    struct Photographer : Node {
+        void draw(Renderer&, const Mat4&) override {
+            photo = block(kGreen, {0, 0, 80, 80})->renderToTextureAutoFit(kTransparent)->getImage();
+        }
+        Image photo;
+    };
+    auto& clip = add(ClippingRectangleNode::create({0, 0, 20, 20}));
+    auto* photographer = makeAutoreleased<Photographer>();
+    clip.addChild(photographer);
+    clip.addChild(block(kRed, {0, 0, 80, 80}));
+
+    const Shot shot = look();
+    EXPECT_EQ(photographer->photo.at(60, 10), kGreen);
+    EXPECT_EQ(shot.at(10, 10), kRed);
+    EXPECT_EQ(shot.at(60, 10), kBlack);
+}
+
+TEST_F(Rendering, SavedPicturesComeBackUprightWithOrWithoutTheirAlpha) {
+    Sprite* faded = placed(Sprite::create(quadrants()), {});
+    faded->setOpacity(128);
+    Sprite* mask = placed(Sprite::create(upperHalfMask()), {});
+    mask->setBlendFunc(kBlendMask);
+    RenderTexture* target = RenderTexture::create({100, 100});
+    target->render(*faded);
+    target->render(*mask);
+
+    for (const std::string name : {"avatar/a.png", "avatar/a.webp"}) {
+        ASSERT_TRUE(target->saveToFile(name));
+        const Image saved = Image::decode(readFile(data / name).value()).value();
+        EXPECT_THAT(saved.at(20, 20), Looks(Color4B(128, 0, 0, 128))) << name;
+        EXPECT_EQ(saved.at(20, 80), kTransparent) << name;
+
+        ASSERT_TRUE(target->saveToFile(name, Image::Alpha::Drop));
+        EXPECT_EQ(Image::decode(readFile(data / name).value())->at(20, 80), kBlack) << name;
+    }
+}
+
+TEST_F(Rendering, TheCacheSharesATextureUntilItIsRemoved) {
+    TextureCache& cache = TextureCache::get();
+    Sprite& old = add(placed(Sprite::create(quadrants("photo.png")), {}));
+    EXPECT_EQ(cache.addImage(data / "photo.png"), old.getTexture());
+
+    cache.removeTextureForKey("photo.png");
+    add(placed(Sprite::create(picture("photo.png", 100, [](int, int) { return kGray; })), {100, 0}));
+
+    const Shot shot = look();
+    EXPECT_EQ(shot.at(20, 20), kBlue);
+    EXPECT_EQ(shot.at(120, 20), kGray);
+}
+
+TEST_F(Rendering, AShaderThatDoesNotCompileIsLoggedOnceAndDrawsAsTheDefault) {
+    data.write("early.fsh", "void main() { nonsense }");
+    data.write("late.fsh", "void main() { nonsense }");
+    GLProgramCache& cache = GLProgramCache::get();
+    add(block(kRed, {0, 0, 10, 10}))
+        .setProgramState(ProgramState::create(cache.getGLProgram("defaultVertexShader.vsh", "early.fsh")));
+
+    look();
+    EXPECT_EQ(look().at(5, 5), kRed);
+    EXPECT_EQ(cache.getGLProgram("defaultVertexShader.vsh", "late.fsh"), nullptr);
+    EXPECT_EQ(cache.getGLProgram("defaultVertexShader.vsh", "late.fsh"), nullptr);
+    EXPECT_EQ(cache.getGLProgram("no such program"), nullptr);
+    EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("early.fsh"), HasSubstr("late.fsh")));
+}
+
+}  // namespace
