@@ -1,0 +1,142 @@
+#include "Base/saving/OrvaObjectFactory.h"
+#include "Base/util/JsonHelpers.h"
+#include "Base/util/TimeHelpers.h"
+#include "engine/core/Files.h"
+#include "platform/bridge/IosFunctions.h"
+#include "shell/state/GameState.h"
+#include "shell/state/PlayerState.h"
+#include "shell/state/SaveGameController.h"
+#include "shell/state/SessionState.h"
+#include "shell/state/UIGameState.h"
+#include "tests/support/GameStateTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Key;
+
+namespace {
+
+class SavedState : public GameStateTest {
+protected:
+    void loadGame(std::string_view json) {
+        owner.createGameStates();
+        decode(GameState::get(), json);
+    }
+
+    void loadSession(const std::string& members) {
+        loadGame(R"({"sessionState": {"__class__": "SessionState", )" + members + "}}");
+    }
+};
+
+TEST_F(SavedState, OnlyANewPlayerGetsTheStartingGems) {
+    useParameters(R"({"startPlayerGems": 50, "playerParameters": {"quotes": ["Hello", "Hi"]}})");
+
+    for (const char* json : {"{}", R"({"playerState": null})", R"({"playerState": {"__class__": "SessionState"}})"}) {
+        loadGame(json);
+        EXPECT_EQ(PlayerState::get().getPlayerGems(), 50) << json;
+        EXPECT_EQ(PlayerState::get().playerQuote, "Hello");
+    }
+
+    loadGame(R"({"playerState": {"__class__": "PlayerState"}})");
+    EXPECT_EQ(PlayerState::get().getPlayerGems(), 35);
+    EXPECT_EQ(PlayerState::get().playerQuote, "");
+}
+
+TEST_F(SavedState, EveryStateIsWrittenUnderAClassThatCanBeRebuilt) {
+    const ValueMap document = orvautils::json::toValueMap(SaveGameController::encodeSavedGame()).value();
+    EXPECT_EQ(stringForKey(document, "__class__"), "SaveGame");
+
+    ValueMap states = valueMapForKey(document, "gameState");
+    states.erase("__class__");
+    EXPECT_EQ(states.size(), 17u);
+    for (const auto& [key, state] : states) {
+        EXPECT_TRUE(OrvaObjectFactory::factoryMap().contains(stringForKey(state.asValueMap(), "__class__"))) << key;
+    }
+}
+
+TEST_F(SavedState, TheFirstLoginDatesTheInstall) {
+    loadSession(R"("sessionNumAll": -4, "firstInstallTime": 5)");
+    const SessionState& session = SessionState::get();
+
+    EXPECT_EQ(session.sessionNumAll, 0);
+    EXPECT_EQ(session.firstInstallVersion, IosFunctions::getBundleVersion());
+    EXPECT_EQ(session.getDaysPlayed(), 0);
+    EXPECT_EQ(session.getDaysPlayed(kTestStartTime + 2.9 * kSecondsPerDay), 2);
+}
+
+TEST_F(SavedState, OnlyTheFirstStartAfterAnUpdateCleansUp) {
+    const std::string picture = data.write("downloads/101_loading_image.webp", "old");
+    const std::string savedByThisVersion = encoded(GameState::get());
+
+    loadGame(savedByThisVersion);
+    EXPECT_TRUE(isFile(picture));
+    loadSession(R"("lastInstallVersion": "0.9")");
+    EXPECT_FALSE(isFile(picture));
+}
+
+TEST_F(SavedState, TheUIStateReadsTheKeysOfOlderVersions) {
+    const char* const oldSave = R"({"forceFanGiftsCardOnTop": true, "shouldShowMiniGameNotificator": true})";
+    for (const auto& [version, migrates] : {std::pair("1.12.5", true), std::pair("1.13", false)}) {
+        loadSession(R"("lastInstallVersion": ")" + std::string(version) + '"');
+        UIGameState& ui = UIGameState::get();
+        decode(ui, oldSave);
+
+        EXPECT_EQ(ui.customDatesNewDateAvailableButNotStarted, migrates) << version;
+        EXPECT_EQ(ui.popTopSpecialCardName(), "fanGiftsCard");
+        EXPECT_EQ(ui.popTopSpecialCardName(), "");
+    }
+}
+
+TEST_F(SavedState, TheUIStateTakesNullForWhatMayBeAbsent) {
+    UIGameState& ui = UIGameState::get();
+    ui.customDatesDateId = 4;
+    decode(ui, R"({"customDatesDateId": null, "customDatesChosenMode": "cosy", "datingShowUIState": null})");
+
+    EXPECT_EQ(ui.customDatesDateId, std::nullopt);
+    EXPECT_EQ(ui.customDatesChosenMode, "cosy");
+    EXPECT_THAT(encoded(ui), HasSubstr(R"("datingShowUIState":{"__class__":"DatingShowUIState")"));
+}
+
+TEST_F(SavedState, AnAchievementIsForgottenOnceItsReminderIsPast) {
+    useParameters(R"({"notifications": {"achievements": {"achievementNotificationDelay": 5}}})");
+    UIGameState& ui = UIGameState::get();
+    ui.addUncollectedAchievement(1, kTestStartTime - 10);
+    ui.addUncollectedAchievement(1, kTestStartTime);
+    ui.addUncollectedAchievement(2, kTestStartTime - 1);
+
+    ui.updateUncollectedAchievements();
+    EXPECT_THAT(ui.uncollectedAchievements, ElementsAre(Key(2)));
+}
+
+TEST_F(SavedState, ChatHashesReachTheFileOnlyWhenSaved) {
+    useTable(tables::kNPCs, R"([{"profileId": 7, "conversations": [70, 71]}])");
+    data.write("chatHistoryHash.json", "{broken");
+    const std::string history = data.write("history", "abc");
+    {
+        SaveGameController saves;
+        for (const int chapter : {-1, 0, 1, 2}) saves.saveChatHistoryHash(7, chapter, history);
+        saves.removeChatHistoryHash(7, 1);
+
+        EXPECT_EQ(saves.getChatHistoryHash(7, 71).hash, "");
+        EXPECT_THAT(valueMapForKey(saves.getChatHistoryHashesDictionary(), "7"), ElementsAre(Key("70"), Key("71")));
+        saves.saveChatHistoryHashesToFile();
+    }
+
+    const SaveGameController nextRun;
+    EXPECT_EQ(nextRun.getChatHistoryHash(7, 70).hash, "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(nextRun.getChatHistoryHash(7, 70).timestamp, kTestStartTime);
+    EXPECT_EQ(nextRun.getChatHistoryHash(7, 71).timestamp, 0);
+}
+
+TEST_F(SavedState, NothingIsSavedWhileNoGameIsLoaded) {
+    SaveGameController saves;
+    UIGameState::get().batchNumber = 7;
+    EXPECT_TRUE(saves.save());
+
+    owner.releaseGameStates();
+    EXPECT_FALSE(saves.save());
+    EXPECT_THAT(readFile(saves.getUISaveGameFilePath()).value(), HasSubstr(R"("batchNumber":7)"));
+}
+
+}  // namespace
