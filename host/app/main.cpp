@@ -1,3 +1,158 @@
-int main() {
-    return 0;
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+
+#include <CLI/CLI.hpp>
+#include <SDL.h>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "host/app/Desktop.h"
+#include "host/app/Phone.h"
+#include "host/app/Player.h"
+
+namespace fs = std::filesystem;
+using namespace host;
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kSmallestSide = 200;
+constexpr int kLargestSide = 4096;
+
+constexpr const char* kHelpFooter = R"(In the window the mouse is the finger, the wheel scrolls, Escape is the back key, and minimising
+sends the app to the background.
+
+A script has one step a line:
+  wait SECONDS        until TEXT      tap TEXT        drag X1 Y1 X2 Y2    type TEXT
+  back                background      foreground      shot FILE           print       requests
+TEXT is a visible text or a node's name, where * stands for anything; in `type`, \n is the return key.
+Coordinates are fractions of the screen from its top left.)";
+
+struct Options {
+    PhoneSetup phone;
+    std::optional<std::uint64_t> seed;
+    std::string script;
+    std::string save;
+    bool headless = false;
+    bool verbose = false;
+};
+
+std::string defaultDataFolder() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && *dataHome) return std::string(dataHome) + "/lumiq";
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : ".") + "/.local/share/lumiq";
+}
+
+engine::Size parseSize(const std::string& text) {
+    int width = 0, height = 0;
+    char rest = 0;
+    const auto fits = [](int side) { return side >= kSmallestSide && side <= kLargestSide; };
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &rest) != 2 || !fits(width) || !fits(height)) {
+        throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, each from " + std::to_string(kSmallestSide) +
+                                                 " to " + std::to_string(kLargestSide));
+    }
+    return engine::Size(width, height);
+}
+
+void declareOptions(CLI::App& cli, Options& options) {
+    PhoneSetup& phone = options.phone;
+    cli.add_option("--data", phone.dataFolder, "Where the game keeps its data (default: the XDG data folder)")
+        ->option_text("DIR");
+    cli.add_option("--save", options.save, "Start an empty data folder from a sample save")
+        ->check(CLI::IsMember(sampleSaves()));
+    cli.add_option_function<std::string>(
+           "--size", [&](const std::string& text) { phone.screenSize = parseSize(text); },
+           "The phone's screen (default: 828x1792)")
+        ->option_text("WxH");
+    cli.add_option("--seed", options.seed, "Make everything random repeat")->option_text("N");
+    auto* script = cli.add_option("--script", options.script, "Play a script and exit; - is standard input")
+                       ->option_text("FILE");
+    cli.add_flag("--headless", options.headless, "Play the script without a window, as fast as it goes")->needs(script);
+    cli.add_option("--server", phone.serverUrl, "Use this game server in place of the stand-in")->option_text("URL");
+    cli.add_option("--assets", phone.assetUrl, "Use this asset host")->option_text("URL");
+    cli.add_option("--ca", phone.caFile, "Check the server against these certificates")
+        ->check(CLI::ExistingFile)
+        ->option_text("FILE");
+    cli.add_flag("--verbose", options.verbose, "Print the URLs, analytics, topics and crash lines that the app reports");
+    cli.footer(kHelpFooter);
+}
+
+void prepareDataFolder(const std::string& folder) {
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    if (!fs::is_directory(folder, ignored) || ::access(folder.c_str(), W_OK | X_OK) != 0) {
+        throw std::runtime_error("Cannot write to the data folder " + folder);
+    }
+}
+
+SamplePlayer firstPlayer(const Options& options) {
+    if (options.save.empty()) return newPlayer();
+    if (fs::is_empty(options.phone.dataFolder)) return sampleSaves().at(options.save);
+    std::cerr << "lumiq: The data folder is in use, so the game goes on from there and --save has no effect\n";
+    return newPlayer();
+}
+
+/// False when there is no display, which the view has then said.
+bool launch(Phone& phone, const SamplePlayer& player, const Options& options) {
+    if (!options.headless && !phone.view.openWindow("Lumiq")) return false;
+    if (!options.headless) SDL_InitSubSystem(SDL_INIT_AUDIO);  // Without a sound device, the game is silent.
+    phone.java.verbose = options.verbose;
+    phone.launch(player);
+    if (!phone.isRunning()) throw std::runtime_error("The game did not start");
+    return true;
+}
+
+int playByHand(const Options& options) {
+    const SamplePlayer player = firstPlayer(options);
+    Phone phone(options.phone);
+    if (!launch(phone, player, options)) return EXIT_FAILURE;
+    Desktop(phone).run();
+    return EXIT_SUCCESS;
+}
+
+int playScript(const Options& options) {
+    std::ifstream file;
+    if (options.script != "-") {
+        file.open(options.script);
+        if (!file || fs::is_directory(options.script)) throw std::runtime_error("Cannot read " + options.script);
+    }
+    const SamplePlayer sample = firstPlayer(options);
+    Player player(options.phone, engine::Clock::now());
+    if (!launch(player.phone(), sample, options)) return EXIT_FAILURE;
+    if (!options.headless || !player.phone().usesStandInServer()) player.keepRealTime();
+    player.play(file.is_open() ? file : std::cin, std::cout);
+    player.quit();
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options{.phone = {.dataFolder = defaultDataFolder()}};
+    CLI::App cli("Lumiq, the dating and chat-story game, on a phone in a window.", "lumiq");
+    declareOptions(cli, options);
+    try {
+        cli.parse(argc, argv);
+        prepareDataFolder(options.phone.dataFolder);
+        options.phone.dataFolder = fs::absolute(options.phone.dataFolder);
+        options.phone.contentFolder = fs::read_symlink("/proc/self/exe").parent_path() / "content";
+        engine::Random::fixSeed(options.seed);
+        return options.script.empty() ? playByHand(options) : playScript(options);
+    } catch (const CLI::CallForHelp& help) {
+        return cli.exit(help);
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "lumiq: " << error.what() << " (see --help)\n";
+        return kUsageError;
+    } catch (const std::exception& error) {
+        std::cerr << "lumiq: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
 }

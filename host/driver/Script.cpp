@@ -30,6 +30,11 @@ const std::string& required(const std::string& argument) {
     return argument;
 }
 
+std::string withLineBreaks(std::string text) {
+    for (std::size_t at = 0; (at = text.find("\\n", at)) != std::string::npos;) text.replace(at, 2, "\n");
+    return text;
+}
+
 }  // namespace
 
 Script::Script(Driver& driver, std::ostream& output) {
@@ -40,7 +45,7 @@ Script::Script(Driver& driver, std::ostream& output) {
         const auto [x1, y1, x2, y2] = numbers<4>(places, "drag X1 Y1 X2 Y2");
         driver.drag({x1, y1}, {x2, y2});
     });
-    addStep("type", [&](const std::string& text) { driver.type(required(text)); });
+    addStep("type", [&](const std::string& text) { driver.type(withLineBreaks(required(text))); });
     addStep("back", [&] { driver.back(); });
     addStep("shot", [&](const std::string& path) { driver.shot(required(path)); });
     addStep("print", [&] { output << driver.describe() << std::flush; });

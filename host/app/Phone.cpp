@@ -1,0 +1,135 @@
+#include "host/app/Phone.h"
+
+#include <utility>
+
+#include "Base/events/SystemEvents.h"
+#include "Base/scene/GameScene.h"
+#include "engine/core/AutoreleasePool.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Files.h"
+#include "engine/core/Settings.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/scene/Application.h"
+#include "engine/text/Keyboard.h"
+#include "shell/state/GameState.h"
+#include "shell/state/SaveGameController.h"
+#include "story/dating/StoryReadingController.h"
+
+using namespace engine;
+
+namespace host {
+
+namespace {
+
+/// The game's own observers all have priority 1.
+constexpr int kBeforeTheGame = 0;
+
+void whenPosted(std::string_view event, std::function<void()> action) {
+    Director::get().getEventDispatcher().addEventListener(
+        event, [action = std::move(action)](const EventCustom&) { action(); }, kBeforeTheGame);
+}
+
+std::string orElse(const std::string& text, std::string fallback) {
+    return text.empty() ? std::move(fallback) : text;
+}
+
+}  // namespace
+
+Phone::Phone(PhoneSetup setup)
+    : setup_(std::move(setup)),
+      view(setup_.screenSize),
+      java(setup_.dataFolder),
+      server({.data = setup_.dataFolder, .assets = setup_.contentFolder + "/remote"}),
+      serverSettings_(orElse(setup_.serverUrl, server.serverUrl()), orElse(setup_.assetUrl, server.assetUrl()),
+                      setup_.caFile) {
+    server.onEventsAcknowledged = [this] { handOverSavedGame(); };
+
+    // The settings belong to the device: the Java side writes to them before the app runs.
+    createDirectory(appFolder());
+    Settings::get().open(setup_.dataFolder + "/settings.plist");
+}
+
+Phone::~Phone() {
+    terminate();
+    Settings::get().close();
+}
+
+void Phone::launch(SamplePlayer player) {
+    terminate();
+    FileUtils::get().mount(setup_.contentFolder + "/pack", appFolder());
+    java.loadLibrary();
+    app_ = createApplication();
+    watchSavedGame(std::move(player));
+
+    java.callNative("Tessarine.onCreateCalled");
+    java.callNative("Tessarine.onResumeCalled");
+    if (!app_->applicationDidFinishLaunching()) return terminate();
+    app_->applicationDidBecomeActive();
+    java.callNative("Tessarine.onWindowFocusChangedCalled", true);
+}
+
+void Phone::frame() {
+    server.update();
+    if (!app_) return;
+    java.pump();
+    if (inBackground_) {
+        backgroundTasks_ = java.callNative<int>("Tessarine.backgroundUpdateFunctions");
+        Settings::get().flush();
+    } else {
+        Director::get().mainLoop();
+    }
+}
+
+void Phone::background() {
+    if (!app_ || std::exchange(inBackground_, true)) return;
+    Director::get().getInputDispatcher().cancelTouches();
+    Keyboard::get().close();
+    java.callNative("Tessarine.onWindowFocusChangedCalled", false);
+    app_->applicationWillResignActive();
+    app_->applicationDidEnterBackground();
+    java.callNative("Tessarine.onStopCalled");
+    handOverSavedGame();
+    frame();
+}
+
+void Phone::foreground() {
+    if (!app_ || !std::exchange(inBackground_, false)) return;
+    backgroundTasks_ = 0;
+    java.callNative("Tessarine.onResumeCalled");
+    app_->applicationWillEnterForeground();
+    app_->applicationDidBecomeActive();
+    java.callNative("Tessarine.onWindowFocusChangedCalled", true);
+}
+
+void Phone::terminate() {
+    if (!app_) return;
+    if (GameScene::exists()) GameScene::get().setOnExitCallback({});
+    java.callNative("Tessarine.onDestroyCalled");
+    app_->applicationWillTerminate();
+    app_.reset();
+    java.unloadLibrary();
+    AutoreleasePool::get().clear();
+    inBackground_ = false;
+    backgroundTasks_ = 0;
+}
+
+// A real server rebuilds the saved game from the requests. The stand-in cannot, so it is handed the game's own state.
+
+void Phone::watchSavedGame(SamplePlayer player) {
+    whenPosted(SaveGameController::kNotificationSaveGameLoaded, [this, player = std::move(player)]() mutable {
+        if (std::exchange(player, {}).setUp()) server.setSavedGame(SaveGameController::encodeSavedGame());
+    });
+    // A reload takes the game scene down just before it drops the state.
+    whenPosted(kNotificationGameStarted, [this] {
+        GameScene::get().setOnExitCallback([this] { server.setSavedGame(SaveGameController::encodeSavedGame()); });
+    });
+}
+
+void Phone::handOverSavedGame() {
+    if (!app_ || !GameScene::exists() || !GameState::exists()) return;
+    StoryReadingController::get().refreshState();
+    server.setSavedGame(SaveGameController::encodeSavedGame());
+}
+
+}  // namespace host

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Base/server/ServerSettings.h"
+#include "engine/core/Geometry.h"
+#include "engine/render/View.h"
+#include "host/app/SamplePlayer.h"
+#include "host/java/JavaSide.h"
+#include "host/server/StandInServer.h"
+
+namespace engine {
+class Application;
+}
+
+namespace host {
+
+struct PhoneSetup {
+    /// Holds all that outlives a run: the app's files, and what the Java side and the server remember.
+    std::string dataFolder;
+    /// Holds "pack" and "remote".
+    std::string contentFolder;
+    engine::Size screenSize = engine::View::kDefaultFrameSize;
+    /// Each one that is set takes the place of the stand-in's.
+    std::string serverUrl;
+    std::string assetUrl;
+    std::string caFile;
+};
+
+/// Everything around the library: a screen, the Java side and a server, and the app's process, which it starts, sends
+/// to the background and ends in the order that Android does. All but the process last from one launch to the next.
+class Phone {
+public:
+    explicit Phone(PhoneSetup setup);
+    ~Phone();
+
+    /// Starts the app. The sample player's set-up is applied to the saved game of the first login.
+    void launch(SamplePlayer player = {});
+    /// One frame, or one tick of the background.
+    void frame();
+
+    void background();
+    void foreground();
+    /// Whether the app, in the background, is still finishing its business with the server.
+    bool hasBackgroundTasks() const { return backgroundTasks_ > 0; }
+    /// Ends the process without notice. To quit, go to the background first and let its tasks finish.
+    void terminate();
+
+    bool isRunning() const { return app_ != nullptr; }
+    bool isInBackground() const { return inBackground_; }
+    bool usesStandInServer() const { return setup_.serverUrl.empty(); }
+    /// The app's writable folder. Ends in a slash.
+    std::string appFolder() const { return setup_.dataFolder + "/app/"; }
+
+private:
+    void watchSavedGame(SamplePlayer player);
+    void handOverSavedGame();
+
+    const PhoneSetup setup_;
+
+public:
+    engine::View view;
+    JavaSide java;
+    StandInServer server;
+
+private:
+    ServerSettings serverSettings_;
+    std::unique_ptr<engine::Application> app_;
+    bool inBackground_ = false;
+    int backgroundTasks_ = 0;
+};
+
+}  // namespace host

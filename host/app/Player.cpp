@@ -1,0 +1,86 @@
+#include "host/app/Player.h"
+
+#include <chrono>
+#include <ostream>
+#include <thread>
+
+#include "Base/downloads/Downloader.h"
+#include "Base/hud/HudLayer.h"
+#include "Base/layout/QELLayer.h"
+#include "Base/scene/GameScene.h"
+#include "Base/threads/ThreadController.h"
+#include "engine/core/TypeName.h"
+#include "engine/scene/Director.h"
+#include "host/driver/Script.h"
+#include "shell/state/PlayerState.h"
+
+using namespace engine;
+
+namespace host {
+
+Player::Player(PhoneSetup setup, double wallTime) : Driver([this] { frame(); }, wallTime), phone_(std::move(setup)) {
+    addBusyProbe("The workers", [] { return ThreadController::exists() && !ThreadController::get().areWorkersIdle(); });
+    addBusyProbe("The downloader", [] { return Downloader::exists() && !Downloader::get().isIdle(); });
+    addBusyProbe("The server", [this] {
+        phone_.server.update();
+        return phone_.usesStandInServer() && !phone_.server.isIdle();
+    });
+}
+
+void Player::frame() {
+    const auto start = std::chrono::steady_clock::now();
+    phone_.frame();
+    const double frameTime = Clock::monotonic() - std::exchange(lastFrameTime_, Clock::monotonic());
+    if (keepsRealTime_) std::this_thread::sleep_until(start + std::chrono::duration<double>(frameTime));
+}
+
+void Player::untilGameStarts() {
+    until([] { return GameScene::exists() && Director::get().getRunningScene() == &GameScene::get(); },
+          "the game to start");
+}
+
+void Player::background() {
+    phone_.background();
+    until([this] { return !phone_.hasBackgroundTasks(); }, "the background tasks to end");
+}
+
+void Player::foreground() {
+    phone_.foreground();
+    step();
+}
+
+void Player::stayAway(double seconds) {
+    background();
+    clock().advance(seconds);
+    foreground();
+}
+
+void Player::quit() {
+    background();
+    phone_.terminate();
+}
+
+int Player::gems() const {
+    if (!GameScene::exists()) fail("There are no gems before the game has started");
+    return PlayerState::get().getPlayerGems();
+}
+
+std::string Player::describe() const {
+    if (!phone_.isRunning()) return "The app is not running\n";
+    return Driver::describe() + (GameScene::exists() ? "gems: " + std::to_string(gems()) + '\n' : "");
+}
+
+std::string Player::topScreenName() const {
+    const QELLayer* top = HudLayer::exists() ? HudLayer::get().getTopActiveObject() : nullptr;
+    return top ? typeName(typeid(*top)) : Driver::topScreenName();
+}
+
+void Player::play(std::istream& script, std::ostream& output) {
+    Script steps(*this, output);
+    steps.addStep("background", [this] { background(); });
+    steps.addStep("foreground", [this] { foreground(); });
+    steps.addStep("requests", [&] { output << phone_.server.describeRequests() << std::flush; });
+    steps.run(script);
+}
+
+}  // namespace host

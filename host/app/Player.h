@@ -1,0 +1,46 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "host/app/Phone.h"
+#include "host/driver/Driver.h"
+
+namespace host {
+
+/// A driver with a phone in its hand: it knows the game's background work, and can leave the app and come back.
+class Player : public Driver {
+public:
+    Player(PhoneSetup setup, double wallTime);
+
+    Phone& phone() { return phone_; }
+
+    /// Lets game time pass no faster than real time: for people who watch, and for servers that keep their own time.
+    void keepRealTime() { keepsRealTime_ = true; }
+
+    /// Waits for the loading scene to have given way to the game.
+    void untilGameStarts();
+    /// Leaves the app, and waits for it to finish its business with the server.
+    void background();
+    void foreground();
+    /// Leaves the app for that long. It takes no frames, so days cost nothing.
+    void stayAway(double seconds);
+    /// Leaves the app, and then the system ends it.
+    void quit();
+
+    int gems() const;
+    /// Adds the gem balance.
+    std::string describe() const override;
+
+    /// Plays a script, which may also use background, foreground and requests. Throws DriverError.
+    void play(std::istream& script, std::ostream& output);
+
+private:
+    std::string topScreenName() const override;
+    void frame();
+
+    Phone phone_;
+    bool keepsRealTime_ = false;
+    double lastFrameTime_ = 0;
+};
+
+}  // namespace host

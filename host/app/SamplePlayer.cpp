@@ -1,0 +1,55 @@
+#include "host/app/SamplePlayer.h"
+
+#include <utility>
+
+#include "Base/server/QRSTime.h"
+#include "engine/core/Settings.h"
+#include "shell/state/PlayerState.h"
+#include "shell/state/SessionState.h"
+
+namespace host {
+
+namespace {
+
+void finishFirstTimeFlow() {
+    SessionState& session = SessionState::get();
+    session.sessionNumAll = 1;
+    session.firstInstallTime = QRSTime::currentTimeServer();
+    session.policyAccepted = true;
+    session.introCutSceneSeen = true;
+    session.welcomeBundleCollected = true;
+    session.setFTUECompleted();
+    engine::Settings::get().setBool("firstSession", false);
+    PlayerState::get().playerName = "Alex";
+}
+
+}  // namespace
+
+SamplePlayer SamplePlayer::with(Change change) const {
+    SamplePlayer player = *this;
+    player.changes_.push_back(std::move(change));
+    return player;
+}
+
+SamplePlayer SamplePlayer::withGems(int gems) const {
+    return with([gems] { PlayerState::get().setPlayerGems(gems); });
+}
+
+bool SamplePlayer::setUp() const {
+    for (const Change& change : changes_) change();
+    return !changes_.empty();
+}
+
+SamplePlayer newPlayer() {
+    return {};
+}
+
+SamplePlayer returningPlayer() {
+    return newPlayer().with(finishFirstTimeFlow).withGems(100);
+}
+
+std::map<std::string, SamplePlayer> sampleSaves() {
+    return {{"returning", returningPlayer()}};
+}
+
+}  // namespace host

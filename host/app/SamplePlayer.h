@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace host {
+
+/// A player to start the game as: a new player's saved game, and changes that are made to it before the game starts.
+///
+///     start(returningPlayer().withGems(20).with([] { PlayerState::get().zodiacId = 3; }));
+///
+/// The changes run once, at the first login, when the tables, GameState and UIGameState are there but no screen is.
+class SamplePlayer {
+public:
+    using Change = std::function<void()>;
+
+    SamplePlayer with(Change change) const;
+    SamplePlayer withGems(int gems) const;
+
+    /// Makes the changes, in order. False when there are none.
+    bool setUp() const;
+
+private:
+    std::vector<Change> changes_;
+};
+
+SamplePlayer newPlayer();
+/// Alex, who has finished the first-time flow and has 100 gems.
+SamplePlayer returningPlayer();
+
+/// The players that `lumiq --save` knows, by name.
+std::map<std::string, SamplePlayer> sampleSaves();
+
+}  // namespace host

@@ -1,0 +1,112 @@
+#include <SDL.h>
+
+#include "Base/hud/HudLayer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/text/EditBox.h"
+#include "host/app/Desktop.h"
+#include "shell/app/GameApp.h"
+#include "shell/state/PlayerState.h"
+#include "tests/support/GameTest.h"
+
+using namespace engine;
+using testing::HasSubstr;
+
+namespace {
+
+class Phones : public GameTest {};
+
+TEST_F(Phones, TheSavedGameOutlivesAReloadAndARestart) {
+    start(returningPlayer().withGems(70));
+    EXPECT_THAT(player.describe(), HasSubstr("gems: 70"));
+
+    PlayerState::get().spendPlayerGems(10);
+    GameApp::get().reloadGame();
+    player.untilGameStarts();
+    EXPECT_EQ(player.gems(), 60);
+
+    PlayerState::get().spendPlayerGems(10);
+    restart();
+    EXPECT_EQ(player.gems(), 50);
+}
+
+TEST_F(Phones, AKilledAppLosesWhatTheServerHadNotHeard) {
+    start(returningPlayer().withGems(70));
+    PlayerState::get().spendPlayerGems(10);
+    phone.terminate();
+
+    start();
+    EXPECT_EQ(player.gems(), 70);
+}
+
+TEST_F(Phones, TenIdleMinutesKeepTheSameSession) {
+    start(returningPlayer());
+    const AutoManagedPtr<Node> hud = &HudLayer::get();
+    player.wait(600);
+
+    EXPECT_TRUE(hud->isRunning());
+    EXPECT_EQ(Director::get().getOverlay(), nullptr);
+}
+
+/// Takes every touch, and keeps what it saw of the last one.
+class TouchPad : public Layer {
+public:
+    TouchPad() { setTouchEnabled(true), setKeyboardEnabled(true); }
+
+    bool onTouchBegan(const Touch&) override { return true; }
+    void onTouchEnded(const Touch& touch) override { ended = touch.getLocation() - touch.getStartLocation(); }
+    void onTouchCancelled(const Touch& touch) override { cancelled = touch.getLocation() - touch.getStartLocation(); }
+    void onKeyReleased(KeyCode) override { ++keys; }
+
+    std::optional<Vec2> ended;
+    std::optional<Vec2> cancelled;
+    int keys = 0;
+};
+
+class Windows : public GameTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(phone.view.openWindow("Test"));
+        start(returningPlayer());
+        pad = makeAutoreleased<TouchPad>();
+        Director::get().setOverlay(pad);
+    }
+
+    bool send(SDL_Event event) {
+        SDL_PushEvent(&event);
+        return desktop.frame();
+    }
+
+    host::Desktop desktop{phone};
+    TouchPad* pad = nullptr;
+};
+
+TEST_F(Windows, TheMouseAndTheKeysStandForTheFingerAndThePhonesKeys) {
+    send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 100, .y = 100}});
+    send({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 100, .y = 200}});
+    ASSERT_TRUE(pad->ended);
+    EXPECT_LE(pad->ended->y, -100);
+
+    send({.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = -2}});
+    for (int frame = 0; frame < 10; ++frame) player.clock().advance(0.05), desktop.frame();
+    ASSERT_TRUE(pad->cancelled);
+    EXPECT_GT(pad->cancelled->y, 200);
+
+    send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
+    EXPECT_EQ(pad->keys, 1);
+
+    EditBox* box = EditBox::create({300, 60});
+    pad->addChild(box);
+    box->openKeyboard();
+    send({.text = {.type = SDL_TEXTINPUT, .text = "Zoë!"}});
+    send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_BACKSPACE}}});
+    EXPECT_EQ(box->getString(), "Zoë");
+
+    send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}});
+    EXPECT_TRUE(GameApp::get().isInBackground);
+    EXPECT_TRUE(send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_RESTORED}}));
+    EXPECT_FALSE(GameApp::get().isInBackground);
+    EXPECT_FALSE(send({.type = SDL_QUIT}));
+}
+
+}  // namespace

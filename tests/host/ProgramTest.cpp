@@ -1,0 +1,67 @@
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Files.h"
+#include "engine/render/Image.h"
+#include "tests/support/Paths.h"
+#include "tests/support/TemporaryFolder.h"
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+namespace {
+
+/// Runs the `lumiq` program itself.
+class Program : public testing::Test {
+protected:
+    int run(const std::string& options, const std::string& script = "") {
+        folder.write("script", script);
+        const std::string command = "cd '" + folder.path() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                                    "XDG_RUNTIME_DIR=\"$PWD\" XDG_DATA_HOME=home '" + buildPath("lumiq") + "' " + options +
+                                    " <script >output 2>errors";
+        const int status = std::system(command.c_str());
+        output = engine::readFile(folder / "output").value();
+        errors = engine::readFile(folder / "errors").value();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    TemporaryFolder folder;
+    std::string output;
+    std::string errors;
+};
+
+TEST_F(Program, PlaysAScriptAndGoesOnFromThereTheNextTime) {
+    EXPECT_EQ(run("--headless --script - --save returning --size 400x800", "wait 5\nshot main.png\nrequests"), 0);
+    EXPECT_EQ(errors, "");
+    EXPECT_NE(output, "");
+    EXPECT_EQ(engine::Image::measure(engine::readFile(folder / "main.png").value()), (engine::PixelSize{400, 800}));
+
+    EXPECT_EQ(run("--headless --script script --data home/lumiq", "wait 5\nbackground\nforeground\nprint\ntap Nothing"), 1);
+    EXPECT_THAT(output, HasSubstr("gems: 100"));
+    EXPECT_THAT(errors, AllOf(HasSubstr("line 5"), HasSubstr("tappable: ")));
+}
+
+TEST_F(Program, RefusesABadStartInOneLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--nonsense", "--nonsense"},
+        {"--size 10x", "--size"},
+        {"--seed soon", "--seed"},
+        {"--save nobody", "returning"},
+        {"--headless", "--script"},
+        {"--headless --script missing", "missing"},
+        {"--data script/below", "data folder"},
+        {"", "display"},
+    };
+    for (const auto& [options, complaint] : cases) {
+        SCOPED_TRACE(options);
+        EXPECT_GT(run(options), 0);
+        EXPECT_THAT(errors, HasSubstr(complaint));
+        EXPECT_EQ(std::ranges::count(errors, '\n'), 1);
+    }
+}
+
+}  // namespace

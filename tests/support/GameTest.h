@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include "host/app/Player.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/Printers.h"
+#include "tests/support/TemporaryFolder.h"
+
+using host::newPlayer;
+using host::returningPlayer;
+using host::SamplePlayer;
+
+/// The whole game on a headless phone, with the real content. An error in the log fails the test, and so does a step
+/// that the player cannot take.
+///
+///     TEST_F(Shop, GemsSurviveARestart) {
+///         start(returningPlayer().withGems(10));
+///         player.tap("dailyGiftButton");
+///         restart();
+///         EXPECT_EQ(player.gems(), 15);
+///     }
+///
+/// Script `java` and `server` before starting to change how the phone and the server behave.
+class GameTest : public testing::Test {
+protected:
+    /// The default is a tall phone.
+    explicit GameTest(engine::Size screenSize = engine::View::kDefaultFrameSize);
+    /// Ends the app while the members of a derived fixture still live.
+    void TearDown() override { phone.terminate(); }
+
+    /// Launches the app, and waits until loading is over and the first screen takes touches.
+    void start(SamplePlayer sample = newPlayer());
+    /// Quits as a player would, and starts again with what the device and the server have kept.
+    void restart();
+
+    /// See `saveScreenshot`.
+    void screenshot(const std::string& name) const;
+
+    LogCapture log;
+    TemporaryFolder data;
+    host::Player player;
+    host::Phone& phone = player.phone();  ///< Its `launch` does not wait for loading.
+    host::JavaSide& java = phone.java;
+    host::StandInServer& server = phone.server;
+};
