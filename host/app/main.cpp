@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 #include <SDL.h>
+#include <unistd.h>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
@@ -26,7 +25,8 @@ constexpr int kUsageError = 2;
 constexpr int kSmallestSide = 200;
 constexpr int kLargestSide = 4096;
 
-constexpr const char* kHelpFooter = R"(In the window the mouse is the finger, the wheel scrolls, Escape is the back key, and minimising
+constexpr const char* kHelpFooter =
+    R"(In the window the mouse is the finger, the wheel scrolls, Escape is the back key, and minimising
 sends the app to the background.
 
 A script has one step a line:
@@ -73,15 +73,16 @@ void declareOptions(CLI::App& cli, Options& options) {
            "The phone's screen (default: 828x1792)")
         ->option_text("WxH");
     cli.add_option("--seed", options.seed, "Make everything random repeat")->option_text("N");
-    auto* script = cli.add_option("--script", options.script, "Play a script and exit; - is standard input")
-                       ->option_text("FILE");
+    auto* script =
+        cli.add_option("--script", options.script, "Play a script and exit; - is standard input")->option_text("FILE");
     cli.add_flag("--headless", options.headless, "Play the script without a window, as fast as it goes")->needs(script);
     cli.add_option("--server", phone.serverUrl, "Use this game server in place of the stand-in")->option_text("URL");
     cli.add_option("--assets", phone.assetUrl, "Use this asset host")->option_text("URL");
     cli.add_option("--ca", phone.caFile, "Check the server against these certificates")
         ->check(CLI::ExistingFile)
         ->option_text("FILE");
-    cli.add_flag("--verbose", options.verbose, "Print the URLs, analytics, topics and crash lines that the app reports");
+    cli.add_flag("--verbose", options.verbose,
+                 "Print the URLs, analytics, topics and crash lines that the app reports");
     cli.footer(kHelpFooter);
 }
 
