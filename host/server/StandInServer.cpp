@@ -101,13 +101,13 @@ void StandInServer::receive(SocketId socket, const ValueMap& frame) {
             Script(found->second)(request, answer);
         if (silent) continue;
         acknowledgedEvents |= !answer.empty() && QRSTypesHelper::isEvent(request.type);
-        for (Response& response : answer) send(socket, encode(std::move(response)));
+        for (Response& response : answer) sendTo(socket, encode(std::move(response)));
     }
     if (frame.contains("requests")) account_.flush();
     if (acknowledgedEvents && onEventsAcknowledged) onEventsAcknowledged();
 }
 
-void StandInServer::send(SocketId socket, std::string bytes) {
+void StandInServer::sendTo(SocketId socket, std::string bytes) {
     const auto found = sockets_.find(socket);
     if (found == sockets_.end()) return;
     ++found->second.fromServer;
@@ -149,16 +149,20 @@ void StandInServer::ignore(RequestType type) {
     script(type, [](const Request&, Answer& answer) { answer.clear(); });
 }
 
+void StandInServer::send(Response response) {
+    sendFrame(encode(std::move(response)));
+}
+
 void StandInServer::push(ResponseType type, ValueMap data) {
-    sendFrame(encode({.type = type, .data = std::move(data), .kind = MessageType::Push}));
+    send({.type = type, .data = std::move(data), .kind = MessageType::Push});
 }
 
 void StandInServer::sendServerMessage(ResponseType type, ValueMap data) {
-    sendFrame(encode({type, std::move(data), fmt::format("server-{}", ++serverMessageCount_)}));
+    send({type, std::move(data), fmt::format("server-{}", ++serverMessageCount_)});
 }
 
 void StandInServer::sendFrame(const std::string& bytes) {
-    for (const SocketId socket : std::views::keys(sockets_)) send(socket, bytes);
+    for (const SocketId socket : std::views::keys(sockets_)) sendTo(socket, bytes);
 }
 
 void StandInServer::dropSockets() {

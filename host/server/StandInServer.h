@@ -77,6 +77,8 @@ public:
     void ignore(RequestType type);
     void answerNormally(RequestType type) { scripts_.erase(type); }
 
+    // These go to every open socket.
+    void send(Response response);
     void push(ResponseType type, engine::ValueMap data = {});
     /// A reply to a request that this client never made, which is how payouts and web purchases arrive.
     void sendServerMessage(ResponseType type, engine::ValueMap data = {});
@@ -94,7 +96,7 @@ private:
     using SocketId = LoopbackListener::SocketId;
 
     void receive(SocketId socket, const engine::ValueMap& frame);
-    void send(SocketId socket, std::string bytes);
+    void sendTo(SocketId socket, std::string bytes);
 
     Account account_;
     ServerRules rules_{account_};

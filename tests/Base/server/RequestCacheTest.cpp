@@ -1,0 +1,167 @@
+#include <optional>
+
+#include <gmock/gmock.h>
+
+#include "Base/server/QRSDataManager.h"
+#include "Base/server/QRSResponse.h"
+#include "Base/server/connection/QRSCacheManager.h"
+#include "engine/core/AutoreleasePool.h"
+#include "engine/core/Files.h"
+#include "engine/core/ManualClock.h"
+#include "tests/support/TemporaryFolder.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using Flush = QRSCacheManager::Flush;
+
+namespace {
+
+using Ids = std::vector<std::string>;
+
+class RequestCache : public testing::Test, private QRSCacheManager::Owner {
+protected:
+    RequestCache() { restart(); }
+    ~RequestCache() override { AutoreleasePool::get().clear(); }
+
+    void restart() {
+        Owner& owner = *this;
+        cache.emplace(owner, folder.path());
+    }
+
+    bool queue(std::string_view id, double timestamp = -1) {
+        return cache->addMessageToQueue(QRSDataManager::createRequest(RequestType::ProfileRead, {}, id, timestamp));
+    }
+
+    void queueMany(int count) {
+        for (int i = 0; i < count; ++i) queue("event" + std::to_string(i));
+    }
+
+    void sendAtOnce(std::string_view id) {
+        cache->cacheMessageAndSend(QRSDataManager::createRequest(RequestType::DeleteUserAccount, {}, id));
+    }
+
+    void hold(std::string_view id) { cache->addMessageToInQueue({{"header", ValueMap{{"requestId", id}}}}); }
+
+    /// Ticks for so long, and returns the batches that have left since the last call.
+    std::vector<Ids> run(double seconds) {
+        constexpr double kTick = 0.25;
+        for (double passed = 0; passed < seconds; passed += kTick) {
+            clock.advance(kTick);
+            cache->mainLoop();
+        }
+        return std::exchange(sent, {});
+    }
+
+    void answer(const Ids& batch) {
+        for (const std::string& id : batch) EXPECT_TRUE(cache->removeMessageFromCacheAndQueue(id));
+    }
+
+    ManualClock clock{1'750'000'000};
+    TemporaryFolder folder;
+    std::optional<QRSCacheManager> cache;
+
+    std::vector<Ids> sent;
+    Ids delivered;
+    Ids timedOut;
+    bool deletingAccount = false;
+    bool gameStarted = true;
+
+private:
+    bool sendQRSRequests(ValueVector requests, std::string_view) override {
+        Ids& batch = sent.emplace_back();
+        for (const auto& request : requests) batch.push_back(identifierFromRequest(request.asValueMap()));
+        return true;
+    }
+    void sendResponseNotifications(const QRSResponse& response) override {
+        delivered.push_back(response.getRequestId());
+    }
+    void sendTimeoutNotification(std::string_view requestId) override { timedOut.emplace_back(requestId); }
+    bool maySendEvents() const override { return !deletingAccount; }
+    bool mayDeliverReplies() const override { return gameStarted; }
+};
+
+TEST_F(RequestCache, EventsLeaveOldestFirstAndEachIdOnce) {
+    EXPECT_TRUE(queue("late", 30));
+    EXPECT_TRUE(queue("first", 10));
+    EXPECT_TRUE(queue("second", 10));
+    EXPECT_FALSE(queue("late", 5));
+    EXPECT_THAT(run(1), ElementsAre(Ids{"first", "second", "late"}));
+}
+
+TEST_F(RequestCache, AnUnansweredBatchHoldsBackTheNextAndIsRepeatedForEver) {
+    queueMany(20);
+    const std::vector<Ids> first = run(15);
+    ASSERT_THAT(first, ElementsAre(SizeIs(10)));
+    EXPECT_THAT(run(40), ElementsAre(first[0], first[0], first[0]));
+    EXPECT_THAT(timedOut, IsEmpty());
+
+    answer(first[0]);
+    EXPECT_THAT(run(0.25), ElementsAre(testing::Contains("event10")));
+}
+
+TEST_F(RequestCache, ARequestSentAtOnceIsRepeatedOnceAndThenTimesOut) {
+    sendAtOnce("delete");
+    EXPECT_THAT(run(15), ElementsAre(Ids{"delete"}));
+    EXPECT_THAT(run(0.25), ElementsAre(Ids{"delete"}));
+    EXPECT_THAT(timedOut, IsEmpty());
+
+    EXPECT_THAT(run(0.25), IsEmpty());
+    EXPECT_THAT(timedOut, ElementsAre("delete"));
+    EXPECT_FALSE(cache->removeMessageFromCacheAndQueue("delete"));
+}
+
+TEST_F(RequestCache, OnlyEventsAndHeldRepliesSurviveARestart) {
+    gameStarted = false;
+    queue("sent");
+    run(1);
+    queue("waiting");
+    sendAtOnce("delete");
+    cache->addMessageToQueue(QRSDataManager::createRequest(RequestType::TransientEvent, {}, "transient"));
+    hold("b");
+    hold("a");
+    hold("b");
+    run(1);
+    EXPECT_THAT(delivered, IsEmpty());
+
+    restart();
+    gameStarted = true;
+    EXPECT_EQ(cache->flushAll(Flush::OneBatch), 2);
+    EXPECT_THAT(run(1), ElementsAre(Ids{"sent", "waiting"}));
+    EXPECT_THAT(delivered, ElementsAre("b", "a"));
+
+    restart();
+    run(1);
+    EXPECT_THAT(delivered, SizeIs(2));
+}
+
+TEST_F(RequestCache, AFlushSendsTenOrEverything) {
+    queueMany(30);
+    EXPECT_EQ(cache->flushAll(Flush::OneBatch), 10);
+    EXPECT_EQ(cache->flushAll(Flush::Everything), 30);
+    EXPECT_THAT(sent, ElementsAre(SizeIs(10), SizeIs(30)));
+}
+
+TEST_F(RequestCache, NothingLeavesWhileTheAccountIsBeingDeleted) {
+    deletingAccount = true;
+    queueMany(12);
+    EXPECT_THAT(run(30), IsEmpty());
+
+    cache->removeMessagesFromCacheAndQueue();
+    restart();
+    EXPECT_EQ(cache->flushAll(Flush::Everything), 0);
+}
+
+TEST_F(RequestCache, OneDamagedFileDoesNotCostTheOthersEvents) {
+    const std::string noUse = R"({"cache":[7,{},{"requestType":1255}],"requestsData":[]})";
+    for (const std::string& damaged : {std::string(R"({"cache":[{"requestT)"), std::string("\xff\x01"), noUse}) {
+        queue("kept");
+        folder.write("cache.qrs", damaged);
+        restart();
+        EXPECT_THAT(run(5), ElementsAre(Ids{"kept"})) << damaged;
+        answer({"kept"});
+    }
+}
+
+}  // namespace
