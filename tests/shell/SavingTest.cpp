@@ -97,7 +97,8 @@ TEST_F(Saving, ASavedGameThatCannotBeReadIsAskedForAgainAndCostsNothing) {
     player.quit();
 
     const std::string whole = deflated(server.savedGame());
-    std::vector<std::string> broken{"%%%", base64Encode("not deflated"), base64Encode(whole.substr(0, whole.size() - 9)),
+    std::vector<std::string> broken{"%%%", base64Encode("not deflated"),
+                                    base64Encode(whole.substr(0, whole.size() - 9)),
                                     base64Encode(deflated(R"({"gameState": {"playerState")"))};
     server.script(RequestType::FirstCommunication, [&](const host::Request&, host::Answer& answer) {
         if (broken.empty()) return;

@@ -8,7 +8,7 @@ def portrait(index, x, frame_color):
     """The code scales the picture to the node's width; the frame covers the clip's square corners."""
     return node(f"npcNode_{index}",
                 clip(None, sprite(f"npcPicture_{index}", at=(MID, FULL), anchor="top")),
-                panel(None, color=frame_color, radius=RADIUS + 6, outline=FRAME, size=(FULL + FRAME, FULL + FRAME)),
+                panel(None, color=frame_color, radius=RADIUS, outline=FRAME, size=FULL + 2 * (FRAME - 4)),
                 size=PORTRAIT, at=(x, FULL - 310))
 
 
