@@ -4,6 +4,7 @@
 
 #include <curl/curl.h>
 
+#include "Base/server/ServerSettings.h"
 #include "engine/core/Log.h"
 #include "host/java/StandInClass.h"
 #include "host/java/Uuid.h"
@@ -35,6 +36,10 @@ bool transfer(const std::string& url, std::FILE& file) {
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kStallTimeoutSeconds);
+    // As if the certificates that the game server is checked against were installed on the phone too.
+    if (const std::string caFile = ServerSettings::getCaFile(); !caFile.empty()) {
+        curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
+    }
 
     const CURLcode result = curl_easy_perform(curl);
     if (result != CURLE_OK) engine::logWarning("Cannot download {}: {}", url, curl_easy_strerror(result));

@@ -1,0 +1,90 @@
+#include "Base/content/GameProfile.h"
+#include "Base/content/Parameters.h"
+#include "Base/util/Encryption.h"
+#include "Base/util/JsonHelpers.h"
+#include "engine/core/Files.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Matchers.h"
+#include "tests/support/Paths.h"
+
+using namespace engine;
+using host::Answer;
+using host::Request;
+using host::Response;
+using orvautils::encryption::md5;
+using testing::SizeIs;
+
+namespace {
+
+class ContentUpdate : public GameTest {
+protected:
+    static constexpr int kNewSign = 987;
+
+    static std::string shipped(const std::string& name) {
+        return readFile(buildPath("content/pack/" + name + ".json")).value();
+    }
+
+    /// The shipped table of zodiac signs, with one more.
+    static std::string newZodiacs() {
+        ValueVector signs = orvautils::json::toValueVector(shipped(std::string(tables::kZodiacs.name))).value();
+        signs.push_back(signs.front());
+        signs.back().asValueMap()["profileId"] = kNewSign;
+        return orvautils::json::fromValueVector(signs);
+    }
+
+    std::string offerNewZodiacs() { return server.offerContent(std::string(tables::kZodiacs.name), newZodiacs()); }
+    static bool knowsTheNewSign() { return GameProfile::get().getProfile(kNewSign, tables::kZodiacs.name); }
+
+    static auto responseOf(Answer& answer, ResponseType type) {
+        return std::ranges::find(answer, type, &Response::type);
+    }
+};
+
+TEST_F(ContentUpdate, ChangedFilesAreFetchedOnceUsedAndReportedAtTheNextLogin) {
+    const std::string parameters = R"({"fromTheServer":7,)" + shipped("parameters").substr(1);
+    const std::string downloads = shipped("downloads") + ' ';
+    const std::string assets[] = {offerNewZodiacs(), server.offerContent("parameters", parameters),
+                                  server.offerContent("downloads", downloads)};
+    start();
+    EXPECT_TRUE(knowsTheNewSign());
+    EXPECT_EQ(intForKey(Parameters::get().getParameters(), "fromTheServer"), 7);
+
+    restart();
+    EXPECT_TRUE(knowsTheNewSign());
+    for (const std::string& asset : assets) EXPECT_EQ(server.assets().fetchCount(asset), 1);
+    EXPECT_THAT(valueMapForKey(server.requests(RequestType::FirstCommunication).at(1), "hashes"),
+                testing::AllOf(HasField(std::string(tables::kZodiacs.name), md5(newZodiacs())),
+                               HasField("parameters", md5(parameters)), HasField("downloads", md5(downloads))));
+}
+
+TEST_F(ContentUpdate, AFailedDownloadStartsTheLoadingAgain) {
+    server.assets().put(offerNewZodiacs(), std::nullopt);
+    server.script(RequestType::SessionEnd, [this](const Request&, Answer&) { offerNewZodiacs(); });
+    start();
+
+    EXPECT_THAT(server.requests(RequestType::SessionInit), SizeIs(2));
+    EXPECT_TRUE(knowsTheNewSign());
+}
+
+TEST_F(ContentUpdate, TheListMayComeAfterTheSavedGame) {
+    offerNewZodiacs();
+    server.script(RequestType::FirstCommunication, [](const Request&, Answer& answer) {
+        std::iter_swap(responseOf(answer, ResponseType::Profiles), responseOf(answer, ResponseType::SavedGame));
+    });
+    start();
+
+    EXPECT_TRUE(knowsTheNewSign());
+    EXPECT_THAT(server.requests(RequestType::SessionInit), SizeIs(1));
+}
+
+TEST_F(ContentUpdate, ANameThatLeadsOutOfTheProfilesFolderIsSkipped) {
+    const std::string victim = data.write("app/victim.json", "precious");
+    const std::string asset = server.offerContent("../victim", "[]");
+    server.offerContent("sub/folder", "[]");
+    start();
+
+    EXPECT_EQ(readFile(victim), "precious");
+    EXPECT_EQ(server.assets().fetchCount(asset), 0);
+}
+
+}  // namespace
