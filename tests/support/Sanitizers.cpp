@@ -2,8 +2,9 @@
 
 extern "C" {
 
+/// The leak checker misjudges the thread-local storage of a graphics driver that is loaded late, and crashes on it.
 const char* __asan_default_options() {
-    return "handle_abort=1";
+    return "handle_abort=1:intercept_tls_get_addr=0";
 }
 
 const char* __ubsan_default_options() {
