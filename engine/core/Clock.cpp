@@ -1,28 +1,29 @@
 #include "engine/core/Clock.h"
 
 #include <atomic>
-#include <chrono>
+#include <ctime>
 
 namespace engine {
 namespace {
 
 std::atomic<const Clock*> installed = nullptr;
 
-template <class SystemClock>
-double secondsOf() {
-    return std::chrono::duration<double>(SystemClock::now().time_since_epoch()).count();
+double secondsOf(clockid_t systemClock) {
+    timespec time{};
+    clock_gettime(systemClock, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
 }  // namespace
 
 double Clock::now() {
     const Clock* clock = installed;
-    return clock ? clock->readWallTime() : secondsOf<std::chrono::system_clock>();
+    return clock ? clock->readWallTime() : secondsOf(CLOCK_REALTIME);
 }
 
 double Clock::monotonic() {
     const Clock* clock = installed;
-    return clock ? clock->readMonotonicTime() : secondsOf<std::chrono::steady_clock>();
+    return clock ? clock->readMonotonicTime() : secondsOf(CLOCK_BOOTTIME);  // Counts on while the device sleeps.
 }
 
 void Clock::install(const Clock* clock) {

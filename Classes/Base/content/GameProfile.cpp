@@ -38,7 +38,7 @@ bool GameProfile::loadAll() {
 }
 
 bool GameProfile::load(std::string_view table) {
-    if (tables_.contains(table)) return true;
+    if (profilesById_.contains(table)) return true;
     const auto creator = constructorMap_.find(table);
     if (creator == constructorMap_.end() || isEnginePaused()) return false;
 
@@ -47,46 +47,49 @@ bool GameProfile::load(std::string_view table) {
     const std::optional<ValueVector> values = orvautils::json::toValueVector(text, kStopWhenPaused);
     if (!values || values->empty()) return false;
 
-    const bool loaded = loadTypes(*values, table, creator->second);
+    const bool loaded = loadTypes(*values, creator->first, creator->second);
     if (concernsLocalization(table)) LocalizationController::get().setLanguageProfile();
     return loaded;
 }
 
 bool GameProfile::loadTypes(const ValueVector& values, std::string_view table, Creator create) {
     const AutoreleasePool::Pause pause;
-    Records records;
+    ProfileList list;
+    ProfilesById byId;
     for (const Value& value : values) {
         if (isEnginePaused()) return false;
-        if (value.isMap()) loadProfile(create(value.asValueMap()), records);
+        if (value.isMap()) loadProfile(create(value.asValueMap()), list, byId);
     }
-    tables_.emplace(table, std::move(records));
+    profilesById_[table] = std::move(byId);
+    profileLists_[table] = std::move(list);
     return true;
 }
 
-void GameProfile::loadProfile(std::unique_ptr<Profile> profile, Records& records) {
-    std::unique_ptr<Profile>& slot = records.byId[profile->profileId];
-    if (slot) std::erase(records.inFileOrder, slot.get());  // Of two records with one id, the later one counts.
-    records.inFileOrder.push_back(profile.get());
+void GameProfile::loadProfile(std::unique_ptr<Profile> profile, ProfileList& list, ProfilesById& byId) {
+    std::unique_ptr<Profile>& slot = byId[profile->profileId];
+    if (slot) std::erase(list, slot.get());  // Of two records with one id, the later one counts.
+    list.push_back(profile.get());
     slot = std::move(profile);
 }
 
 void GameProfile::unload(std::string_view table) {
     isLoaded_ = false;
     if (concernsLocalization(table)) LocalizationController::get().unsetLanguageProfile();
-    tables_.erase(std::string(table));
+    profileLists_.erase(table);
+    profilesById_.erase(table);
 }
 
 Profile* GameProfile::getProfile(int id, std::string_view table) const {
-    const auto records = tables_.find(table);
-    if (records == tables_.end()) return nullptr;
-    const auto record = records->second.byId.find(id);
-    return record == records->second.byId.end() ? nullptr : record->second.get();
+    const auto records = profilesById_.find(table);
+    if (records == profilesById_.end()) return nullptr;
+    const auto record = records->second.find(id);
+    return record == records->second.end() ? nullptr : record->second.get();
 }
 
 const std::vector<Profile*>& GameProfile::getProfiles(std::string_view table) const {
-    static const std::vector<Profile*> kNone;
-    const auto records = tables_.find(table);
-    return records == tables_.end() ? kNone : records->second.inFileOrder;
+    static const ProfileList kNone;
+    const auto list = profileLists_.find(table);
+    return list == profileLists_.end() ? kNone : list->second;
 }
 
 void GameProfile::calculateProfileHashes() {

@@ -85,11 +85,8 @@ public:
 
 private:
     using Creator = std::unique_ptr<Profile> (*)(const engine::ValueMap& record);
-
-    struct Records {
-        std::vector<Profile*> inFileOrder;
-        std::unordered_map<int, std::unique_ptr<Profile>> byId;
-    };
+    using ProfileList = std::vector<Profile*>;
+    using ProfilesById = std::unordered_map<int, std::unique_ptr<Profile>>;
 
     template <class Record>
     static std::unique_ptr<Profile> newT(const engine::ValueMap& record);
@@ -98,9 +95,11 @@ private:
     void createConstructorMap();
 
     bool loadTypes(const engine::ValueVector& values, std::string_view table, Creator create);
-    static void loadProfile(std::unique_ptr<Profile> profile, Records& records);
+    static void loadProfile(std::unique_ptr<Profile> profile, ProfileList& list, ProfilesById& byId);
 
+    // By table; the keys are the constants of Tables.h.
     std::map<std::string_view, Creator> constructorMap_;
-    std::map<std::string, Records, std::less<>> tables_;
+    std::map<std::string_view, ProfilesById> profilesById_;
+    std::map<std::string_view, ProfileList> profileLists_;
     bool isLoaded_ = false;
 };

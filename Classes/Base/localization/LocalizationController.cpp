@@ -8,6 +8,7 @@
 #include "Base/content/GameProfile.h"
 #include "Base/content/LocalizedProfile.h"
 #include "Base/downloads/DownloadsProfile.h"
+#include "Base/layout/QELUtils.h"
 #include "Base/localization/LanguageProfile.h"
 #include "Base/util/FileHelpers.h"
 #include "Base/util/StringHelpers.h"
@@ -24,22 +25,22 @@ namespace {
 
 constexpr std::string_view kLanguageSetting = "languageSetInGame";
 
-constexpr std::string_view kLocalizedTables[] = {tables::kAchievements,
-                                                 tables::kAudios,
-                                                 tables::kAspirations,
-                                                 tables::kCharacters,
-                                                 tables::kCharacterHairstyles,
-                                                 tables::kCharacterBackgrounds,
-                                                 tables::kCharacterOutfits,
-                                                 tables::kConversationDates,
-                                                 tables::kConversations,
-                                                 tables::kCustomDates,
-                                                 tables::kDailyTasks,
-                                                 tables::kDatingShows,
-                                                 tables::kLoveMeters,
-                                                 tables::kNPCs,
-                                                 tables::kTraits,
-                                                 tables::kZodiacs};
+constexpr std::string_view kLocalizedProfileTables[] = {tables::kAchievements,
+                                                        tables::kAudios,
+                                                        tables::kAspirations,
+                                                        tables::kCharacters,
+                                                        tables::kCharacterHairstyles,
+                                                        tables::kCharacterBackgrounds,
+                                                        tables::kCharacterOutfits,
+                                                        tables::kConversationDates,
+                                                        tables::kConversations,
+                                                        tables::kCustomDates,
+                                                        tables::kDailyTasks,
+                                                        tables::kDatingShows,
+                                                        tables::kLoveMeters,
+                                                        tables::kNPCs,
+                                                        tables::kTraits,
+                                                        tables::kZodiacs};
 
 /// English texts and their translations. Where two have the same text, the later file wins.
 constexpr std::string_view kTranslationFiles[] = {"102_alerts.plist", "102_other.plist", "102_menu_localization.plist",
@@ -66,7 +67,8 @@ std::string findLocalizedFile(std::string_view fileName, const std::string& ship
 }
 
 std::string withLineBreaks(std::string text) {
-    return stringReplaceAllCopy(std::move(text), "\\n", "\n");
+    QELUtils::normalizeNewline(text);
+    return text;
 }
 
 void translateRecords(std::string_view table, const ValueMap& entriesById) {
@@ -107,7 +109,7 @@ void LocalizationController::reloadLocalizationIfNeeded() {
 void LocalizationController::applyProfilesLocalization() {
     const LanguageProfile* language = getLanguageProfile();
     if (!language) return;
-    for (std::string_view table : kLocalizedTables) {
+    for (std::string_view table : kLocalizedProfileTables) {
         translateRecords(table, readDictionary(getLocalizedProfileFileName(table, *language)));
     }
 }
@@ -205,7 +207,7 @@ void LocalizationController::applyUILocalization() {
 }
 
 void LocalizationController::unloadLocalizedProfiles() {
-    for (std::string_view table : kLocalizedTables) GameProfile::get().unload(table);
+    for (std::string_view table : kLocalizedProfileTables) GameProfile::get().unload(table);
     DownloadsProfile::get().unload();
 }
 

@@ -58,8 +58,7 @@ std::vector<std::string> IosFunctions::getAllFilesInDirectory(std::string_view p
 }
 
 std::string IosFunctions::fileMD5(const std::string& path) {
-    const std::string bytes = orvautils::file::readAllBinaryToString(path);
-    return bytes.empty() ? std::string() : orvautils::encryption::md5(bytes);
+    return orvautils::encryption::md5OfFile(path);
 }
 
 // The app and the device
