@@ -37,6 +37,11 @@ protected:
         art->drawDot({28, 20}, 10, Color4B(kPlum));
         art->drawSegment({-30, -30}, {30, -22}, 6, Color4B(colors::kWhite));
         art->renderToTexture({-82, -82}, {164, 164}, colors::kTransparent)->saveToFile("face.png");
+
+        art->clear();
+        art->drawRoundedRect({0, 0, 90, 90}, 28, Color4B(kGold));
+        art->drawRoundedRect({6, 6, 78, 78}, 22, Color4B(kTeal));
+        art->renderToTexture({}, {90, 90}, colors::kTransparent)->saveToFile("panel.png");
     }
 
     static DrawNode* disc(float radius, Color3B color) {
@@ -66,7 +71,7 @@ protected:
     void showPictures() {
         show("sprite", face());
         show("turned about Y", face()).setRotationY(55);
-        show("nine-slice", NineSliceSprite::create("face.png")).setContentSize({230, 120});
+        show("nine-slice", NineSliceSprite::create("panel.png")).setContentSize({230, 120});
 
         auto& radial = show("radial timer", ProgressTimer::create(face()));
         radial.setPercentage(65);
@@ -131,6 +136,13 @@ protected:
         fancy.enableOutline(colors::kWhite, 4);
         fancy.enableShadow(colors::kBlack, {4, -6}, 8);
         show("strikethrough", text("$19.99", 48)).enableStrikethrough();
+
+        data.write("faces.fnt",
+                   "common lineHeight=164\npage id=0 file=\"face.png\"\n"
+                   "char id=111 x=0 y=0 width=164 height=164 xadvance=170\n");
+        Label& faces = show("bitmap font", Label::create(DisplayText("ooo\noo")));
+        faces.setBitmapFont("faces.fnt");
+        faces.setScale(0.4f);
 
         auto& box = show("edit box", EditBox::create({230, 50}));
         box.setFont("NotoSans-Regular", 30);

@@ -14,15 +14,14 @@ namespace {
 constexpr float kShareOfDisplay = 0.92f;
 constexpr int kMinimumWidth = 120;
 
-/// Without a display SDL quietly falls back on a driver that shows nothing.
-bool hasFallenBack() {
+bool hasDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return driver != "offscreen" && driver != "dummy";
 }
 
 Size fitToDisplay(Size frame) {
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return frame;
+    if (!hasDisplay() || SDL_GetDisplayUsableBounds(0, &usable) != 0) return frame;
     const Size room = Size(usable.w, usable.h) * kShareOfDisplay;
     return frame * std::min({1.f, room.width / frame.width, room.height / frame.height});
 }
@@ -31,7 +30,8 @@ Size fitToDisplay(Size frame) {
 
 std::unique_ptr<Window> Window::open(const std::string& title, Size frameSize) {
     auto window = std::make_unique<Window>();
-    if (!window->startVideo() || hasFallenBack()) {
+    // Without a display SDL quietly falls back on a driver that shows nothing. That will only do when it was asked for.
+    if (!window->startVideo() || (!hasDisplay() && !SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
         logError("There is no display to open a window on");
         return nullptr;
     }

@@ -63,6 +63,9 @@ PangoFontDescription* Fonts::addFile(const std::string& fileName) {
     FcPattern* font = added->fonts[added->nfont - 1];
     FcPatternDel(font, FC_FAMILY);
     FcPatternAddString(font, FC_FAMILY, toFc(fileName));
+    // It passes for upright, or the emoji in an italic text would be slanted too.
+    FcPatternDel(font, FC_SLANT);
+    FcPatternAddInteger(font, FC_SLANT, FC_SLANT_ROMAN);
     pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(map_.get()));
 
     PangoFontDescription* description = pango_fc_font_description_from_pattern(font, false);
