@@ -1,7 +1,6 @@
-#include "Base/nodes/ShaderEffects.h"
-
 #include "Base/layout/QELDeviceInfo.h"
 #include "Base/nodes/Masking.h"
+#include "Base/nodes/ShaderEffects.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/TextureCache.h"
 #include "tests/render/PixelTest.h"
@@ -65,7 +64,8 @@ TEST_F(ShaderEffects, EveryWayOfMaskingLeavesTheUpperHalfUpright) {
     next(maskToSpriteWhite("quadrants.webp", "mask.png"));
     Node& bar = add(placed(Node::create(), {300, 0}));
     bar.setContentSize({100, 100});
-    createClippingNodeForProgress(bar, *Sprite::create("mask.png"), add(placed(Sprite::create("quadrants.webp"), {})), 0);
+    createClippingNodeForProgress(bar, *Sprite::create("mask.png"), add(placed(Sprite::create("quadrants.webp"), {})),
+                                  0);
     next(createMaskedSprite("quadrants.webp", "mask.png", /*grayscale=*/true));
 
     const Shot shot = look();

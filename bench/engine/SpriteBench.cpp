@@ -104,7 +104,9 @@ void RotatingSprites(benchmark::State& state) {
     if (!view.openWindow("Sprites")) return state.SkipWithError("no OpenGL ES 2");
 
     Scene* scene = Scene::create();
-    const auto texture = makeManaged<Texture>(PixelSize{kSide, kSide}, [] { return Image({kSide, kSide}, kSpriteColor); });
+    const auto texture = makeManaged<Texture>(PixelSize{kSide, kSide}, [] {
+        return Image({kSide, kSide}, kSpriteColor);
+    });
     for (int i = 0; i < kSprites; ++i) {
         Sprite* sprite = Sprite::createWithTexture(texture);
         sprite->setPosition(placeOf(i));
