@@ -1,9 +1,11 @@
 // What other features call here but is not built yet. Each body answers as if the feature were switched off.
 
+#include "Base/server/QRSTime.h"
 #include "platform/ads/AdController.h"
 #include "platform/ads/AdSegmentationController.h"
 #include "platform/creator_codes/CreatorCodesController.h"
 #include "platform/marketing/MarketingCreativesController.h"
+#include "platform/marketing/QRSMarketing.h"
 #include "platform/notifications/InGameNotificationController.h"
 #include "platform/notifications/InGameNotificationMenu.h"
 #include "platform/notifications/NotificationHandler.h"
@@ -37,7 +39,9 @@ void AdController::surveyReward(int) {}
 void AdController::offerWallReward(int) {}
 
 void AdSegmentationController::onEnterForeground() {}
-void AdSegmentationController::forceUserSegmentReset() {}
+void AdSegmentationController::forceUserSegmentReset() {
+    QRSMarketing::get().attributionDataUpdated({}, QRSTime::currentTimeServer());
+}
 
 void CreatorCodesController::importParameters() {}
 
