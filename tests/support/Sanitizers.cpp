@@ -15,9 +15,10 @@ const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
-/// Fontconfig keeps its pointers as offsets, which the leak checker cannot follow.
+/// Fontconfig keeps its pointers as offsets, which the leak checker cannot follow. D-Bus, which SDL starts for a
+/// window, never frees its tables.
 const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig";
+    return "leak:libfontconfig\nleak:libdbus";
 }
 
 /// Libraries stay loaded, or whatever a graphics driver keeps in its globals would count as leaked.

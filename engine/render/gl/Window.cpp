@@ -14,6 +14,10 @@ namespace {
 constexpr float kShareOfDisplay = 0.92f;
 constexpr int kMinimumWidth = 120;
 
+bool isDisplayNamed() {
+    return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+}
+
 bool hasDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return driver != "offscreen" && driver != "dummy";
@@ -30,8 +34,11 @@ Size fitToDisplay(Size frame) {
 
 std::unique_ptr<Window> Window::open(const std::string& title, Size frameSize) {
     auto window = std::make_unique<Window>();
-    // Without a display SDL quietly falls back on a driver that shows nothing. That will only do when it was asked for.
-    if (!window->startVideo() || (!hasDisplay() && !SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
+    // Without a display SDL tries every driver, some of them noisily, and falls back on one that shows nothing.
+    // That will only do when it was asked for.
+    const bool driverIsChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool started = (driverIsChosen || isDisplayNamed()) && window->startVideo();
+    if (!started || !(driverIsChosen || hasDisplay())) {
         logError("There is no display to open a window on");
         return nullptr;
     }
