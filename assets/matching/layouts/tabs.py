@@ -1,0 +1,10 @@
+"""The frame of the match screen, and the icons and titles of its sub-tabs."""
+from assets.kit import *
+
+tabbed_menu("MatchTabbedMenu")
+
+for stem, glyph_name in {"main": "cards", "trending": "flame", "frenzy": "bolt", "ai_chat": "sparkle"}.items():
+    sub_tab_icons(f"cv_tab_icon_{stem}", glyph_name)
+
+title_picture("title_trending.webp", "Trending")
+title_picture("title_endless_chat.webp", "Endless Chat")

@@ -1,0 +1,138 @@
+#include "engine/render/Sprite.h"
+#include "settings/popups/IconGenericPopup.h"
+#include "settings/popups/LargeGenericPopup.h"
+#include "settings/popups/SmallGenericPopup.h"
+#include "tests/support/HudTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+namespace {
+
+LocalizedText text(const char* english) {
+    return LocalizedText::createAndTranslate(english);
+}
+
+class GenericPopups : public HudTest {
+protected:
+    QELLayer::Callback note(const char* what) {
+        return [this, what] { heard.emplace_back(what); };
+    }
+
+    BaseGenericPopup& dialog(const char* confirm = "Unmatch", const char* cancel = "Not yet") {
+        BaseGenericPopup* popup =
+            SmallGenericPopup::create(text("Unmatch Sam?"), text("Your chat and your photos of Sam will be put away."),
+                                      text(confirm), note("confirm"), text(cancel), note("cancel"));
+        popup->closedCallback = note("closed");
+        return *popup;
+    }
+
+    void show(BaseGenericPopup& popup) {
+        heard.clear();
+        hud().showPopup(&popup, Show::Queued);
+        settle();
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(GenericPopups, EachWayOutRunsItsCallbacksOnceAndInOrder) {
+    const auto confirm = [this] { player.tap("Unmatch"); };
+    const auto cancel = [this] { player.tap("Not yet"); };
+    const auto outside = [this] { player.tapAt({0.5f, 0.85f}); };
+    const auto backKey = [this] { player.back(); };
+    const auto exitButton = [this] { player.tap("exitButton"); };
+    const struct {
+        const char* name;
+        bool BaseGenericPopup::*toggledFlag;
+        std::function<void()> act;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"confirm", nullptr, confirm, {"closed", "confirm"}},
+        {"confirm without an animation", &BaseGenericPopup::implodeOnDisappear, confirm, {"closed", "confirm"}},
+        {"confirm where exits cancel", &BaseGenericPopup::cancelOnExit, confirm, {"closed", "confirm"}},
+        {"cancel where exits cancel", &BaseGenericPopup::cancelOnExit, cancel, {"closed", "cancel"}},
+        {"outside", nullptr, outside, {"closed", "cancel"}},
+        {"outside, exiting", &BaseGenericPopup::outsideTouchExits, outside, {"closed"}},
+        {"the header's button", nullptr, exitButton, {"closed"}},
+        {"back key where exits cancel", &BaseGenericPopup::cancelOnExit, backKey, {"cancel", "closed"}},
+    };
+    for (const auto& [name, flag, act, expected] : cases) {
+        SCOPED_TRACE(name);
+        BaseGenericPopup& popup = dialog();
+        if (flag) popup.*flag = !(popup.*flag);
+        show(popup);
+        act();
+        settle();
+        EXPECT_THAT(heard, ElementsAreArray(expected));
+        EXPECT_EQ(hud().getTopActiveObject(), nullptr);
+        EXPECT_TRUE(QELLayer::getTouchEnabledOnScreen());
+    }
+}
+
+TEST_F(GenericPopups, OneThatInsistsIgnoresTapsBesideItAndHasNoExitButton) {
+    BaseGenericPopup& popup = dialog();
+    popup.ignoreOutsideTouch = true;
+    popup.showExitButton = false;
+    popup.shownCallback = note("shown");
+    show(popup);
+    screenshot("generic_popup_small");
+
+    player.tapAt({0.5f, 0.85f});
+    EXPECT_THAT(heard, ElementsAre("shown"));
+    EXPECT_FALSE(player.sees("exitButton"));
+}
+
+TEST_F(GenericPopups, ALoneButtonIsCentredAndATapBesideThePopupConfirms) {
+    show(dialog("OK", ""));
+    EXPECT_FALSE(player.sees("cancelBtn"));
+    EXPECT_NEAR(player.placeOf("confirmBtn").x, 0.5, 0.001);
+
+    player.tapAt({0.5f, 0.85f});
+    EXPECT_THAT(heard, ElementsAre("closed", "confirm"));
+}
+
+TEST_F(GenericPopups, APriceReplacesTheConfirmTextAndBringsTheBalance) {
+    BaseGenericPopup& popup = dialog("UNLOCK 20");
+    popup.showPrice();
+    popup.swapButtons();
+    show(popup);
+    screenshot("generic_popup_price");
+
+    EXPECT_EQ(player.textOf("purchaseLabel"), "UNLOCK 20");
+    EXPECT_FALSE(player.sees("confirmBtnLabel"));
+    EXPECT_TRUE(player.sees("gems_label"));
+    EXPECT_LT(player.placeOf("confirmBtn").x, player.placeOf("cancelBtn").x);
+}
+
+TEST_F(GenericPopups, TheLargeLayoutStacksItsPartsWithOrWithoutAnIcon) {
+    const LocalizedText story = text(
+        "Sam has been waiting by the lanterns since sunset, with two coffees and a story that gets better every time. "
+        "Leave now, and you will have to start the evening again.");
+    const auto withIcon = [&](const char* title) {
+        return IconGenericPopup::create(Sprite::create("footer_sale_seal.webp"), text(title), story, text("Leave"), {},
+                                        text("Stay"), {}, true);
+    };
+    const std::pair<const char*, AutoManagedPtr<BaseGenericPopup>> popups[] = {
+        {"large", LargeGenericPopup::create(text("Leaving so soon?"), story, text("OK"))},
+        {"icon", withIcon("Leaving so soon?")},
+        {"icon_untitled", withIcon("")},
+    };
+    for (const auto& [name, popup] : popups) {
+        SCOPED_TRACE(name);
+        show(*popup);
+        screenshot(std::string("generic_popup_") + name);
+
+        float floor = 0;
+        for (const char* part : {"confirmBtn", "descriptionLabel", "titleLabel", "iconNode"}) {
+            const Node& node = popup->node(part);
+            if (!node.isVisibleInTree() || (node.getName() == "iconNode" && node.getChildren().empty())) continue;
+            EXPECT_GT(node.getWorldBoundingBox().minY(), floor - QELLayer::scaled(8)) << part;
+            floor = node.getWorldBoundingBox().maxY();
+        }
+        hud().clearAllPopups();
+    }
+}
+
+}  // namespace
