@@ -16,7 +16,7 @@ void saveScreenshot(const host::Driver& driver, const std::string& name) {
     driver.shot(buildPath("screenshots/" + name + ".png"));
 }
 
-SceneTest::SceneTest() : scene(Scene::create()) {
+SceneTest::SceneTest(Size screenSize) : view(screenSize), scene(Scene::create()) {
     Random::fixSeed(1);
     FileUtils::get().mount(buildPath("content/pack"), data.path());
     Settings::get().open(data / "settings.plist");

@@ -23,7 +23,7 @@ void saveScreenshot(const host::Driver& driver, const std::string& name);
 /// An error in the log fails the test. A derived fixture can add the game's services that it needs as members.
 class SceneTest : public testing::Test {
 protected:
-    SceneTest();
+    explicit SceneTest(engine::Size screenSize = engine::View::kDefaultFrameSize);
     ~SceneTest() override;
     /// Takes the scene down while the members of a derived fixture still live.
     void TearDown() override;
