@@ -26,9 +26,10 @@ def header_band(name=None, *children, **keys):
 
 
 def title_picture(name, text):
-    """A title for the header's centre. About twelve letters fit."""
-    size = min(46, 540 / len(text))
-    return picture(name, Drawing(320, 72, lettering(text, 160, 36 + size * 0.36, size, linear(WHITE, WHITE, "#FFD9DF"))))
+    """A title for the header's centre. A long one is drawn smaller, to stay clear of the gem balance."""
+    size = min(44, 430 / len(text))
+    ink = linear(WHITE, WHITE, "#FFD9DF")
+    return picture(name, Drawing(320, 72, lettering(text, 160, 36 + size * 0.36, size, ink)))
 
 
 def news_dot():
@@ -60,8 +61,8 @@ def tabbed_menu(name, *ground):
 def dialog_buttons(confirm="", cancel=""):
     """The two buttons of a BaseGenericPopup, at the bottom of its card."""
     size, middle = (296, 96), MID + 3
-    price = node("purchaseNode", gem_icon(at=(52, middle)),
-                 label("purchaseLabel", font=BOLD, font_size=LARGE, color=WHITE, at=(MID + 22, middle), size=(190, 72)),
+    price = node("purchaseNode", gem_icon(at=(48, middle)),
+                 label("purchaseLabel", font=BOLD, font_size=BODY, color=WHITE, at=(MID + 22, middle), size=(184, 48)),
                  visible=False)
     return node("menuNode",
                 menu("menu",
@@ -93,7 +94,7 @@ def info_page(name, title, *content, length, close=None, footer=()):
 def tutorial(name, *pages):
     """The layout of a BaseTutorialMenu: a list of nodes for each page, over the dimmed game."""
     def dot(i):
-        at = (MID + (i - (len(pages) - 1) / 2) * 36, 170)
+        at = (MID + (i - (len(pages) - 1) / 2) * 36, FOOTER_HEIGHT + 120)
         return [disc(f"dotInactive_{i}", 16, color=LILAC, opacity=130, at=at, visible=i > 0),
                 disc(f"dotActive_{i}", 20, at=at, visible=i == 0)]
 
@@ -102,4 +103,4 @@ def tutorial(name, *pages):
     layout(name, node("rootNode", sprite(None, color=NIGHT, opacity=225, size=(FULL, FULL)),
                       [node(f"screen_{i}", page, visible=i == 0) for i, page in enumerate(pages)],
                       len(pages) > 1 and [[dot(i) for i in range(len(pages))], skip],
-                      label(None, "Tap to continue", color=LILAC, at=(MID, 100))))
+                      label(None, "Tap to continue", color=LILAC, at=(MID, FOOTER_HEIGHT + 64))))

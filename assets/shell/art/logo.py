@@ -6,7 +6,9 @@ HEART = Drawing(72, 72, love_heart(36, 36, 68))
 SPARK = Drawing(48, 48, sparkles((24, 24, 46)))
 DOT = (83, 62)  # Where the heart dots the i, from the word's middle.
 
-picture("lumiq_logo_still.webp", Drawing(480, 200, WORD.placed(), HEART.placed(240 + DOT[0] - 36, 100 - DOT[1] - 36)))
+STILL = Drawing(480, 200, WORD.placed(), HEART.placed(240 + DOT[0] - 36, 100 - DOT[1] - 36))
+
+picture("lumiq_logo_still.webp", STILL)
 atlas("lumiq_logo", {"word": WORD, "heart": HEART, "spark": SPARK})
 
 BONES = {"word": (0, 0), "heart": DOT, "spark": (DOT[0] + 62, DOT[1] + 26)}

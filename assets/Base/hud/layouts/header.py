@@ -34,16 +34,16 @@ def gem_balance():
     def plus(name, fill):
         return picture(name, Drawing(48, 48, circle(24, 24, 23.5, fill), glyph("plus", 24, 24, 28)))
 
-    video_badge = node("videoNotificationIcon", disc(None, 34, color=GOLD), icon(None, "play", 18, INK, at=(MID + 1, MID)),
-                       size=34, at=(FULL - 6, FULL - 4))
+    video_badge = node("videoNotificationIcon", disc(None, 34, color=GOLD),
+                       icon(None, "play", 18, INK, at=(MID + 1, MID)), size=34, at=(FULL - 6, FULL - 4))
     return node("gemsNode",
                 panel(None, color=PLUM_RAISED, radius=30),
                 panel(None, color=PLUM_LINE, radius=30, outline=2),
                 gem_icon("gemIcon", 42, at=(34, MID)),
-                label("gems_label", font=BOLD, color=WHITE, size=(82, 48), at=(97, MID + 1)),
+                label("gems_label", font=BOLD, color=WHITE, size=(76, 48), at=(93, MID + 1)),
                 sprite(None, plus("header_plus.webp", linear(lighter(TEAL, 0.15), TEAL)), at=(FULL - 32, MID)),
                 touch_area("gemsButton", "resourceClicked", size=(FULL + 24, FULL + 32)),
-                video_badge, size=(196, 64), at=(FULL - MARGIN, ROW), anchor="right")
+                video_badge, size=(188, 64), at=(FULL - MARGIN, ROW), anchor="right")
 
 
 layout("HudHeader",
