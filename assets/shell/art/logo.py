@@ -4,7 +4,7 @@ from assets.kit import *
 WORD = Drawing(480, 200, lettering("Lumıq", 240, 146, 144, CREAM, letter_spacing=-2))
 HEART = Drawing(72, 72, love_heart(36, 36, 68))
 SPARK = Drawing(48, 48, sparkles((24, 24, 46)))
-DOT = (83, 62)  # Where the heart dots the i, from the word's middle.
+DOT = (111, 65)  # Where the heart dots the i, from the word's middle.
 
 STILL = Drawing(480, 200, WORD.placed(), HEART.placed(240 + DOT[0] - 36, 100 - DOT[1] - 36))
 

@@ -18,7 +18,8 @@ protected:
     std::vector<std::string> shown() {
         settle();
         std::vector<std::string> names;
-        for (const char* name : {"playerProfileButton", "backButton", "exitButton", "SpriteTitleHeader", "gems_label"}) {
+        for (const char* name :
+             {"playerProfileButton", "backButton", "exitButton", "SpriteTitleHeader", "gems_label"}) {
             if (player.sees(name)) names.emplace_back(name);
         }
         return names;

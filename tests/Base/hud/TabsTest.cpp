@@ -106,7 +106,8 @@ TEST_F(SubTabs, ATapSwitchesPageTitleAndBadgeWithTouchesBlockedMeanwhile) {
     EXPECT_FALSE(player.sees("mainPage"));
     EXPECT_THAT(title(), testing::EndsWith("title_trending.webp"));
     EXPECT_FALSE(hasBadge(1));
-    EXPECT_LT(menu->node("tabBarSelectedBackground").getWorldPosition().distance(menu->getTabIconWorldPosition(1)), 0.1);
+    EXPECT_LT(menu->node("tabBarSelectedBackground").getWorldPosition().distance(menu->getTabIconWorldPosition(1)),
+              0.1);
     EXPECT_THAT(analytics("ButtonClicked"), ElementsAre(HasField("Name", "trendingTab")));
     screenshot("sub_tabs_switched");
 }

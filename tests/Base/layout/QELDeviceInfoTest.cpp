@@ -1,5 +1,4 @@
 #include "Base/layout/QELDeviceInfo.h"
-
 #include "tests/support/SceneTest.h"
 
 using namespace engine;

@@ -1,6 +1,5 @@
-#include "Base/layout/QELLayer.h"
-
 #include "Base/app/BaseApp.h"
+#include "Base/layout/QELLayer.h"
 #include "Base/layout/WeakScreen.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"

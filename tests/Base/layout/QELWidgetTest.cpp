@@ -1,7 +1,6 @@
-#include "Base/layout/QELWidget.h"
-
 #include "Base/flow/CEFlowLayout.h"
 #include "Base/layout/QELResponder.h"
+#include "Base/layout/QELWidget.h"
 #include "Base/touch/ScrollableLayer.h"
 #include "engine/render/NineSliceSprite.h"
 #include "engine/render/ProgressTimer.h"
@@ -145,7 +144,8 @@ TEST_F(Layouts, TheResponderAnswersASelectorBeforeTheTableDoes) {
     settings.responder = &listener;
     settings.addSelector("both", &listener, &Listener::fromTable);
     settings.addSelector("added", &listener, &Listener::fromTable);
-    build(R"([{"class": "MenuItem", "name": "a", "selector": "both"}, {"class": "MenuItem", "name": "b", "selector": "added"},
+    build(
+        R"([{"class": "MenuItem", "name": "a", "selector": "both"}, {"class": "MenuItem", "name": "b", "selector": "added"},
               {"class": "MenuItem", "name": "c", "selector": "unknown"}])");
 
     for (const char* name : {"a", "b", "c"}) get<MenuItem>(name).activate();

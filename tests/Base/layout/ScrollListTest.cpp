@@ -1,7 +1,6 @@
-#include "Base/layout/ScrollList.h"
-
 #include "Base/app/BaseApp.h"
 #include "Base/layout/QELLayer.h"
+#include "Base/layout/ScrollList.h"
 #include "Base/touch/ScrollableLayer.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/scene/Menu.h"
