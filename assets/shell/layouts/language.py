@@ -8,7 +8,7 @@ layout("ChangeLanguageMenu", node(
     panel("background", radius=POPUP_RADIUS, at=(MID, 0), anchor="bottom"),
     node("flagsNode", at=(MID, MENU_HEIGHT - 10), anchor="bottom", size=(FULL, 200)),
     node("menuNode",
-         heading(None, "Language", at=(MID, 196), size=(FULL - 2 * MARGIN, 64)),
+         body_text(None, "Choose your language", height=56, at=(MID, 190)),
          secondary_button("cancelButton", "closeClicked", "Cancel", size=(280, 96), at=(MID - 150, 90)),
          primary_button("confirmButton", "confirmBtnClicked", "Confirm", size=(280, 96), at=(MID + 150, 90)),
          at=(MID, 0), anchor="bottom", size=(FULL, MENU_HEIGHT)),

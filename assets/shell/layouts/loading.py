@@ -5,7 +5,9 @@ from assets.npcs.cast import CAST
 
 BAR_WIDTH, BAR_Y = 560, 300
 
-picture("loading_background.webp", scenery.ROOFTOP.resized(750))
+picture("loading_background.webp", Drawing(
+    750, 1500, rect(0, 0, 750, 700, NIGHT), scenery.ROOFTOP.placed(0, 420, crop=(125, 270, 750, 1080)),
+    rect(0, 0, 750, 560, linear(NIGHT, NIGHT, NIGHT, NIGHT, (NIGHT, 0))), scenery.stars(520, 110)))
 picture("loading_shade.webp", Drawing(16, 256, rect(0, 0, 16, 256, linear((NIGHT, 0), NIGHT, NIGHT, NIGHT))))
 
 picture("101_loading_image.webp", Drawing(
