@@ -110,10 +110,6 @@ void Director::visit(Renderer& renderer) {
     }
 }
 
-void Director::handleWebSocketCallback(std::function<void()> callback) {
-    if (hooks.postWebSocketCallback) hooks.postWebSocketCallback(std::move(callback));
-}
-
 void Director::measureFrame() {
     const double now = Clock::monotonic();
     deltaTime_ = static_cast<float>(std::max(now - std::exchange(lastFrameTime_, now), 0.0));

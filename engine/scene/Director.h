@@ -64,9 +64,6 @@ public:
     void end() { endRequested_ = true; }
     bool hasEnded() const { return ended_; }
 
-    /// Hands a WebSocket's callback to the main thread. Any thread may call it.
-    void handleWebSocketCallback(std::function<void()> callback);
-
 private:
     void measureFrame();
     void takeDownScenes();

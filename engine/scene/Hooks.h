@@ -9,8 +9,6 @@ namespace engine {
 struct Hooks {
     /// Runs once a frame, after the timers and before drawing, also while the director is paused.
     std::function<void(float dt)> runMainThreadJobs;
-    /// Takes a callback of a WebSocket, on the socket's thread, and has it run on the main thread.
-    std::function<void(std::function<void()>)> postWebSocketCallback;
     /// Plays the sound of a menu item that was activated.
     std::function<void(const std::string& soundName)> playUISound;
     /// The code of the language that pictures are shown in, such as "de". Empty for the default language.

@@ -126,7 +126,6 @@ void GameApp::resetQRSManager() {
 void GameApp::installEngineHooks() {
     Director::get().hooks = {
         .runMainThreadJobs = [](float dt) { ThreadController::get().glThreadLoop(dt); },
-        .postWebSocketCallback = postWebSocketCallback,
         .playUISound = [](const std::string& name) { WwiseWrapper::get().playUISoundEffect(name); },
         .appliedLanguage =
             [] {

@@ -260,6 +260,22 @@ TEST_F(Downloads, AnItemGathersItsFilesFromEverySectionOfItsPlatform) {
     EXPECT_THAT(files, ElementsAre("android-en"));
 }
 
+TEST_F(Downloads, AnItemThatIsNotTranslatedFallsBackToEnglish) {
+    pack.write("languages.json",
+               R"([{"profileId": 301, "languageCode": "en"}, {"profileId": 302, "languageCode": "es"}])");
+    GameProfile content;
+    LocalizationController::saveLanguageCode("es");
+    localization.applyLocalization();
+    profile.loadFromValueMap(*orvautils::json::toValueMap(R"({"shared": {
+        "en": {"items": {"1": {"one": "h"}, "2": {"two": "h"}}},
+        "es": {"items": {"1": {"uno": "h"}}}}})"));
+
+    std::vector<std::string> files;
+    profile.handleMissingItems(
+        {1, 2}, [&](const std::string& name, const std::string&) { return files.push_back(name), true; });
+    EXPECT_THAT(files, ElementsAre("uno", "two"));
+}
+
 TEST_F(Downloads, ANodeWaitsOnItsParentOnlyWhileSomethingIsMissing) {
     publish(1, "a.webp", "a");
     const auto started = [this] { heard.emplace_back("started"); };
