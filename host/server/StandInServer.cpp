@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <thread>
 
 #include <fmt/core.h>
 
@@ -80,6 +81,10 @@ bool StandInServer::isIdle() const {
     const auto clientSide = NetworkThread::exists() ? NetworkThread::get().getTraffic() : std::vector<SocketTraffic>();
     return clientSide && !listener_.hasEvents() &&
            std::ranges::is_permutation(*clientSide, std::views::values(sockets_));
+}
+
+void StandInServer::settle() {
+    for (update(); !isIdle(); update()) std::this_thread::yield();
 }
 
 void StandInServer::receive(SocketId socket, const ValueMap& frame) {

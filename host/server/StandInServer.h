@@ -45,6 +45,8 @@ public:
     /// True when every message that either side has sent has been answered here, or handed to the game's main thread,
     /// and no socket is opening or closing.
     bool isIdle() const;
+    /// Updates until it is idle.
+    void settle();
 
     // The player's data
     /// The JSON that the next login is served.
