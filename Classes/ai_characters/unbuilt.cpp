@@ -4,6 +4,7 @@
 #include "ai_characters/characters/AICharactersController.h"
 #include "ai_characters/characters/AICharactersState.h"
 #include "ai_characters/chat/AITextingMenuHeader.h"
+#include "ai_characters/offer/AICharactersOfferController.h"
 
 void AICharactersController::importParameters() {}
 void AICharactersController::addDLCIds(std::set<int>&) const {}
@@ -21,5 +22,9 @@ const FactoryRegister<AICharactersState> kAICharactersStateRegistration("AIChara
 void AICharactersState::listFields(FieldList&) {}
 
 AITextingMenuHeader* AITextingMenuHeader::create(const AICharactersProfile*, engine::Size) {
+    return nullptr;
+}
+
+BaseOfferController* AICharactersOfferController::create() {
     return nullptr;
 }

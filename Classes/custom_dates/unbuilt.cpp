@@ -3,6 +3,7 @@
 #include "Base/saving/FieldList.h"
 #include "custom_dates/event/CustomDateController.h"
 #include "custom_dates/event/CustomDatesState.h"
+#include "custom_dates/offer/CustomDateOfferController.h"
 
 void CustomDateController::importParameters() {}
 void CustomDateController::addDLCIds(std::set<int>&) const {}
@@ -14,3 +15,7 @@ bool CustomDateController::shouldShowNotificator() const {
 
 const FactoryRegister<CustomDatesState> kCustomDatesStateRegistration("CustomDatesState");
 void CustomDatesState::listFields(FieldList&) {}
+
+BaseOfferController* CustomDateOfferController::create() {
+    return nullptr;
+}

@@ -4,6 +4,7 @@
 #include "dating_show/event/DatingShowController.h"
 #include "dating_show/event/DatingShowState.h"
 #include "dating_show/event/DatingShowUIState.h"
+#include "dating_show/offer/DatingShowOfferController.h"
 
 void DatingShowController::importParameters() {}
 void DatingShowController::addDLCIds(std::set<int>&) const {}
@@ -22,3 +23,7 @@ void DatingShowState::listFields(FieldList&) {}
 
 const FactoryRegister<DatingShowUIState> kDatingShowUIStateRegistration("DatingShowUIState");
 void DatingShowUIState::listFields(FieldList&) {}
+
+BaseOfferController* DatingShowOfferController::create() {
+    return nullptr;
+}

@@ -60,3 +60,41 @@ const FactoryRegister<EngagementCampaignsState> kEngagementCampaignsStateRegistr
 void EngagementCampaignsState::listFields(FieldList& field) {
     field("profileId", profileId);
 }
+
+void OnboardingController::showActiveHint() {}
+
+bool DailyRewardController::isCalendarMode() const {
+    return false;
+}
+
+bool DailyRewardController::canCollectReward() const {
+    return false;
+}
+
+double DailyRewardController::getRemainingTimeUntilNewDailyReward() const {
+    return 86400;
+}
+
+int DailyRewardController::getCurrentDay() const {
+    return 0;
+}
+
+int DailyRewardController::getCurrentStreak() const {
+    return 0;
+}
+
+int DailyRewardController::getDailyRewardIndexForDay(int) const {
+    return 0;
+}
+
+int DailyRewardController::getDailyRewardAmount(int) const {
+    return 0;
+}
+
+std::optional<int> DailyRewardController::getCalendarLastUncollectedRewardAmount() const {
+    return std::nullopt;
+}
+
+void DailyRewardController::collectDailyReward() {}
+
+void DailyRewardController::showCalendarPopup(std::function<void()>, bool) {}

@@ -48,3 +48,7 @@ const FactoryRegister<FanGiftsState> kFanGiftsStateRegistration("FanGiftsState")
 void FanGiftsState::listFields(FieldList&) {}
 
 void QRSFanGifts::fanGiftsStarted() {}
+
+bool FanGiftsController::isGameInProgress() const {
+    return false;
+}

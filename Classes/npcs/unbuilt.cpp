@@ -1,6 +1,7 @@
 // What other features call here but is not built yet. Each body answers as if the feature were switched off.
 
 #include "Base/saving/FieldList.h"
+#include "npcs/premium/PremiumOfferProfile.h"
 #include "npcs/records/NPCProfile.h"
 #include "npcs/state/ActiveConversationsState.h"
 #include "npcs/state/ActiveNPCsState.h"
@@ -48,4 +49,16 @@ void ActiveNPCsState::addDLCIds(std::set<int>&) const {}
 const FactoryRegister<ActiveConversationsState> kActiveConversationsStateRegistration("ActiveConversationsState");
 void ActiveConversationsState::listFields(FieldList& field) {
     field("chaptersRead", chaptersRead);
+}
+
+bool PremiumOfferProfile::isAwardingGems() const {
+    return false;
+}
+
+void PremiumOfferProfile::onPurchaseCompleted(double, int) const {}
+
+void PremiumOfferProfile::addTotalMoneySpentForResource() const {}
+
+int NPCProfile::getPlayerMissingTraitCount() const {
+    return 0;
 }

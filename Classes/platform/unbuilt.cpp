@@ -4,6 +4,7 @@
 #include "platform/ads/AdController.h"
 #include "platform/ads/AdSegmentationController.h"
 #include "platform/creator_codes/CreatorCodesController.h"
+#include "platform/creator_codes/CreatorCodesShopSection.h"
 #include "platform/marketing/MarketingCreativesController.h"
 #include "platform/marketing/QRSMarketing.h"
 #include "platform/notifications/InGameNotificationController.h"
@@ -105,3 +106,39 @@ bool corvane::support::SupportController::init(std::string_view, std::unique_ptr
 }
 void corvane::support::SupportController::setOnNativeUiShown(std::function<void()>) {}
 void corvane::support::SupportController::setOnNativeUiFailed(std::function<void()>) {}
+
+void AdController::showRewardedVideo(RewardVideoPlacement) {}
+
+void AdController::showOfferWall() {}
+
+void AdController::showSurvey() {}
+
+bool AdController::isSurveyEnabled() const {
+    return false;
+}
+
+bool AdController::isSurveyAvailable() const {
+    return false;
+}
+
+bool AdController::areConditionsForSurveyMet() const {
+    return false;
+}
+
+int AdSegmentationController::getVideoRewardsRemainingCount(RewardVideoPlacement) const {
+    return 0;
+}
+
+int AdSegmentationController::getVideoGemsReward() const {
+    return 0;
+}
+
+bool CreatorCodesController::isEnabled() const {
+    return false;
+}
+
+CreatorCodesShopSection* CreatorCodesController::createShopSection() {
+    return nullptr;
+}
+
+void CreatorCodesShopSection::addSelectableMenus(ScrollableLayer&) {}

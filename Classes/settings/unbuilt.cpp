@@ -26,3 +26,7 @@ void PlayerProfileController::openPlayerProfileMenu() {}
 void PlayerProfileController::openTabForPlayerProfileMenu(bool) {}
 void PlayerProfileController::openLookBook(bool, std::string_view, MenuOpenCause, ChangeAvatarType) {}
 void PlayerProfileController::openAchievements(bool, std::string_view, MenuOpenCause, int) {}
+
+bool PlayerProfileController::isProfileMenuReworkEnabled() const {
+    return false;
+}

@@ -1,7 +1,7 @@
 #include "Base/content/GameProfile.h"
 #include "Base/server/QRSTime.h"
 #include "settings/purchases/UserPurchaseState.h"
-#include "store/products/BaseOfferProfile.h"
+#include "store/products/BasicGemsOfferProfile.h"
 #include "store/products/InAppProductProfile.h"
 #include "tests/support/GameTest.h"
 
@@ -31,7 +31,7 @@ TEST_F(Purchases, AreRecordedAndSurviveARestart) {
     InAppProductProfile asDear({{"productId", "other"}, {"priceInDollars", 17.5}});
     const double now = QRSTime::currentTimeServer();
 
-    BaseOfferProfile offer({});
+    BasicGemsOfferProfile offer{engine::ValueMap()};
     offer.inAppProduct = dear;
     UserPurchaseState::get().onPurchaseCompleted(offer, now - 500'000);
     offer.inAppProduct = &asDear;
@@ -46,7 +46,7 @@ TEST_F(Purchases, AreRecordedAndSurviveARestart) {
     EXPECT_EQ(purchases.largestBoughtProductId, dearId);
     EXPECT_TRUE(purchases.wasTransactionIdUsed("order-1"));
     EXPECT_TRUE(UserPurchaseState::isUserCategoryInCategories({"whale", "dolphin"}));
-    EXPECT_EQ(UserPurchaseState::getUserCategoryForResource("gems"), UserCategory::None);
+    EXPECT_EQ(UserPurchaseState::getUserCategoryForResource("gems"), UserCategory::Dolphin);
 }
 
 }  // namespace

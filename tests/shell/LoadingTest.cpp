@@ -95,7 +95,7 @@ TEST_F(Loading, AReloadJustBeforeTheStartDoesNotStartAGameThatIsNotLoaded) {
     EXPECT_FALSE(GameApp::get().gameStarted);
 }
 
-TEST_F(Loading, DISABLED_AMenuThatALinkAsksForOpensOnce) {
+TEST_F(Loading, AMenuThatALinkAsksForOpensOnce) {
     Settings::get().setString("openMenuType", "Shop");
     start(returningPlayer());
     EXPECT_EQ(MainMenuFooter::get().getCurrentTab(), MainFooterTab::Shop);

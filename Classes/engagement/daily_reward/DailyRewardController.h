@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/core/Ref.h"
 
@@ -16,4 +17,15 @@ public:
 
     /// A reward waits, so the shop tab should wear its badge.
     bool shopNotificatorDue = false;
+
+    bool isCalendarMode() const;
+    bool canCollectReward() const;
+    double getRemainingTimeUntilNewDailyReward() const;
+    int getCurrentDay() const;
+    int getCurrentStreak() const;
+    int getDailyRewardIndexForDay(int day) const;
+    int getDailyRewardAmount(int index) const;
+    std::optional<int> getCalendarLastUncollectedRewardAmount() const;
+    void collectDailyReward();
+    void showCalendarPopup(std::function<void()> onClose, bool forced);
 };

@@ -10,4 +10,6 @@ public:
     /// `exitTime` is -1 when no exit was recorded.
     void reactivateOnboardingController(double now, double exitTime);
     void hideActiveHint();
+
+    void showActiveHint();
 };

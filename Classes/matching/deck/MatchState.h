@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "Base/saving/Saved.h"
 #include "engine/core/Ref.h"
 
@@ -12,4 +14,6 @@ public:
 
     /// The tutorial batch is still running.
     bool firstBatch = true;
+
+    std::optional<int> lastSwipedNPCId;
 };

@@ -24,4 +24,6 @@ public:
     void showFanGiftsEnterWhenReady(std::optional<MenuOpenCause> cause, bool queued, bool startGame);
     /// Whether a reward of this kind is presented as a love letter.
     bool isLoveLetterReward(RewardType type) const;
+
+    bool isGameInProgress() const;
 };

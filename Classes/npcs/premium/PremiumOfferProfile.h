@@ -6,4 +6,8 @@
 class PremiumOfferProfile : public BaseOfferProfile {
 public:
     explicit PremiumOfferProfile(const engine::ValueMap& record) : BaseOfferProfile(record) {}
+
+    bool isAwardingGems() const;
+    void onPurchaseCompleted(double time, int quantity) const override;
+    void addTotalMoneySpentForResource() const override;
 };

@@ -28,4 +28,6 @@ public:
     std::vector<int> conversations;
     /// Empty when the story can be read in every language.
     std::set<std::string, std::less<>> supportedLanguages;
+
+    int getPlayerMissingTraitCount() const;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/core/Value.h"
 
+enum class RewardVideoPlacement;
+
 /// Decides when ads may be shown, and pays their rewards.
 class AdController {
 public:
@@ -22,4 +24,11 @@ public:
     static void adRevenuePaid(const engine::ValueMap& revenue);
     static void surveyReward(int amount);
     static void offerWallReward(int amount);
+
+    void showRewardedVideo(RewardVideoPlacement placement);
+    void showOfferWall();
+    void showSurvey();
+    bool isSurveyEnabled() const;
+    bool isSurveyAvailable() const;
+    bool areConditionsForSurveyMet() const;
 };

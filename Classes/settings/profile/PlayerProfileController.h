@@ -18,4 +18,6 @@ public:
     void openLookBook(bool throughProfile, std::string_view placement, MenuOpenCause cause, ChangeAvatarType tab);
     /// An `achievementId` above 0 scrolls the list to that achievement.
     void openAchievements(bool throughProfile, std::string_view placement, MenuOpenCause cause, int achievementId);
+
+    bool isProfileMenuReworkEnabled() const;
 };

@@ -2,6 +2,11 @@
 
 #include <optional>
 
+#include "engine/Forward.h"
+
+class BaseOfferController;
+enum class QuickPurchaseMenuLocation;
+
 /// Runs the Frenzy: an event during which gem prices are cut.
 class FrenzyOfferController {
 public:
@@ -13,4 +18,10 @@ public:
 
     bool isEventActive() const;
     bool doesDiscountActivateWithFrenzyPackage() const;
+
+    static BaseOfferController* create();
+    bool shouldShowFirstTimeQuickPurchase() const;
+    void showFrenzyQuickPurchase(QuickPurchaseMenuLocation location);
+    bool shouldShowFrenzyOfferBanner() const;
+    engine::Node* createFrenzyOfferBanner() const;
 };

@@ -3,6 +3,9 @@
 #include <functional>
 #include <set>
 
+#include "engine/Forward.h"
+#include "engine/core/Value.h"
+
 /// Promotes the web shop and delivers what was bought there.
 class LumiqHubController {
 public:
@@ -14,4 +17,11 @@ public:
 
     /// Credits the waiting purchases and shows their popups; false when none waits.
     bool consumePendingPurchases(std::function<void()> onClosed);
+
+    bool isPromoUnlocked() const;
+    bool shouldShowButtonInShop() const;
+    const engine::ValueMap& getUIParameters() const;
+    void openLumiqHub(std::string_view source);
+    bool shouldShowQuickPurchaseBanner() const;
+    engine::Node* createQuickPurchaseBanner() const;
 };

@@ -12,3 +12,15 @@ BaseOfferProfile::BaseOfferProfile(const engine::ValueMap& record)
 InAppProductProfile* BaseOfferProfile::loadInAppProductProfile() {
     return inAppProduct = GameProfile::get().getProfile(inAppProductProfileId, tables::kInAppProducts);
 }
+
+std::string BaseOfferProfile::getProductId() const {
+    return inAppProduct ? inAppProduct->productId : "";
+}
+
+std::string BaseOfferProfile::getDisplayPrice() const {
+    return inAppProduct ? inAppProduct->localPriceWithCurrency : "";
+}
+
+double BaseOfferProfile::getPriceInDollars() const {
+    return inAppProduct ? inAppProduct->priceInDollars : 0;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Base/content/Profile.h"
 
 class InAppProductProfile;
@@ -11,7 +13,15 @@ public:
 
     /// Links the offer to its product, once all tables are loaded. Null when there is no such product.
     InAppProductProfile* loadInAppProductProfile();
-    virtual void addTotalMoneySpentForResource() const;
+
+    // Of the product; empty or 0 without one.
+    std::string getProductId() const;
+    std::string getDisplayPrice() const;
+    double getPriceInDollars() const;
+
+    /// Gives the player what they have paid for.
+    virtual void onPurchaseCompleted(double time, int quantity) const = 0;
+    virtual void addTotalMoneySpentForResource() const = 0;
 
     int inAppProductProfileId;
     InAppProductProfile* inAppProduct = nullptr;

@@ -5,5 +5,11 @@
 /// A package of gems.
 class BasicGemsOfferProfile : public BaseOfferProfile {
 public:
-    explicit BasicGemsOfferProfile(const engine::ValueMap& record) : BaseOfferProfile(record) {}
+    using BaseOfferProfile::BaseOfferProfile;
+
+    /// Null when there is none of that id.
+    static const BasicGemsOfferProfile* find(int id);
+
+    void onPurchaseCompleted(double time, int quantity) const override;
+    void addTotalMoneySpentForResource() const override;
 };

@@ -9,6 +9,9 @@ class InAppProductProfile : public Profile {
 public:
     explicit InAppProductProfile(const engine::ValueMap& record);
 
+    void setLocalCurrencyAndPrice(std::string priceText, double price, std::string currencyCode);
+
+    // What is left of the price after the store's fee and taxes, for reports.
     double getNetRevenueInDollars() const;
     double getNetRevenueInLocalCurrency() const;
     double getCreatorCodePriceWithoutTax() const;

@@ -1,9 +1,23 @@
 #pragma once
 
+#include <string_view>
+
 #include "Base/content/Profile.h"
 
-/// How much of a price is left after tax, by currency and country.
+/// The share of a price that is left when nothing better is known.
+inline constexpr double kUsualRevenueFactor = 0.7;
+
+/// How much of a price is left after tax, by currency and country. Both factors are for the player's country.
 class LocalCurrencyProfile : public Profile {
 public:
-    explicit LocalCurrencyProfile(const engine::ValueMap& record) : Profile(record) {}
+    /// The one record that is used; null when the table lacks it.
+    static const LocalCurrencyProfile* get();
+
+    explicit LocalCurrencyProfile(const engine::ValueMap& record);
+
+    double getLocalRevenueFactor(std::string_view currencyCode) const;
+    double getCreatorCodeTaxFactor() const;
+
+    engine::ValueMap currencies;
+    engine::ValueMap creatorCodeRawTaxFactors;
 };

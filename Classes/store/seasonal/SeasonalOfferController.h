@@ -1,6 +1,11 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+class BaseOfferController;
+class BaseOfferProfile;
+class SeasonalOfferProfile;
 
 /// Runs the gem sale of a holiday.
 class SeasonalOfferController {
@@ -10,4 +15,11 @@ public:
     bool isActive() const;
     bool canOfferBeActivatedThisSession() const;
     void showPopup(std::string_view placement);
+
+    static BaseOfferController* create();
+    std::string getShopBackgroundImage() const;
+    /// Null for a package that has no deal of its own, and gets the general extra.
+    const SeasonalOfferProfile* getSeasonalOfferProfileForOfferId(int gemsOfferId) const;
+    int getExtraGems(const BaseOfferProfile& offer) const;
+    int getExtraPercent() const;
 };

@@ -6,4 +6,7 @@
 class SeasonalOfferProfile : public Profile {
 public:
     explicit SeasonalOfferProfile(const engine::ValueMap& record) : Profile(record) {}
+
+    int extraAmount = 0;
+    int extraPercent = 0;
 };

@@ -83,7 +83,7 @@ T decoded(std::string_view json, T value = {}) {
     return value;
 }
 
-TEST(Saving, OneFieldListWritesAndReadsEveryKindOfMember) {
+TEST(SaveFormat, OneFieldListWritesAndReadsEveryKindOfMember) {
     const auto bouquet = makeManaged<Bouquet>();
     bouquet->price = 20;
     bouquet->color = {255, 90, 121};
@@ -105,7 +105,7 @@ TEST(Saving, OneFieldListWritesAndReadsEveryKindOfMember) {
     EXPECT_EQ(encoded(decoded<std::unique_ptr<Diary>>(json)), json);
 }
 
-TEST(Saving, AnAbsentKeyKeepsTheMemberAndNullEmptiesIt) {
+TEST(SaveFormat, AnAbsentKeyKeepsTheMemberAndNullEmptiesIt) {
     const auto filled = [] {
         Diary diary;
         diary.crush = 7;
@@ -123,7 +123,7 @@ TEST(Saving, AnAbsentKeyKeepsTheMemberAndNullEmptiesIt) {
     EXPECT_THAT(emptied.days, ElementsAre(3));
 }
 
-TEST(Saving, AnObjectOfAnUnknownOrUnrelatedClassIsNullAndReadingGoesOn) {
+TEST(SaveFormat, AnObjectOfAnUnknownOrUnrelatedClassIsNullAndReadingGoesOn) {
     const auto gifts = decoded<std::vector<AutoManagedPtr<Gift>>>(
         R"([{"__class__": "Gone"}, {"price": 1}, {"__class__": "TestDiary"}, 4, {"__class__": "TestGift", "price": 9}])");
     ASSERT_THAT(gifts, ElementsAre(nullptr, nullptr, nullptr, nullptr, testing::Ne(nullptr)));
@@ -131,7 +131,7 @@ TEST(Saving, AnObjectOfAnUnknownOrUnrelatedClassIsNullAndReadingGoesOn) {
     EXPECT_EQ(gifts.back()->getReferenceCount(), 1);
 }
 
-TEST(Saving, AValueOfTheWrongKindReadsAsFarAsItCan) {
+TEST(SaveFormat, AValueOfTheWrongKindReadsAsFarAsItCan) {
     EXPECT_THAT(decoded<std::vector<int>>(R"([3.9, -3.9, true, "7", null, {}, 1e99])"),
                 ElementsAre(3, -3, 1, 0, 0, 0, INT_MAX));
     EXPECT_THAT(decoded<std::deque<bool>>(R"([2, 0.5, "true", true])"), ElementsAre(true, false, false, true));
@@ -142,7 +142,7 @@ TEST(Saving, AValueOfTheWrongKindReadsAsFarAsItCan) {
     EXPECT_THAT((decoded<std::map<std::string, int>>("[1]")), ElementsAre(Pair("", 1)));
 }
 
-TEST(Saving, APathEntersItsLastMemberInOneStep) {
+TEST(SaveFormat, APathEntersItsLastMemberInOneStep) {
     Decoder decoder;
     decoder.loadFromString(R"({"a": {"b": 2}, "c": 3})");
     EXPECT_FALSE(decoder.getEncoded({"a", "c"}));
@@ -154,7 +154,7 @@ TEST(Saving, APathEntersItsLastMemberInOneStep) {
     EXPECT_EQ(std::pair(b, c), std::pair(2, 3));
 }
 
-TEST(Saving, FilesThatHoldNoSaveLeaveTheDecoderEmpty) {
+TEST(SaveFormat, FilesThatHoldNoSaveLeaveTheDecoderEmpty) {
     const TemporaryFolder folder;
     EXPECT_FALSE(Encoder().saveToFile(folder / "game.sav", false));
     EXPECT_FALSE(Decoder().loadFromFile(folder / "game.sav"));

@@ -45,7 +45,8 @@ public class App {
         List<Class<?>> types = new ArrayList<>(Ads.CLASSES);
         types.addAll(List.of(Tessarine.class, OrvaAlertDialog.class, OrvaAndroidFunctions.class, MmpController.class,
             ConsentController.class, QXFacebookCommunicator.class, GoogleGamesController.class,
-            TapResearchController.class));
+            TapResearchController.class,
+            org.orvalo.tessarine.purchase.InappPurchaseManager.class));
         int count = 0;
         for (Class<?> type : types) {
             for (Method method : type.getDeclaredMethods()) {

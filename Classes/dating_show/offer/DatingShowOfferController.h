@@ -1,0 +1,9 @@
+#pragma once
+
+class BaseOfferController;
+
+/// Sells a package for the dating show.
+class DatingShowOfferController {
+public:
+    static BaseOfferController* create();
+};

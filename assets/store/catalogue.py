@@ -1,0 +1,54 @@
+"""What the store sells for money."""
+from assets.kit import *
+
+HOUR, DAY = 3600, 86400
+
+
+def product(number, product_id, name, dollars):
+    records("inAppProducts", [{"profileId": 90000 + number, "productId": product_id, "productName": name,
+                               "priceInDollars": dollars, "localPriceWithCurrency": f"${dollars}"}])
+    return 90000 + number
+
+
+def package(number, gems, dollars, kind="gems"):
+    records("basicGemsOffers", [{"profileId": 91000 + number, "gain": gems,
+                                 "inAppProductProfileId": product(number, f"{kind}_{gems}", f"{gems} gems", dollars)}])
+    return 91000 + number
+
+
+GEMS_100, GEMS_35, GEMS_220 = package(1, 100, 4.99), package(2, 35, 1.99), package(3, 220, 9.99)
+GEMS_480, GEMS_1300, GEMS_3000 = package(4, 480, 19.99), package(5, 1300, 49.99), package(6, 3000, 99.99)
+FEATURED = package(7, 350, 14.99)
+STARTER_PACK, LAST_CHANCE = package(8, 120, 1.99, "starter"), package(9, 150, 1.99, "one_time")
+product(101, "premium_npc", "Premium match", 2.99)
+
+records("inAppSegments", [{
+    "profileId": 92001,
+    "basicShopOffers": [{"gemsOfferId": GEMS_35}, {"gemsOfferId": GEMS_100, "extraText": "+14% extra", "popular": True},
+                        {"gemsOfferId": GEMS_220, "extraText": "+25% extra"},
+                        {"gemsOfferId": GEMS_480, "extraText": "+36% extra"},
+                        {"gemsOfferId": GEMS_1300, "extraText": "+47% extra"},
+                        {"gemsOfferId": GEMS_3000, "extraText": "+70% extra", "best": True}],
+    "featuredShopOffer": {"gemsOfferId": FEATURED, "extraText": "Date night bundle"},
+    "quickPurchaseOfferId": GEMS_100,
+    "popcornQuickPurchaseOfferIds": [GEMS_35, GEMS_100, GEMS_220],
+}])
+
+records("firstPurchaseOffers", [
+    {"profileId": 93001, "enabled": True, "gemsOfferId": STARTER_PACK, "originalPriceGemsOfferId": GEMS_100,
+     "durationSeconds": 2 * HOUR, "maxPopupsPerOccurrence": 2, "popupCooldownSeconds": HOUR,
+     "offerButtonText": "Get the pack"},
+    {"profileId": 93002, "enabled": True, "gemsOfferId": LAST_CHANCE, "originalPriceGemsOfferId": GEMS_100,
+     "durationSeconds": HOUR, "presentation": "oneTime", "offerButtonText": "Yes, please",
+     "oneTimeTitleText": "Just this once", "oneTimeSubtitleText": "A little something, from us to you.",
+     "oneTimeConfirmationHeaderText": "Before you go", "oneTimeConfirmationTitleText": "Let this one get away?",
+     "oneTimeConfirmationSubtitleText": "Close this, and the offer won't come back.",
+     "oneTimeConfirmationButtonText": "Show me again"},
+])
+
+parameters({"IAP": {
+    "segments": [{"segmentProfileId": 92001}],
+    "firstPurchaseOffer": {"enabled": True, "maxDsiExclusive": 14, "defaultProfileId": 93001,
+                           "occurrences": [{}, {"profileId": 93002, "delayFromPreviousSeconds": 2 * DAY}]},
+    "shopRedesign": {"highlightedPackageImages": [f"110_featured_{name}.webp" for name in ("Sam", "Mei", "Idris")]},
+}})

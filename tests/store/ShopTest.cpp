@@ -1,0 +1,268 @@
+#include "Base/content/Parameters.h"
+#include "Base/hud/HudLayer.h"
+#include "Base/hud/header/HudHeader.h"
+#include "host/java/classes/InappPurchaseManager.h"
+#include "shell/state/PlayerState.h"
+#include "store/first_purchase/FirstPurchaseOfferController.h"
+#include "store/first_purchase/FirstPurchaseOfferState.h"
+#include "store/products/RevenueFees.h"
+#include "store/rewards/RewardType.h"
+#include "store/shop/FreeGemsPopup.h"
+#include "store/shop/RedesignedGemsInAppMenu.h"
+#include "store/spending/Payment.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Matchers.h"
+
+using namespace engine;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+constexpr double kHour = 3600;
+constexpr double kUntilEventsAreSent = 11;
+
+class Store : public GameTest {
+protected:
+    /// Starts with these gems, and with the store's parameters changed.
+    void startWith(int gems, ValueMap changes = {}) {
+        start(returningPlayer().withGems(gems).with([changes] {
+            ValueMap& store = Parameters::get().parameterMaps["parameters"]["IAP"].asValueMap();
+            for (const auto& [key, value] : changes) store[key] = value;
+            FirstPurchaseOfferController::get().importParameters();
+        }));
+    }
+
+    /// Asks for an item, and counts how often it is paid for.
+    void buyItem(float price, Node* shownAbove = nullptr) {
+        buyIfPossible(price,
+                      {.onSuccess = [this] { ++itemsPaid; }, .onFailure = [this] { ++refusals; }, .node = shownAbove});
+    }
+
+    void payFor(std::string_view button) {
+        player.tap(button);
+        player.tap("Pay");
+        player.wait(0.5);
+    }
+
+    std::vector<ValueMap> purchasesReported() {
+        player.wait(kUntilEventsAreSent);
+        return server.requests(RequestType::InAppProductPurchased);
+    }
+
+    const std::pair<const std::string, Value> noStarterPack{"firstPurchaseOffer", ValueMap{}};
+    host::java::InappPurchaseManager& store = java.get<host::java::InappPurchaseManager>();
+    int itemsPaid = 0;
+    int refusals = 0;
+};
+
+TEST_F(Store, APackageIsCreditedReportedAndStillThereAfterARestart) {
+    startWith(35);
+    player.tap("Shop");
+    player.wait(2);
+    screenshot("shop");
+    store.silent = true;
+    player.tap("€4.99");
+    EXPECT_FALSE(QELLayer::getTouchEnabledOnScreen());
+
+    const std::string transaction = store.finish("gems_100");
+    player.until("135");
+    EXPECT_TRUE(QELLayer::getTouchEnabledOnScreen());
+    EXPECT_THAT(purchasesReported(),
+                ElementsAre(AllOf(HasField("transactionId", transaction), HasField("placement", "Shop"))));
+
+    restart();
+    EXPECT_EQ(player.gems(), 135);
+}
+
+TEST_F(Store, CancellingIsQuietAndAnErrorIsNot) {
+    startWith(35);
+    player.tap("Shop");
+    player.tap("€4.99");
+    player.until("*no money is taken*");
+    screenshot("purchase_sheet");
+    player.tap("Cancel");
+    player.wait(0.5);
+    EXPECT_TRUE(QELLayer::getTouchEnabledOnScreen());
+    EXPECT_FALSE(player.sees("OK"));
+
+    store.status = 1;
+    player.tap("€4.99");
+    player.until("There is a problem with the Google Play store. Please try again later.");
+    player.tap("OK");
+    EXPECT_THAT(purchasesReported(), IsEmpty());
+    EXPECT_EQ(player.gems(), 35);
+}
+
+TEST_F(Store, PurchasesThatArriveDuringLoadingOrTwiceAreCreditedOnce) {
+    phone.launch(returningPlayer().withGems(0));
+    for (const char* transaction : {"A", "B", "A"}) store.finish("gems_100", store.kPaid, transaction);
+    store.finish("withdrawn_product", /*status=*/8);
+    player.untilGameStarts();
+    store.finish("gems_100", store.kPaid, "B");
+    EXPECT_THAT(purchasesReported(), SizeIs(2));
+
+    restart();
+    EXPECT_EQ(player.gems(), 200);
+}
+
+TEST_F(Store, ShortOfOneGemTheQuickPurchasePaysForTheItemOnceAndCloses) {
+    startWith(9, {noStarterPack});
+    buyItem(10);
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(player.textOf("neededAmount"), "1");
+    player.wait(1);
+    screenshot("quick_purchase");
+
+    payFor("buyButton");
+    EXPECT_EQ(itemsPaid, 1);
+    EXPECT_EQ(player.gems(), 99);
+    EXPECT_FALSE(player.sees("QuickPurchaseMenu"));
+    EXPECT_THAT(purchasesReported(), ElementsAre(HasField("placement", "QuickPurchase")));
+}
+
+TEST_F(Store, ASuccessForAnotherProductDoesNotEndThisPurchase) {
+    startWith(0, {noStarterPack});
+    buyItem(20);
+    store.silent = true;
+    player.tap("buyButton");
+    store.finish("gems_35");
+    player.wait(1);
+    EXPECT_EQ(itemsPaid, 0);
+
+    store.finish("gems_100");
+    player.untilGone("QuickPurchaseMenu");
+    EXPECT_EQ(itemsPaid, 1);
+}
+
+TEST_F(Store, StillShortAfterBuyingTheNextMenuShowsTheSameNode) {
+    startWith(0, {noStarterPack, {"popcornQuickPurchaseEnabled", true}});
+    Node* option = Node::create();
+    option->setName("option");
+    option->setContentSize({100, 100});
+    option->setPosition(200, 300);
+    buyItem(60, option);
+    player.wait(1);
+    screenshot("popcorn_quick_purchase");
+
+    payFor("buyButton_0");
+    EXPECT_EQ(refusals, 2);
+    EXPECT_EQ(player.node("option").getWorldPosition(), Vec2(200, 300));
+    payFor("buyButton_0");
+    EXPECT_EQ(itemsPaid, 1);
+    EXPECT_EQ(player.gems(), 10);
+}
+
+TEST_F(Store, TheShopPaysForAnItemOnceAndNotAtAllOnALaterVisit) {
+    startWith(0, {{"showMenu", true}});
+    buyItem(10);
+    payFor("€4.99");
+    payFor("€4.99");
+    EXPECT_EQ(itemsPaid, 1);
+    player.back();
+    player.untilGone("RedesignedGemsInAppMenu");
+
+    buyItem(250);
+    player.wait(2);
+    screenshot("shop_over_a_screen");
+    player.back();
+    player.tap("Shop");
+    payFor("€4.99");
+    EXPECT_EQ(itemsPaid, 1);
+    EXPECT_EQ(player.gems(), 290);
+}
+
+TEST_F(Store, AGiftPaysInsteadOfGemsButNotForWhatIsFree) {
+    startWith(30);
+    PlayerState::get().addGiftCountByType(RewardType::SpecialChoice, 1);
+    for (int price : {0, 25, 25}) tryGift(RewardType::SpecialChoice, price, {.onSuccess = [this] { ++itemsPaid; }});
+    EXPECT_EQ(itemsPaid, 3);
+    EXPECT_EQ(player.gems(), 5);
+}
+
+TEST_F(Store, APlayerWhoNeverPaidGetsOneStarterPackPopupAndThenItsBannerUntilItExpires) {
+    startWith(0,
+              {{"firstPurchaseOffer",
+                ValueMap{{"enabled", true}, {"defaultProfileId", 93001}, {"occurrences", ValueVector{ValueMap{}}}}}});
+    buyItem(10);
+    player.wait(1);
+    screenshot("starter_pack");
+    EXPECT_THAT(FirstPurchaseOfferState::get().popupsShownInCurrentOccurrence, SizeIs(1));
+    player.back();
+    EXPECT_EQ(player.count("StarterPackPopup"), 1);
+
+    player.tap("exitButton");
+    player.tap("Shop");
+    player.wait(2);
+    screenshot("shop_with_starter_pack");
+    EXPECT_TRUE(player.sees("offerTimerLabel"));
+
+    player.clock().advance(2 * kHour - 10);
+    player.untilGone("offerTimerLabel");
+    EXPECT_FALSE(FirstPurchaseOfferController::get().isActive());
+}
+
+TEST_F(Store, BuyingTheStarterPackPaysForTheItemAndEndsTheOfferForGood) {
+    startWith(0);
+    buyItem(10);
+    payFor("offerButton");
+    EXPECT_EQ(itemsPaid, 1);
+    EXPECT_EQ(player.gems(), 110);
+
+    restart();
+    buyItem(500);
+    player.until("QuickPurchaseMenu");
+}
+
+TEST_F(Store, AOneTimeOfferAsksAgainBeforeItIsDeclinedForGood) {
+    startWith(0,
+              {{"firstPurchaseOffer",
+                ValueMap{{"enabled", true}, {"defaultProfileId", 93002}, {"occurrences", ValueVector{ValueMap{}}}}}});
+    buyItem(10);
+    player.wait(1);
+    screenshot("one_time_offer");
+    player.tap("exitButton");
+    player.wait(1);
+    screenshot("one_time_confirmation");
+    player.tap("Show me again");
+    player.until("Just this once");
+
+    player.tap("exitButton");
+    player.until("Before you go");
+    player.tap("exitButton");
+    player.wait(kUntilEventsAreSent);
+    EXPECT_THAT(server.requests(RequestType::FirstPurchaseOfferDeclined), SizeIs(1));
+    buyItem(10);
+    player.until("QuickPurchaseMenu");
+}
+
+TEST_F(Store, FreeGemsThatAreNotToBeHadCannotBeTapped) {
+    startWith(0);
+    const QELLayer& shop = *HudHeader::get().initializeAndGetInAppMenu();
+    for (const char* section : {"watchAdNode", "earnDiamondsNode", "dailyRewardNode"})
+        shop.node(section).setVisible(true);
+    player.tap("Shop");
+    player.wait(2);
+    player.scrollTo("dailyCurrentStreakAmount");
+    player.wait(1);
+    screenshot("shop_free_gems");
+    EXPECT_THAT(player.describe(), testing::Not(testing::HasSubstr("watchAdButton")));
+
+    HudLayer::get().showPopup(FreeGemsPopup::create(), Show::AtOnce);
+    player.wait(1);
+    screenshot("free_gems_popup");
+    EXPECT_THAT(player.describe(), testing::Not(testing::HasSubstr("surveyButton")));
+}
+
+TEST(StoreFees, LeaveTheCountrysShareOrElseTheDefaultOne) {
+    const RevenueFees fees(R"({"default": {"iap_fee": 30}, "KR": {"iap_fee": 15}, "XX": {"iap_fee": 150}})");
+    EXPECT_DOUBLE_EQ(fees.getNetFactor("KR", StoreFeeType::Purchase), 0.85);
+    EXPECT_DOUBLE_EQ(fees.getNetFactor("FR", StoreFeeType::Purchase), 0.7);
+    EXPECT_EQ(fees.getNetFactor("XX", StoreFeeType::Purchase), 1);
+    EXPECT_EQ(fees.getNetFactor("FR", StoreFeeType::Subscription), 1);
+    EXPECT_EQ(RevenueFees(R"({"KR": {"iap_fee": 15}})").getNetFactor("KR", StoreFeeType::Purchase), 1);
+}
+
+}  // namespace
