@@ -3,6 +3,9 @@
 #include <chrono>
 #include <ostream>
 #include <thread>
+#include <utility>
+
+#include <SDL.h>
 
 #include "Base/downloads/Downloader.h"
 #include "Base/hud/HudLayer.h"
@@ -29,6 +32,7 @@ Player::Player(PhoneSetup setup, double wallTime) : Driver([this] { frame(); }, 
 
 void Player::frame() {
     const auto start = std::chrono::steady_clock::now();
+    if (phone_.view.hasWindow() && SDL_QuitRequested()) throw DriverError("The window was closed");
     phone_.frame();
     const double frameTime = Clock::monotonic() - std::exchange(lastFrameTime_, Clock::monotonic());
     if (keepsRealTime_) std::this_thread::sleep_until(start + std::chrono::duration<double>(frameTime));

@@ -67,7 +67,8 @@ void declareOptions(CLI::App& cli, Options& options) {
     cli.add_option("--data", phone.dataFolder, "Where the game keeps its data (default: the XDG data folder)")
         ->option_text("DIR");
     cli.add_option("--save", options.save, "Start an empty data folder from a sample save")
-        ->check(CLI::IsMember(sampleSaves()));
+        ->check(CLI::IsMember(sampleSaves()))
+        ->type_name("NAME");
     cli.add_option_function<std::string>(
            "--size", [&](const std::string& text) { phone.screenSize = parseSize(text); },
            "The phone's screen (default: 828x1792)")
@@ -125,6 +126,7 @@ int playScript(const Options& options) {
         file.open(options.script);
         if (!file || fs::is_directory(options.script)) throw std::runtime_error("Cannot read " + options.script);
     }
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Or Ctrl-C would only post an event that no step reads.
     const SamplePlayer sample = firstPlayer(options);
     Player player(options.phone, engine::Clock::now());
     if (!launch(player.phone(), sample, options)) return EXIT_FAILURE;

@@ -2,6 +2,9 @@
 
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
@@ -20,9 +23,23 @@ std::string findFont(const std::string& fileName) {
     return path.empty() ? FileUtils::get().fullPathForFilename("fonts/" + fileName) : path;
 }
 
+/// Hides from the leak checker what Fontconfig allocates in a scope. It links its data by offsets, which look like
+/// leaks, and suppressing those by name has every test read all the debug information as it exits.
+struct FontconfigScope {
+#ifdef __SANITIZE_ADDRESS__
+    __lsan::ScopedDisabler disabler;
+#endif
+};
+
+FcConfig* loadSystemFonts() {
+    [[maybe_unused]] const FontconfigScope scope{};
+    FcInit();  // Pango would, a moment later.
+    return FcInitLoadConfigAndFonts();
+}
+
 }  // namespace
 
-Fonts::Fonts() : config_(FcInitLoadConfigAndFonts()), map_(pango_cairo_font_map_new()) {
+Fonts::Fonts() : config_(loadSystemFonts()), map_(pango_cairo_font_map_new()) {
     pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map_.get()), config_.get());
     context_.reset(pango_font_map_create_context(map_.get()));
     pango_context_set_language(context(), pango_language_from_string("en"));
@@ -52,6 +69,7 @@ const Fonts::Face& Fonts::face(const std::string& fileName) {
 }
 
 PangoFontDescription* Fonts::addFile(const std::string& fileName) {
+    [[maybe_unused]] const FontconfigScope scope{};
     const std::string path = findFont(fileName);
     if (path.empty() || !FcConfigAppFontAddFile(config_.get(), toFc(path))) {
         logError("The font {} is {}", fileName, path.empty() ? "missing" : "corrupt");
