@@ -36,8 +36,8 @@ void CrushController::importParameters() {}
 void CrushController::checkRegularCrush() {}
 
 void AutoUnmatchController::importParameters() {}
-void AutoUnmatchController::onGameStarted() {}
-void AutoUnmatchController::onConversationEnter() {}
+void AutoUnmatchController::checkAutoUnmatchConditionsAndSchedule() {}
+void AutoUnmatchController::stopWaiting() {}
 int AutoUnmatchController::getHoursBeforeScheduledUnmatchHappens() const {
     return 0;
 }
