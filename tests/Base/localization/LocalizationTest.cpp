@@ -107,6 +107,7 @@ TEST_F(Localization, TheLanguageSurvivesANewTableOfLanguagesFromTheWorker) {
 using UntranslatedChapters = GameTest;
 
 TEST_F(UntranslatedChapters, OfferEnglishOrAnotherLanguageAndATouchBesideChoosesNeither) {
+    java.answer("OrvaAndroidFunctions.getLanguageCode", std::string("es"));
     start(returningPlayer());
     std::string chosen;
     const auto show = [&] {
@@ -116,12 +117,13 @@ TEST_F(UntranslatedChapters, OfferEnglishOrAnotherLanguageAndATouchBesideChooses
     };
 
     show();
+    EXPECT_TRUE(player.sees("Próximamente"));
     screenshot("not_localized_chapter");
     player.tapAt({20, 300});
     player.wait(1);
-    EXPECT_FALSE(player.sees("Coming Soon"));
+    EXPECT_FALSE(player.sees("Próximamente"));
 
-    for (const char* button : {"Continue", "Language"}) {
+    for (const char* button : {"Continuar", "Idioma"}) {
         show();
         player.tap(button);
         player.wait(1);
