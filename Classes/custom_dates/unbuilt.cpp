@@ -19,3 +19,11 @@ void CustomDatesState::listFields(FieldList&) {}
 BaseOfferController* CustomDateOfferController::create() {
     return nullptr;
 }
+
+bool CustomDateController::isActive() const {
+    return false;
+}
+
+int CustomDateController::getStatusLevelThreshold() const {
+    return 0;
+}

@@ -98,3 +98,5 @@ std::optional<int> DailyRewardController::getCalendarLastUncollectedRewardAmount
 void DailyRewardController::collectDailyReward() {}
 
 void DailyRewardController::showCalendarPopup(std::function<void()>, bool) {}
+
+void EngagementCampaignsController::tryToShowLevelUpMenu(std::function<void()>) {}

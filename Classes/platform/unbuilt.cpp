@@ -142,3 +142,13 @@ CreatorCodesShopSection* CreatorCodesController::createShopSection() {
 }
 
 void CreatorCodesShopSection::addSelectableMenus(ScrollableLayer&) {}
+
+bool AdController::isRewardedVideoAvailableDatePoints() const {
+    return false;
+}
+
+bool AdController::isRewardedVideoAvailableLoveMeter() const {
+    return false;
+}
+
+void InGameNotificationController::onAspirationMissed(const NPCProfile&) {}

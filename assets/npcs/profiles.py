@@ -10,7 +10,7 @@ def npc(name, surname, **fields):
     records("characterFullLook", [{"profileId": member.id, "gender": "m" if member.person.build.male else "f",
                                    "look": member.person.declare_look(member.id)}])
     records("npcs", [{"profileId": member.id, "name": f"{name} {surname}", "shortName": name, "fullLookId": member.id,
-                      "loveMeterId": 1, **fields}])
+                      "loveMeterId": 701, **fields}])
     picture(f"{member.id}_profile_match_0.webp", member.person.portrait(*PICTURE_SIZE, member.haunt, expression="happy"))
 
 

@@ -13,4 +13,8 @@ public:
     void onMainMenuEnter();
 
     bool shouldShowNotificator() const;
+
+    bool isActive() const;
+    /// The intimacy level from which an NPC can be asked on a custom date.
+    int getStatusLevelThreshold() const;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 /// Runs the campaign of levels and tasks that the player's install came with.
@@ -14,4 +15,6 @@ public:
     void gemsSpent(int amount);
     /// True when the tutorial is shown.
     bool showTutorialIfPossible();
+
+    void tryToShowLevelUpMenu(std::function<void()> onClosed);
 };

@@ -31,4 +31,7 @@ public:
     bool isSurveyEnabled() const;
     bool isSurveyAvailable() const;
     bool areConditionsForSurveyMet() const;
+
+    bool isRewardedVideoAvailableDatePoints() const;
+    bool isRewardedVideoAvailableLoveMeter() const;
 };

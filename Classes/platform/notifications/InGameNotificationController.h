@@ -1,5 +1,7 @@
 #pragma once
 
+class NPCProfile;
+
 /// Queues the banners that slide in over the game.
 class InGameNotificationController {
 public:
@@ -7,4 +9,6 @@ public:
 
     void importParameters();
     void storyNotificationShown();
+
+    void onAspirationMissed(const NPCProfile& npc);
 };

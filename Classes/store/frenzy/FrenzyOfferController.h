@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "engine/Forward.h"
 
@@ -15,6 +16,14 @@ public:
     /// What a gem price is multiplied by: 1 unless a discount applies, to that NPC if one is given.
     static float getDiscountPercentModifier(std::optional<int> npcId = std::nullopt);
     static bool shouldShowDiscountedUI(std::optional<int> npcId = std::nullopt);
+
+    // These dress a price. Pictures are named without their extension.
+    static void setBuyButton(engine::MenuItemImage& button, std::string_view discountedImage,
+                             std::string_view regularImage, bool discounted);
+    static void setFrenzySprite(engine::Sprite& sprite, std::string_view discountedImage, std::string_view regularImage,
+                                bool discounted);
+    static void setPriceLabel(engine::Label& currentLabel, engine::Label& regularLabel, int regularPrice,
+                              int discountedPrice, bool discounted);
 
     bool isEventActive() const;
     bool doesDiscountActivateWithFrenzyPackage() const;

@@ -1,9 +1,43 @@
 #pragma once
 
-#include "engine/core/Ref.h"
+#include <optional>
+#include <string>
+#include <vector>
 
-/// Knows the stages of the date meter and how many points each takes.
+#include "engine/core/Ref.h"
+#include "engine/core/Value.h"
+
+/// A degree of success of a date.
+struct DateStage {
+    /// Its place among the stages.
+    int index;
+    float pointLimit;
+    // While the points are below the limit: what the two endings of a date say, and what the missing points cost.
+    std::string newText;
+    std::string text;
+    int perfectDatePriceGems;
+};
+
+/// The arithmetic of the date meter. The gauge is half a dial, so a perfect date reads 50 percent.
 class DateMeterController : public engine::Ref {
 public:
+    /// What `calculateTreshold` answers when no stage is crossed.
+    static constexpr float kNoTreshold = -1;
+
     static DateMeterController& get();
+
+    const engine::ValueMap& getParameters() const;
+    /// In ascending order, and three at most.
+    std::vector<DateStage> getStages() const;
+    /// The first stage that the points fall short of; nothing for a perfect date.
+    std::optional<DateStage> getMissedStage(float points) const;
+
+    float getPercentage(float points) const;
+    /// The percentage of the first stage that lies between two others.
+    float calculateTreshold(float a, float b) const;
+    /// How many stages have been reached.
+    int getCurrentSuccessLevel(float points) const;
+    /// The points that a perfect date still needs.
+    float getDiffForLovePoint(float points) const;
+    bool isPerfectDate(float points) const { return !getMissedStage(points); }
 };

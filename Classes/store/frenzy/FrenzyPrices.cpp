@@ -1,0 +1,31 @@
+#include "Base/localization/LocalizedText.h"
+#include "Base/nodes/ButtonImages.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/MenuItemImage.h"
+#include "engine/text/Label.h"
+#include "store/frenzy/FrenzyOfferController.h"
+
+using namespace engine;
+
+void FrenzyOfferController::setBuyButton(MenuItemImage& button, std::string_view discountedImage,
+                                         std::string_view regularImage, bool discounted) {
+    const std::string name(discounted ? discountedImage : regularImage);
+    const auto* normal = dynamic_cast<Sprite*>(button.getNormalImage());
+    if (!normal || normal->getFileName() != name + ".webp")
+        setNormalAndSelectedImageByName(button, name + ".webp", name + "_selected.webp");
+}
+
+void FrenzyOfferController::setFrenzySprite(Sprite& sprite, std::string_view discountedImage,
+                                            std::string_view regularImage, bool discounted) {
+    const std::string file = std::string(discounted ? discountedImage : regularImage) + ".webp";
+    if (sprite.getFileName() == file) return;
+    const Size size = sprite.getContentSize();
+    sprite.setTexture(file);
+    sprite.setContentSize(size);
+}
+
+void FrenzyOfferController::setPriceLabel(Label& currentLabel, Label& regularLabel, int regularPrice,
+                                          int discountedPrice, bool discounted) {
+    currentLabel.setString(LocalizedText::createFromInteger(discounted ? discountedPrice : regularPrice));
+    regularLabel.setString(LocalizedText::createFromInteger(regularPrice));
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "Base/layout/QELLayer.h"
+
+class NPCState;
+
+/// The heart badge that says how many love points something gives, and flies into the love meter once they are won.
+/// The NPC holds its love meter still until the badge has landed.
+class LovePointsAnimatedIcon : public QELLayer {
+public:
+    /// How the small hearts lie around the badge.
+    enum class Variant { PremiumChoice = 0, MediaBubble = 1, AudioBubble = 2, AfterChoice = 3, PhotoMenu = 4 };
+
+    static constexpr int kTag = 123;
+
+    /// With `collectOnAppear` it flies to the texting header by itself. A hidden one waits for `startEntrance`.
+    static LovePointsAnimatedIcon* create(Variant variant, int points, bool collectOnAppear = false,
+                                          bool startHidden = false);
+    bool init(Variant variant, int points, bool collectOnAppear, bool startHidden);
+
+    void setLovePointsGain(int points);
+    void startAnimations();
+    void startEntrance();
+
+    /// Returns how long it takes. The badge closes afterwards.
+    float collectAnimation(engine::Node& target);
+    void collectAnimationFromTextingMenu();
+    void collectAnimationFromNPCProfileMenu();
+
+    void onExit() override;
+
+private:
+    static NPCState* getCurrentNPCState();
+
+    void appearAnimation();
+    void runIdleAnimation();
+
+    std::vector<engine::AutoManagedPtr<engine::Node>> hearts_;
+    float iconScale_ = 1;
+    bool collectOnAppear_ = false;
+};
