@@ -4,6 +4,7 @@
 #include "Base/saving/FieldList.h"
 #include "engagement/achievements/Achievement.h"
 #include "engagement/achievements/AchievementController.h"
+#include "engagement/achievements/AchievementInfoPopup.h"
 #include "engagement/achievements/AchievementProfile.h"
 #include "engagement/campaigns/EngagementCampaignsController.h"
 #include "engagement/campaigns/EngagementCampaignsState.h"
@@ -100,3 +101,7 @@ void DailyRewardController::collectDailyReward() {}
 void DailyRewardController::showCalendarPopup(std::function<void()>, bool) {}
 
 void EngagementCampaignsController::tryToShowLevelUpMenu(std::function<void()>) {}
+
+AchievementInfoPopup* AchievementInfoPopup::create(Achievement&, const TraitProfile&, bool, bool) {
+    return nullptr;
+}

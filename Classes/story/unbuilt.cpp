@@ -1,5 +1,6 @@
 // What other features call here but is not built yet. Each body answers as if the feature were switched off.
 
+#include "avatar/looks/CharacterProfile.h"
 #include "avatar/looks/PlayerLook.h"
 #include "shell/state/PlayerState.h"
 #include "story/conversation/ConversationProfile.h"
@@ -39,6 +40,9 @@ void StoryReadingController::onExitConversationEnd() {}
 void StoryReadingController::refreshState() {}
 PlayerLook* StoryReadingController::getPlayerLookForConversation() const {
     return PlayerState::get().currentPlayerLook->copy();
+}
+PlayerLook* StoryReadingController::getCharacterLook(const CharacterProfile& character) const {
+    return character.getLook();
 }
 
 NPCState* RegularDatingController::getActiveNPCState() const {

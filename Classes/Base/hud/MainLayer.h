@@ -38,7 +38,9 @@ public:
     // The first-time flow
 
     void createFTUEMenu();
-    /// Shows the screen inside the flow's frame, which is created on first use.
+    /// The flow's frame, which is created on first use.
+    FTUEMenu& ftueMenu();
+    /// Shows the screen inside the frame.
     void openMenuOnFTUEMenu(QELLayer* screen);
     /// Shows the screen over the frame.
     void openMenuOnFTUENode(QELLayer* screen);
@@ -57,8 +59,6 @@ public:
     void onExit() override;
 
 private:
-    FTUEMenu& ftueMenu();
-
     HudLayer* hud_ = nullptr;
     engine::AutoManagedPtr<FTUEMenu> ftueMenu_;
     std::vector<const QELLayer*> blockers_;

@@ -15,4 +15,5 @@ public:
     void listFields(FieldList& field) override;
 
     int achievementId = 0;
+    int currentLevel = 0;
 };

@@ -1,6 +1,9 @@
 #pragma once
 
+class CharacterProfile;
+class ConversationState;
 class PlayerLook;
+enum class ChangeLookType;
 
 /// The one door to the story being read. It passes each call on to the active dating mode, or to the AI chat.
 class StoryReadingController {
@@ -18,4 +21,11 @@ public:
     void refreshState();
     /// A copy of the player's look, as the active dating mode dresses it.
     PlayerLook* getPlayerLookForConversation() const;
+    /// Never null: the character's own look, unless the active dating mode has changed it.
+    PlayerLook* getCharacterLook(const CharacterProfile& character) const;
+    bool isLookBought(ChangeLookType type, int lookId) const;
+    void playerLookChosen(ChangeLookType type, int lookId, int lovePoints, int fixedPrice, int price);
+
+    /// Null when no story is being read.
+    ConversationState* getActiveConversationState() const;
 };
