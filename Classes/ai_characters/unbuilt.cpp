@@ -9,6 +9,13 @@
 void AICharactersController::importParameters() {}
 void AICharactersController::addDLCIds(std::set<int>&) const {}
 void AICharactersController::onGameStarted() {}
+bool AICharactersController::canChatWithAnyAICharacter() const {
+    return false;
+}
+std::vector<AICharactersNPCState*> AICharactersController::getSortedMatchedNPCStates() const {
+    return {};
+}
+void AICharactersController::startConversation(int) {}
 bool AICharactersController::startTutorialIfNecessary() {
     return false;
 }

@@ -6,6 +6,7 @@
 #include "custom_dates/offer/CustomDateOfferController.h"
 
 void CustomDateController::importParameters() {}
+void CustomDateController::onNPCUnmatched(int) {}
 void CustomDateController::addDLCIds(std::set<int>&) const {}
 void CustomDateController::onEnterForeground() {}
 void CustomDateController::onMainMenuEnter() {}

@@ -5,12 +5,24 @@
 #include "dating_experiences/event/DatingExperienceUIState.h"
 #include "dating_experiences/event/DatingExperiencesController.h"
 #include "dating_experiences/tab/DatingExperiencesHeader.h"
+#include "dating_experiences/tab/DatingExperiencesMenu.h"
 
 void DatingExperiencesController::importParameters() {}
 void DatingExperiencesController::addDLCIds(std::set<int>&) const {}
 void DatingExperiencesController::onGameStarted() {}
 void DatingExperiencesController::onEnterForeground() {}
 void DatingExperiencesController::onEnterMainMenu() {}
+void DatingExperiencesController::onNPCUnmatched(int) {}
+bool DatingExperiencesController::isFeatureRunning() const {
+    return false;
+}
+bool DatingExperiencesController::shouldShowTabNotificator() const {
+    return false;
+}
+bool DatingExperiencesController::wasFeatureIntroTutorialSeen() const {
+    return true;
+}
+void DatingExperiencesController::showFeatureIntroTutorial(BaseTabbedMenu&) {}
 bool DatingExperiencesController::scheduleFeatureIntroPopup() {
     return false;
 }
@@ -23,5 +35,9 @@ const FactoryRegister<DatingExperienceUIState> kDatingExperienceUIStateRegistrat
 void DatingExperienceUIState::listFields(FieldList&) {}
 
 DatingExperiencesHeader* DatingExperiencesHeader::create(engine::Size) {
+    return nullptr;
+}
+
+DatingExperiencesMenu* DatingExperiencesMenu::create() {
     return nullptr;
 }

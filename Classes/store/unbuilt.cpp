@@ -33,6 +33,15 @@ float FrenzyOfferController::getDiscountPercentModifier(std::optional<int>) {
 bool FrenzyOfferController::shouldShowDiscountedUI(std::optional<int>) {
     return false;
 }
+int FrenzyOfferController::getDiscountPercent() const {
+    return 0;
+}
+bool FrenzyOfferController::isDiscountAvailableForSpecificNPCs() const {
+    return false;
+}
+bool FrenzyOfferController::isDiscountActiveForSpecificNPC(int) const {
+    return false;
+}
 bool FrenzyOfferController::isEventActive() const {
     return false;
 }

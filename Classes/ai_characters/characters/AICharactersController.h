@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string_view>
+#include <vector>
 
 class AICharactersNPCState;
 class AICharactersProfile;
@@ -21,6 +22,11 @@ public:
     bool shouldForceOpenAIMatchTab() const;
     void switchCounterpartConfirmed(const AICharactersProfile& current, const AICharactersProfile* counterpart,
                                     std::string_view placement);
+
+    bool canChatWithAnyAICharacter() const;
+    /// The latest talked to comes first.
+    std::vector<AICharactersNPCState*> getSortedMatchedNPCStates() const;
+    void startConversation(int characterId);
 
     // The open chat. All are null while there is none.
     AICharactersNPCState* activeNPCState = nullptr;

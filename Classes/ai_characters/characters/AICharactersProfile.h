@@ -6,4 +6,7 @@
 class AICharactersProfile : public NPCProfile {
 public:
     explicit AICharactersProfile(const engine::ValueMap& record) : NPCProfile(record) {}
+
+    /// What the character opens the chat with.
+    std::string firstMessage;
 };

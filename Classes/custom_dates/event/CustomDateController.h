@@ -8,6 +8,7 @@ public:
     static CustomDateController& get();
 
     void importParameters();
+    void onNPCUnmatched(int npcId);
     void addDLCIds(std::set<int>& ids) const;
     void onEnterForeground();
     void onMainMenuEnter();

@@ -2,6 +2,8 @@
 
 #include <set>
 
+class BaseTabbedMenu;
+
 /// Runs the dating experiences: short stories, each played with an NPC of the player's choice.
 class DatingExperiencesController {
 public:
@@ -12,6 +14,12 @@ public:
     void onGameStarted();
     void onEnterForeground();
     void onEnterMainMenu();
+    void onNPCUnmatched(int npcId);
+
+    bool isFeatureRunning() const;
+    bool shouldShowTabNotificator() const;
+    bool wasFeatureIntroTutorialSeen() const;
+    void showFeatureIntroTutorial(BaseTabbedMenu& menu);
 
     /// True when the popup that introduces the feature is shown or about to be.
     bool scheduleFeatureIntroPopup();

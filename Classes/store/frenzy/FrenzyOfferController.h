@@ -26,6 +26,11 @@ public:
                               int discountedPrice, bool discounted);
 
     bool isEventActive() const;
+    int getDiscountPercent() const;
+    /// Whether the event is enabled, with a discount that is limited to some NPCs.
+    bool isDiscountAvailableForSpecificNPCs() const;
+    /// Whether such a discount is running for this NPC.
+    bool isDiscountActiveForSpecificNPC(int npcId) const;
     bool doesDiscountActivateWithFrenzyPackage() const;
 
     static BaseOfferController* create();
