@@ -2,15 +2,11 @@
 
 #include "Base/saving/FieldList.h"
 #include "avatar/bonus_scenes/BonusScenesController.h"
-#include "avatar/bonus_scenes/BonusScenesUIState.h"
 #include "avatar/first_time/FTUEController.h"
 #include "avatar/first_time/FTUEMenu.h"
 
 void BonusScenesController::onGameStarted() {}
 void BonusScenesController::showOldUsersInformativePopup() {}
-
-const FactoryRegister<BonusScenesUIState> kBonusScenesUIStateRegistration("BonusScenesUIState");
-void BonusScenesUIState::listFields(FieldList&) {}
 
 void FTUEController::checkFTUECompletion(bool) {}
 

@@ -2,20 +2,10 @@
 
 #include "Base/saving/FieldList.h"
 #include "npcs/premium/PremiumOfferProfile.h"
-#include "npcs/records/NPCProfile.h"
 #include "npcs/state/ActiveConversationsState.h"
 #include "npcs/state/ActiveNPCsState.h"
 #include "npcs/state/NPCState.h"
-
-std::pair<int, int> NPCProfile::getConversationDataForDate(int) const {
-    return {};
-}
-bool NPCProfile::isNPCAvailableInLanguage(std::string_view) const {
-    return true;
-}
-bool NPCProfile::isReal() const {
-    return false;
-}
+#include "texting/history/ChatMessages.h"
 
 NPCState* NPCState::get(int, bool) {
     return nullptr;
@@ -23,30 +13,21 @@ NPCState* NPCState::get(int, bool) {
 int NPCState::getNPCId() const {
     return 0;
 }
-int NPCState::getConversationId() const {
-    return 0;
+bool NPCState::isCollectibleDiscovered(int, CollectibleKind) const {
+    return false;
 }
-int NPCState::getConversationIndex() const {
-    return 0;
-}
-int NPCState::getIntimacyLevelIndex() const {
-    return 0;
-}
+void NPCState::listFields(FieldList&) {}
 
 const FactoryRegister<ActiveNPCsState> kActiveNPCsStateRegistration("ActiveNPCsState");
 void ActiveNPCsState::listFields(FieldList&) {}
-bool ActiveNPCsState::isNPCMatched(int) const {
-    return false;
-}
-bool ActiveNPCsState::wasNPCMatched(int) const {
-    return false;
-}
-bool ActiveNPCsState::wasNPCEverMatched(int) const {
+bool ActiveNPCsState::isNPCJustMatched(int) const {
     return false;
 }
 void ActiveNPCsState::addDLCIds(std::set<int>&) const {}
 
 const FactoryRegister<ActiveConversationsState> kActiveConversationsStateRegistration("ActiveConversationsState");
+ActiveConversationsState::ActiveConversationsState() = default;
+ActiveConversationsState::~ActiveConversationsState() = default;
 void ActiveConversationsState::listFields(FieldList& field) {
     field("chaptersRead", chaptersRead);
 }
@@ -58,7 +39,3 @@ bool PremiumOfferProfile::isAwardingGems() const {
 void PremiumOfferProfile::onPurchaseCompleted(double, int) const {}
 
 void PremiumOfferProfile::addTotalMoneySpentForResource() const {}
-
-int NPCProfile::getPlayerMissingTraitCount() const {
-    return 0;
-}

@@ -27,3 +27,7 @@ TextingMenuHeader* TextingMenuHeader::create(NPCState*, engine::Size) {
 float TextingMenuHeader::getAvatarCenterOffsetFromTop() {
     return 0;
 }
+const NPCProfile* ChatController::getCurrentNPCMenuProfile() const {
+    return nullptr;
+}
+ChatMessages::~ChatMessages() = default;

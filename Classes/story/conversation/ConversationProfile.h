@@ -11,4 +11,7 @@ public:
 
     /// Adds the download ids of everything that the chapter's instructions show or play.
     void fillRequiredItems(std::set<int>& ids) const;
+
+    /// -1 for a chapter that is no date.
+    int dateId = -1;
 };
