@@ -7,6 +7,7 @@
 
 void BonusScenesController::onGameStarted() {}
 void BonusScenesController::showOldUsersInformativePopup() {}
+void BonusScenesController::removeConversations(const NPCProfile&) {}
 
 void FTUEController::checkFTUECompletion(bool) {}
 

@@ -53,6 +53,9 @@ void EngagementCampaignsController::importParameters() {}
 void EngagementCampaignsController::onGameStarted() {}
 void EngagementCampaignsController::assignEngagementCampaign(std::string_view) {}
 void EngagementCampaignsController::gemsSpent(int) {}
+void EngagementCampaignsController::conversationFinished() {}
+void EngagementCampaignsController::highestIntimacyStatusReached() {}
+void EngagementCampaignsController::cancelShowingLevelUpMenu() {}
 bool EngagementCampaignsController::showTutorialIfPossible() {
     return false;
 }

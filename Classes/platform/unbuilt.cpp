@@ -55,6 +55,7 @@ void MarketingCreativesController::showPopupIfPossible() {}
 
 void InGameNotificationController::importParameters() {}
 void InGameNotificationController::storyNotificationShown() {}
+void InGameNotificationController::onMatchOnline(const NPCState&) {}
 
 bool InGameNotificationMenu::canBeShownInChapter() const {
     return false;

@@ -3,6 +3,7 @@
 #include "texting/chats/ChatController.h"
 #include "texting/chats/StoriesTabbedMenu.h"
 #include "texting/history/ChatMessages.h"
+#include "texting/history/ChatStorageController.h"
 #include "texting/thread/TextingMenu.h"
 #include "texting/thread/TextingMenuHeader.h"
 
@@ -31,3 +32,17 @@ const NPCProfile* ChatController::getCurrentNPCMenuProfile() const {
     return nullptr;
 }
 ChatMessages::~ChatMessages() = default;
+ChatMessages::ChatMessages() = default;
+std::string ChatMessages::pack(int, int) {
+    return {};
+}
+ChatMessages::Messages& ChatMessages::get(int storyId, int chapterIndex) {
+    return stories_[storyId][chapterIndex];
+}
+void ChatMessages::save(int, int, const Messages*) {}
+void ChatMessages::clear(int) {}
+void ChatMessages::clear(int, int) {}
+std::map<int, std::string> ChatMessages::switchMessagesToNewNPC(int, int, int) {
+    return {};
+}
+void ChatStorageController::removeChatHistory(int) {}

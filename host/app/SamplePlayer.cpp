@@ -1,9 +1,13 @@
 #include "host/app/SamplePlayer.h"
 
+#include <stdexcept>
 #include <utility>
 
+#include "Base/content/GameProfile.h"
 #include "Base/server/QRSTime.h"
 #include "engine/core/Settings.h"
+#include "npcs/records/NPCProfile.h"
+#include "npcs/state/ActiveNPCsState.h"
 #include "shell/state/PlayerState.h"
 #include "shell/state/SessionState.h"
 
@@ -23,6 +27,13 @@ void finishFirstTimeFlow() {
     PlayerState::get().playerName = "Alex";
 }
 
+const NPCProfile& npcCalled(const std::string& shortName) {
+    for (const NPCProfile* npc : GameProfile::get().getProfiles(tables::kNPCs)) {
+        if (npc->shortName == shortName) return *npc;
+    }
+    throw std::invalid_argument("No NPC is called " + shortName);
+}
+
 }  // namespace
 
 SamplePlayer SamplePlayer::with(Change change) const {
@@ -33,6 +44,12 @@ SamplePlayer SamplePlayer::with(Change change) const {
 
 SamplePlayer SamplePlayer::withGems(int gems) const {
     return with([gems] { PlayerState::get().setPlayerGems(gems); });
+}
+
+SamplePlayer SamplePlayer::matchedWith(std::string shortName) const {
+    return with([shortName = std::move(shortName)] {
+        ActiveNPCsState::get().createNPCState(npcCalled(shortName), QRSTime::currentTimeServer());
+    });
 }
 
 bool SamplePlayer::setUp() const {

@@ -18,6 +18,8 @@ public:
 
     SamplePlayer with(Change change) const;
     SamplePlayer withGems(int gems) const;
+    /// The NPC of that short name is in the chat list, with the first chapter still to read.
+    SamplePlayer matchedWith(std::string shortName) const;
 
     /// Makes the changes, in order. False when there are none.
     bool setUp() const;

@@ -1,5 +1,7 @@
 #pragma once
 
+class NPCProfile;
+
 /// Unlocks an NPC's bonus scenes as the relationship grows.
 class BonusScenesController {
 public:
@@ -7,4 +9,5 @@ public:
 
     void onGameStarted();
     void showOldUsersInformativePopup();
+    void removeConversations(const NPCProfile& npc);
 };

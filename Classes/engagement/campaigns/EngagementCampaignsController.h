@@ -13,6 +13,9 @@ public:
 
     void assignEngagementCampaign(std::string_view campaignName);
     void gemsSpent(int amount);
+    void conversationFinished();
+    void highestIntimacyStatusReached();
+    void cancelShowingLevelUpMenu();
     /// True when the tutorial is shown.
     bool showTutorialIfPossible();
 

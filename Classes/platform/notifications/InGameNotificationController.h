@@ -1,6 +1,7 @@
 #pragma once
 
 class NPCProfile;
+class NPCState;
 
 /// Queues the banners that slide in over the game.
 class InGameNotificationController {
@@ -9,6 +10,7 @@ public:
 
     void importParameters();
     void storyNotificationShown();
+    void onMatchOnline(const NPCState& npc);
 
     void onAspirationMissed(const NPCProfile& npc);
 };

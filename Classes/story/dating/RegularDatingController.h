@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class NPCState;
 
 /// The dating mode of the matched NPCs' own stories.
@@ -9,4 +11,7 @@ public:
 
     /// The NPC whose story is being read, or null outside a regular conversation.
     NPCState* getActiveNPCState() const;
+    int getReadingNPCId() const;
+    void removeConversation(int conversationId);
+    std::string expandNotes(std::string text, const NPCState& npc) const;
 };

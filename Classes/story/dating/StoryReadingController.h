@@ -28,4 +28,6 @@ public:
 
     /// Null when no story is being read.
     ConversationState* getActiveConversationState() const;
+    /// Negative when no chapter is being read.
+    int getReadingConversationIndex() const;
 };

@@ -1,0 +1,101 @@
+#include <algorithm>
+#include <utility>
+
+#include "Base/events/ObserverEventHandler.h"
+#include "Base/events/ProgressEvents.h"
+#include "avatar/bonus_scenes/BonusScenesUIState.h"
+#include "engagement/campaigns/EngagementCampaignsController.h"
+#include "npcs/records/NPCProfile.h"
+#include "npcs/state/ActiveNPCsState.h"
+#include "npcs/state/NPCState.h"
+#include "npcs/state/StoryOnScreen.h"
+#include "platform/analytics/AppsFlyerController.h"
+#include "story/conversation/ConversationController.h"
+#include "story/meters/LoveMeterProfile.h"
+
+const IntimacyLevel& NPCState::getIntimacyLevel() const {
+    return loveMeterProfile->getIntimacyLevel(intimacyLevelIndex);
+}
+
+bool NPCState::isAtLastIntimacyLevel() const {
+    return intimacyLevelIndex + 1 >= static_cast<int>(loveMeterProfile->intimacyLevels.size());
+}
+
+int NPCState::getLovePointsNeededForLevelUp() const {
+    return getIntimacyLevel().maxPoints - lovePoints;
+}
+
+bool NPCState::willLevelUpIntimacy(int points) const {
+    return !isAtLastIntimacyLevel() && points >= getLovePointsNeededForLevelUp();
+}
+
+int NPCState::getCollectedIntimacyStatusesCount() const {
+    int statuses = 0;
+    for (int level = 0; level <= intimacyLevelIndex; ++level) {
+        if (!loveMeterProfile->getIntimacyLevel(level).levelUpName.empty()) ++statuses;
+    }
+    return statuses;
+}
+
+void NPCState::addLovePoints(int points, bool announce) {
+    if (points == 0) return;
+    lovePoints += points;
+    if (lovePoints >= 1) sendEventNotification("lovePointsIncreased", points);
+    checkIntimacyLevelUp();
+    checkIntimacyReward(announce);
+    if (!isStoryOnScreen()) postNotification("npcLoveMeterUpdated", getNPCId());
+}
+
+void NPCState::checkIntimacyLevelUp() {
+    while (willLevelUpIntimacy(0)) {
+        lovePoints -= getIntimacyLevel().maxPoints;
+        ++intimacyLevelIndex;
+    }
+    lovePoints = std::max(0, std::min(lovePoints, getIntimacyLevel().maxPoints));
+}
+
+void NPCState::checkIntimacyReward(bool announce) {
+    IntimacyReward earned;
+    if (lastCollectedLevel_ < intimacyLevelIndex) {
+        // Only the last level can be full, and it then counts as completed.
+        const int lastCompleted = getLovePointsNeededForLevelUp() > 0 ? intimacyLevelIndex - 1 : intimacyLevelIndex;
+        while (lastCollectedLevel_ < lastCompleted) collectNextLevel(earned);
+    }
+    if (earned.bonusSceneId >= 1) {
+        BonusScenesUIState::get().addPendingAnnouncements(getNPCId());
+        pendingReward_.bonusSceneId = earned.bonusSceneId;
+    }
+    if (earned.gems >= 1) EngagementCampaignsController::get().cancelShowingLevelUpMenu();
+    // An earlier reward may still be waiting for a heart to land.
+    pendingReward_.gems += earned.gems;
+
+    if (!ConversationController::get().lovePointsAnimationRunning) sendNotificationsForUpdatedLovePoints(announce);
+}
+
+void NPCState::collectNextLevel(IntimacyReward& earned) {
+    earned.gems += loveMeterProfile->getIntimacyLevel(++lastCollectedLevel_).gemRewardAmount;
+    const int entered = lastCollectedLevel_ + 1;
+
+    const auto scene = std::ranges::find(npcProfile->bonusScenes, entered, &BonusSceneParameters::intimacyLevelIndex);
+    if (scene != npcProfile->bonusScenes.end()) earned.bonusSceneId = scene->bonusSceneId;
+
+    const std::string& status = loveMeterProfile->getIntimacyLevel(entered).levelUpName;
+    if (!status.empty()) {
+        AppsFlyerController::logRelationshipStatusReached(getCollectedIntimacyStatusesCount(),
+                                                          ActiveNPCsState::get().getCollectedIntimacyStatusesCount(),
+                                                          npcProfile->name);
+        sendEventNotification("intimacyStatusReached", 1, status);
+    }
+    if (entered == loveMeterProfile->getLastIntimacyStatusIndex()) {
+        EngagementCampaignsController::get().highestIntimacyStatusReached();
+    }
+}
+
+void NPCState::sendNotificationsForUpdatedLovePoints(bool announce) {
+    const IntimacyReward reward = std::exchange(pendingReward_, {});
+    if (reward.gems >= 1) {
+        postNotification("intimacyLevelRewardReached", reward);
+    } else if (announce) {
+        postNotification("lovePointsChanged", 0);
+    }
+}
