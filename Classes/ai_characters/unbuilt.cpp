@@ -4,6 +4,8 @@
 #include "ai_characters/characters/AICharactersController.h"
 #include "ai_characters/characters/AICharactersState.h"
 #include "ai_characters/chat/AITextingMenuHeader.h"
+#include "ai_characters/matching/AICharactersMatchMenu.h"
+#include "ai_characters/matching/AIDeselectedTabBarIcon.h"
 #include "ai_characters/offer/AICharactersOfferController.h"
 
 void AICharactersController::importParameters() {}
@@ -35,3 +37,44 @@ AITextingMenuHeader* AITextingMenuHeader::create(const AICharactersProfile*, eng
 BaseOfferController* AICharactersOfferController::create() {
     return nullptr;
 }
+
+bool AICharactersController::hasAnyMatchableCharacter() const {
+    return false;
+}
+
+bool AICharactersController::canMatchCharacter(const AICharactersProfile&) const {
+    return false;
+}
+
+bool AICharactersController::isCharacterMatched(int) const {
+    return false;
+}
+
+std::optional<int> AICharactersController::getMatchedCounterpartId(int) const {
+    return std::nullopt;
+}
+
+void AICharactersController::tryToMatchCharacter(const AICharactersProfile&, bool&, bool&) {}
+
+bool AICharactersController::determineIfTabBarIconShouldAnimate() const {
+    return false;
+}
+
+bool AICharactersController::shouldShowTutorial() const {
+    return false;
+}
+
+void AICharactersController::showTutorialMenu(BaseTabbedMenu&) {}
+
+AICharactersNPCState* AICharactersState::getMatchedNPCState(int) const {
+    return nullptr;
+}
+
+AICharactersMatchMenu* AICharactersMatchMenu::create(bool) {
+    return nullptr;
+}
+
+AIDeselectedTabBarIcon* AIDeselectedTabBarIcon::create(std::string_view) {
+    return nullptr;
+}
+void AIDeselectedTabBarIcon::updateAnimation(bool, bool) {}

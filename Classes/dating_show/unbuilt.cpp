@@ -2,6 +2,7 @@
 
 #include "Base/saving/FieldList.h"
 #include "dating_show/event/DatingShowController.h"
+#include "dating_show/event/DatingShowMatchCard.h"
 #include "dating_show/event/DatingShowState.h"
 #include "dating_show/event/DatingShowUIState.h"
 #include "dating_show/offer/DatingShowOfferController.h"
@@ -25,5 +26,13 @@ const FactoryRegister<DatingShowUIState> kDatingShowUIStateRegistration("DatingS
 void DatingShowUIState::listFields(FieldList&) {}
 
 BaseOfferController* DatingShowOfferController::create() {
+    return nullptr;
+}
+
+bool DatingShowController::shouldShowAnnouncementCard() const {
+    return false;
+}
+
+DatingShowMatchCard* DatingShowMatchCard::create() {
     return nullptr;
 }

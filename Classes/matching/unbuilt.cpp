@@ -1,43 +1,25 @@
-// What other features call here but is not built yet. Each body answers as if the feature were switched off.
+// What matching calls in other features that is not built yet. Each body gives way to the real one.
 
-#include "Base/saving/FieldList.h"
-#include "matching/auto_unmatch/AutoUnmatchController.h"
-#include "matching/crushes/CrushController.h"
-#include "matching/deck/MatchController.h"
-#include "matching/deck/MatchState.h"
-#include "matching/tabs/MatchTabbedMenu.h"
-#include "matching/trending/TrendingProfilesController.h"
+#include "store/spending/PurchaseUtilities.h"
+#include "story/dating/RegularDatingController.h"
+#include "story/dating/StoryReadingController.h"
+#include "texting/chats/ChatController.h"
+#include "texting/chats/RestoreChatMenu.h"
 
-void MatchController::importParameters() {}
-void MatchController::onEnterForeground() {}
-void MatchController::activateNPCOnGameStart(int) {}
-void MatchController::addNPCToFront(int, bool) {}
-void MatchController::switchNPCs(const NPCProfile&, const NPCProfile&, std::string_view) {}
-void MatchController::replaceNPCsForLanguage(std::string_view) {}
-
-const FactoryRegister<MatchState> kMatchStateRegistration("MatchState");
-void MatchState::listFields(FieldList& field) {
-    field("firstBatch", firstBatch);
-}
-
-MatchTabbedMenu* MatchTabbedMenu::create(const MatchTabParameters*) {
+[[gnu::weak]] void ChatController::closeActiveNPCMenu(int) {}
+[[gnu::weak]] void ChatController::npcJustMatched(int, double) {}
+[[gnu::weak]] void ChatController::unmatchNPC(int, bool) {}
+[[gnu::weak]] void PurchaseUtilities::keepChat(int, int) {}
+[[gnu::weak]] void RegularDatingController::activateStory(double, int) {}
+[[gnu::weak]] void RegularDatingController::setupStoryReadingByConversationId(int, int) {}
+[[gnu::weak]] void RegularDatingController::setupStoryReadingByConversationIndex(int, int) {}
+[[gnu::weak]] RestoreChatMenu* RestoreChatMenu::create(int) {
     return nullptr;
 }
-
-void TrendingProfilesController::importParameters() {}
-void TrendingProfilesController::onGameStarted() {}
-bool TrendingProfilesController::isDaysPlayedRequirementMet() const {
+[[gnu::weak]] bool StoryReadingController::isInDatingFeatureDateCreationScreen() const {
     return false;
 }
-void TrendingProfilesController::requestTrendingProfiles() {}
-void TrendingProfilesController::onServerProfilesReceived(const engine::ValueMap&) {}
-
-void CrushController::importParameters() {}
-void CrushController::checkRegularCrush() {}
-
-void AutoUnmatchController::importParameters() {}
-void AutoUnmatchController::checkAutoUnmatchConditionsAndSchedule() {}
-void AutoUnmatchController::stopWaiting() {}
-int AutoUnmatchController::getHoursBeforeScheduledUnmatchHappens() const {
-    return 0;
+[[gnu::weak]] bool StoryReadingController::isNPCInActiveDatingFeature(int) const {
+    return false;
 }
+[[gnu::weak]] void StoryReadingController::switchCounterPartInDatingFeatures(int, int) {}

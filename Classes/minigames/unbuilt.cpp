@@ -52,3 +52,13 @@ void QRSFanGifts::fanGiftsStarted() {}
 bool FanGiftsController::isGameInProgress() const {
     return false;
 }
+
+bool FanGiftsController::isFeatureUnlocked() const {
+    return false;
+}
+
+bool FanGiftsController::isFGCardInCurrentBatch() const {
+    return false;
+}
+
+void FanGiftsController::onFanGiftsCardSwipedRight() {}

@@ -153,3 +153,7 @@ bool AdController::isRewardedVideoAvailableLoveMeter() const {
 }
 
 void InGameNotificationController::onAspirationMissed(const NPCProfile&) {}
+
+bool AdController::isRewardedVideoAvailableNoMoreNPC() const {
+    return false;
+}

@@ -1,6 +1,7 @@
 // What other features call here but is not built yet. Each body answers as if the feature were switched off.
 
 #include "Base/saving/FieldList.h"
+#include "store/frenzy/FrenzyNPCsMenu.h"
 #include "store/frenzy/FrenzyOfferController.h"
 #include "store/hub/LumiqHubController.h"
 #include "store/hub/LumiqHubPromoPopup.h"
@@ -120,5 +121,29 @@ engine::Node* LumiqHubController::createQuickPurchaseBanner() const {
 }
 
 LumiqHubPromoPopup* LumiqHubPromoPopup::create(engine::MenuItem&, const BaseOfferProfile&, const BaseOfferProfile&) {
+    return nullptr;
+}
+
+bool FrenzyOfferController::isActive() const {
+    return false;
+}
+
+bool FrenzyOfferController::isDiscountActive() const {
+    return false;
+}
+
+void FrenzyOfferController::onFrenzyTabOpened() {}
+
+bool FrenzyOfferController::shouldShowFrenzyTabNotificator() const {
+    return false;
+}
+
+bool FrenzyOfferController::isFrenzyNPCsTabStepByStepTutorialSeen() const {
+    return true;
+}
+
+void FrenzyOfferController::showFrenzyNPCsTabStepByStepTutorial(BaseTabbedMenu&) {}
+
+FrenzyNPCsMenu* FrenzyNPCsMenu::create(bool, MatchCardLocation) {
     return nullptr;
 }

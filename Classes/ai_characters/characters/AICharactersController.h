@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,7 @@
 class AICharactersNPCState;
 class AICharactersProfile;
 class AITextingMenu;
+class BaseTabbedMenu;
 
 /// Matches the player with AI characters and runs their free-form chats.
 class AICharactersController {
@@ -32,4 +34,14 @@ public:
     AICharactersNPCState* activeNPCState = nullptr;
     const AICharactersProfile* activeProfile = nullptr;
     AITextingMenu* textingMenu = nullptr;
+
+    bool hasAnyMatchableCharacter() const;
+    bool canMatchCharacter(const AICharactersProfile& character) const;
+    bool isCharacterMatched(int characterId) const;
+    std::optional<int> getMatchedCounterpartId(int characterId) const;
+    void tryToMatchCharacter(const AICharactersProfile& character, bool& switchShown, bool& matchSuccessful);
+    bool determineIfTabBarIconShouldAnimate() const;
+    bool shouldShowTutorial() const;
+    void showTutorialMenu(BaseTabbedMenu& menu);
+    bool enabled = false;
 };

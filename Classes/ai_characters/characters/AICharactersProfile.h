@@ -9,4 +9,6 @@ public:
 
     /// What the character opens the chat with.
     std::string firstMessage;
+
+    int equivalentNpcId = 0;
 };

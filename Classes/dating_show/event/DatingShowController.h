@@ -17,4 +17,6 @@ public:
     bool shouldShowNotificator() const;
     /// Nothing when the show has no such chapter.
     std::optional<int> getConversationIdForIndex(int chapterIndex) const;
+
+    bool shouldShowAnnouncementCard() const;
 };

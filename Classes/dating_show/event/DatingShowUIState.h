@@ -8,4 +8,6 @@ public:
     static DatingShowUIState& get();
 
     void listFields(FieldList& field) override;
+
+    bool announcementCardSwiped = false;
 };

@@ -26,4 +26,8 @@ public:
     bool isLoveLetterReward(RewardType type) const;
 
     bool isGameInProgress() const;
+
+    bool isFeatureUnlocked() const;
+    bool isFGCardInCurrentBatch() const;
+    void onFanGiftsCardSwipedRight();
 };

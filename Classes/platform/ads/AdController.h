@@ -34,4 +34,6 @@ public:
 
     bool isRewardedVideoAvailableDatePoints() const;
     bool isRewardedVideoAvailableLoveMeter() const;
+
+    bool isRewardedVideoAvailableNoMoreNPC() const;
 };

@@ -7,6 +7,7 @@
 
 class BaseOfferController;
 enum class QuickPurchaseMenuLocation;
+class BaseTabbedMenu;
 
 /// Runs the Frenzy: an event during which gem prices are cut.
 class FrenzyOfferController {
@@ -38,4 +39,13 @@ public:
     void showFrenzyQuickPurchase(QuickPurchaseMenuLocation location);
     bool shouldShowFrenzyOfferBanner() const;
     engine::Node* createFrenzyOfferBanner() const;
+
+    bool isActive() const;
+    bool isDiscountActive() const;
+    void onFrenzyTabOpened();
+    bool shouldShowFrenzyTabNotificator() const;
+    bool isFrenzyNPCsTabStepByStepTutorialSeen() const;
+    void showFrenzyNPCsTabStepByStepTutorial(BaseTabbedMenu& menu);
+    bool enabled = false;
+    int discountPercent = 0;
 };

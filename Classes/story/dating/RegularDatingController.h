@@ -14,4 +14,8 @@ public:
     int getReadingNPCId() const;
     void removeConversation(int conversationId);
     std::string expandNotes(std::string text, const NPCState& npc) const;
+
+    void activateStory(double time, int npcId);
+    void setupStoryReadingByConversationId(int npcId, int conversationId);
+    void setupStoryReadingByConversationIndex(int npcId, int conversationIndex);
 };

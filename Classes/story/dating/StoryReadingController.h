@@ -30,4 +30,8 @@ public:
     ConversationState* getActiveConversationState() const;
     /// Negative when no chapter is being read.
     int getReadingConversationIndex() const;
+
+    void switchCounterPartInDatingFeatures(int oldNpcId, int newNpcId);
+    bool isNPCInActiveDatingFeature(int npcId) const;
+    bool isInDatingFeatureDateCreationScreen() const;
 };

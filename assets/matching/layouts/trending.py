@@ -1,0 +1,41 @@
+"""The trending grid, one of its cards at full size, and its tutorial."""
+from assets.kit import *
+from assets.matching.art.cards import CARD, CARD_BORDER, LIKE, PLAIN_SCRIM, card_face, card_picture
+from assets.matching.art.scenes import EMPTY_DECK, HAND
+
+GRID_TOP = 130
+FIRST_CARD = (MID - (CARD[0] / 2 + 20) / 2, FULL - HEADER_HEIGHT - GRID_TOP - (CARD[1] / 2 + 38) / 2)
+
+layout("TrendingProfilesMenu",
+       node("rootNode", node("scrollableArea", node(
+           "scrollableContent",
+           heading("title", "Everyone's talking about them", color=WHITE, font_size=LARGE, size=(FULL - 2 * MARGIN, 56),
+                   at=(MID, FULL - 96)),
+           label("noProfilesLabel", "You've met everyone who is trending. Check back soon!",
+                 sprite(None, EMPTY_DECK, at=(MID, FULL + 190)), color=LILAC, font_size=LARGE, size=(520, 110), at=(MID, MID - 80)),
+           node("cellsNode", size=(FULL, 0), at=(0, FULL - GRID_TOP), anchor="bottom_left")))))
+
+layout("FocusedNPCProfileMenu",
+       node("rootNode", node("NPCHolder", size=CARD, at=(MID, MID + 80)),
+            image_button("swipeRightBtn", "swipeRightClicked", **LIKE, at=(MID, MID - 534))))
+
+
+def sample_card(at, rotation=0):
+    return card_face(None, card_picture(None, "1002_profile_match_0.webp"),
+                     sprite(None, PLAIN_SCRIM, at=(MID, CARD_BORDER - 1), anchor="bottom"),
+                     heading(None, "Nora", color=WHITE, font_size=84, at=(MID, 130)), at=at, scale=0.5, rotation=rotation)
+
+
+def caption(title, text, y):
+    return [heading(None, title, color=WHITE, size=(FULL - 3 * MARGIN, 64), at=(MID, y)),
+            body_text(None, text, color=LILAC, height=90, valign="top", at=(MID, y - 92))]
+
+
+x, y = FIRST_CARD
+tutorial("TrendingProfilesTutorialMenu",
+         [sprite(None, HAND, at=(MID + 70, FULL - HEADER_HEIGHT - 134)), disc(None, 200, icon(None, "flame", 120), at=(MID, MID + 110)),
+          caption("See who's trending", "These are the people everybody is falling for right now.", MID - 70)],
+         [sample_card((x + 90, y), rotation=9), sprite(None, HAND, at=(x + 240, y - 130)), icon(None, "right", 72, at=(x + 350, y)),
+          caption("Swipe right to like", "No need to wait for them to turn up in your deck.", y - 330)],
+         [sample_card(FIRST_CARD), sprite(None, HAND, at=(x + 110, y - 110)),
+          caption("Tap for a closer look", "Open a card to read the whole profile first.", y - 330)])
