@@ -188,8 +188,9 @@ private:
 
     /// The highest completed level whose reward has been given.
     int lastCollectedLevel_ = -1;
-    /// Earned and not yet announced.
-    IntimacyReward pendingReward_;
+    // Earned and not yet announced.
+    int pendingIntimacyGems_ = 0;
+    int pendingBonusSceneId_ = 0;
 
     std::set<int> boughtItems_;
     std::set<int> boughtChoices_;

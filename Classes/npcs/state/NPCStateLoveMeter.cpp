@@ -63,11 +63,11 @@ void NPCState::checkIntimacyReward(bool announce) {
     }
     if (earned.bonusSceneId >= 1) {
         BonusScenesUIState::get().addPendingAnnouncements(getNPCId());
-        pendingReward_.bonusSceneId = earned.bonusSceneId;
+        pendingBonusSceneId_ = earned.bonusSceneId;
     }
     if (earned.gems >= 1) EngagementCampaignsController::get().cancelShowingLevelUpMenu();
     // An earlier reward may still be waiting for a heart to land.
-    pendingReward_.gems += earned.gems;
+    pendingIntimacyGems_ += earned.gems;
 
     if (!ConversationController::get().lovePointsAnimationRunning) sendNotificationsForUpdatedLovePoints(announce);
 }
@@ -92,7 +92,7 @@ void NPCState::collectNextLevel(IntimacyReward& earned) {
 }
 
 void NPCState::sendNotificationsForUpdatedLovePoints(bool announce) {
-    const IntimacyReward reward = std::exchange(pendingReward_, {});
+    const IntimacyReward reward{std::exchange(pendingIntimacyGems_, 0), std::exchange(pendingBonusSceneId_, 0)};
     if (reward.gems >= 1) {
         postNotification("intimacyLevelRewardReached", reward);
     } else if (announce) {
