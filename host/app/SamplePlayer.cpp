@@ -8,7 +8,13 @@
 #include "engine/core/Settings.h"
 #include "npcs/records/NPCProfile.h"
 #include "npcs/state/ActiveNPCsState.h"
+#include "Base/util/FileHelpers.h"
+#include "avatar/creation/AvatarItems.h"
+#include "avatar/pictures/AvatarCreator.h"
+#include "engine/core/FileUtils.h"
+#include "engine/render/Image.h"
 #include "shell/state/PlayerState.h"
+#include "shell/state/PlayerStateController.h"
 #include "shell/state/SessionState.h"
 
 namespace host {
@@ -24,7 +30,29 @@ void finishFirstTimeFlow() {
     session.welcomeBundleCollected = true;
     session.setFTUECompleted();
     engine::Settings::get().setBool("firstSession", false);
-    PlayerState::get().playerName = "Alex";
+}
+
+/// The device has her picture already, so no start needs GL to render it.
+void keepPicture(std::string_view photo) {
+    const engine::FileUtils& files = engine::FileUtils::get();
+    if (const auto image = engine::Image::decode(orvautils::file::readAll(photo))) {
+        image->save(files.getWritablePath().append(AvatarCreator::kCurrentLookFile));
+    }
+}
+
+void becomeAlex() {
+    // The first of the offered photos.
+    constexpr AvatarItems kAvatar{.skinId = 23101, .hairstyleId = 27101, .outfitId = 14004, .backgroundId = 30001};
+    constexpr int kLeo = 505;
+
+    PlayerStateController::get().setPlayerLookFTUE(*kAvatar.createLook(), kAvatar.skinId, kAvatar.hairstyleId,
+                                                   kAvatar.outfitId, kAvatar.backgroundId, /*predefined=*/true);
+    keepPicture("ftueAvatar1.webp");
+
+    PlayerState& player = PlayerState::get();
+    player.playerName = "Alex";
+    player.zodiacId = kLeo;
+    player.chosenTraits = {601, 602, 603};
 }
 
 const NPCProfile& npcCalled(const std::string& shortName) {
@@ -62,7 +90,7 @@ SamplePlayer newPlayer() {
 }
 
 SamplePlayer returningPlayer() {
-    return newPlayer().with(finishFirstTimeFlow).withGems(100);
+    return newPlayer().with(finishFirstTimeFlow).with(becomeAlex).withGems(100);
 }
 
 std::map<std::string, SamplePlayer> sampleSaves() {

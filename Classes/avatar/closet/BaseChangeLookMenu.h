@@ -65,6 +65,7 @@ protected:
 
 private:
     enum class DescriptionLocation { Raised, Lowered };
+    enum class Payment { None, Gems, Ticket };
 
     /// Where the nodes that go with the description stand.
     struct PanelPositions {
@@ -83,6 +84,7 @@ private:
     };
 
     const CharacterLookProfile* findItem(int lookId) const;
+    Payment getPayment() const;
     const PanelPositions& panelPositions() const;
     bool isDescriptionRaised() const { return descriptionLocation_ == DescriptionLocation::Raised; }
 
@@ -99,11 +101,11 @@ private:
 
     // BaseChangeLookMenuSelection.cpp: confirming
 
+    void onLookBought();
     void setSelectedNodeInfo(int lookId, bool fill);
     engine::Node& showSelectedNode();
     void runSelectedNodeMoveUp(int lookId);
     void runSelectionAnimation(int lookId);
-    void burstAroundModel();
     void completeConfirmation();
 
     std::vector<LookIdWithReward> looks_;

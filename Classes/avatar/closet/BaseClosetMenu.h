@@ -34,6 +34,9 @@ public:
 protected:
     /// How long the description panel and what goes with it take to slide.
     static constexpr float kPanelMoveDuration = 0.28f;
+    // The selected look's card comes and goes by way of a point above its place.
+    static constexpr float kHopHeight = 1.15f;
+    static constexpr float kHopDuration = 0.24f;
 
     static constexpr float getModelMoveDuration() { return 0.5f; }
 
@@ -86,7 +89,7 @@ protected:
 
     /// The closet takes no touches until the panel has arrived.
     void slidePanel(engine::Node& panel, engine::Vec2 target);
-    static void slideWithPanel(engine::Node& node, engine::Vec2 target);
+    static void slideWithPanel(engine::Node& node, engine::Vec2 target, float duration = kPanelMoveDuration);
 
     // The selection animation
 

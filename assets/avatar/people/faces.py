@@ -34,6 +34,7 @@ class Expression:
 
 EXPRESSIONS = {
     "neutral": Expression(),
+    "smile": Expression(lids=(0.9, 0.9), brow_lift=(3, 3), smile=14, mouth_width=27, blush=0.36),
     "happy": Expression(lids=(0.88, 0.88), brow_lift=(3, 3), smile=10, mouth_open=24, mouth_width=27, blush=0.3),
     "laughing": Expression(lids=(0, 0), brow_lift=(5, 5), smile=10, mouth_open=32, mouth_width=28, blush=0.36),
     "flirty": Expression(lids=(0.85, 0), brow_lift=(6, -2), smile=11, smirk=7, blush=0.36),

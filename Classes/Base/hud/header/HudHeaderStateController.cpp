@@ -2,6 +2,7 @@
 
 #include "Base/animation/AnimationController.h"
 #include "Base/hud/HudLayer.h"
+#include "Base/hud/MainLayer.h"
 #include "Base/hud/header/HudHeader.h"
 #include "Base/hud/header/SpriteTitleHeader.h"
 #include "Base/scene/GameScene.h"
@@ -56,8 +57,20 @@ QELLayer* createHeaderMenu(HeaderMenuState state, Size size) {
 }
 
 /// The top of the menu stack or, below that, the chat or story that is being read.
+/// The screens of the first-time flow are in no queue, but they cover the tabs.
+QELLayer* findFirstTimeScreen() {
+    QELLayer* top = nullptr;
+    for (Node* child : MainLayer::get().node("FTUENode").getChildren()) {
+        if (child->isRunning()) top = dynamic_cast<QELLayer*>(child);
+    }
+    return top;
+}
+
 QELLayer* findScreenOnTop() {
-    if (QELLayer* top = HudLayer::get().getTopActiveObject()) return top;
+    QELLayer* top = HudLayer::get().getTopActiveObject();
+    if (top && top->shownAsPopup) return top;
+    if (QELLayer* firstTimeScreen = findFirstTimeScreen()) return firstTimeScreen;
+    if (top) return top;
     if (const auto& ai = AICharactersController::get(); ai.activeNPCState) return ai.textingMenu;
 
     const StoryState state = GameScene::get().getStoryState();

@@ -1,0 +1,42 @@
+#include "avatar/closet/BaseDatingClosetMenu.h"
+
+#include "Base/animation/AnimationController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view kSparklesFile = "outfit_sparkle.plist";
+
+}  // namespace
+
+bool BaseDatingClosetMenu::init() {
+    if (!initChangeLookMenu()) return false;
+    exitAfterConfirm_ = false;
+    shopOpensAtOnce = true;
+    return true;
+}
+
+void BaseDatingClosetMenu::applyLook() {
+    if (onLookApplied) onLookApplied(selectedLook().lookId);
+}
+
+void BaseDatingClosetMenu::purchasePremiumLook(Callback onSuccess, Callback onFailure) {
+    purchaseSelectedLook(std::move(onSuccess), std::move(onFailure),
+                         /*gemsOnly=*/isSpecialOutfit(selectedLook().lookId));
+}
+
+void BaseDatingClosetMenu::setParticleEffect(int lookId) {
+    if (!sparkles_) {
+        sparkles_ = AnimationController::animateParticles(rootNode(), kSparklesFile, /*removeWhenFinished=*/false, 0,
+                                                          ParticleSystem::PositionType::Grouped);
+        if (!sparkles_) return;
+        sparkles_->setLocalZOrder(-1);
+    }
+
+    if (!isPricedSpecialOutfit(lookId)) {
+        sparkles_->stopSystem();
+    } else if (!sparkles_->isActive()) {
+        sparkles_->initWithFile(kSparklesFile);
+    }
+}
