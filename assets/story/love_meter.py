@@ -6,7 +6,8 @@ LEVELS = [("Strangers", 10, 0, SKY, "smile"), ("Friends", 20, 5, TEAL, "chat"), 
           ("Crush", 30, 10, PEACH, "sparkle"), ("", 35, 10, PEACH, "sparkle"), ("Dating", 45, 15, CORAL, "heart"),
           ("", 55, 15, CORAL, "heart"), ("In Love", 70, 25, CORAL, "flame"), ("Soulmates", 100, 40, GOLD, "crown")]
 # The size of the bar in each place that shows one.
-BARS = {"texting": (220, 16), "chat": (200, 14), "npc": (400, 26), "conversationEnd": (440, 28)}
+BARS = {"texting": (132, 132), "chat": (132, 132), "npc": (400, 26), "conversationEnd": (440, 28)}
+RINGS = ("texting", "chat")  # These go round an avatar.
 ICON_SIDE = 64
 
 
@@ -19,7 +20,9 @@ def status_icon(color, glyph_name, side):
 def bar_picture(place, color=SKY):
     width, height = BARS[place]
     fill = linear(lighter(color, 0.3), color, to=(1, 0))
-    return picture(f"love_bar_{place}_{color[1:]}.webp", Drawing(width, height, rect(0, 0, width, height, fill, height / 2)))
+    shape = (circle(width / 2, height / 2, width / 2 - 5, "none", stroke=color, stroke_width=9) if place in RINGS
+             else rect(0, 0, width, height, fill, height / 2))
+    return picture(f"love_bar_{place}_{color[1:]}.webp", Drawing(width, height, shape))
 
 
 def love_status(**keys):
@@ -28,7 +31,7 @@ def love_status(**keys):
 
 
 def love_bar(place, track=PLUM_LINE, **keys):
-    """The bar of one of the places in BARS, with the nodes that LoveMeterHandler looks for."""
+    """A straight bar, with the nodes that LoveMeterHandler looks for."""
     size = BARS[place]
     return node("loveMeterBackground", panel(None, color=track, radius=size[1] // 2 - 1),
                 progress("loveMeterPotentialProgress", bar_picture(place), percentage=0, opacity=110),
