@@ -76,7 +76,7 @@ for index, (name, lines) in enumerate(ZODIACS.items()):
                          "bigIcon": picture(f"zodiac_{sign}_big.webp", medal(108, element, symbol))}])
 
 parameters({
-    "FTUETraits": list(TRAITS)[:9],
+    "FTUETraits": list(TRAITS),
     "genres": [{"id": number, "name": name, "npcIds": npcs,
                 "image": picture(f"genre_{number}.webp", medal(96, color, glyph(glyph_name, 0, 0, 48)))}
                for number, (name, glyph_name, color, npcs) in enumerate(GENRES, 1)],

@@ -35,7 +35,7 @@ void finishFirstTimeFlow() {
 /// The device has her picture already, so no start needs GL to render it.
 void keepPicture(std::string_view photo) {
     const engine::FileUtils& files = engine::FileUtils::get();
-    if (const auto image = engine::Image::decode(orvautils::file::readAll(photo))) {
+    if (const auto image = engine::Image::decode(orvautils::file::readAllBinaryToString(photo))) {
         image->save(files.getWritablePath().append(AvatarCreator::kCurrentLookFile));
     }
 }

@@ -27,6 +27,7 @@ bool FTUEChooseNameMenu::init(OnChosen onChosen, bool delayKeyboard) {
 
     // While the keyboard is open nothing can be pressed, so the continue button never lags behind the text.
     field_ = replaceLabelWithEditBox(node<Label>("nameLabel"), {}, kMaxNameLength, /*allowEmoji=*/false);
+    field_->setName("nameField");
     field_->onEditingBegan = [this](EditBox&) { setTouchEnabledOnScreen(false); };
     field_->onEditingEnded = [this](EditBox&, EditBox::EndAction) {
         setTouchEnabledOnScreen(true);

@@ -226,10 +226,8 @@ void AnimatedGift::adWatchedUpdate(const AdBonus& bonus) {
 
 // Collecting
 
-void AnimatedGift::collectClicked(Ref* sender) {
-    auto* button = dynamic_cast<MenuItem*>(sender);
-    if (!button) return;
-    button->setEnabled(false);
+void AnimatedGift::collectClicked(MenuItem& button) {
+    button.setEnabled(false);
     handleTouchEnded();
 }
 

@@ -90,7 +90,7 @@ protected:
 private:
     static std::string_view getPlistName(BoxColor color);
 
-    void collectClicked(engine::Ref* sender);
+    void collectClicked(engine::MenuItem& button);
     void adWatchedUpdate(const AdBonus& bonus);
     void restoreGemsNode();
 

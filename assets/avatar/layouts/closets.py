@@ -55,7 +55,7 @@ PANEL_Y, PANEL_LOW_Y = 204, -146
 layout("AvatarCreateClosetMenu",
        node("rootNode",
             sprite("background", "30001_background.webp"),
-            stage(0.72, share(0.64) - 1600, share(0.69) - 1264, share(0.56) - 500, share(0.56) - 500),
+            stage(0.72, share(0.64) - 1600, share(0.69) - 1264, share(0.45) - 410, share(0.45) - 410),
             nine_slice("avatar_overlay", shade, margins=(0.25, 0.01, 0.25, 0.01), size=(FULL, 420), **ON_FLOOR),
             arrows(share(0.55)),
             card("descriptionNode",

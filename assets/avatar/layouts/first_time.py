@@ -3,7 +3,8 @@ import math
 
 from assets.avatar.wardrobe import PHOTO_RADIUS, PHOTO_SIDE
 from assets.kit import *
-from assets.store.art.gift_box import BOX, box_parts
+from assets.store.art.gift_box import BOX
+from assets.store.layouts.gifts import STANDARD
 
 STEPS = 5
 TOP_BAR, BOTTOM_BAR = 110, 170
@@ -189,7 +190,7 @@ layout("IntroCutScene", node("rootNode", sprite(None, color=NIGHT, size=FILL)))
 
 
 def closed_gift(name, **keys):
-    lid, inside, front = box_parts("gift", CORAL, GOLD)
+    lid, _, front = STANDARD
     return node(name, sprite(None, front, at=(MID, 0), anchor="bottom"), sprite(None, lid, at=(MID, 222)), size=BOX,
                 **keys)
 

@@ -9,12 +9,13 @@ picture("trait_shine_mask_small.webp", Drawing(TRAIT_SIDE, TRAIT_SIDE, circle(64
 picture("trait_shine_small.webp",
         Drawing(70, TRAIT_SIDE, polygon([(40, 0), (70, 0), (30, TRAIT_SIDE), (0, TRAIT_SIDE)], WHITE, opacity=0.55)))
 
-chosen = picture("trait_chosen.webp", Drawing(160, 160, circle(80, 80, 76, "none", stroke=WHITE, stroke_width=6),
+chosen = picture("trait_chosen.webp", Drawing(160, 160, circle(80, 80, 76, "none", stroke=CORAL, stroke_width=8),
                                               circle(132, 132, 27, WHITE), circle(132, 132, 22, CORAL),
                                               glyph("check", 132, 132, 26)))
 
 layout("TraitCell",
        menu(None, touch_area("traitCell", None,
+                             disc(None, 138, color=WHITE, at=ICON_PLACE),  # A picked icon fades, and so turns pale.
                              sprite(None, f"{FALLBACK_TRAIT}_image.webp",
                                     sprite(None, news_dot(), at=(FULL - 16, FULL - 16), tag=BADGE, visible=False),
                                     at=ICON_PLACE, scale=1.1, tag=ICON),
