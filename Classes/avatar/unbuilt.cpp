@@ -5,4 +5,3 @@
 void BonusScenesController::onGameStarted() {}
 void BonusScenesController::showOldUsersInformativePopup() {}
 void BonusScenesController::removeConversations(const NPCProfile&) {}
-

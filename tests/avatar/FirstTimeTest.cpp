@@ -121,6 +121,7 @@ TEST_P(FirstTimeOnAnyPhone, ANewcomerTapsHerWayFromThePolicyToTheGift) {
     look("ftue_welcome");
     collectTheGift();
     player.wait(15);
+    look("ftue_deck");
 
     EXPECT_EQ(player.gems(), gems + kWelcomeGems);
     EXPECT_THAT(savedSkinTone(), testing::Field(&Color4B::r, testing::AllOf(testing::Gt(0x70), testing::Lt(0x98))));
@@ -163,9 +164,9 @@ TEST_P(FirstTimeOnAnyPhone, AnAvatarFromTheClosetBecomesTheFirstSelectedPhoto) {
     player.tap("Continue");
     const PlayerState& state = PlayerState::get();
     EXPECT_FALSE(state.ftueLookPredefined);
-    EXPECT_THAT((std::array{state.skinProfileId, state.hairstyleProfileId, state.outfitProfileId,
-                            state.backgroundProfileId}),
-                ElementsAre(23108, 27108, 14005, 30002));
+    EXPECT_THAT(
+        (std::array{state.skinProfileId, state.hairstyleProfileId, state.outfitProfileId, state.backgroundProfileId}),
+        ElementsAre(23108, 27108, 14005, 30002));
     EXPECT_THAT(state.currentPlayerLook->getAllItems(), ElementsAre(14005, 23108, 27108));
 }
 
@@ -222,19 +223,20 @@ TEST_F(FirstTime, ANameIsTakenAsTypedUnlessItIsEmpty) {
     EXPECT_TRUE(canContinue());
 
     const std::pair<std::string, std::string> kTypedAndKept[] = {
-        {std::string(40, 'W'), std::string(32, 'W')}, {"Mia💖", "Mia"}, {"ليلى", "ليلى"}, {"  ", "  "}};
+        {std::string(40, 'W'), std::string(32, 'W')}, {"Mia💖", "Mia"}, {"ليلى", "ليلى"}, {"  ", ""}, {"Mia ", "Mia "}};
     for (const auto& [typed, kept] : kTypedAndKept) {
         player.tap("nameField");
         enterName(typed);
         look("ftue_name_" + std::to_string(typed.size()));
         EXPECT_EQ(player.node<EditBox>("nameField").getString(), kept);
+        EXPECT_EQ(canContinue(), !kept.empty());
     }
 
     // The first tap beside the box only ends the editing.
     player.tap("nameField");
     player.tapAt({0.5f, 0.7f});
     player.tap("Continue");
-    EXPECT_EQ(PlayerState::get().playerName, "  ");
+    EXPECT_EQ(PlayerState::get().playerName, "Mia ");
 }
 
 TEST_F(FirstTime, TraitsToggleAndAFourthGenreReplacesTheOldest) {

@@ -22,9 +22,13 @@ TEST_F(Traits, TheGridGreysWhatThePlayerLacksMarksWhatIsNewAndReusesItsCells) {
     Node& view = *Node::create();
     view.setContentSize({700, 900});
     Menu& menu = *Menu::create();
-    const auto layOut = [&] { TraitController::addTraitsList({table.begin(), table.end()}, view, menu, {}, {.markUnseen = true}); };
+    const auto layOut = [&] {
+        TraitController::addTraitsList({table.begin(), table.end()}, view, menu, {}, {.markUnseen = true});
+    };
     const auto icon = [&](int id) { return menu.getChildByTag(id)->getChildByTag<Sprite>(TraitController::kIconTag); };
-    const auto isMarked = [&](int id) { return icon(id)->getChildByTag(TraitController::kUnseenBadgeTag)->isVisible(); };
+    const auto isMarked = [&](int id) {
+        return icon(id)->getChildByTag(TraitController::kUnseenBadgeTag)->isVisible();
+    };
 
     layOut();
     EXPECT_THAT(icon(kCreative)->getFileName(), testing::EndsWith("604_image.webp"));

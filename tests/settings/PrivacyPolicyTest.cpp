@@ -1,5 +1,4 @@
 #include "settings/privacy/PrivacyPolicyMenu.h"
-
 #include "tests/support/HudTest.h"
 
 namespace {

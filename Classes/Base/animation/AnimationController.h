@@ -188,8 +188,9 @@ public:
     // Effects
 
     /// Adds an effect in the middle of `parent`; null when it cannot be loaded. A duration of 0 keeps the file's.
-    static engine::ParticleSystem* animateParticles(Node& parent, std::string_view fileName, bool removeWhenFinished,
-                                                    float duration = 0, engine::ParticleSystem::PositionType positionType = engine::ParticleSystem::PositionType::Free);
+    static engine::ParticleSystem* animateParticles(
+        Node& parent, std::string_view fileName, bool removeWhenFinished, float duration = 0,
+        engine::ParticleSystem::PositionType positionType = engine::ParticleSystem::PositionType::Free);
     static void explodeParticlesOnce(Node& parent, std::string_view fileName, float scale, float delay = 0);
     /// Sweeps `shine` across the shape of `mask` again and again. Neither may have a parent yet.
     static void animateHighlight(Node& parent, Node& mask, Node& shine, float startDelay, float sweepDuration,

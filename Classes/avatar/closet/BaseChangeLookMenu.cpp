@@ -159,11 +159,12 @@ BaseChangeLookMenu::Prices BaseChangeLookMenu::getRegularAndCurrentPrice(int loo
     const CharacterLookProfile* item = findItem(lookId);
     if (!item) return {};
 
-    const int regular =
-        item->shouldUseDefaultCost() ? intForKey(Parameters::get().getParameters(), "outfitCost") : item->getPriceGems();
+    const int regular = item->shouldUseDefaultCost() ? intForKey(Parameters::get().getParameters(), "outfitCost")
+                                                     : item->getPriceGems();
     if (StoryReadingController::get().isLookBought(lookType_, lookId)) return {regular, 0};
 
-    const float discounted = static_cast<float>(regular) * FrenzyOfferController::getDiscountPercentModifier(frenzyNpcId);
+    const float discounted =
+        static_cast<float>(regular) * FrenzyOfferController::getDiscountPercentModifier(frenzyNpcId);
     return {regular, static_cast<int>(discounted)};
 }
 

@@ -1,15 +1,12 @@
-// What the closets and the first-time flow call in features that are not built yet.
+// What the closets call in features that are not built yet.
 
 #include "avatar/looks/ChangeLookType.h"
-#include "matching/deck/MatchController.h"
 #include "store/rewards/RewardType.h"
 #include "store/spending/Payment.h"
 #include "store/spending/PurchaseUtilities.h"
 #include "story/conversation/ConversationState.h"
 #include "story/dating/StoryReadingController.h"
 #include "story/scene/ConversationMenu.h"
-
-[[gnu::weak]] void MatchController::updateFirstBatch(const std::vector<int>&) {}
 
 [[gnu::weak]] void ConversationState::setWwiseState(std::string_view, std::string_view) {}
 

@@ -1,8 +1,8 @@
 #include "avatar/creation/AvatarCreateMenu.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "Base/animation/AnimationController.h"
 #include "Base/content/GameProfile.h"

@@ -1,8 +1,8 @@
 #include "avatar/first_time/FTUEChooseAvatarMenu.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "Base/content/Parameters.h"
 #include "Base/hud/MainLayer.h"
@@ -66,7 +66,8 @@ void FTUEChooseAvatarMenu::addOfferedPhotos() {
 
         const std::string fileName = fmt::format("ftueAvatar{}.webp", photos_.size() + 1);
         Sprite* sprite = FileUtils::get().isFileExist(fileName) ? Sprite::create(fileName) : nullptr;
-        if (!sprite) sprite = AvatarCreator::createPhoto(*Model::create(*look), items.backgroundId, getPhotoSize(), fileName);
+        if (!sprite)
+            sprite = AvatarCreator::createPhoto(*Model::create(*look), items.backgroundId, getPhotoSize(), fileName);
 
         addCell(*sprite, fileName);
         photos_.push_back({look, items, sprite, /*predefined=*/true});

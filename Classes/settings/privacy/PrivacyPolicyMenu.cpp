@@ -55,7 +55,8 @@ void PrivacyPolicyMenu::setHeaderState() {
 // The text
 
 void PrivacyPolicyMenu::setPolicyText() {
-    const Value file = loadPropertyList(LocalizationController::get().getLocalizedPlistPath("102_privacy_policy.plist"));
+    const Value file =
+        loadPropertyList(LocalizationController::get().getLocalizedPlistPath("102_privacy_policy.plist"));
     const ValueVector& sections = file.asValueVector();
     Node& column = node("scrollNode");
 

@@ -246,7 +246,8 @@ void AnimatedGift::runExitAnimation() {
 void AnimatedGift::bounceRewardUpAndDown() {
     Node& icon = node("rewardIcon");
     const float scale = icon.getScale();
-    icon.runAction(sequence(scaleTo(0.1f, scale * 1.25f), scaleTo(0.1f, scale), call([this] { animateElementsExit(); })));
+    icon.runAction(
+        sequence(scaleTo(0.1f, scale * 1.25f), scaleTo(0.1f, scale), call([this] { animateElementsExit(); })));
 }
 
 void AnimatedGift::animateElementsExit() {

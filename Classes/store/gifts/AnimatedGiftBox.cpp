@@ -77,8 +77,9 @@ void AnimatedGift::resetGiftScale() {
 void AnimatedGift::animateGiftTop() {
     Node& lid = node("giftTop");
     const bool vanishes = boxAnimationBehavior_ == BoxAnimationBehavior::Vanish;
-    lid.runAction(together(scaleTo(0.15f, lid.getScale() * kLidGrowth), easeOut(moveBy(0.15f, {0, scaled(kLidLift)}), 2),
-                           rotateBy(0.15f, -kLidTilt), vanishes ? sequence(delay(0.1f), fadeOut(0.05f)) : nullptr));
+    lid.runAction(together(scaleTo(0.15f, lid.getScale() * kLidGrowth),
+                           easeOut(moveBy(0.15f, {0, scaled(kLidLift)}), 2), rotateBy(0.15f, -kLidTilt),
+                           vanishes ? sequence(delay(0.1f), fadeOut(0.05f)) : nullptr));
     WwiseWrapper::get().playUISoundEffect("uisfx_giftrewardopen");
 }
 

@@ -27,7 +27,8 @@ void AnimatedReward::animateCollectRewardWithScaleUp(Node& node, float scaleUpDu
 Action* AnimatedReward::getCollectRewardAnimation(Node& node, const RewardFlight& flight) {
     Node& target = flight.target ? *flight.target : HudHeader::get().node("gemIcon");
     const Vec2 targetScale = target.getWorldScale();
-    const Size targetSize{target.getContentSize().width * targetScale.x, target.getContentSize().height * targetScale.y};
+    const Size targetSize{target.getContentSize().width * targetScale.x,
+                          target.getContentSize().height * targetScale.y};
     setRewardNode(node, target, flight.start);
 
     const Vec2 end = target.getAnchorPointInPoints();

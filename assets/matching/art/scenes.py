@@ -50,6 +50,6 @@ picture("its_match_heart_avatar_mask.webp", Drawing(560, 560, heart_shape(560, p
 
 particles("its_match", Drawing(64, 64, glyph("heart", 32, 32, 60)), maxParticles=36, life=[3.2, 1], angle=[90, 18],
           speed=[90, 50], startSize=[40, 22], startSpin=[0, 30], spinSpeed=[0, 20], startColor=[1, 0.93, 0.93, 0.55],
-          fadeIn=0.5)
+          fadeIn=0.5, positionVariance=[375, 700])
 particles("crush_hearts", Drawing(64, 64, love_heart(32, 32, 60)), maxParticles=14, life=[2.8, 0.6], angle=[90, 12],
           speed=[200, 60], positionVariance=[330, 0], startSize=[52, 20], startSpin=[0, 25], fadeIn=0.3)
