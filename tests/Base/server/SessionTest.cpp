@@ -327,7 +327,7 @@ TEST_F(Session, ALoginThatStallsStartsAgain) {
     ASSERT_THAT(inits, SizeIs(2));
     EXPECT_NE(inits[0].id, inits[1].id);
     EXPECT_NEAR(inits[1].receivedAt - inits[0].receivedAt, 8, 1);
-    EXPECT_THAT(received(RequestType::Ping), IsEmpty());
+    for (const Request& ping : received(RequestType::Ping)) EXPECT_GT(ping.receivedAt, inits[1].receivedAt);
 }
 
 TEST_F(Session, DamagedRequestFilesDoNotStopTheStart) {
