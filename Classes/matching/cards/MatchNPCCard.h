@@ -32,6 +32,8 @@ public:
     /// Shrinks the card, but its small print less so.
     void resizeCardWithMultiplier(float factor);
     void makeCharacterGrayscale();
+    /// Dresses the card again, for a discount that has begun or ended. A hidden card stays hidden.
+    void onFrenzyUIRefresh();
 
     /// Turns the card over, with all touches blocked meanwhile.
     void animateFlipCard();
@@ -52,7 +54,6 @@ private:
     /// Returns the width of the whole badge.
     float placeBadgeIcon(const CardArt& art, float textRoom);
     void setTimeLimitedSticker(bool visible, bool seasonal);
-    void onFrenzyUIRefresh();
 
     void flipFront(int turn);
     void flipBack(int turn);

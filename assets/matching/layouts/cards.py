@@ -42,7 +42,7 @@ layout("MatchNPCCard",
 
 GIFTS = picture("fan_gifts_card.webp", Drawing(
     *INSIDE, rect(0, 0, *INSIDE, linear(VIOLET, "#4B2493", PLUM)), rays(760).placed(-47, 0, 760),
-    circle(333, 380, 170, WHITE, opacity=0.16), glyph("gift", 333, 380, 220, GOLD), love_heart(170, 220, 90, rotate=-16),
+    circle(333, 380, 170, PLUM_RAISED), glyph("gift", 333, 380, 220, GOLD), love_heart(170, 220, 90, rotate=-16),
     gem(510, 530, 90), sparkles((500, 200, 56), (140, 540, 40))))
 
 layout("MatchFanGiftsCard",

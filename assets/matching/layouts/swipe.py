@@ -27,12 +27,12 @@ def extra_profiles():
     caption = node("noMatchLabelNode", label(None, "Can't wait? Meet someone now.", color=LILAC, size=(FULL - 48, FULL)),
                    size=(FULL, 48))
     return [panel("noMatchBoard", node(None, caption, size=(FULL, 56), at=(MID, FULL - 52)), color=PLUM_RAISED,
-                  radius=POPUP_RADIUS, size=(610, 320), at=(MID, MID - 180), anchor="top"),
+                  radius=POPUP_RADIUS, size=(610, 312), at=(MID, MID - 164), anchor="top"),
             menu("menu",
                  offer("getFreeProfile", "getFreeProfileClicked", "primary", "1", "free profile",
                        in_row(icon, "getFreeProfileIcon", "video")),
                  offer("buyProfile", "buyProfilesClicked", "gem", "", "new profiles", price),
-                 size=(FULL, 204), at=(MID, MID - 374))]
+                 size=(FULL, 204), at=(MID, MID - 354))]
 
 
 def time_gift():
@@ -41,15 +41,15 @@ def time_gift():
                            icon(None, "clock", 48, PLUM, at=(MID, MID + 24)),
                            label("timeAmountLabel", font=BOLD, size=(104, 40), at=(MID, MID - 24))),
                 label("tapToApplyLabel", "Tap to apply", font=BOLD, font_size=SMALL, color=GOLD, size=(180, 36), at=(MID, -24)),
-                size=132, at=(FULL - 104, MID + 400), visible=False)
+                size=132, at=(FULL - 108, MID + 446), visible=False)
 
 
 def empty_deck():
     """The picture and the two texts show behind the last card, so they stay within its smallest size."""
     timer = node("timerNode", in_row(label, "newProfilesLabel", "New profiles in", font_size=LARGE, color=WHITE),
                  in_row(label, "timerLabel", "00:00:00", font=BOLD, font_size=LARGE, color=GOLD, size=(160, 56)),
-                 size=(FULL - 2 * MARGIN, 56), at=(MID, MID - 116))
-    return node("noMoreProfilesNode", sprite(None, EMPTY_DECK, at=(MID, MID + 280)),
+                 size=(FULL - 2 * MARGIN, 56), at=(MID, MID - 104))
+    return node("noMoreProfilesNode", sprite(None, EMPTY_DECK, at=(MID, MID + 252), scale=0.86),
                 heading(None, "You're all caught up", color=WHITE, size=(470, 60), at=(MID, MID + 76)),
                 label(None, "Somebody new is already on their way to you.", color=LILAC, size=(450, 90), at=(MID, MID - 8)),
                 timer, extra_profiles(), time_gift(), visible=False)

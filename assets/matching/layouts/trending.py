@@ -27,8 +27,9 @@ def sample_card(at, rotation=0):
 
 
 def caption(title, text, y):
-    return [heading(None, title, color=WHITE, size=(FULL - 3 * MARGIN, 64), at=(MID, y)),
-            body_text(None, text, color=LILAC, height=90, valign="top", at=(MID, y - 92))]
+    return cell(None, heading(None, title, color=WHITE, size=(FULL - 3 * MARGIN, 64), at=(MID, MID + 50)),
+                body_text(None, text, color=LILAC, size=(520, 90), at=(MID, MID - 36)),
+                height=220, color=PLUM_RAISED, at=(MID, y - 64))
 
 
 x, y = FIRST_CARD
