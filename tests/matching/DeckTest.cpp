@@ -11,7 +11,7 @@
 #include "tests/support/GameStateTest.h"
 
 using namespace engine;
-using testing::AllOf, testing::Contains, testing::ElementsAre, testing::IsEmpty, testing::Not, testing::SizeIs;
+using testing::AllOf, testing::ElementsAre, testing::IsEmpty, testing::SizeIs;
 
 namespace {
 

@@ -5,7 +5,7 @@ CARD = (686, 1000)
 CARD_RADIUS, CARD_BORDER = 40, 14
 INSIDE = (CARD[0] - 2 * CARD_BORDER + 8, CARD[1] - 2 * CARD_BORDER + 8)  # Its edges lie under the border.
 LIKE_SIDE, PASS_SIDE, BUTTON_HALO = 164, 132, 36
-WINE, OCEAN, DEEP_TEAL, BRONZE = "#4C1238", "#123A7A", "#0A4A4E", "#4A2A08"
+WINE, OCEAN, DEEP_TEAL, ESPRESSO = "#4C1238", "#123A7A", "#0A4A4E", "#24140F"
 
 
 def scrim(name, color):
@@ -25,7 +25,7 @@ def hint_ground(name, color):
 
 
 PLAIN_SCRIM = scrim("profile_card_content_overlay.webp", PLUM)
-for stem, color in {"special_overlay": BRONZE, "frenzy_overlay": WINE, "cv_purple": "#3A1C86", "cv_blue": OCEAN,
+for stem, color in {"special_overlay": ESPRESSO, "frenzy_overlay": WINE, "cv_purple": "#3A1C86", "cv_blue": OCEAN,
                     "cv_hot": WINE, "cv_ai_legacy": DEEP_TEAL, "cv_ai_new": OCEAN}.items():
     scrim(f"profile_card_{stem}.webp", color)
 

@@ -35,7 +35,7 @@ def gem_offer():
     return [node("gemsBackground", disc(None, 480, color=PLUM_RAISED), at=PICTURE_PLACE),
             node("gemsFrontNode", sprite("gemsPackageImage", heap_picture(3, 380), at=PICTURE_PLACE),
                  price_row(None, "gemsAmount", color=WHITE, font_size=DISPLAY, at=(MID - 30, MID - 60)),
-                 body_text(None, "Stock up on gems for the moments that matter.", color=LILAC, at=(MID, MID - 200)),
+                 body_text(None, "Stock up on gems for the moments that matter.", color=LILAC, size=(460, 130), at=(MID, MID - 200)),
                  buy_button("gems"))]
 
 
