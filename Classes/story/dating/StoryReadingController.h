@@ -1,37 +1,100 @@
 #pragma once
 
-class CharacterProfile;
-class ConversationState;
-class PlayerLook;
-enum class ChangeLookType;
+#include "story/dating/BaseDatingController.h"
+
+class ConversationNavigationController;
+class NPCState;
 
 /// The one door to the story being read. It passes each call on to the active dating mode, or to the AI chat.
 class StoryReadingController {
 public:
     static StoryReadingController& get();
 
-    /// Pauses the story; with `exit` the reader leaves it as well. Both go on to the dating mode.
-    void pauseStory(bool exit, bool flag);
+    /// With `withDateCreation`, an event whose closet is open counts as active already.
+    static BaseDatingController& getActiveDatingController(bool withDateCreation = false);
+    bool isInRegularConversation() const;
+    NPCState* getRegularConversationActiveNPCState() const;
+
+    // Entering and leaving
+
+    /// False, with an alert, when the conversation has no instructions.
+    bool activateConversation(int storyId, int conversationId);
+    bool activateConversationForController(int storyId, int conversationId, BaseDatingController& mode);
+    void reportConversationEnteredAndUpdateNPC(double time, ConversationState& state, int storyId, int loadingMilliseconds);
+    void restartConversation();
+    void rewindConversation(ConversationNavigationController& navigation, const std::optional<std::string>& instructionType);
+    /// With `exit` the player leaves the story, and otherwise the app.
+    void pauseStory(bool exit, bool toOtherTab);
     void resumeStory();
     /// The player has left a story's loading screen.
     void exitLoading();
     void exitToMainMenu();
-    void onExitConversationEnd();
     /// Brings the open conversation's saved state up to date. Called before every save.
     void refreshState();
+
+    // Notes. The three for a single key give an empty text when it is none of theirs.
+
+    void makeNote(const std::string& key, const std::string& value, bool addNumbers, bool sendToServer,
+                  const std::function<void()>& callback = {});
+    void expandNotes(std::string& text) const { getActiveDatingController().expandNotes(text); }
+    static std::string expandNonStoryNotes(std::string_view key);
+    static std::string expandNPCProfileNotes(std::string_view key, int npcId);
+    static std::string expandGenderNotes(std::string_view key, int characterId);
+
+    // Love points
+
+    void addLoveInterestPoints(float points, bool announce);
+    void addLovePointsForDialogueLine(int points, int lineId);
+    void addLovePointsForNarration(int points);
+
+    // The player's look
+
     /// A copy of the player's look, as the active dating mode dresses it.
     PlayerLook* getPlayerLookForConversation() const;
-    /// Never null: the character's own look, unless the active dating mode has changed it.
-    PlayerLook* getCharacterLook(const CharacterProfile& character) const;
-    bool isLookBought(ChangeLookType type, int lookId) const;
+    /// The same with the player's own hair.
+    PlayerLook* getPlayerLookWithConversationClothes() const;
+    void setPlayerLook(ChangeLookType type, int lookId);
     void playerLookChosen(ChangeLookType type, int lookId, int lovePoints, int fixedPrice, int price);
+    void makeWearingNotes(ChangeLookType type, int lookId);
 
-    /// Null when no story is being read.
-    ConversationState* getActiveConversationState() const;
-    /// Negative when no chapter is being read.
-    int getReadingConversationIndex() const;
+    // The events
 
-    void switchCounterPartInDatingFeatures(int oldNpcId, int newNpcId);
-    bool isNPCInActiveDatingFeature(int npcId) const;
     bool isInDatingFeatureDateCreationScreen() const;
+    bool isNPCInActiveDatingFeature(int npcId) const;
+    bool doDatingFeaturesAllowNotifications() const;
+    void switchCounterPartInDatingFeatures(int oldId, int newId);
+
+    // Passed on as they are
+
+    int getReadingStoryId() const { return getActiveDatingController().getReadingStoryId(); }
+    int getReadingConversationId() const { return getActiveDatingController().getReadingConversationId(); }
+    int getReadingConversationIndex() const { return getActiveDatingController().getReadingConversationIndex(); }
+    std::optional<int> getReadingNPCId() const { return getActiveDatingController().getReadingNPCId(); }
+    ConversationState* getActiveConversationState() const { return getActiveDatingController().getActiveConversationState(); }
+    ConversationState* getStateForConversationId(int conversationId) const { return getActiveDatingController().getStateForConversationId(conversationId); }
+    int getCharacterId(int writtenId) const { return getActiveDatingController().getCharacterId(writtenId); }
+    void prepareForConversationEnter(int storyId, bool resuming, ConversationState& state) { getActiveDatingController().prepareForConversationEnter(storyId, resuming, state); }
+    void showConversationEnterInterstitial() { getActiveDatingController().showConversationEnterInterstitial(); }
+    bool shouldSkipMessageAnimation() const { return getActiveDatingController().shouldSkipMessageAnimation(); }
+    bool onEndTextingMenu(std::string lastMessage) const { return getActiveDatingController().onEndTextingMenu(std::move(lastMessage)); }
+    void endConversation() { getActiveDatingController().endConversation(); }
+    void onExitConversationEnd() { getActiveDatingController().onExitConversationEnd(); }
+    bool willLevelUpIntimacy(int points) const { return getActiveDatingController().willLevelUpIntimacy(points); }
+    bool isTextingMediaAwardingLovePoints() const { return getActiveDatingController().isTextingMediaAwardingLovePoints(); }
+    void onEmojiPicked(const EmojiChoice& choice, int nodeIndex) { getActiveDatingController().onEmojiPicked(choice, nodeIndex); }
+    void choiceMade(const MadeChoice& choice) { getActiveDatingController().choiceMade(choice); }
+    bool isChoiceAlreadyBought(int uid) const { return getActiveDatingController().isChoiceAlreadyBought(uid); }
+    void premiumChoiceBought(int fixedPrice, int price, std::string_view choiceId, int uid, bool free) const { getActiveDatingController().premiumChoiceBought(fixedPrice, price, choiceId, uid, free); }
+    void sendPremiumChoiceInsufficientCurrency(int fixedPrice, int price, std::string_view choiceId) const { getActiveDatingController().sendPremiumChoiceInsufficientCurrency(fixedPrice, price, choiceId); }
+    bool isCollectibleBoughtForActiveNPC(int collectibleId) const { return getActiveDatingController().isCollectibleBoughtForActiveNPC(collectibleId); }
+    PlayerLook* getNPCLook() const { return getActiveDatingController().getNPCLook(); }
+    PlayerLook* getCharacterLook(const CharacterProfile& character) const { return getActiveDatingController().getCharacterLook(character); }
+    void setCharacterClothes(int characterId, const CharacterOutfitProfile& outfit) { getActiveDatingController().setCharacterClothes(characterId, outfit); }
+    void setCharacterSkin(int characterId, const PlayerLook& skin) { getActiveDatingController().setCharacterSkin(characterId, skin); }
+    std::vector<LookIdWithReward> getLooksForCloset(ChangeLookType type, std::vector<LookIdWithReward> offered) const { return getActiveDatingController().getLooksForCloset(type, std::move(offered)); }
+    bool isLookBought(ChangeLookType type, int lookId) const { return getActiveDatingController(/*withDateCreation=*/true).isLookBought(type, lookId); }
+    void premiumLookPurchased(int fixedPrice, int price, ChangeLookType type, int lookId, bool forNPC, bool free) { getActiveDatingController(/*withDateCreation=*/true).premiumLookPurchased(fixedPrice, price, type, lookId, forNPC, free); }
+    void sendPremiumLookInsufficientCurrency(int fixedPrice, int price, ChangeLookType type, int lookId, bool forNPC) { getActiveDatingController(/*withDateCreation=*/true).sendPremiumLookInsufficientCurrency(fixedPrice, price, type, lookId, forNPC); }
+    void showLoveMeterForCharacter(int characterId) const { getActiveDatingController().showLoveMeterForCharacter(characterId); }
+    void chooseCharacter(const StoryInstructionProfileChooseCharacter& choice, std::function<void(int)> onPicked) { getActiveDatingController().chooseCharacter(choice, onPicked); }
 };
