@@ -78,3 +78,9 @@ AIDeselectedTabBarIcon* AIDeselectedTabBarIcon::create(std::string_view) {
     return nullptr;
 }
 void AIDeselectedTabBarIcon::updateAnimation(bool, bool) {}
+
+void AICharactersController::pauseConversation() {}
+
+void AICharactersController::resumeConversation() {}
+
+void AICharactersController::stopConversation() {}

@@ -28,3 +28,13 @@ bool CustomDateController::isActive() const {
 int CustomDateController::getStatusLevelThreshold() const {
     return 0;
 }
+
+BaseDatingController* CustomDateController::getDatingMode() {return nullptr;}
+
+bool CustomDateController::doesAllowNotifications() const {return true;}
+
+bool CustomDateController::isNPCInActiveDate(int) const {return false;}
+
+void CustomDateController::onSwitchCounterPart(int, int) {}
+
+void CustomDateController::onLovePointsCollected(int) {}

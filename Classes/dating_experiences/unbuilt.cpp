@@ -41,3 +41,11 @@ DatingExperiencesHeader* DatingExperiencesHeader::create(engine::Size) {
 DatingExperiencesMenu* DatingExperiencesMenu::create() {
     return nullptr;
 }
+
+BaseDatingController* DatingExperiencesController::getDatingMode() {return nullptr;}
+
+bool DatingExperiencesController::doesAllowNotifications() const {return true;}
+
+bool DatingExperiencesController::isNPCInActiveDate(int) const {return false;}
+
+void DatingExperiencesController::onSwitchCounterPart(int, int) {}

@@ -36,3 +36,7 @@ bool DatingShowController::shouldShowAnnouncementCard() const {
 DatingShowMatchCard* DatingShowMatchCard::create() {
     return nullptr;
 }
+
+BaseDatingController* DatingShowController::getDatingMode() {return nullptr;}
+
+bool DatingShowController::doesAllowNotifications() const {return true;}

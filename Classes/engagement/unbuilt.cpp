@@ -103,8 +103,16 @@ void DailyRewardController::collectDailyReward() {}
 
 void DailyRewardController::showCalendarPopup(std::function<void()>, bool) {}
 
-void EngagementCampaignsController::tryToShowLevelUpMenu(std::function<void()>) {}
+bool EngagementCampaignsController::tryToShowLevelUpMenu(std::function<void()>) {
+    return false;
+}
 
 AchievementInfoPopup* AchievementInfoPopup::create(Achievement&, const TraitProfile&, bool, bool) {
     return nullptr;
 }
+
+void DailyTasksController::onConversationFinished() {}
+
+void EngagementCampaignsController::dateFinished(int, bool) {}
+
+void OnboardingController::dialogueLineBubbleShown() {}

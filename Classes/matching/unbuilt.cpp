@@ -9,17 +9,6 @@
 [[gnu::weak]] void ChatController::closeActiveNPCMenu(int) {}
 [[gnu::weak]] void ChatController::npcJustMatched(int, double) {}
 [[gnu::weak]] void ChatController::unmatchNPC(int, bool) {}
-[[gnu::weak]] void PurchaseUtilities::keepChat(int, int) {}
-[[gnu::weak]] void RegularDatingController::activateStory(double, int) {}
-[[gnu::weak]] void RegularDatingController::setupStoryReadingByConversationId(int, int) {}
-[[gnu::weak]] void RegularDatingController::setupStoryReadingByConversationIndex(int, int) {}
 [[gnu::weak]] RestoreChatMenu* RestoreChatMenu::create(int) {
     return nullptr;
 }
-[[gnu::weak]] bool StoryReadingController::isInDatingFeatureDateCreationScreen() const {
-    return false;
-}
-[[gnu::weak]] bool StoryReadingController::isNPCInActiveDatingFeature(int) const {
-    return false;
-}
-[[gnu::weak]] void StoryReadingController::switchCounterPartInDatingFeatures(int, int) {}

@@ -62,3 +62,7 @@ bool FanGiftsController::isFGCardInCurrentBatch() const {
 }
 
 void FanGiftsController::onFanGiftsCardSwipedRight() {}
+
+void FanGiftsController::onLovePointsCollected(int) {}
+
+void MemoryGameController::onConversationFinished() {}

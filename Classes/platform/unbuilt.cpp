@@ -157,3 +157,11 @@ void InGameNotificationController::onAspirationMissed(const NPCProfile&) {}
 bool AdController::isRewardedVideoAvailableNoMoreNPC() const {
     return false;
 }
+
+void InGameNotificationController::removeStoryNotificationForNPC(int) {}
+
+bool AdController::isInterstitialEnabledForPlacement(InterstitialPlacement) const {return false;}
+
+bool AdController::isInterstitialAvailable(InterstitialPlacement) const {return false;}
+
+void AdController::showInterstitial(InterstitialPlacement) {}

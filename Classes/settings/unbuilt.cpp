@@ -30,3 +30,7 @@ void PlayerProfileController::openAchievements(bool, std::string_view, MenuOpenC
 bool PlayerProfileController::isProfileMenuReworkEnabled() const {
     return false;
 }
+
+void AppRatingController::checkIfAppRatingPopupShouldBeDisplayed() {}
+
+bool AppRatingController::shouldShowAppRatePopup() const {return false;}

@@ -17,11 +17,6 @@
 #include "story/scene/ConversationMenu.h"
 #include "story/scene/ConversationMenuHeader.h"
 
-ConversationProfile::ConversationProfile(const engine::ValueMap& record)
-    : LocalizedProfile(record),
-      dateId(intForKey(record, "dateId", -1)),
-      startDelayMinutes(floatForKey(record, "startDelayMinutes")) {}
-void ConversationProfile::fillRequiredItems(std::set<int>&) const {}
 
 ConversationMenu* ConversationMenu::get() {
     return nullptr;
@@ -35,60 +30,7 @@ Model* ConversationItem::getModel() const {
     return nullptr;
 }
 
-StoryEngine* StoryEngine::get() {
-    return nullptr;
-}
-StoryInstructionProfile* StoryEngine::getNextInstructionProfile() const {
-    return nullptr;
-}
 
-void StoryReadingController::pauseStory(bool, bool) {}
-void StoryReadingController::resumeStory() {}
-void StoryReadingController::exitLoading() {}
-void StoryReadingController::exitToMainMenu() {}
-void StoryReadingController::onExitConversationEnd() {}
-void StoryReadingController::refreshState() {}
-PlayerLook* StoryReadingController::getPlayerLookForConversation() const {
-    return PlayerState::get().currentPlayerLook->copy();
-}
-PlayerLook* StoryReadingController::getCharacterLook(const CharacterProfile& character) const {
-    return character.getLook();
-}
 
-NPCState* RegularDatingController::getActiveNPCState() const {
-    return nullptr;
-}
-int RegularDatingController::getReadingNPCId() const {
-    return -1;
-}
-void RegularDatingController::removeConversation(int) {}
-std::string RegularDatingController::expandNotes(std::string text, const NPCState&) const {
-    return text;
-}
-int StoryReadingController::getReadingConversationIndex() const {
-    return -1;
-}
 
-void ConversationController::NPCInteracted(NPCState& npc, double time) {
-    npc.lastInteractTimestamp = time;
-}
-ConversationState* ConversationController::getCurrentConversationState() const {
-    return nullptr;
-}
-LocalizedText ConversationProfile::getGreetingsMessage() const {
-    return {};
-}
-PlayerLook* ConversationState::getCharacterLook(int) const {
-    return nullptr;
-}
-void ConversationState::listFields(FieldList&) {}
 
-engine::ValueVector vec2ToValueVector(engine::Vec2) {
-    return {};
-}
-engine::ValueMap fillIdToIndexDict(const std::map<int, int>&) {
-    return {};
-}
-engine::ValueMap fillConversationStateDict(const ConversationState&) {
-    return {};
-}

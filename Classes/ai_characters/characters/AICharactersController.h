@@ -44,4 +44,8 @@ public:
     bool shouldShowTutorial() const;
     void showTutorialMenu(BaseTabbedMenu& menu);
     bool enabled = false;
+
+    void pauseConversation();
+    void resumeConversation();
+    void stopConversation();
 };

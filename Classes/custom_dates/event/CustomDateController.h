@@ -2,6 +2,8 @@
 
 #include <set>
 
+class BaseDatingController;
+
 /// Runs the custom-date event, in which the player picks an NPC, a place, a mood and the outfits.
 class CustomDateController {
 public:
@@ -18,4 +20,10 @@ public:
     bool isActive() const;
     /// The intimacy level from which an NPC can be asked on a custom date.
     int getStatusLevelThreshold() const;
+
+    BaseDatingController* getDatingMode();
+    bool doesAllowNotifications() const;
+    bool isNPCInActiveDate(int npcId) const;
+    void onSwitchCounterPart(int oldId, int newId);
+    void onLovePointsCollected(int points);
 };

@@ -4,6 +4,8 @@
 
 class BaseTabbedMenu;
 
+class BaseDatingController;
+
 /// Runs the dating experiences: short stories, each played with an NPC of the player's choice.
 class DatingExperiencesController {
 public:
@@ -23,4 +25,9 @@ public:
 
     /// True when the popup that introduces the feature is shown or about to be.
     bool scheduleFeatureIntroPopup();
+
+    BaseDatingController* getDatingMode();
+    bool doesAllowNotifications() const;
+    bool isNPCInActiveDate(int npcId) const;
+    void onSwitchCounterPart(int oldId, int newId);
 };

@@ -3,6 +3,8 @@
 #include <optional>
 #include <set>
 
+class BaseDatingController;
+
 /// Runs the dating show: a timed story with contestants, love meters and eliminations.
 class DatingShowController {
 public:
@@ -19,4 +21,7 @@ public:
     std::optional<int> getConversationIdForIndex(int chapterIndex) const;
 
     bool shouldShowAnnouncementCard() const;
+
+    BaseDatingController* getDatingMode();
+    bool doesAllowNotifications() const;
 };

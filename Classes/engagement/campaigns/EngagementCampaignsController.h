@@ -19,5 +19,8 @@ public:
     /// True when the tutorial is shown.
     bool showTutorialIfPossible();
 
-    void tryToShowLevelUpMenu(std::function<void()> onClosed);
+    /// True when the menu is shown.
+    bool tryToShowLevelUpMenu(std::function<void()> onClosed);
+
+    void dateFinished(int successLevel, bool perfect);
 };

@@ -11,4 +11,6 @@ public:
     void onGameStarted();
     /// Shows the tasks at most once a day, and says whether it did.
     bool tryToShowPopup(std::function<void()> onClose);
+
+    void onConversationFinished();
 };

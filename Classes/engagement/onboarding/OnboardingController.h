@@ -12,4 +12,6 @@ public:
     void hideActiveHint();
 
     void showActiveHint();
+
+    void dialogueLineBubbleShown();
 };

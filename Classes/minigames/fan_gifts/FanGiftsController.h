@@ -30,4 +30,6 @@ public:
     bool isFeatureUnlocked() const;
     bool isFGCardInCurrentBatch() const;
     void onFanGiftsCardSwipedRight();
+
+    void onLovePointsCollected(int points);
 };

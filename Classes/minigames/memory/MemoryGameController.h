@@ -13,4 +13,6 @@ public:
 
     /// The mini-games tab should wear its badge.
     bool showNotificator = false;
+
+    void onConversationFinished();
 };

@@ -4,6 +4,8 @@
 
 enum class RewardVideoPlacement;
 
+enum class InterstitialPlacement;
+
 /// Decides when ads may be shown, and pays their rewards.
 class AdController {
 public:
@@ -36,4 +38,8 @@ public:
     bool isRewardedVideoAvailableLoveMeter() const;
 
     bool isRewardedVideoAvailableNoMoreNPC() const;
+
+    bool isInterstitialEnabledForPlacement(InterstitialPlacement placement) const;
+    bool isInterstitialAvailable(InterstitialPlacement placement) const;
+    void showInterstitial(InterstitialPlacement placement);
 };

@@ -13,4 +13,6 @@ public:
     void onMatchOnline(const NPCState& npc);
 
     void onAspirationMissed(const NPCProfile& npc);
+
+    void removeStoryNotificationForNPC(int npcId);
 };

@@ -8,4 +8,7 @@ public:
     static AppRatingController& get();
 
     void checkAppRatePopup();
+
+    void checkIfAppRatingPopupShouldBeDisplayed();
+    bool shouldShowAppRatePopup() const;
 };
