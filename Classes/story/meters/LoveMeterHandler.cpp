@@ -37,7 +37,7 @@ void setBarImage(ProgressTimer& bar, std::string_view fileName) {
 }  // namespace
 
 LoveMeterHandler* LoveMeterHandler::create(QELLayer& owner, float margin, Location location) {
-    return createObjectFunction<LoveMeterHandler>(owner, margin, location);
+    return makeAutoreleased<LoveMeterHandler>(owner, margin, location);
 }
 
 LoveMeterHandler::LoveMeterHandler(QELLayer& owner, float margin, Location location)
