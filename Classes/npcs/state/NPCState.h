@@ -120,6 +120,7 @@ public:
     int getBoughtCount(CollectibleType type) const;
     int getBoughtCollectiblesTypeCount(RewardType type) const;
     int getUnseenCount(CollectibleType type) const;
+    bool hasUnseenCollectibles() const { return !unseenCollectibles_.empty(); }
     float getProfileCompletedPercentage() const;
     bool isAspirationMissedOnADate() const;
     void addDLCIds(std::set<int>& ids) const;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <optional>
 
 #include "Base/hud/MenuOpenCause.h"
 #include "Base/layout/QELLayer.h"
@@ -34,13 +34,12 @@ public:
 private:
     enum class Section { None, JustMatched, Chats, AIChats };
     enum class Drag { Undecided, Vertical, Horizontal };
-    using Cells = std::map<int, ActiveChatCell*>;
 
     // Building
     void addObservers();
     void setSectionsVisibility();
     void setNoMatchesVisibility();
-    void addVerticalScroll();
+    void addScrollLayers();
     void setActiveChatNode();
     void setActiveAIChatNode();
     void setJustMatchedNode();
@@ -59,15 +58,13 @@ private:
 
     // Touches
     engine::Node* getCellHolder(Section section) const;
-    void openCell(Section section, const NPCProfile& npc, const engine::Touch& touch);
+    void openCell(Section section, const engine::Node& cell, const engine::Touch& touch);
     void forgetTouch();
 
-    ScrollableLayer* verticalScroll_ = nullptr;  ///< Null while there is nothing to list.
+    ScrollableLayer* verticalScroll_ = nullptr;
     ScrollableLayer* justMatchedScroll_ = nullptr;
-    Cells activeChatCells_;
-    Cells aiChatCells_;
 
     Section touchedSection_ = Section::None;
     Drag scrollDirection_ = Drag::Undecided;
-    const NPCProfile* selectedProfile_ = nullptr;  ///< Under the finger, until that drags.
+    std::optional<int> selectedId_;  ///< The NPC under the finger, until that drags.
 };

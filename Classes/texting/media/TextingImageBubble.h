@@ -1,0 +1,21 @@
+#pragma once
+
+#include "texting/media/TextingPictureBubble.h"
+
+class StoryInstructionProfileShowMedia;
+
+/// A photo that the NPC has sent.
+class TextingImageBubble : public TextingPictureBubble {
+public:
+    /// Null when the content has no such photo.
+    static TextingImageBubble* create(StoryInstructionProfileShowMedia& message, bool animated);
+    bool init(StoryInstructionProfileShowMedia& message, bool animated);
+
+    std::string getBubbleDescription() const override { return "Photo"; }
+
+private:
+    void setImageHotnessIndicator();
+    void onMediaUnlocked() override;
+
+    bool isHot_ = false;
+};

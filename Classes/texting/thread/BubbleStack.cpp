@@ -1,0 +1,104 @@
+#include "texting/thread/BubbleStack.h"
+
+#include <algorithm>
+
+#include "Base/nodes/NodeLayout.h"
+#include "engine/actions/Actions.h"
+#include "texting/bubbles/TextingBubble.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kMoveTag = 400;
+constexpr float kSameSideMargin = 12;
+constexpr float kSideChangeMargin = 24;
+
+void moveVertically(Node& node, float y, float duration) {
+    node.stopActionByTag(kMoveTag);
+    if (duration <= 0) return node.setPositionY(y);
+    node.runAction(easeQuadraticInOut(moveTo(duration, {node.getPositionX(), y})), kMoveTag);
+}
+
+bool onSameSide(const TextingBubble& a, const TextingBubble& b) {
+    return a.getBubblePosition() == b.getBubblePosition();
+}
+
+}  // namespace
+
+int BubbleStack::indexOf(const TextingBubble& bubble) const {
+    const auto slot = std::ranges::find(slots_, &bubble, &Slot::bubble);
+    return slot == slots_.end() ? -1 : static_cast<int>(slot - slots_.begin());
+}
+
+float BubbleStack::getMarginY(int index) const {
+    const bool sideChanges = index > 0 && !onSameSide((*this)[index], (*this)[index - 1]);
+    return QELLayer::scaled(sideChanges ? kSideChangeMargin : kSameSideMargin);
+}
+
+void BubbleStack::addToBubbleNode(TextingBubble& bubble) {
+    const float across = static_cast<float>(bubble.getBubblePosition()) / 2;
+    bubble.setAnchorPoint({across, 0});
+    bubble.setPositionX(across * holder_.getContentSize().width);
+    holder_.addChild(&bubble);
+}
+
+void BubbleStack::append(TextingBubble& bubble, float height, float moveDuration, float tailDuration) {
+    if (!empty() && onSameSide(*slots_.back().bubble, bubble)) slots_.back().bubble->hideTail(tailDuration);
+    slots_.push_back({&bubble, height});
+    addToBubbleNode(bubble);
+    arrange(moveDuration);
+}
+
+void BubbleStack::prepend(TextingBubble& bubble) {
+    if (!empty() && onSameSide(*slots_.front().bubble, bubble)) bubble.hideTail(0);
+    slots_.push_front({&bubble, bubble.getContentSize().height});
+    addToBubbleNode(bubble);
+}
+
+void BubbleStack::expand(TextingBubble& bubble, float duration) {
+    const int index = indexOf(bubble);
+    if (index < 0) return;
+    slots_[index].height = bubble.getContentSize().height;
+    arrange(duration);
+}
+
+void BubbleStack::release(TextingBubble& bubble, float duration) {
+    const int index = indexOf(bubble);
+    if (index < 0) return;
+    moveVertically(bubble, slots_[index].y + slots_[index].height + getMarginY(index), duration);
+    slots_.erase(slots_.begin() + index);
+    arrange(duration);
+}
+
+void BubbleStack::remove(TextingBubble& bubble, float duration) {
+    const bool wasNewest = !empty() && slots_.back().bubble == &bubble;
+    release(bubble, duration);
+    bubble.removeFromParent();
+    if (wasNewest && !empty()) slots_.back().bubble->showTail(duration);
+}
+
+void BubbleStack::clear() {
+    slots_.clear();
+    holder_.removeAllChildren();
+    arrange();
+}
+
+void BubbleStack::arrange(float duration) {
+    float height = 0;
+    for (int index = 0; index < size(); ++index) {
+        Slot& slot = slots_[index];
+        height += getMarginY(index) + slot.height;
+        if (slot.y == -height) continue;
+        const bool isNew = slot.y == 0;
+        slot.y = -height;
+        moveVertically(*slot.bubble, slot.y, isNew ? 0 : duration);
+    }
+    setContentHeight(holder_, height);
+    adjustTextingLayerHeight();
+    moveVertically(holder_, height, duration);
+}
+
+void BubbleStack::adjustTextingLayerHeight() {
+    setContentHeight(scrollLayer_, holder_.getParent()->getPositionY() + holder_.getContentSize().height);
+}

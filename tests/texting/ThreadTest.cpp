@@ -1,0 +1,173 @@
+#include "Base/util/Encryption.h"
+#include "Base/util/FileHelpers.h"
+#include "npcs/state/NPCState.h"
+#include "tests/texting/ChatTest.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+namespace {
+
+class Thread : public ChatTest {
+protected:
+    using ChatTest::ChatTest;
+
+    /// Reads Sam's first chapter to its end, and stays in the chat.
+    void finishChapter(const std::string& instructions) {
+        letSamWrite(instructions + playerLine("Bye!"));
+        start(chattingWithSam());
+        openChat();
+        player.tap("Bye!");
+        player.until("went offline");
+    }
+};
+
+TEST_F(Thread, TheNPCTypesThenThePlayersReplyWaitsForATap) {
+    letSamWrite(line("Hello") + playerLine("Hi there") + "," + line("Nice") + playerLine("Bye!"));
+    start(chattingWithSam());
+    openChat();
+    player.until("typingDot");
+    player.wait(0.5);
+    screenshot("thread_typing");
+    EXPECT_FALSE(player.sees("Hello"));
+
+    player.until("Hi there");
+    player.wait(10);
+    EXPECT_TRUE(player.sees("Hello"));
+    EXPECT_FALSE(player.sees("TextingPlayerBubble"));
+
+    player.tapAt({0.5f, 0.4f});
+    player.until("Bye!");
+    EXPECT_LT(player.placeOf("Hello").y, player.placeOf("Hi there").y);
+    EXPECT_LT(player.placeOf("Hi there").y, player.placeOf("Nice").y);
+    EXPECT_GT(player.placeOf("Hi there").x, 0.5f);
+
+    leaveChat();
+    player.wait(15);
+    EXPECT_THAT(orvautils::file::readAll(historyOfSam(0)), HasSubstr("Hi there"));
+    EXPECT_THAT(server.requests(RequestType::StoryPaused),
+                ElementsAre(HasField("conversationHistoryHash", orvautils::encryption::md5OfFile(historyOfSam(0)))));
+}
+
+TEST_F(Thread, LinesThatCameWhileAwayShowOnceUnderASeparator) {
+    letSamWrite(line("One") + line("Two") + line("Three") + line("Four") + playerLine("Bye!"));
+    start(chattingWithSam());
+    openChat();
+    player.until("One");
+    player.untilGone("typingDot");
+    player.until("typingDot");
+    leaveChat();
+    EXPECT_EQ(player.textOf("newMessagesNotificatorAmount"), "3");
+
+    openChat();
+    player.until("New messages");
+    player.wait(0.6);
+    screenshot("thread_new_messages");
+    EXPECT_LT(player.placeOf("One").y, player.placeOf("New messages").y);
+    EXPECT_LT(player.placeOf("New messages").y, player.placeOf("Two").y);
+
+    player.untilGone("New messages");
+    player.until("Bye!");
+    player.wait(5);
+    for (const auto* text : {"One", "Two", "Three", "Four", "Bye!"}) EXPECT_EQ(player.count(text), 1) << text;
+}
+
+TEST_F(Thread, AReactionEarnsItsPointsOnceAndSurvivesARestart) {
+    letSamWrite(line("Guess what", R"(, "emojiIds": [801, 802])") + playerLine("Bye!"));
+    start(chattingWithSam());
+    openChat();
+    player.until("Bye!");
+    player.wait(2);
+    player.tap("emojiBackground_1");
+    player.tapOver("emojiBackground_0");
+    player.wait(0.7);
+    screenshot("thread_like");
+    player.wait(15);
+    const int points = NPCState::get(kSam)->lovePoints;
+    EXPECT_GT(points, 0);
+    EXPECT_THAT(server.requests(RequestType::EmojiPicked), SizeIs(1));
+
+    restart();
+    openChat();
+    player.until("emojiBadge");
+    EXPECT_FALSE(player.sees("emojiBackground_0"));
+    EXPECT_EQ(NPCState::get(kSam)->lovePoints, points);
+}
+
+TEST_F(Thread, TheNPCGoesOfflineAfterAChapterAndComesBackWhenTheNextIsDue) {
+    finishChapter(line("Hello"));
+    player.until("Sam * is offline");
+    player.wait(0.5);
+    screenshot("thread_offline");
+
+    player.wait(55);
+    player.until("The last customer just left.*");
+    EXPECT_EQ(player.gems(), 100);
+}
+
+TEST_F(Thread, GemsBringAnOfflineNPCBackAtOnce) {
+    finishChapter(line("Hello"));
+    const int price = std::stoi(player.textOf("short_priceLabel_0"));
+    player.tap("short_option_0");
+    player.wait(10);
+
+    EXPECT_TRUE(player.sees("The last customer just left.*"));
+    EXPECT_EQ(player.gems(), 100 - price);
+}
+
+TEST_F(Thread, AStoryThatHasRunOutOffersANotification) {
+    start(returningPlayer().with([] { startChatWith(kIdris).finishConversation(0); }));
+    openChat("Idris *");
+    player.wait(1);
+    screenshot("thread_notify_me");
+    player.tap("Notify me");
+    player.until("We will tell you when Idris writes again.");
+    EXPECT_THAT(java.calls("subscribeToTopic"), Contains(ElementsAre("StoryLimit1005_10051_en")));
+
+    leaveChat();
+    openChat("Idris *");
+    player.until("You are on the list");
+    EXPECT_FALSE(player.sees("Notify me"));
+}
+
+TEST_F(Thread, SamsFirstChapterPlaysToItsEnd) {
+    start(chattingWithSam());
+    openChat();
+    player.until("That's a very literate elbow.");
+    player.wait(1);
+    screenshot("thread_choice");
+    player.tap("That's a very literate elbow.");
+    player.tap("Sweet, always.");
+    player.until("Do you diagnose everyone by pastry?");
+    player.wait(1);
+    screenshot("thread_reply");
+    player.tap("Do you diagnose everyone by pastry?");
+    player.until("unlockButton");
+    player.wait(3);
+    screenshot("thread_photo_choice");
+    player.tap("short_option_0");
+    player.tap("Spell it right and I'll be there.");
+    player.until("went offline");
+    EXPECT_EQ(NPCState::get(kSam)->getConversationIndex(), 1);
+}
+
+class SmallThread : public Thread {
+protected:
+    SmallThread() : Thread({750, 1334}) {}
+};
+
+TEST_F(SmallThread, APremiumReplyCostsItsPrice) {
+    start(returningPlayer().matchedWith("Idris"));
+    openChat("Idris *");
+    player.tap("What does it sound like?");
+    player.until("Play it for me tonight.");
+    player.wait(1.5);
+    screenshot("thread_premium");
+    player.tap("Play it for me tonight.");
+    player.until("Front table.*");
+    EXPECT_EQ(player.gems(), 85);
+}
+
+}  // namespace
