@@ -47,6 +47,9 @@ TIMELINE = (300, 6)
 for name, color in [("texting_audio_progress_front.webp", CORAL), ("texting_free_audio_progress_front.webp", VIOLET)]:
     picture(name, Drawing(*TIMELINE, rect(0, 0, *TIMELINE, color, 3)))
 
+picture("npc_profile_free_audio_progress_image_front_1.webp", Drawing(300, 60, [
+    rect(12 * i + 2, 30 - reach, 7, 2 * reach, VIOLET, 3.5) for i in range(25) for reach in [6 + i * 7 % 23]]))
+
 UNLOCK_BUTTON = (320, 88)
 button_pictures(UNLOCK_BUTTON, VIOLET, stem="texting_unlock_btn_frenzy")
 button_pictures(UNLOCK_BUTTON, TEAL, stem="texting_unlock_free_btn")

@@ -26,9 +26,9 @@ EMOJIS = {
               stroke("M19 34Q26 41 33 34", FEATURES, 3)),
 }
 for emoji_id, shapes in EMOJIS.items():
-    picture(f"{emoji_id}_emoji.webp", Drawing(52, 52, shapes))
+    picture(f"{emoji_id}_emoji.webp", Drawing(52, 52, shapes).resized(44))
 
-picture("emoji_back.webp", Drawing(84, 84, soft(3, circle(42, 44, 34, NIGHT, opacity=0.25)), circle(42, 42, 35, WHITE)))
+picture("emoji_back.webp", Drawing(68, 68, soft(2, circle(34, 36, 26, NIGHT, opacity=0.25)), circle(34, 34, 27, WHITE)))
 
 particles("pink_hearts_emoji", Drawing(64, 64, love_heart(32, 32, 62)), maxParticles=26, duration=0.6, emissionRate=44,
           life=[1.5, 0.4], positionVariance=[320, 260], angle=[90, 14], speed=[300, 110], startSize=[50, 22],

@@ -22,7 +22,7 @@ layout("TextingPlayerBubble", text_bubble(CORAL, 0, scaleX=-1))
 
 
 def emoji_button(i):
-    return touch_area(f"emojiBackground_{i}", None, sprite(f"emojiImage_{i}"), size=(64, 96), at=(MID + (i - 0.5) * 62, MID))
+    return touch_area(f"emojiBackground_{i}", None, sprite(f"emojiImage_{i}", scale=1.15), size=(64, 96), at=(MID + (i - 0.5) * 62, MID))
 
 
 def floating(name, width, height, *shapes):
@@ -108,7 +108,7 @@ def picture_bubble(name, glyph_name, *content, locked=()):
 
 picture_bubble("TextingImageBubble", "photo", locked=disc("hotnessNode", 72, icon(None, "flame", 44), at=(FULL - 56, FULL - 56)))
 picture_bubble("TextingSpineBubble", "video",
-               node("playNode", menu("playMenu", play_button("playBtn", "playClicked", "play", 120, at=(BODY_MID, MID)))))
+               node("playNode", menu("playMenu", play_button("playBtn", "playClicked", "play", 112, at=(BODY_MID, MID - 110)))))
 
 
 def voice_board(name, tail):

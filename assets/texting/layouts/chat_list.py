@@ -3,7 +3,7 @@ from assets.kit import *
 from assets.texting.love_ring import love_ring, online_dot
 
 CELL = (SCREEN_WIDTH - 2 * MARGIN, 184)
-MATCH_CELL = (180, 250)
+MATCH_CELL = (208, 250)
 TITLE = 48
 TEXT_LEFT = 176
 HANGING = {"at": (MID, FULL), "anchor": "top"}
@@ -95,7 +95,7 @@ layout("JustMatchedCell", node(
 layout("RestoreChatPopup", popup_frame(
     "rootNode", match_portrait(200, at=(MID, FULL - 160)),
     heading("nameLabel", size=(FULL - 3 * MARGIN, 64), at=(MID, FULL - 318)),
-    body_text(None, "You two have talked before. Pick up where you left off, or start from the first hello?",
+    body_text(None, "You two have talked before. Pick up where you left off, or start again?",
               at=(MID, FULL - 420)),
     gem_button("keepChatButton", "keepChat", "Keep chat", "keepChatGemAmount", size=(500, 96), at=(MID, 204)),
     secondary_button("loseChatButton", "loseChat", "Start over", size=(500, 96), at=(MID, 92)), height=770))
