@@ -30,6 +30,12 @@ void Achievement::resetAchievement() {}
 
 void OnboardingController::reactivateOnboardingController(double, double) {}
 void OnboardingController::hideActiveHint() {}
+bool OnboardingController::isHintVisible() const {
+    return false;
+}
+void OnboardingController::showNewOnboardingHint(int) {}
+void OnboardingController::showPositiveFeedback(int) {}
+void OnboardingController::showNegativeFeedback(int) {}
 
 void DailyRewardController::onGameStarted() {}
 void DailyRewardController::refresh(bool) {}

@@ -21,7 +21,7 @@ protected:
         ChatMessages::Messages messages;
         for (const std::string& text : texts) {
             const auto line = engine::makeManaged<StoryInstructionProfileDialogueLineTexting>();
-            line->characterId = storyId;
+            line->character = storyId;
             line->text = text;
             messages.emplace_back(line.get());
         }

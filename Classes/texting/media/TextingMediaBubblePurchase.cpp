@@ -90,8 +90,8 @@ void TextingMediaBubble::onPurchased(int collectibleId) {
     onMediaUnlocked();
 
     const ConversationState* state = ConversationController::get().getCurrentConversationState();
-    if (state && state->activeOnboardingPlacement == OnboardingPlacement::Media) {
-        OnboardingController::get().showPositiveFeedback(OnboardingPlacement::Media);
+    if (state && state->activeOnboardingHintPlacement == OnboardingPlacement::kMedia) {
+        OnboardingController::get().showPositiveFeedback(OnboardingPlacement::kMedia);
     }
 
     runAction(sequence(delay(kUnveilBeat), call(flyHeart), call([this] {

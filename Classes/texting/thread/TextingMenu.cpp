@@ -134,7 +134,7 @@ void TextingMenu::resumeConversationMenu() {
 }
 
 void TextingMenu::clearThread() {
-    bubblePending = false;
+    bubblePending_ = false;
     animatingBubble_ = typingBubble_ = newMessagesBubble_ = nullptr;
     mediaBubbles_.clear();
     unpickedEmojiChoiceChapters_.clear();

@@ -14,6 +14,7 @@ class ChoiceMenu;
 class NPCProfile;
 class ScrollableLayer;
 class StoryInstructionProfile;
+class StoryInstructionProfileChoiceTexting;
 class StoryInstructionProfileDialogueLineTexting;
 class TextingBubble;
 class TextingMediaBubble;
@@ -75,6 +76,8 @@ public:
     void showTypingDots(float duration, float delayAfter, Callback callback);
     /// Takes away the bubble that is being typed.
     void removeTypingBubble();
+    /// Whether the NPC is typing.
+    bool isBubblePending() const { return bubblePending_; }
     void showShortAudioBubble(StoryInstructionProfileShowShortAudio& message, Callback callback,
                               bool animated) override;
     void showMediaBubble(StoryInstructionProfileShowMedia& message, Callback callback, bool animated) override;
@@ -140,7 +143,7 @@ private:
 
     void addChoiceMenu();
     void createChoice(StoryInstructionProfileBaseChoice& choice);
-    void showChoiceHint(const StoryInstructionProfileBaseChoice& choice);
+    void showChoiceHint(const StoryInstructionProfileChoiceTexting& choice);
     void createPlayerTypingChoice(const std::string& text);
     void setChoiceButtonsAppearance();
     std::string getChoiceLabelPrefix(int slot) const;
@@ -186,6 +189,7 @@ private:
     TextingBubble* animatingBubble_ = nullptr;
     TextingBubble* typingBubble_ = nullptr;  ///< Dots that turn into no text.
     TextingNewMessageBubble* newMessagesBubble_ = nullptr;
+    bool bubblePending_ = false;
     TypingSpeed typing_;
 
     bool freshRun_ = true;  ///< Until the menu is resumed.

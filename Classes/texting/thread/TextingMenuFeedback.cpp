@@ -84,10 +84,10 @@ void TextingMenu::rewardOption(const DialogueOption& option) {
 }
 
 void TextingMenu::showOnboardingFeedback(const DialogueOption& option) const {
-    constexpr auto kPlacement = OnboardingPlacement::TextingChoice;
+    constexpr auto kPlacement = OnboardingPlacement::kTextingChoice;
     auto& onboarding = OnboardingController::get();
     const ConversationState* state = ConversationController::get().getCurrentConversationState();
-    if (!onboarding.isHintVisible() || !state || state->activeOnboardingPlacement != kPlacement) return;
+    if (!onboarding.isHintVisible() || !state || state->activeOnboardingHintPlacement != kPlacement) return;
     option.isPremium() ? onboarding.showPositiveFeedback(kPlacement) : onboarding.showNegativeFeedback(kPlacement);
 }
 

@@ -56,7 +56,7 @@ std::string TextingMenu::getLastBubbleText() const {
 // Lines
 
 void TextingMenu::animateTextingBubble(Line& line, Callback callback, bool animated) {
-    const bool fromPlayer = line.characterId == kPlayer;
+    const bool fromPlayer = line.character == kPlayer;
     const bool isTyped = animated && (fromPlayer || !engine_ || !engine_->skipNPCTextAnimation);
     if (isTyped) playVoiceover(line.voiceover, line.voiceoverDuration);
 
@@ -84,10 +84,10 @@ void TextingMenu::createNPCBubble(Line& line, float typingTime, Callback callbac
     if (wasMissed || isSkipped) bubble->highlightAsNewMessage();
     if (!wasMissed && isSkipped) createNewMessageBubble(/*animated=*/true);
 
-    if (animated) bubblePending = true;
+    if (animated) bubblePending_ = true;
     const Arrival arrival = !animated ? Arrival::Older : typingTime > 0 ? Arrival::Animated : Arrival::AtOnce;
     showBubble(*bubble, arrival, [this, callback = std::move(callback)] {
-        bubblePending = false;
+        bubblePending_ = false;
         if (callback) callback();
     });
 
@@ -107,7 +107,7 @@ void TextingMenu::showTypingDots(float duration, float delayAfter, Callback call
     typingBubble_ = createTypedBubble(*makeManaged<Line>(), typing_.forDots(duration));
     if (!typingBubble_) return;
 
-    bubblePending = true;
+    bubblePending_ = true;
     showBubble(*typingBubble_, Arrival::Animated, [this, delayAfter, callback = std::move(callback)] {
         runAction(sequence(delay(delayAfter), call(callback)));
         removeTypingBubble();
@@ -117,7 +117,7 @@ void TextingMenu::showTypingDots(float duration, float delayAfter, Callback call
 void TextingMenu::removeTypingBubble() {
     TextingBubble* bubble = typingBubble_ ? typingBubble_ : animatingBubble_;
     typingBubble_ = animatingBubble_ = nullptr;
-    bubblePending = false;
+    bubblePending_ = false;
     if (!bubble) return;
     std::erase(mediaBubbles_, bubble);
     bubbles_->remove(*bubble, kDotsRemovalDuration);
@@ -184,12 +184,12 @@ void TextingMenu::addMediaBubble(TextingMediaBubble* bubble, Callback callback, 
 void TextingMenu::showOnboardingHintForMedia(bool animated, bool unlocked) const {
     if (!unlocked) {
         const bool wasMissed = !freshRun_ && bubbles_->size() <= missedMessagesCount_;
-        if (animated || wasMissed) OnboardingController::get().showNewOnboardingHint(OnboardingPlacement::Media);
+        if (animated || wasMissed) OnboardingController::get().showNewOnboardingHint(OnboardingPlacement::kMedia);
         return;
     }
     ConversationState* state = ConversationController::get().getCurrentConversationState();
-    if (!animated && state && state->activeOnboardingPlacement == OnboardingPlacement::Media) {
-        state->activeOnboardingPlacement = OnboardingPlacement::None;
+    if (!animated && state && state->activeOnboardingHintPlacement == OnboardingPlacement::kMedia) {
+        state->activeOnboardingHintPlacement = OnboardingPlacement::kNone;
     }
 }
 

@@ -186,11 +186,12 @@ void TextingMenu::playerBubbleSelected() {
 // A choice
 
 void TextingMenu::animateBaseChoice(StoryInstructionProfileBaseChoice& choice) {
-    StoryReadingController::get().expandNotes(choice.hint);
-    if (!dynamic_cast<StoryInstructionProfileChoiceTexting*>(&choice)) return engine_->next();
+    auto* replies = dynamic_cast<StoryInstructionProfileChoiceTexting*>(&choice);
+    if (!replies) return engine_->next();
 
-    createChoice(choice);
-    showChoiceHint(choice);
+    StoryReadingController::get().expandNotes(replies->hint);
+    createChoice(*replies);
+    showChoiceHint(*replies);
     setChoiceButtonsAppearance();
     animateChoiceNode(/*raised=*/options_.size() > 1, [this, instructionId = choice.id] {
         choiceMenu_->setMenuEnabled(true);
@@ -201,7 +202,7 @@ void TextingMenu::animateBaseChoice(StoryInstructionProfileBaseChoice& choice) {
 }
 
 void TextingMenu::createChoice(StoryInstructionProfileBaseChoice& choice) {
-    engine_->setChoiceAlreadyBought(choice);
+    StoryEngine::setChoiceAlreadyBought(choice.options);
     options_ = choice.options;
 
     // The love meter previews the best gain up to the first premium option.
@@ -220,10 +221,10 @@ void TextingMenu::createChoice(StoryInstructionProfileBaseChoice& choice) {
     }
     if (auto* header = TextingMenuHeader::get()) header->showPotentialLoveProgress(mostLovePoints);
     fadeInIf(premium != nullptr, node("choicePremiumLine"), getPanelDuration());
-    if (premium) OnboardingController::get().showNewOnboardingHint(OnboardingPlacement::TextingChoice);
+    if (premium) OnboardingController::get().showNewOnboardingHint(OnboardingPlacement::kTextingChoice);
 }
 
-void TextingMenu::showChoiceHint(const StoryInstructionProfileBaseChoice& choice) {
+void TextingMenu::showChoiceHint(const StoryInstructionProfileChoiceTexting& choice) {
     const bool shown = !choice.hint.empty() && !OnboardingController::get().isHintVisible();
     fadeInIf(shown, node("choiceHintBackground"), getPanelDuration());
     if (!shown) return;
