@@ -24,6 +24,12 @@ bool AICharactersController::startTutorialIfNecessary() {
 bool AICharactersController::shouldForceOpenAIMatchTab() const {
     return false;
 }
+void AICharactersController::unmatchCharacter(int) {}
+void AICharactersController::resetCharacterProgress(const AICharactersProfile&) {}
+bool AICharactersController::shouldShowSwitchCounterpartsButton(int) const {
+    return false;
+}
+void AICharactersController::switchCounterpartsButtonClicked(const AICharactersProfile&) {}
 void AICharactersController::switchCounterpartConfirmed(const AICharactersProfile&, const AICharactersProfile*,
                                                         std::string_view) {}
 

@@ -22,6 +22,10 @@ public:
     /// True when the tutorial is shown.
     bool startTutorialIfNecessary();
     bool shouldForceOpenAIMatchTab() const;
+    void unmatchCharacter(int npcId);
+    void resetCharacterProgress(const AICharactersProfile& character);
+    bool shouldShowSwitchCounterpartsButton(int npcId) const;
+    void switchCounterpartsButtonClicked(const AICharactersProfile& character);
     void switchCounterpartConfirmed(const AICharactersProfile& current, const AICharactersProfile* counterpart,
                                     std::string_view placement);
 
