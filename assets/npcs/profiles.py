@@ -1,5 +1,6 @@
 """The NPCs' records, with the look and the pictures of each."""
 from assets.avatar.people.person import FACE
+from assets.Base.art import scenery
 from assets.kit import *
 from assets.npcs.cast import CAST
 from assets.npcs.collectibles import SAMS_COLLECTIBLES
@@ -34,7 +35,7 @@ npc("Sam", "Whitaker", TAURUS, [601, 602, 603], ("Baker", "Old soul", "Early bir
     "One day there will be a bakery with my name over the door. Until then I am looking for an honest taster.",
     hotness=3, conversations=[10011, 10012, 10013], collectibles=SAMS_COLLECTIBLES,
     bonusScenes=[{"bonusSceneId": 10019, "intimacyLevelIndex": 1, "bonusSceneName": "A morning off",
-                  "bonusSceneBackground": ""}])
+                  "bonusSceneBackground": picture("10019_bonus_scene.webp", scenery.PARK.resized(686, 280, (0, 560, 1000, 408)))}])
 npc("Nora", "Callahan", VIRGO, [602, 603], ("Bookseller", "Slow burn", "Crosswords"),
     "I judge books by their covers, and people by their margins.",
     "I keep a small bookshop and a large cat. Tell me the last book that made you miss your stop.",

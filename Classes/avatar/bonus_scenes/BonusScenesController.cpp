@@ -21,7 +21,7 @@
 #include "story/dating/RegularDatingController.h"
 #include "story/meters/LoveMeterProfile.h"
 #include "texting/chats/ChatMenu.h"
-#include "texting/chats/StoriesTabbedMenu.h"
+#include "Base/hud/tabs/BaseTabbedMenuTyped.h"
 #include "texting/chats/StoriesTabParameters.h"
 
 namespace {
@@ -35,6 +35,14 @@ bool isInMainMenu() {
 
 bool isBegun(int conversationId) {
     return ActiveConversationsState::get().getConversationState(conversationId) != nullptr;
+}
+
+std::optional<int> findChatsTab(const BaseTabbedMenu& stories) {
+    for (int index = 0; index < stories.getTabCount(); ++index) {
+        const auto& tab = static_cast<BaseTabbedMenuTabControllerTyped<StoriesTabType>&>(stories.getTabController(index));
+        if (tab.getTabType() == StoriesTabType::Chats) return index;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -101,12 +109,13 @@ void BonusScenesController::openBonusScenesTab(const NPCProfile& npc) {
                                       /*animated=*/false);
     }
 
-    auto* stories = dynamic_cast<StoriesTabbedMenu*>(MainMenuFooter::get().getCurrentTabMenu());
-    if (!stories) return;
-    if (const auto chats = stories->findTab(StoriesTabType::Chats)) {
+    auto* stories = dynamic_cast<BaseTabbedMenu*>(MainMenuFooter::get().getCurrentTabMenu());
+    if (!stories || stories->getType() != MenuType::StoriesTabbedMenu) return;
+    if (const auto chats = findChatsTab(*stories)) {
         stories->selectTabIfDifferent(*chats, /*animated=*/false, nullptr, /*forced=*/false);
     }
-    if (enabled_ && dynamic_cast<ChatMenu*>(stories->getCurrentTabMenu())) {
+    const QELLayer* page = stories->getCurrentTabMenu();
+    if (enabled_ && page && page->getType() == MenuType::ChatMenu) {
         ChatMenu::openNpcProfile(npc, GalleryTab::BonusScenes, MenuOpenCause::Direct);
     }
 }

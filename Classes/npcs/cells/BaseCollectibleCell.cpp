@@ -109,7 +109,7 @@ void BaseCollectibleCell::buy() {
 }
 
 bool BaseCollectibleCell::sendHeartToAvatar() {
-    auto* heart = node("lovePointsNode").getChildByTag<LovePointsAnimatedIcon>(LovePointsAnimatedIcon::kTag);
+    auto* heart = static_cast<LovePointsAnimatedIcon*>(node("lovePointsNode").getChildByTag(LovePointsAnimatedIcon::kTag));
     if (heart) heart->collectAnimationFromNPCProfileMenu();
     return heart != nullptr;
 }

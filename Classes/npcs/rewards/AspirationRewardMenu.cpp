@@ -38,7 +38,7 @@ AspirationRewardMenu* AspirationRewardMenu::create(int aspirationId, int npcId, 
 
 bool AspirationRewardMenu::init(int aspirationId, int npcId, Callback onClosed, bool inChapter) {
     aspiration_ = GameProfile::get().getProfile(aspirationId, tables::kAspirations);
-    if (!aspiration_ || !initScreen("AspirationRewardMenu.plist", {.dimmed = true})) return false;
+    if (!aspiration_ || !initScreen("AspirationRewardMenu.plist")) return false;
     isPopup = true;
     npcId_ = npcId;
     onClosed_ = std::move(onClosed);
@@ -66,6 +66,7 @@ void AspirationRewardMenu::setAppearance() {
 
 void AspirationRewardMenu::onEnter() {
     QELLayer::onEnter();
+    addOverlayWithDuration(0);
     setTouchEnabledOnScreen(false);
     animateRays();
 
@@ -78,7 +79,7 @@ void AspirationRewardMenu::onEnter() {
     }
     icon.runAction(sequence(appear, delay(kGalleryPause), call([this] { handOverToPopup(); })));
     WwiseWrapper::get().playUISoundEffect("uisfx_aspirationunlockmenu");
-    if (Node* dimming = getBlackBackground()) {
+    if (Node* dimming = getOverlay()) {
         dimming->runAction(sequence(delay(kOverlayStay), fadeOut(kOverlayFadeDuration)));
     }
 }
