@@ -1,36 +1,37 @@
 // What other features call here but is not built yet. Each body answers as if the feature were switched off.
 
-#include "Base/localization/LocalizedText.h"
-#include "Base/values/ValueAccessors.h"
-#include "avatar/looks/CharacterProfile.h"
-#include "avatar/looks/PlayerLook.h"
-#include "npcs/state/NPCState.h"
-#include "shell/state/PlayerState.h"
-#include "story/conversation/ConversationController.h"
-#include "story/conversation/ConversationProfile.h"
-#include "story/conversation/ConversationState.h"
-#include "story/conversation/StoryStateMaps.h"
-#include "story/dating/RegularDatingController.h"
-#include "story/dating/StoryReadingController.h"
+#include "Base/saving/FieldList.h"
 #include "story/engine/StoryEngine.h"
+#include "story/popups/ConversationEndMenu.h"
 #include "story/scene/ConversationItem.h"
 #include "story/scene/ConversationMenu.h"
 #include "story/scene/ConversationMenuHeader.h"
 
+const FactoryRegister<ConversationMenu> kConversationMenuRegistration("ConversationMenu");
 
+ConversationMenu* ConversationMenu::create(StoryEngine* story) {
+    return engine::createObjectFunction<ConversationMenu>(story);
+}
 ConversationMenu* ConversationMenu::get() {
-    return nullptr;
+    return StoryEngine::get() ? StoryEngine::get()->getMenu() : nullptr;
+}
+bool ConversationMenu::init(StoryEngine* story) {
+    engine_ = story;
+    return QELLayer::init("");
+}
+void ConversationMenu::setRightHeaderState(HeaderRightState state) {
+    rightHeaderState_ = state;
+    setHeaderState();
 }
 
 ConversationMenuHeader* ConversationMenuHeader::create(engine::Size) {
     return nullptr;
 }
 
-Model* ConversationItem::getModel() const {
+ConversationEndMenu* ConversationEndMenu::create(const NPCProfile&) {
     return nullptr;
 }
 
-
-
-
-
+Model* ConversationItem::getModel() const {
+    return nullptr;
+}
