@@ -54,7 +54,7 @@ void BonusScenesController::onGameStarted() {
 
 bool BonusScenesController::tryToShowBonusScenePopup(std::function<void()> goLater) {
     if (!enabled_) return false;
-    const int npcId = RegularDatingController::get().getReadingNPCId();
+    const int npcId = RegularDatingController::get().getReadingNPCId().value_or(-1);
     const NPCState* state = NPCState::get(npcId);
     if (!state || BonusScenesUIState::get().pendingBonusScenePopupNPCIds.erase(npcId) == 0) return false;
 

@@ -12,6 +12,7 @@ class PlayerLook;
 class StoryEngine;
 class StoryInstructionProfile;
 class StoryInstructionProfileBaseChoice;
+class StoryInstructionProfileChooseCharacter;
 class StoryInstructionProfileShowMedia;
 class StoryInstructionProfileShowShortAudio;
 class StoryInstructionProfileShowSpine;
@@ -90,7 +91,7 @@ public:
     void changeCharacterLook(Callback next, const Step&) { next(); }
     void changeCharacterOutfit(Callback next, const Step&) { next(); }
     void changePlayerOutfitAndSaveToState(int) {}
-    void showChooseCharacter(const Step&, std::function<void(int)>) {}
+    void showChooseCharacter(const StoryInstructionProfileChooseCharacter&, std::function<void(int)>) {}
     void startDate() {}
     void animateDateMeterEndDate(Callback next) { next(); }
     void endDate() {}

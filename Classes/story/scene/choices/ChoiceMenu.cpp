@@ -29,6 +29,7 @@
 #include "story/dating/StoryReadingController.h"
 #include "story/engine/StoryEngine.h"
 #include "story/engine/profiles/DialogueOption.h"
+#include "story/engine/profiles/StoryInstructionProfileChoice.h"
 #include "story/engine/profiles/StoryInstructionProfileChoiceTexting.h"
 #include "story/meters/LovePointsAnimatedIcon.h"
 #include "texting/thread/TextingMenu.h"
