@@ -4,7 +4,7 @@
 
 namespace {
 
-class Typing : public GameStateTest {
+class TypingTime : public GameStateTest {
 protected:
     TypingSpeed with(const std::string& bubbleAnimation) {
         useParameters(R"({"parameters": {"defaultTypingSpeed": 2, "typingSpeedFactor": 0.5}, "newBubbleAnimation": {)" +
@@ -13,7 +13,7 @@ protected:
     }
 };
 
-TEST_F(Typing, ALinesOwnSpeedComesBeforeTheStorysAndThatBeforeTheDefault) {
+TEST_F(TypingTime, ALinesOwnSpeedComesBeforeTheStorysAndThatBeforeTheDefault) {
     TypingSpeed speed = with("");
     EXPECT_EQ(speed.forLine(0, 10), 1);
     speed.typingSpeed = 6;
@@ -22,7 +22,7 @@ TEST_F(Typing, ALinesOwnSpeedComesBeforeTheStorysAndThatBeforeTheDefault) {
     EXPECT_EQ(speed.forDots(3), 1.5f);
 }
 
-TEST_F(Typing, ThresholdsAreComparedAsNumbersAndTheLastCoversLongerLines) {
+TEST_F(TypingTime, ThresholdsAreComparedAsNumbersAndTheLastCoversLongerLines) {
     const TypingSpeed speed = with(R"("thresholdSpeedEnabled": true, "showTypingDotsDurationSeconds": 7,
                                       "thresholdSpeedsSeconds": {"9": 1, "40": 2, "100": 3})");
     for (const auto& [length, seconds] : {std::pair{9, 1}, {10, 2}, {40, 2}, {41, 3}, {500, 3}}) {
@@ -32,7 +32,7 @@ TEST_F(Typing, ThresholdsAreComparedAsNumbersAndTheLastCoversLongerLines) {
     EXPECT_EQ(with(R"("thresholdSpeedEnabled": true)").forLine(8, 10), 2);
 }
 
-TEST_F(Typing, AConstantTimeOverrulesEverything) {
+TEST_F(TypingTime, AConstantTimeOverrulesEverything) {
     EXPECT_EQ(with(R"("constantSpeedEnabled": true, "thresholdSpeedEnabled": true, "constantSpeedSeconds": 5)")
                   .forLine(8, 10),
               5);

@@ -9,7 +9,7 @@ class Tessarine : public StandInClass {
 public:
     explicit Tessarine(JavaSide& java) : StandInClass(java, "org/orvalo/tessarine/Tessarine") {
         addMethod("getInstance", {"()L" + path() + ";", [](const JavaArguments&) { return true; }});
-        constant("getBundleVersion", "1.0.0");
+        constant("getBundleVersion", "1.14.0");
         constant("getBuildNumber", "1");
         recorded("disableAutomaticScreenLock");
         recorded("enableAutomaticScreenLock");
