@@ -37,14 +37,14 @@ SamplePlayer ChatTest::chattingWithSam() {
 }
 
 void ChatTest::letSamWrite(const std::string& instructions) {
-    const std::string json =
-        R"({"all": [{"type": "start_texting_menu"},)" + instructions + R"(, {"type": "end_texting_menu"}]})";
+    const std::string json = R"({"all": [{"type": "start_texting_menu"},)" + playerLine("Hey Sam") + "," + instructions +
+                             R"(, {"type": "end_texting_menu"}]})";
     ValueVector steps = valueVectorForKey(orvautils::json::toValueMap(json).value(), "all");
     for (int id = 1; Value& step : steps) {
         step.asValueMap()["id"] = id++;
         if (id <= std::ssize(steps)) step.asValueMap()["next"] = id;
     }
-    data.write("downloads/instructions10011.plist", "<plist>" + toPropertyList(steps) + "</plist>");
+    data.write(phone.appFolder().substr(data.path().size()) + "profiles/instructions10011.plist", "<plist>" + toPropertyList(steps) + "</plist>");
 }
 
 std::string ChatTest::line(const std::string& text, const std::string& moreKeys) {
@@ -58,12 +58,18 @@ std::string ChatTest::playerLine(const std::string& text) {
 void ChatTest::openChatList() {
     if (!player.sees("ChatMenu")) player.tap("tab_2");
     player.until("ChatMenu");
+    player.wait(0.5);
 }
 
 void ChatTest::openChat(std::string_view name) {
     openChatList();
     player.tap(name);
     player.until("TextingMenu");
+}
+
+void ChatTest::greetSam() {
+    openChat();
+    player.tap("Hey Sam");
 }
 
 void ChatTest::leaveChat() {

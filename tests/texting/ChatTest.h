@@ -22,12 +22,15 @@ protected:
     static SamplePlayer chattingWithSam();
 
     /// Replaces Sam's first chapter by one thread with these instructions, given as JSON without their ids.
+    /// The player speaks first, since what an NPC opens a chapter with is there already, without any typing.
     void letSamWrite(const std::string& instructions);
     static std::string line(const std::string& text, const std::string& moreKeys = {});
     static std::string playerLine(const std::string& text);
 
     void openChatList();
     void openChat(std::string_view name = "Sam *");
+    /// Opens the chapter of `letSamWrite` and sends its first line.
+    void greetSam();
     void leaveChat();
     std::string historyOfSam(int chapterIndex) const;
 };

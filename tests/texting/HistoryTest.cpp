@@ -76,12 +76,12 @@ TEST_F(History, ACorruptFileCostsOnlyItsOwnChapter) {
 TEST_F(History, TheServerRestoresDeletedFiles) {
     letSamWrite(line("Remember me") + playerLine("Bye!"));
     start(chattingWithSam());
-    openChat();
+    greetSam();
     player.until("Bye!");
     leaveChat();
     player.quit();
-    orvautils::file::removeDirectory(data / "chatMessages");
-    orvautils::file::remove(data / "chatHistoryHash.json");
+    orvautils::file::removeDirectory(phone.appFolder() + "chatMessages");
+    orvautils::file::remove(phone.appFolder() + "chatHistoryHash.json");
 
     phone.launch();
     player.untilGameStarts();

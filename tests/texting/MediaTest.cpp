@@ -21,7 +21,7 @@ protected:
     void receive(const std::string& media, const SamplePlayer& sample = chattingWithSam()) {
         letSamWrite(media + playerLine("Bye!"));
         start(sample);
-        openChat();
+        greetSam();
         player.until("Bye!");
         player.wait(1.5);
     }
@@ -69,7 +69,7 @@ TEST_F(Media, AMediumWithoutLovePointsLeavesNoHeartOnItsWay) {
 TEST_F(Media, UnknownMediaArePassedOver) {
     receive(photo(59999) + medium("show_media", 59999, 2) + medium("show_short_audio", 59999) +
             medium("show_spine", 59999));
-    EXPECT_FALSE(player.sees("Texting*Bubble"));
+    EXPECT_EQ(player.count("Texting*Bubble"), player.count("TextingPlayerBubble"));
 }
 
 TEST_F(Media, ASecondVoiceMessageStopsTheFirst) {

@@ -18,7 +18,7 @@ protected:
     void finishChapter(const std::string& instructions) {
         letSamWrite(instructions + playerLine("Bye!"));
         start(chattingWithSam());
-        openChat();
+        greetSam();
         player.tap("Bye!");
         player.until("went offline");
     }
@@ -27,7 +27,7 @@ protected:
 TEST_F(Thread, TheNPCTypesThenThePlayersReplyWaitsForATap) {
     letSamWrite(line("Hello") + playerLine("Hi there") + "," + line("Nice") + playerLine("Bye!"));
     start(chattingWithSam());
-    openChat();
+    greetSam();
     player.until("typingDot");
     player.wait(0.5);
     screenshot("thread_typing");
@@ -36,7 +36,7 @@ TEST_F(Thread, TheNPCTypesThenThePlayersReplyWaitsForATap) {
     player.until("Hi there");
     player.wait(10);
     EXPECT_TRUE(player.sees("Hello"));
-    EXPECT_FALSE(player.sees("TextingPlayerBubble"));
+    EXPECT_EQ(player.count("TextingPlayerBubble"), 1);
 
     player.tapAt({0.5f, 0.4f});
     player.until("Bye!");
@@ -54,7 +54,7 @@ TEST_F(Thread, TheNPCTypesThenThePlayersReplyWaitsForATap) {
 TEST_F(Thread, LinesThatCameWhileAwayShowOnceUnderASeparator) {
     letSamWrite(line("One") + line("Two") + line("Three") + line("Four") + playerLine("Bye!"));
     start(chattingWithSam());
-    openChat();
+    greetSam();
     player.until("One");
     player.untilGone("typingDot");
     player.until("typingDot");
@@ -77,7 +77,7 @@ TEST_F(Thread, LinesThatCameWhileAwayShowOnceUnderASeparator) {
 TEST_F(Thread, AReactionEarnsItsPointsOnceAndSurvivesARestart) {
     letSamWrite(line("Guess what", R"(, "emojiIds": [801, 802])") + playerLine("Bye!"));
     start(chattingWithSam());
-    openChat();
+    greetSam();
     player.until("Bye!");
     player.wait(2);
     player.tap("emojiBackground_1");
@@ -124,7 +124,7 @@ TEST_F(Thread, AStoryThatHasRunOutOffersANotification) {
     screenshot("thread_notify_me");
     player.tap("Notify me");
     player.until("We will tell you when Idris writes again.");
-    EXPECT_THAT(java.calls("subscribeToTopic"), Contains(ElementsAre("StoryLimit1005_10051_en")));
+    EXPECT_THAT(java.texts("OrvaAndroidFunctions.subscribeToTopic"), Contains("StoryLimit1005_10051_en"));
 
     leaveChat();
     openChat("Idris *");

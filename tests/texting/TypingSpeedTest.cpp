@@ -7,7 +7,7 @@ namespace {
 class TypingTime : public GameStateTest {
 protected:
     TypingSpeed with(const std::string& bubbleAnimation) {
-        useParameters(R"({"parameters": {"defaultTypingSpeed": 2, "typingSpeedFactor": 0.5}, "newBubbleAnimation": {)" +
+        useParameters(R"({"defaultTypingSpeed": 2, "typingSpeedFactor": 0.5, "newBubbleAnimation": {)" +
                       bubbleAnimation + "}}");
         return TypingSpeed::loadTypingSpeedParameters();
     }

@@ -48,7 +48,7 @@ std::optional<int> findChatsTab(const BaseTabbedMenu& stories) {
 }  // namespace
 
 void BonusScenesController::onGameStarted() {
-    const auto& settings = valueMapForKey(Parameters::get().getSection("parameters"), "bonusScenes");
+    const auto& settings = valueMapForKey(Parameters::get().getParameters(), "bonusScenes");
     enabled_ = RequirementsChecker::get().checkIfSatisfied(valueMapForKey(settings, "requirements"));
 }
 

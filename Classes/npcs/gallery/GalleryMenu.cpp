@@ -69,7 +69,7 @@ GalleryMenu* GalleryMenu::create(Size size, GalleryTab tab, MenuOpenCause cause)
 bool GalleryMenu::init(Size size, GalleryTab tab, MenuOpenCause cause) {
     if (!BaseTabMenu::init(size)) return false;
     npc_ = &openProfile::npc();
-    newDatesMenuEnabled_ = boolForKey(Parameters::get().getSection("parameters"), "newDatesMenuEnabled");
+    newDatesMenuEnabled_ = boolForKey(Parameters::get().getParameters(), "newDatesMenuEnabled");
     setTabsVisibility();
     setTabsPositions();
     onAppear(/*animated=*/false);

@@ -113,7 +113,7 @@ void OpenPhotoMenu::setAppearanceForNode(int slot, int index) {
 }
 
 void OpenPhotoMenu::setImageHotnessIndicator(bool show, const PhotoProfile& photo, int slot) {
-    const bool enabled = boolForKey(Parameters::get().getSection("parameters"), "newImageHotnessEnabled");
+    const bool enabled = boolForKey(Parameters::get().getParameters(), "newImageHotnessEnabled");
     node("hotnessNode_%d", slot).setVisible(show && enabled && photo.isHot);
 }
 

@@ -49,7 +49,7 @@ std::vector<std::pair<double, NPCState*>> ChatController::getActiveNPCsTimeUntil
 }
 
 void ChatController::npcJustMatched(int npcId, double matchTime) {
-    const int patience = intForKey(Parameters::get().getSection("parameters"), "secondsUntilUnmatch");
+    const int patience = intForKey(Parameters::get().getParameters(), "secondsUntilUnmatch");
     ActiveNPCsState::get().NPCJustMatched(npcId, matchTime + patience);
     scheduleJustMatchedNPCForRemoval();
 }

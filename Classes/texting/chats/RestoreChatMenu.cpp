@@ -18,7 +18,7 @@ bool RestoreChatMenu::init(int npcId) {
     if (!npc || !initPopup("RestoreChatPopup.plist", {.entrance = Entrance::None, .exit = Exit::AtOnce})) return false;
     shownAsPopup = true;
     npcId_ = npcId;
-    gemCost_ = tryGetInt(Parameters::get().getSection("parameters"), {"matchParameters", "keepChatGemCost"}).value_or(0);
+    gemCost_ = tryGetInt(Parameters::get().getParameters(), {"matchParameters", "keepChatGemCost"}).value_or(0);
 
     showChatAvatar(node("avatarNode"), *npc, "chat_match_mask.webp");
     setLabel("nameLabel", npc->name);

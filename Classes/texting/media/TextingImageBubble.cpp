@@ -26,7 +26,7 @@ bool TextingImageBubble::init(StoryInstructionProfileShowMedia& message, bool an
 }
 
 void TextingImageBubble::setImageHotnessIndicator() {
-    const bool enabled = boolForKey(Parameters::get().getSection("parameters"), "newImageHotnessEnabled");
+    const bool enabled = boolForKey(Parameters::get().getParameters(), "newImageHotnessEnabled");
     node("hotnessNode").setVisible(enabled && locked_ && isHot_);
 }
 

@@ -168,7 +168,7 @@ void TextingMenu::exitMenuWithDelay(Callback beforeExit, Callback afterExit, boo
         if (afterExit) afterExit();
     };
 
-    const ValueMap& parameters = Parameters::get().getSection("parameters");
+    const ValueMap& parameters = Parameters::get().getParameters();
     const float seconds = offline ? floatForKey(parameters, "npcOfflineDelaySeconds")
                                   : floatForKey(parameters, "endTextingMenuDelaySeconds", kDefaultExitDelay);
     if (seconds <= 0) return leave();

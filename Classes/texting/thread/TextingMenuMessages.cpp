@@ -152,7 +152,7 @@ void TextingMenu::collapseNewMessageBubble(float duration) {
 void TextingMenu::showShortAudioBubble(StoryInstructionProfileShowShortAudio& message, Callback callback,
                                        bool animated) {
     const auto pauseThenGoOn = [this, callback = std::move(callback)] {
-        const float seconds = floatForKey(Parameters::get().getSection("parameters"), "showShortAudioEndDelaySeconds");
+        const float seconds = floatForKey(Parameters::get().getParameters(), "showShortAudioEndDelaySeconds");
         runAction(sequence(delay(seconds), call(callback)));
     };
     addMediaBubble(TextingAudioBubble::create(message, animated), animated ? pauseThenGoOn : Callback(), animated);

@@ -8,7 +8,7 @@
 using namespace engine;
 
 TypingSpeed TypingSpeed::loadTypingSpeedParameters() {
-    const ValueMap& general = Parameters::get().getSection("parameters");
+    const ValueMap& general = Parameters::get().getParameters();
     const ValueMap bubbles = AnimationController::getBubbleAnimationParameters();
     const bool constant = AnimationController::isNewBubbleAnimationTypeEnabled("constantSpeedEnabled");
     const bool byLength = AnimationController::isNewBubbleAnimationTypeEnabled("thresholdSpeedEnabled");

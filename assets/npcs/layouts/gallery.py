@@ -19,8 +19,9 @@ def ring(name, paint):
 layout("NPCMenuFull", node(
     "rootNode", backdrop(None, top=NIGHT, bottom=PLUM_RAISED, size=(FULL, PROFILE_HEIGHT + 100), at=(MID, FULL), anchor="top"),
     node("galleryMenus", size=(FULL, FULL - PROFILE_HEIGHT), **BOTTOM),
-    node("avatarNode", disc(None, 232), disc(None, 220, color=PLUM), node("avatarPlaceholder", size=208), size=232,
-         at=(MID, FULL - 164), zOrder=2),
+    node("avatarNode", node("avatarAndLoveInfo", disc(None, 232), disc(None, 220, color=PLUM),
+                            node("avatarPlaceholder", size=208)),
+         size=232, at=(MID, FULL - 164), zOrder=2),
     heading("nameLabel", color=WHITE, at=(MID, FULL - 322), size=(520, 60)),
     disc("onlineStatus", 20, color=WHITE, at=(MID, FULL - 324), anchor="right"),
     love_bar("npc", at=(MID + 22, FULL - 392)), love_status(at=(MID - 200, FULL - 392)),
@@ -163,4 +164,4 @@ translations("es", {"texts": {
     "Unlock Aspiration?": "¿Desbloquear la aspiración?", "Romantic afternoon": "Una tarde romántica",
     "Love meter and profile completion will increase!": "¡Subirán el medidor de amor y el progreso del perfil!"}})
 
-parameters({"parameters": {"newDatesMenuEnabled": True, "newImageHotnessEnabled": True}})
+parameters({"newDatesMenuEnabled": True})

@@ -200,7 +200,7 @@ void ChoiceMenu::buildTextingPlayerButton(std::string_view text, Tap onTap) {
 }
 
 void ChoiceMenu::buildBuyOnlineButton() {
-    const auto text = tryGetString(Parameters::get().getSection("parameters"), {"gemBackOnline", "message"});
+    const auto text = tryGetString(Parameters::get().getParameters(), {"gemBackOnline", "message"});
     setBuyOnlineButtonAppearance(text.value_or(""), 0, RegularDatingController::get().getGemPriceForBackOnline());
 }
 
