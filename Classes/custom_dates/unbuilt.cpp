@@ -29,11 +29,17 @@ int CustomDateController::getStatusLevelThreshold() const {
     return 0;
 }
 
-BaseDatingController* CustomDateController::getDatingMode() {return nullptr;}
+BaseDatingController* CustomDateController::getDatingMode() {
+    return nullptr;
+}
 
-bool CustomDateController::doesAllowNotifications() const {return true;}
+bool CustomDateController::doesAllowNotifications() const {
+    return true;
+}
 
-bool CustomDateController::isNPCInActiveDate(int) const {return false;}
+bool CustomDateController::isNPCInActiveDate(int) const {
+    return false;
+}
 
 void CustomDateController::onSwitchCounterPart(int, int) {}
 

@@ -42,10 +42,16 @@ DatingExperiencesMenu* DatingExperiencesMenu::create() {
     return nullptr;
 }
 
-BaseDatingController* DatingExperiencesController::getDatingMode() {return nullptr;}
+BaseDatingController* DatingExperiencesController::getDatingMode() {
+    return nullptr;
+}
 
-bool DatingExperiencesController::doesAllowNotifications() const {return true;}
+bool DatingExperiencesController::doesAllowNotifications() const {
+    return true;
+}
 
-bool DatingExperiencesController::isNPCInActiveDate(int) const {return false;}
+bool DatingExperiencesController::isNPCInActiveDate(int) const {
+    return false;
+}
 
 void DatingExperiencesController::onSwitchCounterPart(int, int) {}

@@ -37,6 +37,10 @@ DatingShowMatchCard* DatingShowMatchCard::create() {
     return nullptr;
 }
 
-BaseDatingController* DatingShowController::getDatingMode() {return nullptr;}
+BaseDatingController* DatingShowController::getDatingMode() {
+    return nullptr;
+}
 
-bool DatingShowController::doesAllowNotifications() const {return true;}
+bool DatingShowController::doesAllowNotifications() const {
+    return true;
+}

@@ -160,8 +160,12 @@ bool AdController::isRewardedVideoAvailableNoMoreNPC() const {
 
 void InGameNotificationController::removeStoryNotificationForNPC(int) {}
 
-bool AdController::isInterstitialEnabledForPlacement(InterstitialPlacement) const {return false;}
+bool AdController::isInterstitialEnabledForPlacement(InterstitialPlacement) const {
+    return false;
+}
 
-bool AdController::isInterstitialAvailable(InterstitialPlacement) const {return false;}
+bool AdController::isInterstitialAvailable(InterstitialPlacement) const {
+    return false;
+}
 
 void AdController::showInterstitial(InterstitialPlacement) {}

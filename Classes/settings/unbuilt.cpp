@@ -33,4 +33,6 @@ bool PlayerProfileController::isProfileMenuReworkEnabled() const {
 
 void AppRatingController::checkIfAppRatingPopupShouldBeDisplayed() {}
 
-bool AppRatingController::shouldShowAppRatePopup() const {return false;}
+bool AppRatingController::shouldShowAppRatePopup() const {
+    return false;
+}

@@ -33,7 +33,8 @@ protected:
     }
 
     void openProfile(GalleryTab tab = GalleryTab::Photos) {
-        HudLayer::get().showMenu(NPCProfileMenuFull::create(*sam().npcProfile, tab, MenuOpenCause::Direct), Show::AtOnce);
+        HudLayer::get().showMenu(NPCProfileMenuFull::create(*sam().npcProfile, tab, MenuOpenCause::Direct),
+                                 Show::AtOnce);
         player.until("NPCProfileMenuFull");
     }
 

@@ -22,7 +22,8 @@ std::string toPropertyList(const Value& value) {
         for (const Value& element : value.asValueVector()) xml += toPropertyList(element);
         return "<array>" + xml + "</array>";
     }
-    return value.isString() ? "<string>" + value.asString() + "</string>" : "<integer>" + value.asString() + "</integer>";
+    return value.isString() ? "<string>" + value.asString() + "</string>"
+                            : "<integer>" + value.asString() + "</integer>";
 }
 
 }  // namespace
@@ -37,14 +38,15 @@ SamplePlayer ChatTest::chattingWithSam() {
 }
 
 void ChatTest::letSamWrite(const std::string& instructions) {
-    const std::string json = R"({"all": [{"type": "start_texting_menu"},)" + playerLine("Hey Sam") + "," + instructions +
-                             R"(, {"type": "end_texting_menu"}]})";
+    const std::string json = R"({"all": [{"type": "start_texting_menu"},)" + playerLine("Hey Sam") + "," +
+                             instructions + R"(, {"type": "end_texting_menu"}]})";
     ValueVector steps = valueVectorForKey(orvautils::json::toValueMap(json).value(), "all");
-    for (int id = 1; Value& step : steps) {
+    for (int id = 1; Value & step : steps) {
         step.asValueMap()["id"] = id++;
         if (id <= std::ssize(steps)) step.asValueMap()["next"] = id;
     }
-    data.write(phone.appFolder().substr(data.path().size()) + "profiles/instructions10011.plist", "<plist>" + toPropertyList(steps) + "</plist>");
+    data.write(phone.appFolder().substr(data.path().size()) + "profiles/instructions10011.plist",
+               "<plist>" + toPropertyList(steps) + "</plist>");
 }
 
 std::string ChatTest::line(const std::string& text, const std::string& moreKeys) {

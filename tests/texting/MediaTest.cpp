@@ -60,7 +60,8 @@ TEST_F(Media, ATicketPaysForOnePhotoAndTheOtherThenShowsItsPrice) {
 }
 
 TEST_F(Media, AMediumWithoutLovePointsLeavesNoHeartOnItsWay) {
-    receive(photo(), chattingWithSam().with([] { GameProfile::get().getProfile(50001, tables::kPhotos)->lovePoints = 0; }));
+    receive(photo(),
+            chattingWithSam().with([] { GameProfile::get().getProfile(50001, tables::kPhotos)->lovePoints = 0; }));
     player.tap("unlockButton");
     EXPECT_EQ(player.gems(), 80);
     EXPECT_FALSE(ConversationController::get().lovePointsAnimationRunning);
@@ -69,7 +70,9 @@ TEST_F(Media, AMediumWithoutLovePointsLeavesNoHeartOnItsWay) {
 TEST_F(Media, UnknownMediaArePassedOver) {
     receive(photo(59999) + medium("show_media", 59999, 2) + medium("show_short_audio", 59999) +
             medium("show_spine", 59999));
-    EXPECT_EQ(player.count("Texting*Bubble"), player.count("TextingPlayerBubble"));
+    for (const auto* kind : {"TextingImageBubble", "TextingAudioBubble", "TextingSpineBubble"}) {
+        EXPECT_FALSE(player.sees(kind)) << kind;
+    }
 }
 
 TEST_F(Media, ASecondVoiceMessageStopsTheFirst) {

@@ -1,6 +1,5 @@
-#include "texting/thread/TypingSpeed.h"
-
 #include "tests/support/GameStateTest.h"
+#include "texting/thread/TypingSpeed.h"
 
 namespace {
 

@@ -62,12 +62,13 @@ Menu& BonusSceneCard::getDateButtonMenu() const {
 }
 
 Handler BonusSceneCard::getHandleForSelector(std::string_view name) {
-    return select(name, {{"startClicked", &BonusSceneCard::startClicked},
-                         {"tooltipClicked", &BonusSceneCard::tooltipClicked}});
+    return select(
+        name, {{"startClicked", &BonusSceneCard::startClicked}, {"tooltipClicked", &BonusSceneCard::tooltipClicked}});
 }
 
 void BonusSceneCard::setTitle(const BonusSceneParameters& scene, int index, bool locked) {
-    setLabel("dateNumberLabel", LocalizedText::createFromInteger(index + 1, index < kFirstTwoDigitIndex ? "0" : "", "|"));
+    setLabel("dateNumberLabel",
+             LocalizedText::createFromInteger(index + 1, index < kFirstTwoDigitIndex ? "0" : "", "|"));
     setLabel("bonusDateNameLabel", LocalizedText::createAndTranslate(scene.bonusSceneName));
     for (const char* name : {"dateNumberLabel", "bonusDateNameLabel"}) {
         node<Label>(name).setTextColor(locked ? DEFAULT_DARK_TEXT_COLOR4B : DEFAULT_LIGHT_TEXT_COLOR4B);
@@ -121,6 +122,7 @@ void BonusSceneCard::tooltipClicked(MenuItem& button) {
     }
     tooltip.setScale(1);
     tooltip.setVisible(true);
-    tooltip.runAction(sequence(
-        AnimationController::getAnimateAppearWithBounce(tooltip, kTooltipOvershoot, kTooltipShowDuration), enableButton));
+    tooltip.runAction(
+        sequence(AnimationController::getAnimateAppearWithBounce(tooltip, kTooltipOvershoot, kTooltipShowDuration),
+                 enableButton));
 }

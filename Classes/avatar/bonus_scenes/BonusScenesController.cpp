@@ -6,6 +6,7 @@
 #include "Base/hud/HudLayer.h"
 #include "Base/hud/footer/MainMenuFooter.h"
 #include "Base/hud/header/HudHeader.h"
+#include "Base/hud/tabs/BaseTabbedMenuTyped.h"
 #include "Base/scene/GameScene.h"
 #include "Base/util/StringHelpers.h"
 #include "avatar/bonus_scenes/BonusSceneCard.h"
@@ -21,7 +22,6 @@
 #include "story/dating/RegularDatingController.h"
 #include "story/meters/LoveMeterProfile.h"
 #include "texting/chats/ChatMenu.h"
-#include "Base/hud/tabs/BaseTabbedMenuTyped.h"
 #include "texting/chats/StoriesTabParameters.h"
 
 namespace {
@@ -39,7 +39,8 @@ bool isBegun(int conversationId) {
 
 std::optional<int> findChatsTab(const BaseTabbedMenu& stories) {
     for (int index = 0; index < stories.getTabCount(); ++index) {
-        const auto& tab = static_cast<BaseTabbedMenuTabControllerTyped<StoriesTabType>&>(stories.getTabController(index));
+        const auto& tab =
+            static_cast<BaseTabbedMenuTabControllerTyped<StoriesTabType>&>(stories.getTabController(index));
         if (tab.getTabType() == StoriesTabType::Chats) return index;
     }
     return std::nullopt;

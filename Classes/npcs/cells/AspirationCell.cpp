@@ -7,8 +7,8 @@
 #include "npcs/rewards/AspirationRewardMenu.h"
 #include "platform/analytics/AnalyticsController.h"
 #include "settings/popups/AspirationUnlockPopup.h"
-#include "store/spending/PurchaseUtilities.h"
 #include "store/purchase/QuickPurchaseMenuLocation.h"
+#include "store/spending/PurchaseUtilities.h"
 #include "story/dating/StoryReadingController.h"
 
 using namespace engine;
@@ -57,8 +57,9 @@ AspirationUnlockPopup* AspirationCell::createOffer() {
         Sprite::create(aspiration_->getImageName()), LocalizedText::createAndTranslate("Unlock Aspiration?"),
         LocalizedText::createAndTranslate("Love meter and profile completion will increase!"), button);
     if (!popup) return nullptr;
-    popup->confirmCallback = [aspiration = aspiration_, npcId = openProfile::npcId(), cell = WeakScreen(this),
-                              popup] { purchase(*aspiration, npcId, cell, popup); };
+    popup->confirmCallback = [aspiration = aspiration_, npcId = openProfile::npcId(), cell = WeakScreen(this), popup] {
+        purchase(*aspiration, npcId, cell, popup);
+    };
     if (price > 0) popup->showPrice();
     return popup;
 }

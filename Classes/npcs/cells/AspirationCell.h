@@ -1,7 +1,7 @@
 #pragma once
 
-#include "npcs/cells/BaseCollectibleCell.h"
 #include "Base/layout/WeakScreen.h"
+#include "npcs/cells/BaseCollectibleCell.h"
 
 class AspirationProfile;
 class AspirationUnlockPopup;
@@ -23,7 +23,8 @@ private:
     AspirationUnlockPopup* createOffer();
     AspirationUnlockPopup* createDescription() const;
     /// The cell and the popup may both have gone by the time the purchase goes through.
-    static void purchase(const AspirationProfile& aspiration, int npcId, const WeakScreen& cell, const WeakScreen& popup);
+    static void purchase(const AspirationProfile& aspiration, int npcId, const WeakScreen& cell,
+                         const WeakScreen& popup);
 
     const AspirationProfile* aspiration_ = nullptr;
 };

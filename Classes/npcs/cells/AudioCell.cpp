@@ -1,5 +1,6 @@
 #include "npcs/cells/AudioCell.h"
 
+#include "Base/localization/LocalizedText.h"
 #include "Base/nodes/Masking.h"
 #include "engine/core/FileUtils.h"
 #include "engine/render/ProgressTimer.h"
@@ -7,7 +8,6 @@
 #include "npcs/profile/OpenProfile.h"
 #include "npcs/records/AudioProfile.h"
 #include "platform/sound/WwiseWrapper.h"
-#include "Base/localization/LocalizedText.h"
 #include "story/meters/LovePointsAnimatedIcon.h"
 
 using namespace engine;

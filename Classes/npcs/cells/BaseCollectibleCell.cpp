@@ -1,5 +1,6 @@
 #include "npcs/cells/BaseCollectibleCell.h"
 
+#include "Base/layout/WeakScreen.h"
 #include "Base/touch/Haptics.h"
 #include "engine/scene/MenuItemImage.h"
 #include "npcs/cells/CollectiblePrice.h"
@@ -7,11 +8,10 @@
 #include "npcs/records/CollectibleProfile.h"
 #include "npcs/state/NPCState.h"
 #include "store/frenzy/FrenzyOfferController.h"
-#include "store/spending/PurchaseUtilities.h"
 #include "store/purchase/QuickPurchaseMenuLocation.h"
+#include "store/spending/PurchaseUtilities.h"
 #include "story/conversation/ConversationController.h"
 #include "story/meters/LovePointsAnimatedIcon.h"
-#include "Base/layout/WeakScreen.h"
 
 using namespace engine;
 
@@ -109,7 +109,8 @@ void BaseCollectibleCell::buy() {
 }
 
 bool BaseCollectibleCell::sendHeartToAvatar() {
-    auto* heart = static_cast<LovePointsAnimatedIcon*>(node("lovePointsNode").getChildByTag(LovePointsAnimatedIcon::kTag));
+    auto* heart =
+        static_cast<LovePointsAnimatedIcon*>(node("lovePointsNode").getChildByTag(LovePointsAnimatedIcon::kTag));
     if (heart) heart->collectAnimationFromNPCProfileMenu();
     return heart != nullptr;
 }

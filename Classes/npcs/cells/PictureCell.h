@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+
 #include "npcs/cells/BaseCollectibleCell.h"
 #include "npcs/records/CollectibleType.h"
 

@@ -1,9 +1,9 @@
 #include "npcs/dates/NPCDatesMenu.h"
 
-#include "Base/layout/WeakScreen.h"
 #include "Base/animation/AnimationController.h"
 #include "Base/content/GameProfile.h"
 #include "Base/hud/HudLayer.h"
+#include "Base/layout/WeakScreen.h"
 #include "Base/nodes/NodeTree.h"
 #include "Base/touch/ScrollableLayer.h"
 #include "engine/actions/Actions.h"

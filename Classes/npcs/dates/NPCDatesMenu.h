@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "Base/layout/QELLayer.h"
 
 class ScrollableLayer;

@@ -155,7 +155,8 @@ void GalleryMenu::setNotificatorAppearance(int tab) {
 
 QELLayer* GalleryMenu::createTab(int index, const BaseTabParameters* /*parameters*/) {
     const auto tab = static_cast<GalleryTab>(index);
-    QELLayer* page = kTabs[index].createPage(node(tab == GalleryTab::Dates ? "dateMenuNode" : "menuNode").getContentSize());
+    QELLayer* page =
+        kTabs[index].createPage(node(tab == GalleryTab::Dates ? "dateMenuNode" : "menuNode").getContentSize());
     if (!page) return nullptr;
 
     if (tab == GalleryTab::BonusScenes) setNotificatorAppearance(index);
@@ -245,7 +246,8 @@ void GalleryMenu::collectRewardClicked() {
         QRSPlayer::get().collectiblesRewardCollected(QRSTime::currentTimeServer(), npcId, tab);
         if (gallery) static_cast<GalleryMenu*>(gallery.get())->setRewardButtonAppearance(tab);
     };
-    HudLayer::get().showPopup(CollectibleRewardMenu::create({RewardType::Gems, gems}, kTabs[tab].rewardTitle,
-                                                            kTabs[tab].rewardText, unlockedCount_, totalCount_, onCollect),
-                              Show::Queued, Duplicate::Allow);
+    HudLayer::get().showPopup(
+        CollectibleRewardMenu::create({RewardType::Gems, gems}, kTabs[tab].rewardTitle, kTabs[tab].rewardText,
+                                      unlockedCount_, totalCount_, onCollect),
+        Show::Queued, Duplicate::Allow);
 }

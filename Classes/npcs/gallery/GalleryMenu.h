@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "Base/hud/tabs/BaseTabMenu.h"
 #include "npcs/gallery/GalleryTab.h"
 

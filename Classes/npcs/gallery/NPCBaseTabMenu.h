@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <vector>
+
 #include "Base/layout/QELLayer.h"
 #include "npcs/records/CollectibleType.h"
 

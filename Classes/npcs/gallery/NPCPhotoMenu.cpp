@@ -1,8 +1,8 @@
 #include "npcs/gallery/NPCPhotoMenu.h"
 
-#include "Base/layout/WeakScreen.h"
 #include "Base/content/GameProfile.h"
 #include "Base/hud/HudLayer.h"
+#include "Base/layout/WeakScreen.h"
 #include "npcs/cells/PhotoCell.h"
 #include "npcs/profile/OpenProfile.h"
 #include "npcs/records/NPCProfile.h"

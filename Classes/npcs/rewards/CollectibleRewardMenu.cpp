@@ -1,8 +1,8 @@
 #include "npcs/rewards/CollectibleRewardMenu.h"
 
-#include "Base/layout/WeakScreen.h"
 #include "Base/animation/AnimationController.h"
 #include "Base/hud/HudLayer.h"
+#include "Base/layout/WeakScreen.h"
 #include "Base/localization/LocalizedText.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Menu.h"

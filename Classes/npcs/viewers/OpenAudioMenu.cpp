@@ -104,8 +104,8 @@ float OpenAudioMenu::setTranscriptAndGetHeight(Size area) {
 }
 
 Label* OpenAudioMenu::createTranscriptLabel(const std::string& text, float width) {
-    return createLabelTTF(LocalizedText::createWithoutTranslating(text), "NotoSans-Regular", scaled(kTranscriptFontSize),
-                          {width, 0});
+    return createLabelTTF(LocalizedText::createWithoutTranslating(text), "NotoSans-Regular",
+                          scaled(kTranscriptFontSize), {width, 0});
 }
 
 void OpenAudioMenu::playMusic() {
@@ -118,8 +118,9 @@ void OpenAudioMenu::playMusic() {
     const Vec2 end{node("timelineBack").getContentSize().width, marker.getPositionY()};
     marker.runAction(sequence(moveTo(duration_, end), call([this] { stopMusic(); })));
     for (const std::string_view bar : kProgressBars) node(bar).runAction(progressFromTo(duration_, 0, 100));
-    node("timeLabel").runAction(TweenWithFunction::create(
-        duration_, duration_, 0, [this](double left) { showTimeLeft(static_cast<float>(left)); }));
+    node("timeLabel").runAction(TweenWithFunction::create(duration_, duration_, 0, [this](double left) {
+        showTimeLeft(static_cast<float>(left));
+    }));
 }
 
 void OpenAudioMenu::stopMusic() {

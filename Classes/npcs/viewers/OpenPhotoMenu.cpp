@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Base/layout/WeakScreen.h"
 #include "Base/content/GameProfile.h"
 #include "Base/content/Parameters.h"
 #include "Base/events/SystemEvents.h"
 #include "Base/hud/header/HudHeader.h"
+#include "Base/layout/WeakScreen.h"
 #include "Base/touch/TouchTests.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/Touch.h"
@@ -19,9 +19,9 @@
 #include "npcs/records/PhotoProfile.h"
 #include "npcs/viewers/GalleryViews.h"
 #include "store/frenzy/FrenzyOfferController.h"
+#include "store/purchase/QuickPurchaseMenuLocation.h"
 #include "store/rewards/RewardType.h"
 #include "store/spending/PurchaseUtilities.h"
-#include "store/purchase/QuickPurchaseMenuLocation.h"
 #include "story/meters/LovePointsAnimatedIcon.h"
 
 using namespace engine;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <vector>
+
 #include "Base/layout/QELLayer.h"
 
 class PhotoProfile;

@@ -71,7 +71,8 @@ void AnimatedIntimacyGift::setValues() {
     setContentSize(rootNode().getContentSize());
     setAnchorPoint(rootNode().getAnchorPoint());
     attachLayout();
-    node("gemsNode").setPosition(HudHeader::get().getIconForRewardType(RewardType::Gems)->getParent()->getWorldPosition());
+    node("gemsNode")
+        .setPosition(HudHeader::get().getIconForRewardType(RewardType::Gems)->getParent()->getWorldPosition());
 
     const NPCProfile* npc = findProfile();
     if (!npc) return;
@@ -164,10 +165,10 @@ void AnimatedIntimacyGift::animateSmiley() {
     if (const NPCState* state = NPCState::get(npcId_)) smiley.setTexture(state->getIntimacyLevel().bigIconName);
     smiley.setScale(0);
     smiley.setVisible(true);
-    smiley.runAction(sequence(delay(0.234f), scaleTo(0.3f, scale * 1.3f), call([this] { animateSmileyBackgroundRays(); }),
-                              scaleTo(0.267f, scale), delay(2.234f), scaleTo(0.134f, scale * 1.14f),
-                              call([this] { animateSmileyBackgroundRaysOut(); }), scaleTo(0.2f, 0), hide(),
-                              call([this] { animateGiftIn(); })));
+    smiley.runAction(sequence(delay(0.234f), scaleTo(0.3f, scale * 1.3f),
+                              call([this] { animateSmileyBackgroundRays(); }), scaleTo(0.267f, scale), delay(2.234f),
+                              scaleTo(0.134f, scale * 1.14f), call([this] { animateSmileyBackgroundRaysOut(); }),
+                              scaleTo(0.2f, 0), hide(), call([this] { animateGiftIn(); })));
 }
 
 void AnimatedIntimacyGift::animateBackgroundRays(float duration) {
@@ -266,7 +267,8 @@ void AnimatedIntimacyGift::animateGiftOpen() {
     setTouchEnabledOnScreen(false);
     node("collectRewardNode").runAction(fadeAway(kPromptFadeOut));
     if (statusStarParticles_) statusStarParticles_->stopSystem();
-    AnimationController::animateParticles(node("flashPlaceholder"), "OpenGiftConfetti.plist", /*removeWhenFinished=*/true);
+    AnimationController::animateParticles(node("flashPlaceholder"), "OpenGiftConfetti.plist",
+                                          /*removeWhenFinished=*/true);
 
     const bool withAd = isAdOffered();
     if (!withAd) exitStarted_ = true;
@@ -276,14 +278,16 @@ void AnimatedIntimacyGift::animateGiftOpen() {
         showAdTapToContinue();
     };
     node("giftNode")
-        .runAction(together(sequence(scaleTo(0.3f, 0.9f, 1), call([this] { animateGiftTop(); }), scaleTo(0.3f, kOpenScale)),
-                            sequence(delay(2.5f), call(goOn))));
+        .runAction(
+            together(sequence(scaleTo(0.3f, 0.9f, 1), call([this] { animateGiftTop(); }), scaleTo(0.3f, kOpenScale)),
+                     sequence(delay(2.5f), call(goOn))));
 }
 
 void AnimatedIntimacyGift::animateGiftTop() {
     Node& lid = node("giftTop");
     lid.runAction(together(scaleTo(0.33f, lid.getScale() * kLidGrowth), rotateBy(0.33f, -kLidTilt),
-                           easeOut(moveBy(0.33f, {0, scaled(kLidLift)}), 4), sequence(delay(0.2178f), fadeOut(0.1122f))));
+                           easeOut(moveBy(0.33f, {0, scaled(kLidLift)}), 4),
+                           sequence(delay(0.2178f), fadeOut(0.1122f))));
     node("rewardIcon").setVisible(true);
     moveRewardAndText(node("rewardIcon"));
     WwiseWrapper::get().playUISoundEffect("uisfx_giftrewardopen");
@@ -297,8 +301,8 @@ void AnimatedIntimacyGift::moveRewardAndText(Node& icon) {
     const Vec2 place = getRewardIconFinalPosition();
     gift.setScale(scale.x, scale.y);
 
-    icon.runAction(
-        sequence(delay(0.1122f), together(easeOut(moveTo(0.15f, place), 2), scaleTo(0.15f, getRewardIconFinalScale()))));
+    icon.runAction(sequence(delay(0.1122f),
+                            together(easeOut(moveTo(0.15f, place), 2), scaleTo(0.15f, getRewardIconFinalScale()))));
     WwiseWrapper::get().playUISoundEffect("uisfx_giftrewardgemappear");
     animateRewardValues();
 }

@@ -38,7 +38,8 @@ void putOnScreen(ConversationMenu& menu) {
 ConversationController::ConversationController() = default;
 ConversationController::~ConversationController() = default;
 
-void ConversationController::startOrResumeConversation(ConversationState& state, int readingId, std::optional<int> npcId) {
+void ConversationController::startOrResumeConversation(ConversationState& state, int readingId,
+                                                       std::optional<int> npcId) {
     IosFunctions::setCustomCrashlyticsLog("ConversationController::startConversationWithNotes conversationId " +
                                           std::to_string(state.conversationId));
     EngagementCampaignsController::get().cancelShowingLevelUpMenu();
@@ -90,7 +91,8 @@ void ConversationController::restoreCamera(ConversationState& state, GameLayer& 
         player->setPosition(state.playerPosition);
         player->setVisible(false);
     } else {
-        IosFunctions::setCustomCrashlyticsLog("Player model on Game Layer is null. Place ID :  " + std::to_string(state.placeId));
+        IosFunctions::setCustomCrashlyticsLog("Player model on Game Layer is null. Place ID :  " +
+                                              std::to_string(state.placeId));
     }
     place.preZoomPosition = state.layerOldPosition;
 }

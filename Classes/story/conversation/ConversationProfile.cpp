@@ -31,7 +31,8 @@ void addItemsOf(int id, std::set<int>& ids) {
         ids.insert(id);
         return;
     }
-    for (const auto table : {tables::kCharacterOutfits.name, tables::kCharacterHairstyles.name, tables::kCharacterFullLook.name}) {
+    for (const auto table :
+         {tables::kCharacterOutfits.name, tables::kCharacterHairstyles.name, tables::kCharacterFullLook.name}) {
         if (const auto* record = static_cast<const CharacterLookProfile*>(content.getProfile(id, table))) {
             return ids.merge(record->getLook()->getAllItems());
         }
@@ -42,7 +43,9 @@ void addItemsOf(int id, std::set<int>& ids) {
 }  // namespace
 
 ConversationDateProfile::ConversationDateProfile(const ValueMap& record)
-    : LocalizedProfile(record), title(stringForKey(record, "title")), description(stringForKey(record, "description")) {}
+    : LocalizedProfile(record),
+      title(stringForKey(record, "title")),
+      description(stringForKey(record, "description")) {}
 
 void ConversationDateProfile::setLocalizedText(const ValueMap& entry) {
     setLocalizedTextIfItExists(entry, title, "title");
@@ -85,7 +88,8 @@ void ConversationProfile::clearInstructions() {
 
 void ConversationProfile::fillRequiredItems(std::set<int>& ids) const {
     fillInstructionsRequiredItems(ids);
-    if (const auto* state = StoryReadingController::get().getStateForConversationId(profileId)) ids.insert(state->placeId);
+    if (const auto* state = StoryReadingController::get().getStateForConversationId(profileId))
+        ids.insert(state->placeId);
     ids.insert(placeId);
     ids.insert(std::begin(kSkeletonAndBodyIds), std::end(kSkeletonAndBodyIds));
     ids.erase(0);

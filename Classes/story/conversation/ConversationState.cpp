@@ -73,7 +73,8 @@ float ConversationState::getDatePointsForVideo() const {
 }
 
 PlayerLook* ConversationState::getCharacterLook(int characterId) {
-    if (const auto found = characterLooks.find(characterId); found != characterLooks.end() && found->second) return found->second;
+    if (const auto found = characterLooks.find(characterId); found != characterLooks.end() && found->second)
+        return found->second;
     const CharacterProfile* character = GameProfile::get().getNPCOrCharacterWithId(characterId);
     if (!character) return nullptr;
     return characterLooks[characterId] = character->getLookCopy();

@@ -20,8 +20,9 @@ ValueMap fillCharacterLooks(const ConversationState& state) {
     ValueMap looks;
     for (const auto& [id, look] : state.characterLooks) {
         if (!look) continue;
-        looks[std::to_string(id)] = ValueMap{
-            {"__class__", look->encodeType()}, {"skinIds", toValueMap(look->skins)}, {"clothIds", toValueMap(look->clothes)}};
+        looks[std::to_string(id)] = ValueMap{{"__class__", look->encodeType()},
+                                             {"skinIds", toValueMap(look->skins)},
+                                             {"clothIds", toValueMap(look->clothes)}};
     }
     return looks;
 }
@@ -70,25 +71,27 @@ ValueMap fillIdToIndexDict(const std::map<int, int>& idToIndex) {
 }
 
 ValueMap fillConversationStateDict(const ConversationState& state) {
-    ValueMap map{{"instructionsIndices", ValueVector(state.instructionsIndices.begin(), state.instructionsIndices.end())},
-                 {"placeId", std::to_string(state.placeId)},
-                 {"layerScale", state.layerScale},
-                 {"layerPosition", vec2ToValueVector(state.layerPosition)},
-                 {"layerOldPosition", vec2ToValueVector(state.layerOldPosition)},
-                 {"layerOldScale", state.layerOldScale},
-                 {"scenesChange", state.scenesChange},
-                 {"wwiseStates", toValueMap(state.wwiseStates)},
-                 {"wwiseSwitchGroup", state.wwiseSwitchGroup},
-                 {"wwiseSwitchName", state.wwiseSwitchName},
-                 {"datePointsForVideo", state.getDatePointsForVideo()},
-                 {"maxVideosCount", state.maxVideosCount},
-                 {"videosWatchedCount", state.videosWatchedCount},
-                 {"endDateAdParametersSet", state.endDateAdParametersSet},
-                 {"datePoints", state.datePoints},
-                 {"onADate", state.onADate},
-                 {"instructionCountTillNegativeFeedbackForMedia", state.instructionCountTillNegativeFeedbackForMedia},
-                 {"characterLooks", fillCharacterLooks(state)}};
+    ValueMap map{
+        {"instructionsIndices", ValueVector(state.instructionsIndices.begin(), state.instructionsIndices.end())},
+        {"placeId", std::to_string(state.placeId)},
+        {"layerScale", state.layerScale},
+        {"layerPosition", vec2ToValueVector(state.layerPosition)},
+        {"layerOldPosition", vec2ToValueVector(state.layerOldPosition)},
+        {"layerOldScale", state.layerOldScale},
+        {"scenesChange", state.scenesChange},
+        {"wwiseStates", toValueMap(state.wwiseStates)},
+        {"wwiseSwitchGroup", state.wwiseSwitchGroup},
+        {"wwiseSwitchName", state.wwiseSwitchName},
+        {"datePointsForVideo", state.getDatePointsForVideo()},
+        {"maxVideosCount", state.maxVideosCount},
+        {"videosWatchedCount", state.videosWatchedCount},
+        {"endDateAdParametersSet", state.endDateAdParametersSet},
+        {"datePoints", state.datePoints},
+        {"onADate", state.onADate},
+        {"instructionCountTillNegativeFeedbackForMedia", state.instructionCountTillNegativeFeedbackForMedia},
+        {"characterLooks", fillCharacterLooks(state)}};
     if (state.getEngine()) map["engine"] = fillEngineDict(*state.getEngine());
-    if (state.activeOnboardingHintPlacement != 0) map["activeOnboardingHintPlacement"] = state.activeOnboardingHintPlacement;
+    if (state.activeOnboardingHintPlacement != 0)
+        map["activeOnboardingHintPlacement"] = state.activeOnboardingHintPlacement;
     return map;
 }

@@ -43,7 +43,8 @@ public:
     virtual ~BaseDatingController() = default;
 
     /// Stores the value or, with `addNumbers` and two numbers, their sum. Returns what is stored.
-    static const std::string& updateNote(Notes& notes, const std::string& key, const std::string& value, bool addNumbers);
+    static const std::string& updateNote(Notes& notes, const std::string& key, const std::string& value,
+                                         bool addNumbers);
     /// Fills in each "[key]" that means something to this mode.
     void expandNotes(std::string& text) const;
 
@@ -61,7 +62,8 @@ public:
     virtual void onReadingStoryEntered(int storyId, int conversationId) = 0;
     virtual void prepareForConversationEnter(int storyId, bool resuming, ConversationState& state) = 0;
     virtual void showConversationEnterInterstitial() = 0;
-    virtual void reportConversationEntered(double time, ConversationState& state, int storyId, int loadingMilliseconds) = 0;
+    virtual void reportConversationEntered(double time, ConversationState& state, int storyId,
+                                           int loadingMilliseconds) = 0;
     virtual bool shouldSkipMessageAnimation() const = 0;
     virtual void resumeStory() = 0;
     virtual void pauseStory(bool exit, bool toOtherTab) = 0;
@@ -87,7 +89,8 @@ public:
     // Choices and purchases. `free` says that a gift paid.
     virtual void choiceMade(const MadeChoice& choice) = 0;
     virtual bool isChoiceAlreadyBought(int uid) const = 0;
-    virtual void premiumChoiceBought(int fixedPrice, int price, std::string_view choiceId, int uid, bool free) const = 0;
+    virtual void premiumChoiceBought(int fixedPrice, int price, std::string_view choiceId, int uid,
+                                     bool free) const = 0;
     virtual void sendPremiumChoiceInsufficientCurrency(int fixedPrice, int price, std::string_view choiceId) const = 0;
     virtual bool isCollectibleBoughtForActiveNPC(int collectibleId) const = 0;
     virtual std::string getPremiumPurchaseAnalyticsType() const = 0;
@@ -97,17 +100,21 @@ public:
     virtual PlayerLook* getCharacterLook(const CharacterProfile& character) const = 0;
     virtual void setCharacterClothes(int characterId, const CharacterOutfitProfile& outfit) = 0;
     virtual void setCharacterSkin(int characterId, const PlayerLook& skin) = 0;
-    virtual std::vector<LookIdWithReward> getLooksForCloset(ChangeLookType type, std::vector<LookIdWithReward> offered) const = 0;
+    virtual std::vector<LookIdWithReward> getLooksForCloset(ChangeLookType type,
+                                                            std::vector<LookIdWithReward> offered) const = 0;
     virtual PlayerLook* setAndGetPlayerLook(PlayerLook& look, bool includeHair) const = 0;
     virtual void setPlayerLook(ChangeLookType type, int lookId, bool sendToServer) = 0;
     virtual void playerLookChosen(ChangeLookType type, int lookId, int fixedPrice, int price, int lovePoints) = 0;
     virtual bool isLookBought(ChangeLookType type, int lookId) const = 0;
-    virtual void premiumLookPurchased(int fixedPrice, int price, ChangeLookType type, int lookId, bool forNPC, bool free) = 0;
-    virtual void sendPremiumLookInsufficientCurrency(int fixedPrice, int price, ChangeLookType type, int lookId, bool forNPC) = 0;
+    virtual void premiumLookPurchased(int fixedPrice, int price, ChangeLookType type, int lookId, bool forNPC,
+                                      bool free) = 0;
+    virtual void sendPremiumLookInsufficientCurrency(int fixedPrice, int price, ChangeLookType type, int lookId,
+                                                     bool forNPC) = 0;
 
     virtual void showLoveMeterForCharacter(int /*characterId*/) const {}
     /// The callback gets the position of the picked option.
-    virtual void chooseCharacter(const StoryInstructionProfileChooseCharacter& choice, std::function<void(int)> onPicked);
+    virtual void chooseCharacter(const StoryInstructionProfileChooseCharacter& choice,
+                                 std::function<void(int)> onPicked);
 
     // An event's own feature sets these.
     bool active = false;

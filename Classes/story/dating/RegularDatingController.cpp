@@ -60,7 +60,8 @@ int placeOf(const ConversationProfile* conversation) {
 
 void showInterstitialIfPossible(InterstitialPlacement placement) {
     AdController& ads = AdController::get();
-    if (ads.isInterstitialEnabledForPlacement(placement) && ads.isInterstitialAvailable(placement)) ads.showInterstitial(placement);
+    if (ads.isInterstitialEnabledForPlacement(placement) && ads.isInterstitialAvailable(placement))
+        ads.showInterstitial(placement);
 }
 
 }  // namespace
@@ -151,11 +152,13 @@ void RegularDatingController::startReading(int npcId, int conversationId, int in
 }
 
 void RegularDatingController::continueDating() {
-    if (const NPCState* npc = activeNPCState_) startReading(npc->getNPCId(), npc->getConversationId(), npc->getConversationIndex());
+    if (const NPCState* npc = activeNPCState_)
+        startReading(npc->getNPCId(), npc->getConversationId(), npc->getConversationIndex());
 }
 
 void RegularDatingController::activateStory(double time, int npcId) {
-    if (const NPCProfile* npc = GameProfile::get().getNPCWithId(npcId)) ActiveNPCsState::get().createNPCState(*npc, time);
+    if (const NPCProfile* npc = GameProfile::get().getNPCWithId(npcId))
+        ActiveNPCsState::get().createNPCState(*npc, time);
 }
 
 void RegularDatingController::onReadingStoryEntered(int npcId, int conversationId) {
@@ -178,7 +181,8 @@ void RegularDatingController::onReadingStoryEntered(int npcId, int conversationI
 }
 
 void RegularDatingController::startOrResumeConversation(int npcId, int conversationId) {
-    ConversationController::get().startOrResumeConversation(setAndGetConversationState(npcId, conversationId), npcId, npcId);
+    ConversationController::get().startOrResumeConversation(setAndGetConversationState(npcId, conversationId), npcId,
+                                                            npcId);
 }
 
 void RegularDatingController::resumeStory(int npcId, int conversationId) {
@@ -199,7 +203,8 @@ void RegularDatingController::resumeStory(int npcId, int conversationId) {
 ConversationState& RegularDatingController::setAndGetConversationState(int npcId, int conversationId) {
     if (auto* begun = ActiveConversationsState::get().getConversationState(conversationId)) return *begun;
     ConversationState& state = *ConversationState::create(conversationId);
-    if (const NPCProfile* npc = GameProfile::get().getNPCWithId(npcId)) state.setCharacterLook(npcId, npc->getLookCopy());
+    if (const NPCProfile* npc = GameProfile::get().getNPCWithId(npcId))
+        state.setCharacterLook(npcId, npc->getLookCopy());
     ActiveConversationsState::get().addConversationState(state);
     return state;
 }
@@ -213,7 +218,8 @@ void RegularDatingController::showConversationEnterInterstitial() {
     if (!activeNPCState_->readingBonusScene) showInterstitialIfPossible(InterstitialPlacement::ConversationEnter);
 }
 
-void RegularDatingController::reportConversationEntered(double time, ConversationState& state, int npcId, int loadingMilliseconds) {
+void RegularDatingController::reportConversationEntered(double time, ConversationState& state, int npcId,
+                                                        int loadingMilliseconds) {
     updateNPCOnConversationEnter(npcId);
     sendStoryEntered(time, state, npcId, loadingMilliseconds);
 }
@@ -223,11 +229,13 @@ void RegularDatingController::updateNPCOnConversationEnter(int npcId) {
     InGameNotificationController::get().removeStoryNotificationForNPC(npcId);
 }
 
-void RegularDatingController::sendStoryEntered(double time, const ConversationState& state, int npcId, int loadingMilliseconds) {
+void RegularDatingController::sendStoryEntered(double time, const ConversationState& state, int npcId,
+                                               int loadingMilliseconds) {
     const NPCState* npc = NPCState::get(npcId);
     if (!npc || !state.getEngine()) return;
     QRSRegularStory::get().storyEntered(time, npcId, state.conversationId, state.getEngine()->idToIndex, state.placeId,
-                                        state.layerPosition, state.layerScale, npc->lastInteractTimestamp, loadingMilliseconds);
+                                        state.layerPosition, state.layerScale, npc->lastInteractTimestamp,
+                                        loadingMilliseconds);
 }
 
 // Pausing
@@ -310,7 +318,8 @@ void RegularDatingController::endConversation() {
 
 void RegularDatingController::removeConversation(int conversationId) {
     ActiveConversationsState::get().removeConversationState(conversationId);
-    if (auto* profile = GameProfile::get().getProfile(conversationId, tables::kConversations)) profile->clearInstructions();
+    if (auto* profile = GameProfile::get().getProfile(conversationId, tables::kConversations))
+        profile->clearInstructions();
     ConversationController::get().setConversationState(nullptr);
     SaveGameController::get().save();
 }

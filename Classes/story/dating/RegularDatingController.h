@@ -20,7 +20,9 @@ public:
 
     /// These open the loading screen, or the chat of an NPC who is offline. -1 stands for where the story is.
     void setupStoryReadingByConversationIndex(int npcId, int index) { setupStoryReading(npcId, -1, index); }
-    void setupStoryReadingByConversationId(int npcId, int conversationId) { setupStoryReading(npcId, conversationId, -1); }
+    void setupStoryReadingByConversationId(int npcId, int conversationId) {
+        setupStoryReading(npcId, conversationId, -1);
+    }
     /// Gives the NPC a state.
     void activateStory(double time, int npcId);
     void removeConversation(int conversationId);
@@ -56,7 +58,8 @@ public:
     void onReadingStoryEntered(int storyId, int conversationId) override;
     void prepareForConversationEnter(int storyId, bool resuming, ConversationState& state) override;
     void showConversationEnterInterstitial() override;
-    void reportConversationEntered(double time, ConversationState& state, int storyId, int loadingMilliseconds) override;
+    void reportConversationEntered(double time, ConversationState& state, int storyId,
+                                   int loadingMilliseconds) override;
     bool shouldSkipMessageAnimation() const override;
     void resumeStory() override;
     void pauseStory(bool exit, bool toOtherTab) override;
@@ -92,13 +95,16 @@ public:
     PlayerLook* getCharacterLook(const CharacterProfile& character) const override;
     void setCharacterClothes(int characterId, const CharacterOutfitProfile& outfit) override;
     void setCharacterSkin(int characterId, const PlayerLook& skin) override;
-    std::vector<LookIdWithReward> getLooksForCloset(ChangeLookType type, std::vector<LookIdWithReward> offered) const override;
+    std::vector<LookIdWithReward> getLooksForCloset(ChangeLookType type,
+                                                    std::vector<LookIdWithReward> offered) const override;
     PlayerLook* setAndGetPlayerLook(PlayerLook& look, bool includeHair) const override;
     void setPlayerLook(ChangeLookType type, int lookId, bool sendToServer) override;
     void playerLookChosen(ChangeLookType type, int lookId, int fixedPrice, int price, int lovePoints) override;
     bool isLookBought(ChangeLookType type, int lookId) const override;
-    void premiumLookPurchased(int fixedPrice, int price, ChangeLookType type, int lookId, bool forNPC, bool free) override;
-    void sendPremiumLookInsufficientCurrency(int fixedPrice, int price, ChangeLookType type, int lookId, bool forNPC) override;
+    void premiumLookPurchased(int fixedPrice, int price, ChangeLookType type, int lookId, bool forNPC,
+                              bool free) override;
+    void sendPremiumLookInsufficientCurrency(int fixedPrice, int price, ChangeLookType type, int lookId,
+                                             bool forNPC) override;
 
 private:
     static std::string expandNotesForKey(const std::string& key, const NPCState& npc);

@@ -38,7 +38,8 @@ void RegularDatingController::setCharacterClothes(int characterId, const Charact
     ConversationState* conversation = getActiveConversationState();
     if (!conversation) return;
     conversation->setCharacterClothes(characterId, *outfit.getLook());
-    QRSRegularStory::get().characterOutfitChanged(getReadingStoryId(), conversation->conversationId, characterId, outfit.profileId);
+    QRSRegularStory::get().characterOutfitChanged(getReadingStoryId(), conversation->conversationId, characterId,
+                                                  outfit.profileId);
 }
 
 void RegularDatingController::setCharacterSkin(int characterId, const PlayerLook& skin) {
@@ -70,7 +71,8 @@ void RegularDatingController::setPlayerLook(ChangeLookType type, int lookId, boo
     if (sendToServer) QRSRegularStory::get().playerLookChanged(type, lookId, npc->getNPCId());
 }
 
-void RegularDatingController::playerLookChosen(ChangeLookType type, int lookId, int fixedPrice, int price, int lovePoints) {
+void RegularDatingController::playerLookChosen(ChangeLookType type, int lookId, int fixedPrice, int price,
+                                               int lovePoints) {
     const NPCState* npc = getActiveNPCState();
     if (!npc) return;
     setPlayerLook(type, lookId, /*sendToServer=*/false);
@@ -93,12 +95,14 @@ void RegularDatingController::premiumLookPurchased(int, int price, ChangeLookTyp
         sendEventNotification("premiumDateOutfitPurchased");
         sendEventNotification("premiumContentBought");
     }
-    QRSRegularStory::get().premiumLookPurchasedInConversation(QRSTime::currentTimeServer(), npc->getNPCId(), type, lookId, price);
+    QRSRegularStory::get().premiumLookPurchasedInConversation(QRSTime::currentTimeServer(), npc->getNPCId(), type,
+                                                              lookId, price);
 }
 
-void RegularDatingController::sendPremiumLookInsufficientCurrency(int fixedPrice, int price, ChangeLookType type, int lookId, bool) {
+void RegularDatingController::sendPremiumLookInsufficientCurrency(int fixedPrice, int price, ChangeLookType type,
+                                                                  int lookId, bool) {
     if (const auto npcId = getReadingNPCId()) {
-        AnalyticsController::insufficientCurrency("NPC", fixedPrice, price, PlayerLook::getAnalyticDateNameForLookType(type),
-                                                  *npcId, std::to_string(lookId));
+        AnalyticsController::insufficientCurrency(
+            "NPC", fixedPrice, price, PlayerLook::getAnalyticDateNameForLookType(type), *npcId, std::to_string(lookId));
     }
 }

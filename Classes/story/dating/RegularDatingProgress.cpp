@@ -31,7 +31,8 @@ using namespace engine;
 
 // Notes
 
-void RegularDatingController::makeNote(const std::string& key, const std::string& value, bool addNumbers, bool sendToServer) {
+void RegularDatingController::makeNote(const std::string& key, const std::string& value, bool addNumbers,
+                                       bool sendToServer) {
     NPCState* npc = getActiveNPCState();
     if (!npc) return;
     const std::string& stored = updateNote(npc->notes, key, value, addNumbers);
@@ -79,8 +80,8 @@ void RegularDatingController::addLoveInterestPoints(float points, bool announce)
 
 void RegularDatingController::addLovePoints(int points, NPCState& npc) {
     StoryReadingController::get().addLoveInterestPoints(points, /*announce=*/true);
-    QRSRegularStory::get().lovePointsAdded(QRSTime::currentTimeServer(), npc.getNPCId(), npc.getConversationId(), points,
-                                           isOnADate(npc));
+    QRSRegularStory::get().lovePointsAdded(QRSTime::currentTimeServer(), npc.getNPCId(), npc.getConversationId(),
+                                           points, isOnADate(npc));
 }
 
 void RegularDatingController::addLovePointsForDialogueLine(int points, int lineId) {
@@ -159,11 +160,13 @@ void RegularDatingController::datePointsBought(int fixedPrice, int price, Conver
     const float missing = DateMeterController::get().getDiffForLovePoint(conversation.datePoints);
     addLoveInterestPoints(missing, /*announce=*/true);
     if (!free) activeNPCState_->addGemsSpent(price);
-    QRSRegularStory::get().buyDatePoints(activeNPCState_->getNPCId(), conversation.conversationId, missing, fixedPrice, price);
+    QRSRegularStory::get().buyDatePoints(activeNPCState_->getNPCId(), conversation.conversationId, missing, fixedPrice,
+                                         price);
 }
 
 void RegularDatingController::sendDatePointsInsufficientCurrency(int fixedPrice, int price) const {
-    if (activeNPCState_) AnalyticsController::insufficientCurrency("NPC", fixedPrice, price, "DateGift", activeNPCState_->getNPCId());
+    if (activeNPCState_)
+        AnalyticsController::insufficientCurrency("NPC", fixedPrice, price, "DateGift", activeNPCState_->getNPCId());
 }
 
 // Choices
@@ -197,19 +200,23 @@ bool RegularDatingController::isChoiceAlreadyBought(int uid) const {
     return npc && npc->getBoughtChoices().contains(uid);
 }
 
-void RegularDatingController::premiumChoiceBought(int fixedPrice, int price, std::string_view choiceId, int uid, bool free) const {
+void RegularDatingController::premiumChoiceBought(int fixedPrice, int price, std::string_view choiceId, int uid,
+                                                  bool free) const {
     NPCState* npc = getActiveNPCState();
     if (!npc) return;
     npc->addToPremiumChoices(uid);
     if (!free) npc->addGemsSpent(price);
-    QRSRegularStory::get().premiumChoicePurchased(QRSTime::currentTimeServer(), npc->getNPCId(), fixedPrice, price, choiceId, uid);
+    QRSRegularStory::get().premiumChoicePurchased(QRSTime::currentTimeServer(), npc->getNPCId(), fixedPrice, price,
+                                                  choiceId, uid);
 }
 
-void RegularDatingController::sendPremiumChoiceInsufficientCurrency(int fixedPrice, int price, std::string_view choiceId) const {
+void RegularDatingController::sendPremiumChoiceInsufficientCurrency(int fixedPrice, int price,
+                                                                    std::string_view choiceId) const {
     const NPCState* npc = activeNPCState_;
     if (!npc) return;
     const char* placement = isOnADate(*npc) ? "Date" : npc->readingBonusScene ? "BonusScene" : "Chat";
-    AnalyticsController::insufficientCurrency("NPC", fixedPrice, price, "SpecialChoice", npc->getNPCId(), choiceId, placement);
+    AnalyticsController::insufficientCurrency("NPC", fixedPrice, price, "SpecialChoice", npc->getNPCId(), choiceId,
+                                              placement);
 }
 
 bool RegularDatingController::isCollectibleBoughtForActiveNPC(int collectibleId) const {
@@ -226,7 +233,8 @@ int RegularDatingController::getGemPriceForBackOnline() const {
     if (!activeNPCState_) return 0;
     int price = 0;
     for (const auto& [chapters, gems] : valueMapForKey(Parameters::get().getSection("gemBackOnline"), "prices")) {
-        if (leadingInteger(chapters).value_or(0) <= activeNPCState_->conversationsRead()) price = std::max(price, gems.asInt());
+        if (leadingInteger(chapters).value_or(0) <= activeNPCState_->conversationsRead())
+            price = std::max(price, gems.asInt());
     }
     return price;
 }

@@ -66,7 +66,8 @@ bool StoryReadingController::activateConversation(int storyId, int conversationI
     return activateConversationForController(storyId, conversationId, getActiveDatingController());
 }
 
-bool StoryReadingController::activateConversationForController(int storyId, int conversationId, BaseDatingController& mode) {
+bool StoryReadingController::activateConversationForController(int storyId, int conversationId,
+                                                               BaseDatingController& mode) {
     const ConversationProfile* conversation = GameProfile::get().getProfile(conversationId, tables::kConversations);
     if (!conversation || conversation->getInstructions().empty()) {
         showConversationNotAvailableAlert([] { enterMainMenu(/*showPopups=*/true); });
@@ -108,7 +109,8 @@ void StoryReadingController::rewindConversation(ConversationNavigationController
 
 void StoryReadingController::pauseStory(bool exit, bool toOtherTab) {
     if (isInAIChat()) {
-        return exit ? AICharactersController::get().stopConversation() : AICharactersController::get().pauseConversation();
+        return exit ? AICharactersController::get().stopConversation()
+                    : AICharactersController::get().pauseConversation();
     }
     getActiveDatingController().pauseStory(exit, toOtherTab);
     if (exit) GameScene::get().clearGameLayer();
@@ -127,7 +129,8 @@ void StoryReadingController::exitToMainMenu() {
 }
 
 void StoryReadingController::refreshState() {
-    if (storyState() != StoryState::Reading || isInAIChat() || ConversationController::get().getConversationId() < 1) return;
+    if (storyState() != StoryState::Reading || isInAIChat() || ConversationController::get().getConversationId() < 1)
+        return;
     getActiveDatingController().refreshState();
     ConversationController::get().refreshState();
 }
@@ -177,18 +180,21 @@ void StoryReadingController::addLovePointsForNarration(int points) {
 // The player's look
 
 PlayerLook* StoryReadingController::getPlayerLookForConversation() const {
-    return getActiveDatingController().setAndGetPlayerLook(*PlayerState::get().currentPlayerLook->copy(), /*includeHair=*/true);
+    return getActiveDatingController().setAndGetPlayerLook(*PlayerState::get().currentPlayerLook->copy(),
+                                                           /*includeHair=*/true);
 }
 
 PlayerLook* StoryReadingController::getPlayerLookWithConversationClothes() const {
-    return getActiveDatingController().setAndGetPlayerLook(*PlayerState::get().currentPlayerLook->copy(), /*includeHair=*/false);
+    return getActiveDatingController().setAndGetPlayerLook(*PlayerState::get().currentPlayerLook->copy(),
+                                                           /*includeHair=*/false);
 }
 
 void StoryReadingController::setPlayerLook(ChangeLookType type, int lookId) {
     getActiveDatingController().setPlayerLook(type, lookId, /*sendToServer=*/true);
 }
 
-void StoryReadingController::playerLookChosen(ChangeLookType type, int lookId, int lovePoints, int fixedPrice, int price) {
+void StoryReadingController::playerLookChosen(ChangeLookType type, int lookId, int lovePoints, int fixedPrice,
+                                              int price) {
     if (lookId != LookIdWithReward::kCurrentLook) {
         if (type == ChangeLookType::Outfit) PlayerState::get().addToLookBookDateOutfits(lookId);
         if (type == ChangeLookType::Hairstyle) PlayerState::get().addToLookBookDateHairstyles(lookId);
@@ -211,12 +217,14 @@ bool StoryReadingController::isInDatingFeatureDateCreationScreen() const {
 }
 
 bool StoryReadingController::isNPCInActiveDatingFeature(int npcId) const {
-    return CustomDateController::get().isNPCInActiveDate(npcId) || DatingExperiencesController::get().isNPCInActiveDate(npcId);
+    return CustomDateController::get().isNPCInActiveDate(npcId) ||
+           DatingExperiencesController::get().isNPCInActiveDate(npcId);
 }
 
 bool StoryReadingController::doDatingFeaturesAllowNotifications() const {
     return CustomDateController::get().doesAllowNotifications() &&
-           DatingExperiencesController::get().doesAllowNotifications() && DatingShowController::get().doesAllowNotifications();
+           DatingExperiencesController::get().doesAllowNotifications() &&
+           DatingShowController::get().doesAllowNotifications();
 }
 
 void StoryReadingController::switchCounterPartInDatingFeatures(int oldId, int newId) {

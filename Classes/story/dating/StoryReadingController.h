@@ -20,9 +20,11 @@ public:
     /// False, with an alert, when the conversation has no instructions.
     bool activateConversation(int storyId, int conversationId);
     bool activateConversationForController(int storyId, int conversationId, BaseDatingController& mode);
-    void reportConversationEnteredAndUpdateNPC(double time, ConversationState& state, int storyId, int loadingMilliseconds);
+    void reportConversationEnteredAndUpdateNPC(double time, ConversationState& state, int storyId,
+                                               int loadingMilliseconds);
     void restartConversation();
-    void rewindConversation(ConversationNavigationController& navigation, const std::optional<std::string>& instructionType);
+    void rewindConversation(ConversationNavigationController& navigation,
+                            const std::optional<std::string>& instructionType);
     /// With `exit` the player leaves the story, and otherwise the app.
     void pauseStory(bool exit, bool toOtherTab);
     void resumeStory();
@@ -70,31 +72,69 @@ public:
     int getReadingConversationId() const { return getActiveDatingController().getReadingConversationId(); }
     int getReadingConversationIndex() const { return getActiveDatingController().getReadingConversationIndex(); }
     std::optional<int> getReadingNPCId() const { return getActiveDatingController().getReadingNPCId(); }
-    ConversationState* getActiveConversationState() const { return getActiveDatingController().getActiveConversationState(); }
-    ConversationState* getStateForConversationId(int conversationId) const { return getActiveDatingController().getStateForConversationId(conversationId); }
+    ConversationState* getActiveConversationState() const {
+        return getActiveDatingController().getActiveConversationState();
+    }
+    ConversationState* getStateForConversationId(int conversationId) const {
+        return getActiveDatingController().getStateForConversationId(conversationId);
+    }
     int getCharacterId(int writtenId) const { return getActiveDatingController().getCharacterId(writtenId); }
-    void prepareForConversationEnter(int storyId, bool resuming, ConversationState& state) { getActiveDatingController().prepareForConversationEnter(storyId, resuming, state); }
+    void prepareForConversationEnter(int storyId, bool resuming, ConversationState& state) {
+        getActiveDatingController().prepareForConversationEnter(storyId, resuming, state);
+    }
     void showConversationEnterInterstitial() { getActiveDatingController().showConversationEnterInterstitial(); }
     bool shouldSkipMessageAnimation() const { return getActiveDatingController().shouldSkipMessageAnimation(); }
-    bool onEndTextingMenu(std::string lastMessage) const { return getActiveDatingController().onEndTextingMenu(std::move(lastMessage)); }
+    bool onEndTextingMenu(std::string lastMessage) const {
+        return getActiveDatingController().onEndTextingMenu(std::move(lastMessage));
+    }
     void endConversation() { getActiveDatingController().endConversation(); }
     void onExitConversationEnd() { getActiveDatingController().onExitConversationEnd(); }
     bool willLevelUpIntimacy(int points) const { return getActiveDatingController().willLevelUpIntimacy(points); }
-    bool isTextingMediaAwardingLovePoints() const { return getActiveDatingController().isTextingMediaAwardingLovePoints(); }
-    void onEmojiPicked(const EmojiChoice& choice, int nodeIndex) { getActiveDatingController().onEmojiPicked(choice, nodeIndex); }
+    bool isTextingMediaAwardingLovePoints() const {
+        return getActiveDatingController().isTextingMediaAwardingLovePoints();
+    }
+    void onEmojiPicked(const EmojiChoice& choice, int nodeIndex) {
+        getActiveDatingController().onEmojiPicked(choice, nodeIndex);
+    }
     void choiceMade(const MadeChoice& choice) { getActiveDatingController().choiceMade(choice); }
     bool isChoiceAlreadyBought(int uid) const { return getActiveDatingController().isChoiceAlreadyBought(uid); }
-    void premiumChoiceBought(int fixedPrice, int price, std::string_view choiceId, int uid, bool free) const { getActiveDatingController().premiumChoiceBought(fixedPrice, price, choiceId, uid, free); }
-    void sendPremiumChoiceInsufficientCurrency(int fixedPrice, int price, std::string_view choiceId) const { getActiveDatingController().sendPremiumChoiceInsufficientCurrency(fixedPrice, price, choiceId); }
-    bool isCollectibleBoughtForActiveNPC(int collectibleId) const { return getActiveDatingController().isCollectibleBoughtForActiveNPC(collectibleId); }
+    void premiumChoiceBought(int fixedPrice, int price, std::string_view choiceId, int uid, bool free) const {
+        getActiveDatingController().premiumChoiceBought(fixedPrice, price, choiceId, uid, free);
+    }
+    void sendPremiumChoiceInsufficientCurrency(int fixedPrice, int price, std::string_view choiceId) const {
+        getActiveDatingController().sendPremiumChoiceInsufficientCurrency(fixedPrice, price, choiceId);
+    }
+    bool isCollectibleBoughtForActiveNPC(int collectibleId) const {
+        return getActiveDatingController().isCollectibleBoughtForActiveNPC(collectibleId);
+    }
     PlayerLook* getNPCLook() const { return getActiveDatingController().getNPCLook(); }
-    PlayerLook* getCharacterLook(const CharacterProfile& character) const { return getActiveDatingController().getCharacterLook(character); }
-    void setCharacterClothes(int characterId, const CharacterOutfitProfile& outfit) { getActiveDatingController().setCharacterClothes(characterId, outfit); }
-    void setCharacterSkin(int characterId, const PlayerLook& skin) { getActiveDatingController().setCharacterSkin(characterId, skin); }
-    std::vector<LookIdWithReward> getLooksForCloset(ChangeLookType type, std::vector<LookIdWithReward> offered) const { return getActiveDatingController().getLooksForCloset(type, std::move(offered)); }
-    bool isLookBought(ChangeLookType type, int lookId) const { return getActiveDatingController(/*withDateCreation=*/true).isLookBought(type, lookId); }
-    void premiumLookPurchased(int fixedPrice, int price, ChangeLookType type, int lookId, bool forNPC, bool free) { getActiveDatingController(/*withDateCreation=*/true).premiumLookPurchased(fixedPrice, price, type, lookId, forNPC, free); }
-    void sendPremiumLookInsufficientCurrency(int fixedPrice, int price, ChangeLookType type, int lookId, bool forNPC) { getActiveDatingController(/*withDateCreation=*/true).sendPremiumLookInsufficientCurrency(fixedPrice, price, type, lookId, forNPC); }
-    void showLoveMeterForCharacter(int characterId) const { getActiveDatingController().showLoveMeterForCharacter(characterId); }
-    void chooseCharacter(const StoryInstructionProfileChooseCharacter& choice, std::function<void(int)> onPicked) { getActiveDatingController().chooseCharacter(choice, onPicked); }
+    PlayerLook* getCharacterLook(const CharacterProfile& character) const {
+        return getActiveDatingController().getCharacterLook(character);
+    }
+    void setCharacterClothes(int characterId, const CharacterOutfitProfile& outfit) {
+        getActiveDatingController().setCharacterClothes(characterId, outfit);
+    }
+    void setCharacterSkin(int characterId, const PlayerLook& skin) {
+        getActiveDatingController().setCharacterSkin(characterId, skin);
+    }
+    std::vector<LookIdWithReward> getLooksForCloset(ChangeLookType type, std::vector<LookIdWithReward> offered) const {
+        return getActiveDatingController().getLooksForCloset(type, std::move(offered));
+    }
+    bool isLookBought(ChangeLookType type, int lookId) const {
+        return getActiveDatingController(/*withDateCreation=*/true).isLookBought(type, lookId);
+    }
+    void premiumLookPurchased(int fixedPrice, int price, ChangeLookType type, int lookId, bool forNPC, bool free) {
+        getActiveDatingController(/*withDateCreation=*/true)
+            .premiumLookPurchased(fixedPrice, price, type, lookId, forNPC, free);
+    }
+    void sendPremiumLookInsufficientCurrency(int fixedPrice, int price, ChangeLookType type, int lookId, bool forNPC) {
+        getActiveDatingController(/*withDateCreation=*/true)
+            .sendPremiumLookInsufficientCurrency(fixedPrice, price, type, lookId, forNPC);
+    }
+    void showLoveMeterForCharacter(int characterId) const {
+        getActiveDatingController().showLoveMeterForCharacter(characterId);
+    }
+    void chooseCharacter(const StoryInstructionProfileChooseCharacter& choice, std::function<void(int)> onPicked) {
+        getActiveDatingController().chooseCharacter(choice, onPicked);
+    }
 };

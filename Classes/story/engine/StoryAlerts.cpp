@@ -5,14 +5,16 @@
 namespace {
 
 void showOops(std::string_view message, std::function<void()> onDismissed) {
-    NativeAlertHandler::get().show({LocalizedText::createAndTranslate("Oops"), LocalizedText::createAndTranslate(message),
-                                    LocalizedText::createAndTranslate("OK"), std::move(onDismissed)});
+    NativeAlertHandler::get().show({LocalizedText::createAndTranslate("Oops"),
+                                    LocalizedText::createAndTranslate(message), LocalizedText::createAndTranslate("OK"),
+                                    std::move(onDismissed)});
 }
 
 }  // namespace
 
 void showConversationNotAvailableAlert(std::function<void()> onDismissed) {
-    showOops("Something went wrong. This conversation is not available yet. Check again later!", std::move(onDismissed));
+    showOops("Something went wrong. This conversation is not available yet. Check again later!",
+             std::move(onDismissed));
 }
 
 void showBrokenInstructionAlert() {

@@ -100,7 +100,8 @@ std::map<int, int> StoryEngine::buildIdToIndex() const {
 int StoryEngine::getNextCharacterTextingId() const {
     for (int position = index + 1; const StoryInstructionProfile* profile = getProfileAt(position); ++position) {
         if (profile->type == StoryInstructionType::EndTextingMenu) break;
-        if (auto* line = dynamic_cast<const StoryInstructionProfileDialogueLineTexting*>(profile)) return line->character;
+        if (auto* line = dynamic_cast<const StoryInstructionProfileDialogueLineTexting*>(profile))
+            return line->character;
     }
     return -1;
 }
@@ -115,7 +116,8 @@ void StoryEngine::calculateLovePointsPerEmojiReaction() {
     const ConversationProfile* conversation = currentConversation();
     int budget = conversation ? conversation->lovePointsFromEmojiReactions : -1;
     if (budget < 0) budget = intForKey(Parameters::get().getSection("emojiReactions"), "lovePointsPerConversation");
-    const int reactions = std::ranges::count_if(profiles_, [](auto& profile) { return profile && profile->offersReaction(); });
+    const int reactions =
+        std::ranges::count_if(profiles_, [](auto& profile) { return profile && profile->offersReaction(); });
     lovePointsPerEmojiReaction_ = budget > 0 && reactions > 0 ? std::max(budget / reactions, 1) : 0;
 }
 

@@ -24,7 +24,8 @@ void StoryDownloadScreen::showDownloadDismissedAlert() {
     showConversationNotAvailableAlert([screen = AutoManagedPtr<StoryDownloadScreen>(this)] {
         if (!screen->isRunning()) return;
         screen->exitMenu();
-        GameScene::get().enterMainMenu(/*showPopups=*/true, std::nullopt, /*sendAnalytics=*/true, MenuOpenCause::Direct);
+        GameScene::get().enterMainMenu(/*showPopups=*/true, std::nullopt, /*sendAnalytics=*/true,
+                                       MenuOpenCause::Direct);
     });
 }
 

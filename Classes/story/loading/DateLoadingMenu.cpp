@@ -59,11 +59,12 @@ void DateLoadingMenu::enterAnimation() {
         AnimationController::animateAppearWithBounce(node("sprite_%d", k), 0.1f, kBounce, kSpriteDelays[k]);
     }
     Node& loader = node("loadingNode");
-    loader.runAction(sequence(AnimationController::getAnimateAppearWithBounce(loader, 0.1f, kBounce, kLoaderDelay), call([this] {
-                                  postNotification("dateTransitionEnterFinished");
-                                  idleAnimation();
-                                  start();
-                              })));
+    loader.runAction(
+        sequence(AnimationController::getAnimateAppearWithBounce(loader, 0.1f, kBounce, kLoaderDelay), call([this] {
+                     postNotification("dateTransitionEnterFinished");
+                     idleAnimation();
+                     start();
+                 })));
 }
 
 void DateLoadingMenu::exitAnimation() {

@@ -150,7 +150,8 @@ void DateMeterMenu::animateAvatar() {
         AnimationController::animateParticles(node("loveStatusIcon"), "status_star_burst.plist",
                                               /*removeWhenFinished=*/true, kAvatarStay);
     };
-    runAction(sequence(delay(kAvatarArrival), call(previewLove), delay(kAvatarStay), call([this] { flyAvatarToHeader(); })));
+    runAction(
+        sequence(delay(kAvatarArrival), call(previewLove), delay(kAvatarStay), call([this] { flyAvatarToHeader(); })));
 }
 
 void DateMeterMenu::setUpAvatar() {

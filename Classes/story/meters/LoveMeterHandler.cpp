@@ -165,8 +165,9 @@ void LoveMeterHandler::animateAvatar() {
     avatarAndLoveInfo_->stopAllActions();
     avatarAndLoveInfo_->runAction(pulse(avatarScale_, 1.1f));
     statusBackground_->stopAllActions();
-    statusBackground_->runAction(together(
-        pulse(backgroundScale_, 1.3f), sequence(delay(0.2f), rotateTo(0.2f, -11), rotateTo(0.2f, 23), rotateTo(0.2f, 0))));
+    statusBackground_->runAction(
+        together(pulse(backgroundScale_, 1.3f),
+                 sequence(delay(0.2f), rotateTo(0.2f, -11), rotateTo(0.2f, 23), rotateTo(0.2f, 0))));
 }
 
 std::string_view LoveMeterHandler::barNameOf(const IntimacyLevel& level) const {
@@ -202,7 +203,8 @@ void LoveMeterHandler::setChatProgress(const NPCState& npc, Sprite& status, Prog
     setProgress(npc, status, bar, margin, level.iconName, level.chatProgressIconName);
 }
 
-void LoveMeterHandler::setConversationEndProgress(const NPCState& npc, Sprite& status, ProgressTimer& bar, float margin) {
+void LoveMeterHandler::setConversationEndProgress(const NPCState& npc, Sprite& status, ProgressTimer& bar,
+                                                  float margin) {
     const IntimacyLevel& level = npc.getIntimacyLevel();
     setProgress(npc, status, bar, margin, level.iconName, level.conversationEndProgressIconName);
 }

@@ -37,7 +37,8 @@ constexpr float kAppeared = kAppearDelay + kPopDuration;
 constexpr float kFlightDuration = 1;
 
 Action* swayForever(float startDelay, Action* out, Action* back) {
-    return DelayedRepeatForever::create(startDelay, repeatForever(sequence(easeInOut(out, 1.5f), easeInOut(back, 1.5f))));
+    return DelayedRepeatForever::create(startDelay,
+                                        repeatForever(sequence(easeInOut(out, 1.5f), easeInOut(back, 1.5f))));
 }
 
 }  // namespace
@@ -119,7 +120,8 @@ float LovePointsAnimatedIcon::collectAnimation(Node& target) {
     };
 
     Node& badge = node("lovePointsIcon");
-    badge.runAction(fly(badge, scaleTo(0.25f, iconScale_ * 1.5f), together(scaleTo(0.75f, iconScale_), fadeOut(0.75f))));
+    badge.runAction(
+        fly(badge, scaleTo(0.25f, iconScale_ * 1.5f), together(scaleTo(0.75f, iconScale_), fadeOut(0.75f))));
     for (size_t k = 0; k < hearts_.size(); ++k) {
         hearts_[k]->stopAllActions();
         hearts_[k]->runAction(sequence(delay(kHearts[k].lag), fly(*hearts_[k], delay(0.25f), fadeOut(0.75f))));

@@ -160,12 +160,12 @@ float LoveLetterPopup::animateLetterOpening() {
         });
     };
     Node& letter = node("loveLetterNode");
-    Action* opening = sequence(
-        together(gently(moveBy(0.2f, {0, scaled(-100)})), scaleBy(0.2f, 1.15f)), gently(moveBy(0.25f, {0, scaled(20)})),
-        slideSheet(30), delay(0.2f), gently(rotateBy(0.2f, 6)), gently(rotateBy(0.4f, -12)), gently(rotateBy(0.2f, 6)),
-        slideSheet(-30), delay(0.45f),
-        together(call([this] { node("raysEffect").runAction(fadeOut(0.15f)); }),
-                 gently(moveTo(0.3f, {letter.getPositionX(), 0})), scaleTo(0.3f, 0)),
-        delay(0.3f));
+    Action* opening =
+        sequence(together(gently(moveBy(0.2f, {0, scaled(-100)})), scaleBy(0.2f, 1.15f)),
+                 gently(moveBy(0.25f, {0, scaled(20)})), slideSheet(30), delay(0.2f), gently(rotateBy(0.2f, 6)),
+                 gently(rotateBy(0.4f, -12)), gently(rotateBy(0.2f, 6)), slideSheet(-30), delay(0.45f),
+                 together(call([this] { node("raysEffect").runAction(fadeOut(0.15f)); }),
+                          gently(moveTo(0.3f, {letter.getPositionX(), 0})), scaleTo(0.3f, 0)),
+                 delay(0.3f));
     return letter.runAction(opening)->getDuration();
 }

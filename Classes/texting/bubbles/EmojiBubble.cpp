@@ -160,9 +160,9 @@ void EmojiBubble::animateEmojiChoiceAppear() {
     const QELLayer* picker = findPicker();
     if (!picker) return;
     const float scale = QELLayer::scaled(1);
-    Action* wobble = sequence(scaleTo(kPickerBeat, scale), scaleTo(kPickerBeat / 2, 0.8f * scale),
-                              scaleTo(kPickerBeat / 2, scale), scaleTo(kPickerBeat / 4, 0.9f * scale),
-                              scaleTo(kPickerBeat / 4, scale));
+    Action* wobble =
+        sequence(scaleTo(kPickerBeat, scale), scaleTo(kPickerBeat / 2, 0.8f * scale), scaleTo(kPickerBeat / 2, scale),
+                 scaleTo(kPickerBeat / 4, 0.9f * scale), scaleTo(kPickerBeat / 4, scale));
     picker->node("background").runAction(wobble);
     picker->node("emojiBubble")
         .runAction(sequence(delay(wobble->getDuration()), easeIn(scaleTo(kPickerBeat, scale), 2),

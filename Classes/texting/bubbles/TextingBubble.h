@@ -14,7 +14,8 @@ public:
     static void playTextSent();
     static void playTextReceived();
 
-    /// Plays the bubble's entrance after `delaySeconds`, and calls back at its end. A second call replaces the callback.
+    /// Plays the bubble's entrance after `delaySeconds`, and calls back at its end. A second call replaces the
+    /// callback.
     void animateBubble(float delaySeconds, Callback finished);
 
     /// What the chat list shows of it.

@@ -81,7 +81,8 @@ void ActiveChatCell::setFrenzyAppearance() {
     const bool discounted = frenzy.isDiscountActiveForSpecificNPC(getTag());
     node("frenzyTag").setVisible(discounted);
     setBoard(node<Sprite>("background"), discounted ? "frenzy_chat_board_npc.webp" : "chat_board_npc.webp");
-    if (discounted) setLabel("frenzyPercentageLabel", LocalizedText::createFromInteger(frenzy.getDiscountPercent(), "", "%"));
+    if (discounted)
+        setLabel("frenzyPercentageLabel", LocalizedText::createFromInteger(frenzy.getDiscountPercent(), "", "%"));
 }
 
 void ActiveChatCell::setLoveMeterAppearance(const NPCState& npc) {

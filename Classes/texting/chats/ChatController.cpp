@@ -67,7 +67,8 @@ void ChatController::scheduleJustMatchedNPCForRemoval() {
     }
     // After a lapse this is due already, so the next match is looked at in the next frame.
     if (!npcs.justMatchedNPCs.empty()) {
-        scheduleThreadJob(kTimeoutJob, [this] { scheduleJustMatchedNPCForRemoval(); }, deadline);
+        scheduleThreadJob(
+            kTimeoutJob, [this] { scheduleJustMatchedNPCForRemoval(); }, deadline);
     }
 }
 
@@ -77,7 +78,8 @@ void ChatController::unmatchNPC(int npcId, bool autoUnmatch) {
     DatingExperiencesController::get().onNPCUnmatched(npcId);
 
     if (RegularDatingController::get().getReadingNPCId() == npcId) {
-        GameScene::get().enterMainMenu(/*showPopups=*/true, std::nullopt, /*sendAnalytics=*/true, MenuOpenCause::Direct);
+        GameScene::get().enterMainMenu(/*showPopups=*/true, std::nullopt, /*sendAnalytics=*/true,
+                                       MenuOpenCause::Direct);
     } else {
         closeActiveNPCMenu(npcId);
     }

@@ -56,7 +56,8 @@ void JustMatchedCell::setFrenzyAppearance() {
     node<Label>("timerLabel").setTextColor(discounted ? DEFAULT_LIGHT_TEXT_COLOR4B : DEFAULT_DARK_TEXT_COLOR4B);
     node<Sprite>("timerBackground")
         .setTexture(discounted ? "chat_match_timer_back_frenzy.webp" : "chat_match_time_back.webp");
-    if (discounted) setLabel("frenzyPercentageLabel", LocalizedText::createFromInteger(frenzy.getDiscountPercent(), "", "%"));
+    if (discounted)
+        setLabel("frenzyPercentageLabel", LocalizedText::createFromInteger(frenzy.getDiscountPercent(), "", "%"));
 }
 
 void JustMatchedCell::updateTimer() {

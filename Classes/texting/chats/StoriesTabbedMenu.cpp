@@ -50,7 +50,8 @@ StoriesTabbedMenu* StoriesTabbedMenu::create(const StoriesTabParameters* paramet
 
 void StoriesTabbedMenu::createTabControllers() {
     addTab(std::make_unique<ChatsTabController>());
-    if (DatingExperiencesController::get().isFeatureRunning()) addTab(std::make_unique<DatingExperiencesTabController>());
+    if (DatingExperiencesController::get().isFeatureRunning())
+        addTab(std::make_unique<DatingExperiencesTabController>());
 }
 
 ReturnButtonType StoriesTabbedMenu::getReturnButtonType() const {

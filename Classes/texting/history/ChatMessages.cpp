@@ -128,7 +128,8 @@ std::string ChatMessages::pack(int storyId, int chapterIndex) {
 void ChatMessages::loadForQRS(const ValueMap& histories) {
     int stored = 0;
     for (const auto& [storyKey, chapters] : histories) {
-        if (const NPCProfile* npc = findNPC(storyKey)) stored += storeChapters(*npc, valueMapForKey(histories, storyKey));
+        if (const NPCProfile* npc = findNPC(storyKey))
+            stored += storeChapters(*npc, valueMapForKey(histories, storyKey));
     }
     if (stored > 0) SaveGameController::get().saveChatHistoryHashesToFile();
 }

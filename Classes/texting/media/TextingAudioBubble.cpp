@@ -30,8 +30,10 @@ struct Look {
     Color4B timeColor;
 };
 
-constexpr Look kPremiumLook{"texting_premium_audio_board.webp", "texting_premium_audio_board_alt.webp",
-                            "npc_profile_audio_progress_image_front_", "texting_audio_progress_front.webp",
+constexpr Look kPremiumLook{"texting_premium_audio_board.webp",
+                            "texting_premium_audio_board_alt.webp",
+                            "npc_profile_audio_progress_image_front_",
+                            "texting_audio_progress_front.webp",
                             {163, 7, 99, 255}};
 constexpr Look kFreeLook{"texting_audio_board.webp", "texting_audio_board_alt.webp",
                          "npc_profile_free_audio_progress_image_front_", "texting_free_audio_progress_front.webp",
@@ -74,9 +76,9 @@ bool TextingAudioBubble::init(const AudioProfile& audio, const Content& content,
 }
 
 Handler TextingAudioBubble::getHandleForSelector(std::string_view name) {
-    return select(name,
-                  {{"playClicked", &TextingAudioBubble::playClicked}, {"stopClicked", &TextingAudioBubble::stopPlaying}},
-                  TextingMediaBubble::getHandleForSelector(name));
+    return select(
+        name, {{"playClicked", &TextingAudioBubble::playClicked}, {"stopClicked", &TextingAudioBubble::stopPlaying}},
+        TextingMediaBubble::getHandleForSelector(name));
 }
 
 void TextingAudioBubble::setAppearance(const AudioProfile& audio, bool animated) {
@@ -162,7 +164,9 @@ void TextingAudioBubble::playClicked() {
     const Vec2 end{node("timelineBack").getContentSize().width, indicator.getPositionY()};
     indicator.runAction(sequence(moveTo(duration_, end), call([this] { stopPlaying(); })));
     for (const std::string_view name : kProgressBars) node(name).runAction(progressFromTo(duration_, 0, 100));
-    node("timeLabel").runAction(TweenWithFunction::create(duration_, duration_, 0, [this](double left) { showTime(left); }));
+    node("timeLabel").runAction(TweenWithFunction::create(duration_, duration_, 0, [this](double left) {
+        showTime(left);
+    }));
     reportOpened();
 }
 

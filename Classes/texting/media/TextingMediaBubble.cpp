@@ -69,7 +69,8 @@ void TextingMediaBubble::whenDownloaded(Callback ready) {
         showSpinner(false);
         ready();
     };
-    DownloaderNode::addDLCOptions(rootNode(), collectible_->profileId, [showSpinner] { showSpinner(true); }, finished);
+    DownloaderNode::addDLCOptions(
+        rootNode(), collectible_->profileId, [showSpinner] { showSpinner(true); }, finished);
 }
 
 Handler TextingMediaBubble::getHandleForSelector(std::string_view name) {

@@ -40,7 +40,8 @@ void TextingMediaBubble::setUnlockNodeAppearance(bool animated) {
     Node& holder = node("lovePointsNode");
     holder.setVisible(points > 0);
     if (points <= 0) return;
-    const Variant variant = collectible_->getType() == CollectibleKind::Audio ? Variant::AudioBubble : Variant::MediaBubble;
+    const Variant variant =
+        collectible_->getType() == CollectibleKind::Audio ? Variant::AudioBubble : Variant::MediaBubble;
     holder.addChild(LovePointsAnimatedIcon::create(variant, points, /*collectOnAppear=*/false,
                                                    /*startHidden=*/animated && !entered_));
 }
@@ -55,7 +56,8 @@ void TextingMediaBubble::setPayNodeAppearance() {
 
     auto& button = node<MenuItemImage>("unlockButton");
     if (price.payment == Payment::Ticket) {
-        setNormalAndSelectedImageByName(button, "texting_unlock_free_btn.webp", "texting_unlock_free_btn_selected.webp");
+        setNormalAndSelectedImageByName(button, "texting_unlock_free_btn.webp",
+                                        "texting_unlock_free_btn_selected.webp");
     } else if (price.payment == Payment::Gems) {
         HudHeader::get().showGems(/*animated=*/true);
         FrenzyOfferController::setBuyButton(button, "texting_unlock_btn_frenzy", "texting_content_buy_btn",

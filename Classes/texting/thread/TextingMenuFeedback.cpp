@@ -40,7 +40,8 @@ Node& heartsHolder() {
 
 /// It flies to the header by itself.
 Node* createFlyingHeart(int points) {
-    return LovePointsAnimatedIcon::create(LovePointsAnimatedIcon::Variant::AfterChoice, points, /*collectOnAppear=*/true,
+    return LovePointsAnimatedIcon::create(LovePointsAnimatedIcon::Variant::AfterChoice, points,
+                                          /*collectOnAppear=*/true,
                                           /*startHidden=*/false);
 }
 
@@ -66,7 +67,8 @@ void TextingMenu::rewardOption(const DialogueOption& option) {
     if (!npc) return;
 
     const int points = option.gainLovePoints;
-    if (points > 0 && !option.isPremium()) node("lovePointsAnimatedIconPlaceholder").addChild(createFlyingHeart(points));
+    if (points > 0 && !option.isPremium())
+        node("lovePointsAnimatedIconPlaceholder").addChild(createFlyingHeart(points));
 
     // A level that is about to rise has a celebration of its own.
     if (option.emojiId < 1) {
@@ -100,8 +102,8 @@ void TextingMenu::createLikeMessageWithBackground(const LocalizedText& text, boo
     if (withHearts) {
         Node& holder = node("emojiReactionHeartsPlaceholder");
         holder.removeAllChildren();
-        flyHeart = sequence(delay(frames(3)), call([&holder] { holder.addChild(createFlyingHeart(0)); }),
-                            delay(frames(31)));
+        flyHeart =
+            sequence(delay(frames(3)), call([&holder] { holder.addChild(createFlyingHeart(0)); }), delay(frames(31)));
     }
     Node& message = node("emojiReactionNode");
     message.stopAllActions();

@@ -59,7 +59,8 @@ void TextingMenuHeader::setAppearance() {
     const bool online = npc_->isNPCOnline();
     node("onlineIndicator").setColor(online ? kOnlineColor : kOfflineColor);
     setNameAppearance();
-    showChatAvatar(node("avatarPlaceholder"), *npc_->npcProfile, "header_center_avatar_mask.webp", /*grayscale=*/!online);
+    showChatAvatar(node("avatarPlaceholder"), *npc_->npcProfile, "header_center_avatar_mask.webp",
+                   /*grayscale=*/!online);
     setNotificatorAppearance();
 }
 

@@ -12,8 +12,8 @@
 #include "shell/state/PlayerState.h"
 #include "shell/state/UIGameState.h"
 #include "store/rewards/RewardType.h"
-#include "story/scene/choices/ChoiceMenu.h"
 #include "story/dating/RegularDatingController.h"
+#include "story/scene/choices/ChoiceMenu.h"
 #include "texting/bubbles/TextingOfflineBubble.h"
 #include "texting/thread/TextingMenu.h"
 
@@ -105,7 +105,8 @@ void TextingMenu::notifyMeClicked() {
     const NPCState* npc = RegularDatingController::get().getActiveNPCState();
     if (!npc) return;
     AnalyticsController::buttonClicked("NotifyMe", /*category=*/{}, /*placement=*/{}, npc->npcProfile);
-    if (!NotificationController::areNotificationsEnabled()) return NotificationController::showSystemNotificationChoice();
+    if (!NotificationController::areNotificationsEnabled())
+        return NotificationController::showSystemNotificationChoice();
 
     updateNotifiedFooter(*npc->npcProfile);
     UIGameState::get().addToScheduledNotifyMe(npc->getNPCId());

@@ -13,13 +13,13 @@
 #include "npcs/state/NPCState.h"
 #include "platform/analytics/AnalyticsController.h"
 #include "platform/sound/WwiseWrapper.h"
-#include "story/scene/choices/ChoiceMenu.h"
 #include "story/dating/RegularDatingController.h"
 #include "story/dating/StoryReadingController.h"
 #include "story/engine/StoryEngine.h"
 #include "story/engine/profiles/DialogueOption.h"
 #include "story/engine/profiles/StoryInstructionProfileChoiceTexting.h"
 #include "story/engine/profiles/StoryInstructionProfileDialogueLineTexting.h"
+#include "story/scene/choices/ChoiceMenu.h"
 #include "texting/thread/BubbleStack.h"
 #include "texting/thread/TextingMenu.h"
 #include "texting/thread/TextingMenuHeader.h"
@@ -123,8 +123,9 @@ void TextingMenu::setChoiceButtonsAppearance() {
             hideChoiceSlot(slot);
             continue;
         }
-        choiceMenu_->buildConversationButton(slot, options_[slot], *engine_, [this, slot](MenuItem*) { optionSelected(slot); },
-                                             getChoiceLabelPrefix(slot));
+        choiceMenu_->buildConversationButton(
+            slot, options_[slot], *engine_, [this, slot](MenuItem*) { optionSelected(slot); },
+            getChoiceLabelPrefix(slot));
         selectButton(slot, /*pressed=*/false);
     }
 }

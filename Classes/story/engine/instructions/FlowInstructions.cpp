@@ -135,7 +135,8 @@ void StoryInstructionNote::execute() {
 void StoryInstructionIf::execute() {
     for (const Value& condition : profile_.conditions) {
         if (!holds(condition.asValueMap())) continue;
-        if (const auto target = leadingInteger(stringForKey(condition.asValueMap(), "next"))) return story_.next(*target);
+        if (const auto target = leadingInteger(stringForKey(condition.asValueMap(), "next")))
+            return story_.next(*target);
         break;
     }
     story_.next();
@@ -174,13 +175,13 @@ void StoryInstructionEndDate::execute() {
 void StoryInstructionStartEncounter::execute() {
     conversation().encounterLovePoints = 0;
     conversation().inAnEncounter = true;
-    prepareReport(&QRSRegularStory::startEncounter)();
+    prepareReport (&QRSRegularStory::startEncounter)();
     story_.next();
 }
 
 void StoryInstructionEndEncounter::execute() {
     conversation().inAnEncounter = false;
-    prepareReport(&QRSRegularStory::endEncounter)();
+    prepareReport (&QRSRegularStory::endEncounter)();
     story_.next();
 }
 

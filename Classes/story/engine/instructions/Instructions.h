@@ -211,4 +211,3 @@ struct StoryInstructionZoomOut : StoryInstructionCore<StoryInstructionProfileZoo
     using StoryInstructionCore::StoryInstructionCore;
     void execute() override;
 };
-

@@ -102,7 +102,8 @@ void StoryInstructionChangeLook::execute() {
     const auto afterCloset = [&story = story_] {
         constexpr auto kPlacement = InterstitialPlacement::OutfitPicked;
         const auto& ads = AdController::get();
-        const bool withAd = ads.isInterstitialEnabledForPlacement(kPlacement) && ads.isInterstitialAvailable(kPlacement);
+        const bool withAd =
+            ads.isInterstitialEnabledForPlacement(kPlacement) && ads.isInterstitialAvailable(kPlacement);
         withAd ? story.getMenu()->showInterstitial(story.continuation()) : story.next();
     };
     story_.getMenu()->changeLookInStory(ChangeLookType::Outfit, story_.whileAtThisStep(afterCloset),
@@ -110,7 +111,8 @@ void StoryInstructionChangeLook::execute() {
 }
 
 void StoryInstructionChangeHairstyle::execute() {
-    story_.getMenu()->changeLookInStory(ChangeLookType::Hairstyle, story_.continuation(), profile_.hairstyleIdsWithReward);
+    story_.getMenu()->changeLookInStory(ChangeLookType::Hairstyle, story_.continuation(),
+                                        profile_.hairstyleIdsWithReward);
 }
 
 void StoryInstructionChangeCharacterLook::execute() {

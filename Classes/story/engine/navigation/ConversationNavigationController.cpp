@@ -13,7 +13,8 @@
 #include "story/scene/ConversationMenu.h"
 
 void rememberSkippedLine(const StoryEngine& story) {
-    if (auto* navigation = ConversationNavigationController::get()) navigation->pushConversation(story.getConversationId(), "");
+    if (auto* navigation = ConversationNavigationController::get())
+        navigation->pushConversation(story.getConversationId(), "");
 }
 
 void stopFastForwarding() {
@@ -26,7 +27,8 @@ void ConversationNavigationController::pushConversation(int conversationId, std:
     Encoder encoder;
     encoder.encodeData(*state);
     encoder.add(instructionType, "lastInstructionType");
-    histories_[conversationId].push_back({encoder.createString(/*formatted=*/false).value_or(""), std::move(instructionType)});
+    histories_[conversationId].push_back(
+        {encoder.createString(/*formatted=*/false).value_or(""), std::move(instructionType)});
     postNotification("conversationHistoryChanged");
 }
 
@@ -45,11 +47,13 @@ void ConversationNavigationController::popConversation(int conversationId, Conve
     popConversation(conversationId, state, findConversationHistory(conversationId, instructionType));
 }
 
-int ConversationNavigationController::findConversationHistory(int conversationId, std::string_view instructionType) const {
+int ConversationNavigationController::findConversationHistory(int conversationId,
+                                                              std::string_view instructionType) const {
     const auto found = histories_.find(conversationId);
     if (found == histories_.end()) return -1;
     const auto& history = found->second;
-    const auto newest = std::ranges::find(history.rbegin(), history.rend(), instructionType, &Snapshot::instructionType);
+    const auto newest =
+        std::ranges::find(history.rbegin(), history.rend(), instructionType, &Snapshot::instructionType);
     return newest == history.rend() ? -1 : static_cast<int>(newest - history.rbegin()) + 1;
 }
 

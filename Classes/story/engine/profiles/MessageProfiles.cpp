@@ -14,13 +14,16 @@ using namespace engine;
 
 namespace {
 
-const FactoryRegister<StoryInstructionProfileDialogueLineTexting> kDialogueLineTextingRegistration("StoryInstructionProfileDialogueLineTexting");
+const FactoryRegister<StoryInstructionProfileDialogueLineTexting> kDialogueLineTextingRegistration(
+    "StoryInstructionProfileDialogueLineTexting");
 const FactoryRegister<StoryInstructionProfileShowMedia> kShowMediaRegistration("StoryInstructionProfileShowMedia");
-const FactoryRegister<StoryInstructionProfileShowShortAudio> kShowShortAudioRegistration("StoryInstructionProfileShowShortAudio");
+const FactoryRegister<StoryInstructionProfileShowShortAudio> kShowShortAudioRegistration(
+    "StoryInstructionProfileShowShortAudio");
 const FactoryRegister<StoryInstructionProfileShowSpine> kShowSpineRegistration("StoryInstructionProfileShowSpine");
 
 void addIdsOfAudio(int audioId, std::set<int>& downloadIds) {
-    if (const AudioProfile* audio = GameProfile::get().getProfile(audioId, tables::kAudios)) audio->addDLCIds(downloadIds);
+    if (const AudioProfile* audio = GameProfile::get().getProfile(audioId, tables::kAudios))
+        audio->addDLCIds(downloadIds);
 }
 
 /// Old histories knew two emojis only, and kept the state of the reaction as one number.
@@ -51,7 +54,14 @@ void EmojiChoice::listFields(FieldList& field) {
 }
 
 StoryInstructionProfileDialogueLineTexting::StoryInstructionProfileDialogueLineTexting(const ValueMap& entry)
-    : StoryInstructionProfile(StoryInstructionType::DialogueLineTexting, entry), character(require(getCharacterId(entry, "character"))), text(stringForKey(entry, "text")), voiceover(requireVoiceover(stringForKey(entry, "voiceover"))), voiceoverDuration(floatForKey(entry, "voiceoverDuration")), speed(floatForKey(entry, "speed")), gainLovePoints(intForKey(entry, "gainLovePoints")), emojiChoice(valueVectorForKey(entry, "emojiIds"), downloadIds) {}
+    : StoryInstructionProfile(StoryInstructionType::DialogueLineTexting, entry),
+      character(require(getCharacterId(entry, "character"))),
+      text(stringForKey(entry, "text")),
+      voiceover(requireVoiceover(stringForKey(entry, "voiceover"))),
+      voiceoverDuration(floatForKey(entry, "voiceoverDuration")),
+      speed(floatForKey(entry, "speed")),
+      gainLovePoints(intForKey(entry, "gainLovePoints")),
+      emojiChoice(valueVectorForKey(entry, "emojiIds"), downloadIds) {}
 
 void StoryInstructionProfileDialogueLineTexting::listFields(FieldList& field) {
     StoryInstructionProfile::listFields(field);
@@ -62,7 +72,10 @@ void StoryInstructionProfileDialogueLineTexting::listFields(FieldList& field) {
 }
 
 StoryInstructionProfileShowShortAudio::StoryInstructionProfileShowShortAudio(const ValueMap& entry)
-    : StoryInstructionProfile(StoryInstructionType::ShowShortAudio, entry), characterId(getCharacterId(entry, "characterId")), mediaId(require(intForKey(entry, "mediaId"))), emojiChoice(valueVectorForKey(entry, "emojiIds"), downloadIds) {
+    : StoryInstructionProfile(StoryInstructionType::ShowShortAudio, entry),
+      characterId(getCharacterId(entry, "characterId")),
+      mediaId(require(intForKey(entry, "mediaId"))),
+      emojiChoice(valueVectorForKey(entry, "emojiIds"), downloadIds) {
     addIdsOfAudio(mediaId, downloadIds);
 }
 
@@ -74,7 +87,11 @@ void StoryInstructionProfileShowShortAudio::listFields(FieldList& field) {
 }
 
 StoryInstructionProfileShowMedia::StoryInstructionProfileShowMedia(const ValueMap& entry)
-    : StoryInstructionProfile(StoryInstructionType::ShowMedia, entry), characterId(getCharacterId(entry, "characterId")), mediaId(require(intForKey(entry, "mediaId"))), messageType(intForKey(entry, "messageType") == 1 ? TextingMessageType::Photo : TextingMessageType::Audio), emojiChoice(valueVectorForKey(entry, "emojiIds"), downloadIds) {
+    : StoryInstructionProfile(StoryInstructionType::ShowMedia, entry),
+      characterId(getCharacterId(entry, "characterId")),
+      mediaId(require(intForKey(entry, "mediaId"))),
+      messageType(intForKey(entry, "messageType") == 1 ? TextingMessageType::Photo : TextingMessageType::Audio),
+      emojiChoice(valueVectorForKey(entry, "emojiIds"), downloadIds) {
     if (messageType == TextingMessageType::Audio) addIdsOfAudio(mediaId, downloadIds);
 }
 
@@ -87,8 +104,12 @@ void StoryInstructionProfileShowMedia::listFields(FieldList& field) {
 }
 
 StoryInstructionProfileShowSpine::StoryInstructionProfileShowSpine(const ValueMap& entry)
-    : StoryInstructionProfile(StoryInstructionType::ShowSpine, entry), characterId(getCharacterId(entry, "characterId")), mediaId(require(intForKey(entry, "mediaId"))), emojiChoice(valueVectorForKey(entry, "emojiIds"), downloadIds) {
-    if (const VideoProfile* clip = GameProfile::get().getProfile(mediaId, tables::kVideos)) requireSound(clip->soundEvent);
+    : StoryInstructionProfile(StoryInstructionType::ShowSpine, entry),
+      characterId(getCharacterId(entry, "characterId")),
+      mediaId(require(intForKey(entry, "mediaId"))),
+      emojiChoice(valueVectorForKey(entry, "emojiIds"), downloadIds) {
+    if (const VideoProfile* clip = GameProfile::get().getProfile(mediaId, tables::kVideos))
+        requireSound(clip->soundEvent);
 }
 
 void StoryInstructionProfileShowSpine::listFields(FieldList& field) {
@@ -97,4 +118,3 @@ void StoryInstructionProfileShowSpine::listFields(FieldList& field) {
     field("mediaId", mediaId);
     emojiChoice.listFields(field);
 }
-

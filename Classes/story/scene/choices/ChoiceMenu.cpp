@@ -80,7 +80,8 @@ void showLovePoints(Node& holder, int points) {
 
 class ChoiceMenu::OptionNodes {
 public:
-    OptionNodes(const ChoiceMenu& menu, std::string_view prefix, int index) : index(index), menu_(menu), prefix_(prefix) {}
+    OptionNodes(const ChoiceMenu& menu, std::string_view prefix, int index)
+        : index(index), menu_(menu), prefix_(prefix) {}
 
     template <class T = Node>
     T& get(std::string_view part) const {
@@ -113,7 +114,8 @@ bool ChoiceMenu::init(std::string_view layoutFile) {
 }
 
 int ChoiceMenu::getDiscountedGemsCost(const DialogueOption& option) {
-    const float modifier = FrenzyOfferController::getDiscountPercentModifier(StoryReadingController::get().getReadingNPCId());
+    const float modifier =
+        FrenzyOfferController::getDiscountPercentModifier(StoryReadingController::get().getReadingNPCId());
     return static_cast<int>(modifier * static_cast<float>(option.getCostGemsInt()));
 }
 
@@ -139,11 +141,13 @@ void ChoiceMenu::buildConversationButton(int index, const DialogueOption& option
     if (isForSale && !HudHeader::get().isInAppOpened()) conversation.setRightHeaderState(HeaderRightState::ShowGems);
 }
 
-void ChoiceMenu::buildButton(int index, const DialogueOption& option, bool texting, Tap onTap, std::string_view prefix) {
+void ChoiceMenu::buildButton(int index, const DialogueOption& option, bool texting, Tap onTap,
+                             std::string_view prefix) {
     const OptionNodes nodes(*this, prefix, index);
     setButtonAppearance(nodes, option.text, option.isPremium(), std::move(onTap));
     if (texting) {
-        nodes.get<Label>("label").setTextColor(option.isPremium() ? DEFAULT_LIGHT_TEXT_COLOR4B : DEFAULT_DARK_TEXT_COLOR4B);
+        nodes.get<Label>("label").setTextColor(option.isPremium() ? DEFAULT_LIGHT_TEXT_COLOR4B
+                                                                  : DEFAULT_DARK_TEXT_COLOR4B);
     }
     if (option.isPremium()) setPriceAppearance(nodes, option, texting);
 }
@@ -180,8 +184,9 @@ void ChoiceMenu::setPriceAppearance(const OptionNodes& nodes, const DialogueOpti
     if (!costsGems) return;
 
     if (texting) {
-        FrenzyOfferController::setFrenzySprite(nodes.get<Sprite>("priceBackground"), "texting_premium_price_back_frenzy",
-                                               "texting_field_price_bg", discounted);
+        FrenzyOfferController::setFrenzySprite(nodes.get<Sprite>("priceBackground"),
+                                               "texting_premium_price_back_frenzy", "texting_field_price_bg",
+                                               discounted);
     } else if (const ConversationState* state = ConversationController::get().getCurrentConversationState()) {
         FrenzyOfferController::setBuyButton(nodes.get<MenuItemImage>("premium"),
                                             state->onADate ? "btn_choice_main_frenzy" : "btn_choice_main_round_frenzy",
@@ -239,7 +244,8 @@ void ChoiceMenu::hideFreeSpecialChoiceBadges() {
         if (!badge || !badge->isVisible()) continue;
         badge->stopAllActions();
         badge->setScale(specialChoiceBadgeScale_);
-        badge->runAction(sequence(AnimationController::getFadeOutWithBounce(*badge, kBadgeOvershoot, kBadgeExit), hide()));
+        badge->runAction(
+            sequence(AnimationController::getFadeOutWithBounce(*badge, kBadgeOvershoot, kBadgeExit), hide()));
     }
 }
 
@@ -292,8 +298,8 @@ void ChoiceMenu::optionSelected(const DialogueOption& option, StoryEngine& story
     hideFreeSpecialChoiceBadges();
 }
 
-void ChoiceMenu::buyOption(const DialogueOption& option, StoryEngine& story, const OptionNodes& nodes, Callback onBought,
-                           Callback notBought) {
+void ChoiceMenu::buyOption(const DialogueOption& option, StoryEngine& story, const OptionNodes& nodes,
+                           Callback onBought, Callback notBought) {
     const auto* choice = dynamic_cast<const StoryInstructionProfileBaseChoice*>(story.getInstructionProfile());
     const auto location =
         GameScene::get().isInTextingMenu() ? QuickPurchaseMenuLocation::Middle : QuickPurchaseMenuLocation::Top;
@@ -329,7 +335,8 @@ void ChoiceMenu::sendChoiceMadeEvent(const DialogueOption& option, StoryEngine& 
     made.choiceId = choice->choiceId;
     made.question = choice->text.empty() ? question : choice->text;
     made.answer = option.text;
-    if (const auto* texting = dynamic_cast<const StoryInstructionProfileChoiceTexting*>(choice)) made.hint = texting->hint;
+    if (const auto* texting = dynamic_cast<const StoryInstructionProfileChoiceTexting*>(choice))
+        made.hint = texting->hint;
     if (const auto* staged = dynamic_cast<const StoryInstructionProfileChoice*>(choice)) {
         made.targetCharacter = staged->loveInterestId;
     }
