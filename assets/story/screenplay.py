@@ -94,8 +94,9 @@ def choice(prompt, *options):
     return step("choice", text=prompt, options=options, animation="thinking", thinking=True)
 
 
-def reply(*options):
-    return step("choice_texting", options=options)
+def reply(first, second):
+    """A thread has room for two replies."""
+    return step("choice_texting", options=(first, second))
 
 
 def when(left, operator, right, then, otherwise=()):

@@ -1,7 +1,9 @@
 #include "Base/util/Encryption.h"
 #include "Base/util/FileHelpers.h"
+#include "engine/scene/Node.h"
 #include "npcs/state/NPCState.h"
 #include "tests/texting/ChatTest.h"
+#include "texting/chats/OnlineColors.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -101,9 +103,11 @@ TEST_F(Thread, TheNPCGoesOfflineAfterAChapterAndComesBackWhenTheNextIsDue) {
     player.until("Sam * is offline");
     player.wait(0.5);
     screenshot("thread_offline");
+    EXPECT_EQ(player.node("onlineIndicator").getColor(), kOfflineColor);
 
     player.wait(55);
     player.until("The last customer just left.*");
+    EXPECT_EQ(player.node("onlineIndicator").getColor(), kOnlineColor);
     EXPECT_EQ(player.gems(), 100);
 }
 

@@ -16,6 +16,7 @@ public:
     bool init(const AudioProfile& audio, const Content& content, bool animated);
 
     std::string getBubbleDescription() const override { return "Audio"; }
+    std::string getAnalyticType() const override { return "PremiumAudio"; }
     Handler getHandleForSelector(std::string_view name) override;
 
 private:

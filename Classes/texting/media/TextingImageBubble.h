@@ -12,6 +12,7 @@ public:
     bool init(StoryInstructionProfileShowMedia& message, bool animated);
 
     std::string getBubbleDescription() const override { return "Photo"; }
+    std::string getAnalyticType() const override { return "PremiumImage"; }
 
 private:
     void setImageHotnessIndicator();

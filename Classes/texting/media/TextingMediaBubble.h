@@ -22,6 +22,7 @@ public:
     bool isOnScreen() const;
     /// For the thread to call when it has moved.
     void onBubbleMoved();
+    virtual std::string getAnalyticType() const = 0;
 
     BubblePosition getBubblePosition() const override { return BubblePosition::Left; }
     void hideTail(float duration) override { setTailVisibility(false, duration); }

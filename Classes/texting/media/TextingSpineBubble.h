@@ -14,6 +14,7 @@ public:
     bool init(StoryInstructionProfileShowSpine& message, bool animated);
 
     std::string getBubbleDescription() const override { return "Video"; }
+    std::string getAnalyticType() const override { return "PremiumVideo"; }
     void hideTail(float duration) override;
     void showTail(float duration) override;
     Handler getHandleForSelector(std::string_view name) override;

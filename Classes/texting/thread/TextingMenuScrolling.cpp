@@ -16,6 +16,7 @@
 #include "texting/media/TextingMediaBubble.h"
 #include "texting/thread/BubbleStack.h"
 #include "texting/thread/TextingMenu.h"
+#include "texting/thread/TextingMenuHeader.h"
 
 using namespace engine;
 
@@ -81,6 +82,8 @@ void TextingMenu::resetDownButton() {
 void TextingMenu::onChatStarted() {
     const NPCState* npc = StoryReadingController::get().getRegularConversationActiveNPCState();
     if (!npc) return;
+    // The header stays from one thread to the next, while the NPC goes offline and comes back.
+    if (auto* header = TextingMenuHeader::get()) header->setAppearance();
     nextOlderChapterIndex_ = npc->getConversationIndex() + 1;
     partiallyLoadOldMessages();
 }

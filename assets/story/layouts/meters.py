@@ -10,11 +10,11 @@ from assets.story.love_meter import love_bar, love_status
 STAGES = [(10, 30, "A shy start. There is still time to win them over!", "[NPCShortName] is not sure about tonight."),
           (20, 20, "A sweet date. One more spark would do it!", "[NPCShortName] had a sweet time with you."),
           (30, 10, "A wonderful date. So close to perfect!", "[NPCShortName] does not want tonight to end.")]
-parameters({"parameters": {"dateMeter": {
+parameters({"dateMeter": {
     "stages": [{"pointLimit": points, "perfectDatePriceGems": price, "text": text, "newText": new_text}
                for points, price, text, new_text in STAGES],
     "fullMeterText": "A night that neither of you will forget.",
-    "fullMeterTextNew": "[NPCShortName] will never forget tonight."}}})
+    "fullMeterTextNew": "[NPCShortName] will never forget tonight."}})
 
 burst("DateStatusHearts", HEART, 14, 190, 30, angle=[90, 80], startColor=ROSY)
 burst("letter_hearts", HEART, 30, 1300, 130, angle=[90, 42], life=[1.3, 0.3], endSize=90, startColor=ROSY)

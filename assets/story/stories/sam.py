@@ -24,7 +24,6 @@ chapter(10011, CAFE, thread(
     sam.sends_photo(50001),
     reply(option("Even your bread is flirting with me.", note("wit", 1),
                  sam.texts("It gets that from me. Only it's braver."), love=4),
-          option("Is it edible, at least?", sam.texts("Wounded. Deeply. It's delicious."), love=1),
           option("Save it for me. And say good morning out loud.",
                  sam.texts("Out loud? Give me a second, the mixer is judging me."), sam.sends_voice(52001),
                  love=8, gems=25)),

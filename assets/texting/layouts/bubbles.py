@@ -68,13 +68,13 @@ def unlock_menu(at, heart_at):
     price = node("payNode", gem_icon(side=40, at=(FULL - 106, middle)),
                  label("priceLabel", align="left", size=(64, 48), at=(FULL - 80, middle), anchor="left", **words),
                  frenzy_tag(at=(FULL - 70, FULL + 4)))
+    captions = node(None, price, label("unlockLabel", "Unlock", size=(164, 48), at=(104, middle), **words),
+                    label("freeLabel", "Free", size=(104, 48), at=(FULL - 76, middle), **words),
+                    icon("freeMediaBackground", "ticket", 44, at=(48, middle)),
+                    label("tapToUnlockLabel", "Tap to unlock", color=WHITE, size=(224, 48), at=(MID + 24, middle), **words),
+                    zOrder=1)  # Above the pictures that the game gives the button later.
     return node("unlockMenuNode",
-                image_button("unlockButton", "unlockClicked", pictures.pop("normal"), price,
-                             label("unlockLabel", "Unlock", size=(164, 48), at=(104, middle), **words),
-                             label("freeLabel", "Free", size=(104, 48), at=(FULL - 76, middle), **words),
-                             icon("freeMediaBackground", "ticket", 44, at=(48, middle)),
-                             label("tapToUnlockLabel", "Tap to unlock", color=WHITE, size=(224, 48),
-                                   at=(MID + 24, middle), **words), **pictures),
+                image_button("unlockButton", "unlockClicked", pictures.pop("normal"), captions, **pictures),
                 node("lovePointsNode", size=96, at=heart_at), size=UNLOCK_BUTTON, at=at)
 
 

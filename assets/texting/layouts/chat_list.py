@@ -41,7 +41,7 @@ def no_matches():
     return node("noMatchesLabel", sprite(None, art, at=(MID, MID + 170)),
                 heading(None, "No chats yet", size=(FULL - 2 * MARGIN, 64), at=(MID, MID - 24)),
                 body_text(None, "Swipe right on someone you like. When you match, your chat starts here.",
-                          at=(MID, MID - 124), size=(540, 130)), visible=False)
+                          at=(MID, MID - 124), size=(640, 130)), visible=False)
 
 
 layout("ChatMenu", node(
@@ -89,7 +89,7 @@ layout("JustMatchedCell", node(
     sprite("timerBackground", timer_pill("chat_match_time_back.webp", WHITE), at=(MID, 84)),
     icon("timerIcon", "clock", 24, CORAL, at=(MID - 58, 84)),
     label("timerLabel", "00:00:00", font=BOLD, font_size=SMALL, size=(116, 40), at=(MID + 14, 84)),
-    label("nameLabel", font=BOLD, font_size=SMALL, size=(FULL - 12, 44), at=(MID, 36)),
+    label("nameLabel", font=BOLD, font_size=SMALL, size=(FULL - 20, 44), at=(MID, 36)),
     discount_tag(at=(48, FULL - 22)), size=MATCH_CELL))
 
 layout("RestoreChatPopup", popup_frame(

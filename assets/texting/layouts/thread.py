@@ -57,8 +57,8 @@ def reply(prefix, i, height, lines):
              reply_face(named("premium"), height, True)(
                  price, label(named("freeLabel"), "Free", size=(124, 44), at=right, **words),
                  icon(named("giftedLabel"), "ticket", 52, INK, at=right),
-                 frenzy_tag(named("frenzyDiscountTag"), named("frenzyDiscountTagPrice"), at=(FULL - 170, FULL)),
-                 node(named("lovePointsNode"), size=96, scale=0.8, at=(FULL - 14, FULL - 2))),
+                 frenzy_tag(named("frenzyDiscountTag"), named("frenzyDiscountTagPrice"), at=(FULL - 78, FULL)),
+                 node(named("lovePointsNode"), size=96, scale=0.8, at=(FULL - 172, FULL + 2))),
              label(named("label"), align="left", size=(REPLY_WIDTH - 184, 44 * lines), at=(34, MID), anchor="left")]
     option = touch_area(named("option"), None, size=(REPLY_WIDTH, height), at=(MID, FULL - SLOT * (i + 0.5)), visible=False)
     return option | {"children": parts}  # As they are: the kit would give each face a menu of its own.
@@ -96,7 +96,7 @@ def reply_panel():
         button("btnNotifyMe", "notifyMeClicked", "Notify me", at=(MID, FULL - 16 - SLOT * 1.5), visible=False),
         badge("freeInviteBackground", "Free invite", color=TEAL, size=(230, 44), at=(FULL - MARGIN - 115, FULL + 26),
               visible=False)]
-    down = icon_button("downButton", "downClicked", "down", side=84, ground=WHITE, ink=CORAL, at=(0, MID), anchor="left")
+    down = icon_button("downButton", "downClicked", "down", side=84, ground=PLUM_RAISED, at=(0, MID), anchor="left")
     return node("choiceNode",
                 node(None, sprite(None, color=WHITE, size=FILL),
                      sprite(None, color=CREAM_LINE, size=(FULL, 2), at=(MID, FULL)),
