@@ -1,5 +1,6 @@
 // What other features call here but is not built yet. Each body answers as if the feature were switched off.
 
+#include "dating_show/reading/DatingShowLoveMeter.h"
 #include "Base/saving/FieldList.h"
 #include "dating_show/event/DatingShowController.h"
 #include "dating_show/event/DatingShowMatchCard.h"
@@ -43,4 +44,13 @@ BaseDatingController* DatingShowController::getDatingMode() {
 
 bool DatingShowController::doesAllowNotifications() const {
     return true;
+bool DatingShowController::doesAllowNotifications() const {return true;}
+
+void DatingShowLoveMeter::animateShow() {}
+
+void DatingShowLoveMeter::animateHide() {}
+
+void DatingShowLoveMeter::animateLovePointsCollect(int) {}
+DatingShowLoveMeter* DatingShowLoveMeter::create(int, int) {
+    return nullptr;
 }

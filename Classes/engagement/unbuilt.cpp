@@ -122,3 +122,7 @@ void DailyTasksController::onConversationFinished() {}
 void EngagementCampaignsController::dateFinished(int, bool) {}
 
 void OnboardingController::dialogueLineBubbleShown() {}
+
+void OnboardingController::showOnboardingHint(int, bool) {}
+
+void OnboardingController::removeActiveHintOrFeedback() {}

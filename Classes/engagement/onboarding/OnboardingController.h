@@ -26,4 +26,7 @@ public:
     void showNewOnboardingHint(int placement);
     void showPositiveFeedback(int placement);
     void showNegativeFeedback(int placement);
+
+    void showOnboardingHint(int placement, bool isNew);
+    void removeActiveHintOrFeedback();
 };

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Value.h"
 
 enum class RewardVideoPlacement;
+
+inline constexpr std::string_view kNotificationInterstitialWatched = "f5753e03-6fac-4f0e-8334-90a3a12533f2";
 
 enum class InterstitialPlacement;
 
