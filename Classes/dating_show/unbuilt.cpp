@@ -44,7 +44,7 @@ BaseDatingController* DatingShowController::getDatingMode() {
 
 bool DatingShowController::doesAllowNotifications() const {
     return true;
-bool DatingShowController::doesAllowNotifications() const {return true;}
+}
 
 void DatingShowLoveMeter::animateShow() {}
 

@@ -40,7 +40,7 @@ TEST_F(Gifts, ABoxOpensAndPaysOnceWhenItsGemHasLanded) {
 
     player.tap("collectButton");
     EXPECT_EQ(gained(), 0);
-    for (int tap = 0; tap < 3; ++tap) player.tapAt({200, 300});
+    for (int tap = 0; tap < 3; ++tap) player.tapAt({0.5f, 0.2f});
     player.until([&] { return closed; });
     settle();
     EXPECT_EQ(gained(), 25);
@@ -76,10 +76,10 @@ TEST_F(Gifts, AVideoAddsItsBonusAndItsTimerCannotPayTwice) {
     EXPECT_EQ(videos, 1);
     EXPECT_EQ(player.textOf("rewardAmount"), "15");
 
-    player.tapAt({200, 300});
+    player.tapAt({0.5f, 0.2f});
     player.wait(0.5);
     gift->setTouchEnabledOnScreen(true);
-    player.tapAt({200, 300});
+    player.tapAt({0.5f, 0.2f});
     player.wait(4);
     EXPECT_EQ(gained(), 15);
 }

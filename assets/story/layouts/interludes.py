@@ -72,3 +72,6 @@ layout("ClosetCompletedTransitionMenu",
        node("rootNode", backdrop("background", top=PLUM, bottom=darker(CORAL, 0.25)),
             node("playerModelNode", size=0, at=(share(0.28), 0)), node("NPCModelNode", size=0, at=(share(0.72), 0)),
             heading("haveFunLabel", "Have fun!", font_size=DISPLAY, color=WHITE, size=(POPUP_WIDTH, 90), at=(MID, share(0.84)))))
+
+parameters({"conversationEnd": {"menuAppearDelaySeconds": 3,
+                                "flavorMessages": ["Thinking of you…", "Are you around?", "I have something to tell you."]}})

@@ -1,0 +1,158 @@
+#include "Base/content/Parameters.h"
+#include "Base/scene/GameLayer.h"
+#include "Base/scene/GameScene.h"
+#include "npcs/state/NPCState.h"
+#include "story/engine/StoryEngine.h"
+#include "tests/texting/ChatTest.h"
+
+using namespace engine;
+using testing::SizeIs;
+
+namespace {
+
+constexpr double kUntilEventsAreSent = 11;
+constexpr Vec2 kEmptyStage{0.5f, 0.3f};
+
+class Stage : public ChatTest {
+protected:
+    /// Opens a later chapter of Sam's, and answers the message that it begins with.
+    void openChapter(int index, int gems = 100, bool withLoveLetter = false) {
+        start(returningPlayer().withGems(gems).with([=] {
+            NPCState& sam = startChatWith(kSam);
+            for (int read = 0; read < index; ++read) sam.finishConversation(0);
+            Parameters::get().parameterMaps["parameters"]["datePolishEndRewardEnabled"] = withLoveLetter;
+        }));
+        openChat();
+        player.tap(index == 1 ? "On my way!" : "Give me ten minutes*");
+    }
+
+    /// Taps through lines and gifts until the target shows.
+    void readUntil(std::string_view target) {
+        for (int taps = 0; taps < 150 && !player.sees(target); ++taps) {
+            player.tapAt(kEmptyStage);
+            player.wait(0.4);
+        }
+        ASSERT_TRUE(player.sees(target)) << target << "\n" << player.describe();
+        player.wait(1);
+    }
+
+    void answer(std::string_view option) {
+        readUntil(option);
+        player.tap(option);
+        player.wait(1.5);
+    }
+
+    /// Dresses for the roof, and gives answers worth 12 of the 30 points.
+    void haveAMiddlingDate() {
+        readUntil("ChooseLookMenu");
+        screenshot("story_closet");
+        player.tap("confirm*");
+        readUntil("Is that all of dinner?");
+        screenshot("date_choice");
+        for (const auto* option : {"Is that all of dinner?", "I'm more of a microwave*", "Look for the matches.", "Thank him*"}) {
+            answer(option);
+        }
+    }
+
+    size_t sent(RequestType type) {
+        player.wait(kUntilEventsAreSent);
+        return server.requests(type).size();
+    }
+};
+
+TEST_F(Stage, OneTapCompletesALineAndTheNextMovesOn) {
+    openChapter(1);
+    player.until("The chairs*");
+    const int line = StoryEngine::get()->index;
+    player.tapAt(kEmptyStage);
+    player.wait(0.2);
+    EXPECT_TRUE(player.sees("*warm butter."));
+    EXPECT_EQ(StoryEngine::get()->index, line);
+    screenshot("stage_narration");
+
+    player.tapAt(kEmptyStage);
+    player.until("*said you would.");
+    EXPECT_FALSE(player.sees("[playerName]*"));
+    screenshot("stage_line");
+    EXPECT_EQ(sent(RequestType::StoryEntered), 1u);
+}
+
+TEST_F(Stage, APaidAnswerTakesItsBranchAndTheChapterPlaysToItsEnd) {
+    openChapter(1);
+    readUntil("I may have to marry this.");
+    screenshot("stage_choice");
+    answer("I may have to marry this.");
+    answer("Tell me about it. All of it.");
+    EXPECT_EQ(player.gems(), 75);
+
+    readUntil("AnimatedIntimacyGift");
+    player.wait(1);
+    screenshot("intimacy_status");
+    readUntil("rewardAmount");
+    screenshot("intimacy_gift");
+    readUntil("You're easy to be quiet*");
+    EXPECT_EQ(player.gems(), 75 + NPCState::get(kSam)->getIntimacyLevelIndex() * 5);
+
+    readUntil("ConversationEndMenu");
+    screenshot("conversation_end");
+    EXPECT_EQ(NPCState::get(kSam)->conversationsRead(), 2);
+    EXPECT_EQ(sent(RequestType::StoryPremiumChoicePurchased), 1u);
+}
+
+TEST_F(Stage, AnAnswerThatCostsTooMuchOffersGemsAndTheOptionsStay) {
+    openChapter(1, /*gems=*/10);
+    answer("I've had better.");
+    answer("Tell me about it. All of it.");
+    EXPECT_TRUE(player.sees("*QuickPurchaseMenu"));
+    EXPECT_TRUE(player.sees("Nice awning."));
+    EXPECT_EQ(player.gems(), 10);
+}
+
+TEST_F(Stage, AChapterLeftWhileZoomedInComesBackAsItWas) {
+    openChapter(1);
+    answer("I've had better.");
+    answer("Tell me about it. All of it.");
+    readUntil("*terrible plumbing.");
+    const float scale = GameScene::get().getGameLayer()->getScale();
+    const Vec2 camera = GameScene::get().getGameLayer()->getPosition();
+    screenshot("stage_zoomed");
+
+    restart();
+    openChat();
+    player.until("*terrible plumbing.");
+    screenshot("stage_zoomed_again");
+    EXPECT_EQ(player.textOf("usernameLabel"), "Sam");
+    EXPECT_NEAR(GameScene::get().getGameLayer()->getScale(), scale, 0.01);
+    EXPECT_NEAR(GameScene::get().getGameLayer()->getPositionX(), camera.x, 1);
+}
+
+TEST_F(Stage, AMiddlingDateCanBeMadePerfect) {
+    openChapter(2);
+    haveAMiddlingDate();
+    readUntil("EndDateMenu");
+    screenshot("end_date");
+    player.tap("buyGiftButton");
+    player.until("100%");
+    player.wait(1);
+    screenshot("end_date_bought");
+    EXPECT_EQ(player.gems(), 80);
+
+    player.tap("Continue");
+    readUntil("I can't type this one.");
+    EXPECT_EQ(sent(RequestType::DateEnded), 1u);
+}
+
+TEST_F(Stage, ALoveLetterMakesADatePerfect) {
+    openChapter(2, 100, /*withLoveLetter=*/true);
+    haveAMiddlingDate();
+    readUntil("LoveLetterPopup");
+    screenshot("love_letter");
+    player.tap("buyBtn");
+    player.until("100%");
+    player.wait(1.5);
+    screenshot("date_celebration");
+    EXPECT_EQ(player.gems(), 80);
+    player.until("TextingMenu");
+}
+
+}  // namespace
