@@ -85,15 +85,17 @@ TEST_F(Stage, APaidAnswerTakesItsBranchAndTheChapterPlaysToItsEnd) {
     answer("Tell me about it. All of it.");
     EXPECT_EQ(player.gems(), 75);
 
+    readUntil("You're easy to be quiet*");
     readUntil("AnimatedIntimacyGift");
     player.wait(1);
     screenshot("intimacy_status");
     readUntil("rewardAmount");
     screenshot("intimacy_gift");
-    readUntil("You're easy to be quiet*");
+    player.untilGone("AnimatedIntimacyGift");
     EXPECT_EQ(player.gems(), 75 + NPCState::get(kSam)->getIntimacyLevelIndex() * 5);
 
-    readUntil("ConversationEndMenu");
+    player.until("ConversationEndMenu");
+    player.wait(1);
     screenshot("conversation_end");
     EXPECT_EQ(NPCState::get(kSam)->conversationsRead(), 2);
     EXPECT_EQ(sent(RequestType::StoryPremiumChoicePurchased), 1u);
@@ -103,7 +105,7 @@ TEST_F(Stage, AnAnswerThatCostsTooMuchOffersGemsAndTheOptionsStay) {
     openChapter(1, /*gems=*/10);
     answer("I've had better.");
     answer("Tell me about it. All of it.");
-    EXPECT_TRUE(player.sees("*QuickPurchaseMenu"));
+    player.until("QuickPurchaseMenu");
     EXPECT_TRUE(player.sees("Nice awning."));
     EXPECT_EQ(player.gems(), 10);
 }
@@ -118,7 +120,8 @@ TEST_F(Stage, AChapterLeftWhileZoomedInComesBackAsItWas) {
     screenshot("stage_zoomed");
 
     restart();
-    openChat();
+    openChatList();
+    player.tap("Sam *");
     player.until("*terrible plumbing.");
     screenshot("stage_zoomed_again");
     EXPECT_EQ(player.textOf("usernameLabel"), "Sam");

@@ -146,7 +146,7 @@ layout("LoveLetterPopup", node(
     node("heartsNode", [heart_icon(None, side, at=(MID + x, MID + y)) for x, y, side in
                         ((-250, 60, 64), (-170, 200, 44), (250, 10, 56), (270, 170, 40), (-20, 260, 32))],
          size=0, at=(MID, 590)),
-    size=(POPUP_WIDTH, 900)))
+    size=(POPUP_WIDTH, 900), at=(MID, MID + 250)))
 
 # Where the four small hearts lie around the badge, for each variant.
 HEART_PLACES = [((-44, 26), (44, 34), (-30, -34), (48, -16)), ((-52, 30), (50, 40), (-40, -38), (54, -22)),

@@ -76,6 +76,7 @@ void startTextingMenu(StoryEngine& story) {
     story.setMenu(thread);
     HudLayer::get().getStoryNode().addChild(thread);
     thread->onChatStarted();
+    if (NPCState* npc = RegularDatingController::get().getActiveNPCState()) npc->sendNotificationsForUpdatedLovePoints(/*announce=*/false);
 }
 
 void StoryInstructionStartTextingMenu::execute() {
