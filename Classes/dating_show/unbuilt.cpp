@@ -1,12 +1,12 @@
 // What other features call here but is not built yet. Each body answers as if the feature were switched off.
 
-#include "dating_show/reading/DatingShowLoveMeter.h"
 #include "Base/saving/FieldList.h"
 #include "dating_show/event/DatingShowController.h"
 #include "dating_show/event/DatingShowMatchCard.h"
 #include "dating_show/event/DatingShowState.h"
 #include "dating_show/event/DatingShowUIState.h"
 #include "dating_show/offer/DatingShowOfferController.h"
+#include "dating_show/reading/DatingShowLoveMeter.h"
 
 void DatingShowController::importParameters() {}
 void DatingShowController::addDLCIds(std::set<int>&) const {}

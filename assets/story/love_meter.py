@@ -1,10 +1,10 @@
 """The levels of a relationship, and the meter that shows them."""
 from assets.kit import *
 
-# (status, love points, gems for reaching it, colour, glyph)
-LEVELS = [("Strangers", 10, 0, SKY, "smile"), ("Friends", 20, 5, TEAL, "chat"), ("", 25, 5, TEAL, "chat"),
-          ("Crush", 30, 10, PEACH, "sparkle"), ("", 35, 10, PEACH, "sparkle"), ("Dating", 45, 15, CORAL, "heart"),
-          ("", 55, 15, CORAL, "heart"), ("In Love", 70, 25, CORAL, "flame"), ("Soulmates", 100, 40, GOLD, "crown")]
+# (status, love points, gems for completing it, colour, glyph)
+LEVELS = [("Strangers", 10, 5, SKY, "smile"), ("Friends", 20, 5, TEAL, "chat"), ("", 25, 10, TEAL, "chat"),
+          ("Crush", 30, 10, PEACH, "sparkle"), ("", 35, 15, PEACH, "sparkle"), ("Dating", 45, 15, CORAL, "heart"),
+          ("", 55, 25, CORAL, "heart"), ("In Love", 70, 40, CORAL, "flame"), ("Soulmates", 100, 50, GOLD, "crown")]
 # The size of the bar in each place that shows one.
 BARS = {"texting": (132, 132), "chat": (132, 132), "npc": (400, 26), "conversationEnd": (440, 28)}
 RINGS = ("texting", "chat")  # These go round an avatar.

@@ -49,7 +49,8 @@ protected:
         player.tap("confirm*");
         readUntil("Is that all of dinner?");
         screenshot("date_choice");
-        for (const auto* option : {"Is that all of dinner?", "I'm more of a microwave*", "Look for the matches.", "Thank him*"}) {
+        for (const auto* option :
+             {"Is that all of dinner?", "I'm more of a microwave*", "Look for the matches.", "Thank him*"}) {
             answer(option);
         }
     }
@@ -92,7 +93,7 @@ TEST_F(Stage, APaidAnswerTakesItsBranchAndTheChapterPlaysToItsEnd) {
     readUntil("rewardAmount");
     screenshot("intimacy_gift");
     player.untilGone("AnimatedIntimacyGift");
-    EXPECT_EQ(player.gems(), 75 + NPCState::get(kSam)->getIntimacyLevelIndex() * 5);
+    EXPECT_EQ(player.gems(), 80);
 
     player.until("ConversationEndMenu");
     player.wait(1);
@@ -105,7 +106,7 @@ TEST_F(Stage, AnAnswerThatCostsTooMuchOffersGemsAndTheOptionsStay) {
     openChapter(1, /*gems=*/10);
     answer("I've had better.");
     answer("Tell me about it. All of it.");
-    player.until("QuickPurchaseMenu");
+    player.until("StarterPackPopup");  // The quick purchase of a player who has never paid.
     EXPECT_TRUE(player.sees("Nice awning."));
     EXPECT_EQ(player.gems(), 10);
 }

@@ -97,8 +97,12 @@ TEST_F(Story, TheDateGaugeGrowsEvenlyWithinEachStage) {
 }
 
 TEST(Notes, AreSummedOnlyWhenBothAreNumbers) {
-    for (const auto& [stored, added, result] : {std::tuple{"-2", "5", "3"}, {"007", "1", "8"}, {"12abc", "1", "13"},
-                                               {"abc", "3", "3"}, {"7", "x", "x"}, {"", "2", "2"}}) {
+    for (const auto& [stored, added, result] : {std::tuple{"-2", "5", "3"},
+                                                {"007", "1", "8"},
+                                                {"12abc", "1", "13"},
+                                                {"abc", "3", "3"},
+                                                {"7", "x", "x"},
+                                                {"", "2", "2"}}) {
         BaseDatingController::Notes notes{{"key", stored}};
         EXPECT_EQ(BaseDatingController::updateNote(notes, "key", added, /*addNumbers=*/true), result);
     }

@@ -94,7 +94,8 @@ void NPCState::collectNextLevel(IntimacyReward& earned) {
 
 void NPCState::sendNotificationsForUpdatedLovePoints(bool announce) {
     // The stage has no love meter to pay a reward, so it waits there for the thread that follows.
-    if (const ConversationMenu* menu = ConversationMenu::get(); menu && menu->getType() == MenuType::ConversationMenu) return;
+    if (const ConversationMenu* menu = ConversationMenu::get(); menu && menu->getType() == MenuType::ConversationMenu)
+        return;
     const IntimacyReward reward{std::exchange(pendingIntimacyGems_, 0), std::exchange(pendingBonusSceneId_, 0)};
     if (reward.gems >= 1) {
         postNotification("intimacyLevelRewardReached", reward);

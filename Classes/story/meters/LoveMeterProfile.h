@@ -10,7 +10,7 @@ class IntimacyLevel {
 public:
     explicit IntimacyLevel(const engine::ValueMap& record);
 
-    /// Paid when the level is reached.
+    /// Paid when the level is completed.
     int gemRewardAmount;
     std::string iconName;
     std::string bigIconName;

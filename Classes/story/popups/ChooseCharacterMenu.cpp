@@ -15,7 +15,8 @@ constexpr float kCellSpacing = 220;
 
 }  // namespace
 
-ChooseCharacterMenu* ChooseCharacterMenu::create(const StoryInstructionProfileChooseCharacter& choice, OnChosen onChosen) {
+ChooseCharacterMenu* ChooseCharacterMenu::create(const StoryInstructionProfileChooseCharacter& choice,
+                                                 OnChosen onChosen) {
     return createObjectFunction<ChooseCharacterMenu>(choice, std::move(onChosen));
 }
 
@@ -35,7 +36,8 @@ void ChooseCharacterMenu::setAppearance(const StoryInstructionProfileChooseChara
     const int count = std::ssize(choice.options);
     const float middle = node("npcCellRow").getPositionX();
     for (int index = 0; index < count; ++index) {
-        const CharacterProfile* character = GameProfile::get().getNPCOrCharacterWithId(choice.options[index].characterId);
+        const CharacterProfile* character =
+            GameProfile::get().getNPCOrCharacterWithId(choice.options[index].characterId);
         Node* cell = findNode("npcCell_%d", index);
         if (!character || !cell) continue;
         cell->setPositionX(middle + scaled(kCellSpacing) * (index + 0.5f - count * 0.5f));

@@ -47,7 +47,8 @@ bool ConversationEndMenu::init(const NPCProfile& justRead) {
 void ConversationEndMenu::setAppearance(const NPCProfile& justRead) {
     const int online = std::min(ActiveNPCsState::get().getOnlineNPCCount(), kMostCells);
     layoutVariant_ = online == 0 ? "Mini" : online == 1 ? "Small" : "Big";
-    for (const std::string variant : {"Mini", "Small", "Big"}) node("contentNode" + variant).setVisible(variant == layoutVariant_);
+    for (const std::string variant : {"Mini", "Small", "Big"})
+        node("contentNode" + variant).setVisible(variant == layoutVariant_);
     const Node& content = node("contentNode" + layoutVariant_);
     node("touchAreaNode").setPosition(content.getPosition());
     node("touchAreaNode").setContentSize(content.getContentSize());
@@ -81,7 +82,8 @@ void ConversationEndMenu::setNPCCells(int count) {
     node<Menu>("npcCellMenu" + layoutVariant_).setMenuSelectionChangedCallback([this](MenuItem* item, bool) {
         if (!item) return;
         if (Node* normal = findNode(nameInCell("chatNormal", item->getTag()))) normal->setVisible(!item->isSelected());
-        if (Node* pressed = findNode(nameInCell("chatSelected", item->getTag()))) pressed->setVisible(item->isSelected());
+        if (Node* pressed = findNode(nameInCell("chatSelected", item->getTag())))
+            pressed->setVisible(item->isSelected());
     });
 }
 
@@ -126,7 +128,8 @@ void ConversationEndMenu::npcSelected(MenuItem& cell) {
 
 void ConversationEndMenu::swipeToChatClicked() {
     AnalyticsController::popupAnswered(kPopupName, {}, {}, "Matching");
-    GameScene::get().enterMainMenu(/*showPopups=*/true, MainFooterTab::Match, /*sendAnalytics=*/true, MenuOpenCause::Direct);
+    GameScene::get().enterMainMenu(/*showPopups=*/true, MainFooterTab::Match, /*sendAnalytics=*/true,
+                                   MenuOpenCause::Direct);
 }
 
 void ConversationEndMenu::exitMenu() {

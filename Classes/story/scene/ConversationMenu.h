@@ -97,7 +97,9 @@ public:
     void hideHintBubble();
     virtual std::string getLastBubbleText() const { return "Date in progress"; }
     // Only a thread shows media.
-    virtual void showShortAudioBubble(StoryInstructionProfileShowShortAudio&, Callback next, bool /*animated*/) { next(); }
+    virtual void showShortAudioBubble(StoryInstructionProfileShowShortAudio&, Callback next, bool /*animated*/) {
+        next();
+    }
     virtual void showMediaBubble(StoryInstructionProfileShowMedia&, Callback next, bool /*animated*/) { next(); }
     virtual void showSpineBubble(StoryInstructionProfileShowSpine&, Callback next, bool /*animated*/) { next(); }
 
@@ -173,7 +175,8 @@ private:
     void addHintBubble();
     DatingShowLoveMeter* getLoveMeter() const;
 
-    void changeLook(ChooseLookMenu& closet, ChangeLookType type, Callback next, const std::vector<LookIdWithReward>& looks);
+    void changeLook(ChooseLookMenu& closet, ChangeLookType type, Callback next,
+                    const std::vector<LookIdWithReward>& looks);
     void showTransition(Callback next);
 
     SavedScene saved_;

@@ -70,7 +70,8 @@ void ConversationMenu::applyDefaultSettingsToActor(Model& actor, int characterId
     }
     actor.setAnchorPoint(anchor::kBottom);
     actor.setVisible(false);
-    if (const Model* player = place()->getPlayerModel()) actor.setScale(player->getScale() * (isMale(actor) ? kMaleScale : 1));
+    if (const Model* player = place()->getPlayerModel())
+        actor.setScale(player->getScale() * (isMale(actor) ? kMaleScale : 1));
 }
 
 void ConversationMenu::removeAllActors() {
@@ -107,7 +108,8 @@ Model* ConversationMenu::dismissSpeaker() {
 // Places on the stage
 
 Vec2 ConversationMenu::getActorPosition(const Model& actor, float offset) const {
-    const float x = isZoomed() ? actor.getPositionX() : getActorPositionX(actor.screenPosition, actor.getBoundingBox().size, offset);
+    const float x = isZoomed() ? actor.getPositionX()
+                               : getActorPositionX(actor.screenPosition, actor.getBoundingBox().size, offset);
     return {x, isMale(actor) ? kMaleFeet : kFemaleFeet};
 }
 
@@ -167,7 +169,8 @@ float ConversationMenu::moveGameLayerXPosition(float duration, const Model& acto
     } else {
         target.x = leaned;
     }
-    layer.runMoveXActions(target, duration, [allowTouches] { allowTouches(true); }, 0, /*ease=*/true);
+    layer.runMoveXActions(
+        target, duration, [allowTouches] { allowTouches(true); }, 0, /*ease=*/true);
     return shift;
 }
 
@@ -189,11 +192,13 @@ void ConversationMenu::swapCharacters(int characterId, float enterDuration, Call
     if (Model* actor = getActor(characterId)) {
         HudHeader::get().setTouchEnabled(false);
         if (!previous || previous->screenPosition != actor->screenPosition) {
-            actor->setPosition(getActorPosition(*actor, moveGameLayerXPosition(kPanDuration, *actor, /*reverse=*/false)));
+            actor->setPosition(
+                getActorPosition(*actor, moveGameLayerXPosition(kPanDuration, *actor, /*reverse=*/false)));
         } else if (!sameSpeaker) {
             actor->setPosition(getActorPosition(*actor, 0));
         }
-        actor->animateEnter([] { HudHeader::get().setTouchEnabled(true); }, duration, previousLeaves ? kExitDuration : 0);
+        actor->animateEnter([] { HudHeader::get().setTouchEnabled(true); }, duration,
+                            previousLeaves ? kExitDuration : 0);
     }
     runAction(sequence(delay(std::max(duration, kPanDuration)), call(arrived)));
 }
@@ -210,7 +215,8 @@ void ConversationMenu::changeScene(const StoryInstructionProfileScene& scene, Ca
     for (const auto& [id, actor] : std::exchange(actors_, {})) createActor(id);
     setVisibilityOfAllModelsOnActiveLayer(false);
     ConversationController::get().sceneChanged();
-    if (Model* player = scene.option != 0 ? place()->getConversationModelById(GameLayer::kPlayerId) : nullptr) player->setVisible(true);
+    if (Model* player = scene.option != 0 ? place()->getConversationModelById(GameLayer::kPlayerId) : nullptr)
+        player->setVisible(true);
     animateSceneTransition(scene, std::move(next));
 }
 

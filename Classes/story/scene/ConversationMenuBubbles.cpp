@@ -50,7 +50,8 @@ void ConversationMenu::setAndAddBubble(BaseConversationBubble* bubble, float anc
 
 // Lines
 
-void ConversationMenu::animateSpeechBubble(const StoryInstructionProfileDialogueLine& line, std::string text, Callback next) {
+void ConversationMenu::animateSpeechBubble(const StoryInstructionProfileDialogueLine& line, std::string text,
+                                           Callback next) {
     keepBubbleIfCompatible(ConversationBubbleType::Talk, line.character, line.thinking);
     swapCharacters(line.character, line.enterDuration, [this, &line, text = std::move(text), next = std::move(next)] {
         createBubble(line.character, text, line.thinking);
@@ -69,7 +70,8 @@ void ConversationMenu::createBubble(int characterId, const std::string& text, bo
 
     const GameLayer* place = GameScene::get().getGameLayer();
     const float inset = kTalkBubbleInset * (!place ? 1 : isZoomed() ? place->baseScale : place->getScale());
-    setAndAddBubble(bubble, left ? kTalkBubbleAnchor : 1 - kTalkBubbleAnchor, left ? inset : getContentSize().width - inset);
+    setAndAddBubble(bubble, left ? kTalkBubbleAnchor : 1 - kTalkBubbleAnchor,
+                    left ? inset : getContentSize().width - inset);
 }
 
 void ConversationMenu::animateBubbleAndCharacter(Callback next, int characterId, std::string animation,
@@ -118,7 +120,9 @@ void ConversationMenu::animateChoice(const StoryInstructionProfileChoice& choice
         addChild(currentChoice_, kBubbleZOrder);
         if (choice.loveInterestId) {
             StoryReadingController::get().showLoveMeterForCharacter(*choice.loveInterestId);
-            currentChoice_->onOptionChosen = [this](const DialogueOption& option) { loveMeterPointsGained(option.gainLovePoints); };
+            currentChoice_->onOptionChosen = [this](const DialogueOption& option) {
+                loveMeterPointsGained(option.gainLovePoints);
+            };
         }
         animateBubbleAndCharacter(offer, choice.character, choice.animation, choice.text, choice.animationDelayFactor);
     });
@@ -146,7 +150,8 @@ void ConversationMenu::createDateChoice(const std::vector<DialogueOption>& optio
     }
 }
 
-void ConversationMenu::showChooseCharacter(const StoryInstructionProfileChooseCharacter& choice, std::function<void(int)> onPicked) {
+void ConversationMenu::showChooseCharacter(const StoryInstructionProfileChooseCharacter& choice,
+                                           std::function<void(int)> onPicked) {
     addChild(ChooseCharacterMenu::create(choice, std::move(onPicked)), kChooseCharacterZOrder, kChooseCharacterTag);
 }
 

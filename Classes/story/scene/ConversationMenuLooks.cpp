@@ -40,12 +40,14 @@ void changeBoth(Model* actor, int characterId, Change change) {
 
 }  // namespace
 
-void ConversationMenu::changeLookInStory(ChangeLookType type, Callback next, const std::vector<LookIdWithReward>& looks) {
+void ConversationMenu::changeLookInStory(ChangeLookType type, Callback next,
+                                         const std::vector<LookIdWithReward>& looks) {
     auto& reader = StoryReadingController::get();
     ChooseLookMenu* closet = ChooseLookMenu::get();
     if (!closet) {
-        closet = ChooseLookMenu::create(*this, type == ChangeLookType::Outfit ? *PlayerState::get().currentPlayerLook->copy()
-                                                                              : *reader.getPlayerLookWithConversationClothes());
+        closet = ChooseLookMenu::create(*this, type == ChangeLookType::Outfit
+                                                   ? *PlayerState::get().currentPlayerLook->copy()
+                                                   : *reader.getPlayerLookWithConversationClothes());
         showTransition([] {
             if (ChooseLookMenu* open = ChooseLookMenu::get()) open->setTouchEnabled(true);
         });
@@ -93,7 +95,8 @@ void ConversationMenu::changeCharacterLook(Callback next, const StoryInstruction
     next();
 }
 
-void ConversationMenu::changeCharacterOutfit(Callback next, const StoryInstructionProfileChangeCharacterOutfit& change) {
+void ConversationMenu::changeCharacterOutfit(Callback next,
+                                             const StoryInstructionProfileChangeCharacterOutfit& change) {
     const auto* outfit = GameProfile::get().getProfile(change.outfitId, tables::kCharacterOutfits);
     if (outfit && isOnDevice(*outfit->getLook())) {
         StoryReadingController::get().setCharacterClothes(change.characterId, *outfit);

@@ -44,8 +44,9 @@ void ConversationMenu::animateDateMeterEndDate(Callback next) {
     dateMeterMenu_->animateEndDate(std::move(next));
     ConversationState* date = ConversationController::get().getCurrentConversationState();
     if (DateMeterController::get().isPerfectDate(date->datePoints)) return sendEventNotification("perfectDateAchieved");
-    HudLayer::get().showPopup(LoveLetterPopup::create(StoryReadingController::get().getRegularConversationActiveNPCState(), date),
-                              Show::AtOnce, Duplicate::Allow);
+    HudLayer::get().showPopup(
+        LoveLetterPopup::create(StoryReadingController::get().getRegularConversationActiveNPCState(), date),
+        Show::AtOnce, Duplicate::Allow);
 }
 
 DatingShowLoveMeter* ConversationMenu::getLoveMeter() const {

@@ -76,7 +76,8 @@ void startTextingMenu(StoryEngine& story) {
     story.setMenu(thread);
     HudLayer::get().getStoryNode().addChild(thread);
     thread->onChatStarted();
-    if (NPCState* npc = RegularDatingController::get().getActiveNPCState()) npc->sendNotificationsForUpdatedLovePoints(/*announce=*/false);
+    if (NPCState* npc = RegularDatingController::get().getActiveNPCState())
+        npc->sendNotificationsForUpdatedLovePoints(/*announce=*/false);
 }
 
 void StoryInstructionStartTextingMenu::execute() {

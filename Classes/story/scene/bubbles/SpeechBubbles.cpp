@@ -42,7 +42,8 @@ Action* resize(Node& node, Size from, Size to, float duration) {
 LocalizedText BaseConversationBubble::getNameFromCharacter(const CharacterProfile* character) {
     const auto me = LocalizedText::createAndTranslate("Me");
     if (character && character->profileId != CharacterProfile::kPlayerId && character->name != me.text) {
-        return LocalizedText::createWithoutTranslating(character->shortName.empty() ? character->name : character->shortName);
+        return LocalizedText::createWithoutTranslating(character->shortName.empty() ? character->name
+                                                                                    : character->shortName);
     }
     const std::string& playerName = PlayerState::get().playerName;
     return playerName.empty() ? me : LocalizedText::createWithoutTranslating(playerName);
@@ -63,7 +64,8 @@ bool BaseSpeechBubble::initBubble(const std::string& text) {
 
 void BaseSpeechBubble::createLabel(const std::string& text) {
     textLabel_ = AnimatedLabelTTF::create(LocalizedText::createAndTranslate(text), getFontName(), scaled(kFontSize),
-                                          {scaled(kTextWidth), 0}, TextHAlignment::Left, TextVAlignment::Bottom, /*animated=*/true);
+                                          {scaled(kTextWidth), 0}, TextHAlignment::Left, TextVAlignment::Bottom,
+                                          /*animated=*/true);
     textLabel_->setTextColor(colors::kBlack);
     textLabel_->setAnchorPoint(anchor::kTop);
     bubbleSize_ = kTextMargin + textLabel_->getFullTextSize();
@@ -94,7 +96,8 @@ Action* BaseSpeechBubble::getEnterAnimation() {
     const Size stretched = bubbleSize_ + Size(0, scaled(kSquash));
     ground.setOpacity(0);
     return sequence(together(fadeIn(kFrame), resize(ground, ground.getContentSize(), bubbleSize_, 3 * kFrame)),
-                    resize(ground, bubbleSize_, stretched, 4 * kFrame), resize(ground, stretched, bubbleSize_, 4 * kFrame));
+                    resize(ground, bubbleSize_, stretched, 4 * kFrame),
+                    resize(ground, stretched, bubbleSize_, 4 * kFrame));
 }
 
 Action* BaseSpeechBubble::getResizeAnimation() {
@@ -102,7 +105,9 @@ Action* BaseSpeechBubble::getResizeAnimation() {
     const Size current = ground.getContentSize();
     const Size middle{bubbleSize_.height > current.height ? current.width : bubbleSize_.width,
                       std::min(current.height, bubbleSize_.height) - scaled(kSquash)};
-    const auto change = [&ground](Size from, Size to) { return resize(ground, from, to, std::abs(from.height - to.height) / 750); };
+    const auto change = [&ground](Size from, Size to) {
+        return resize(ground, from, to, std::abs(from.height - to.height) / 750);
+    };
     return sequence(easeIn(change(current, middle), 2), easeOut(change(middle, bubbleSize_), 2));
 }
 
@@ -154,7 +159,8 @@ void BaseSpeechBubble::settle(Node& part) {
 
 // TalkBubble
 
-TalkBubble* TalkBubble::create(const CharacterProfile* character, const std::string& text, bool thinking, BubbleTailSide side) {
+TalkBubble* TalkBubble::create(const CharacterProfile* character, const std::string& text, bool thinking,
+                               BubbleTailSide side) {
     return createObjectFunction<TalkBubble>(character, text, thinking, side);
 }
 

@@ -38,7 +38,8 @@ private:
 /// What a character says or thinks, under their name and with a tail to their side.
 class TalkBubble : public BaseSpeechBubble {
 public:
-    static TalkBubble* create(const CharacterProfile* character, const std::string& text, bool thinking, BubbleTailSide side);
+    static TalkBubble* create(const CharacterProfile* character, const std::string& text, bool thinking,
+                              BubbleTailSide side);
     bool init(const CharacterProfile* character, const std::string& text, bool thinking, BubbleTailSide side);
 
     void resetBubbleLook() override;

@@ -31,7 +31,8 @@ constexpr float kRowGap = 20;
 
 }  // namespace
 
-SpeechChoice* SpeechChoice::create(StoryEngine& story, BaseConversationBubble& bubble, std::vector<DialogueOption> options) {
+SpeechChoice* SpeechChoice::create(StoryEngine& story, BaseConversationBubble& bubble,
+                                   std::vector<DialogueOption> options) {
     return createObjectFunction<SpeechChoice>(story, bubble, std::move(options));
 }
 
@@ -61,7 +62,8 @@ void SpeechChoice::fitToOptions() {
 
 void SpeechChoice::setAppearance() {
     for (int index = 0; index < std::ssize(options_); ++index) {
-        choiceMenu_->buildConversationButton(index, options_[index], *engine_, [this, index](MenuItem*) { optionSelected(index); });
+        choiceMenu_->buildConversationButton(index, options_[index], *engine_,
+                                             [this, index](MenuItem*) { optionSelected(index); });
     }
 }
 
@@ -85,7 +87,8 @@ void SpeechChoice::animateButton(int index, float wait) {
     row.setOpacity(0);
     row.setPositionX(row.getPositionX() - QELLayer::scaled(kSlide));
     AnimationController::moveWithFade(row, MoveDirection::Right, QELLayer::scaled(kSlide), kOpaque, 0.2f, wait);
-    if (!options_[index].alreadyBought && options_[index].getCostGemsInt() > 0) choiceMenu_->showFreeSpecialChoiceBadge(index);
+    if (!options_[index].alreadyBought && options_[index].getCostGemsInt() > 0)
+        choiceMenu_->showFreeSpecialChoiceBadge(index);
 }
 
 void SpeechChoice::finalizeAnimation() {
@@ -95,8 +98,8 @@ void SpeechChoice::finalizeAnimation() {
 
 void SpeechChoice::reportShown() const {
     const NPCState* npc = RegularDatingController::get().getActiveNPCState();
-    AnalyticsController::choiceShown(engine_->getConversationId(), engine_->getInstructionProfile()->id, "speech_choice",
-                                     npc ? npc->npcProfile : nullptr);
+    AnalyticsController::choiceShown(engine_->getConversationId(), engine_->getInstructionProfile()->id,
+                                     "speech_choice", npc ? npc->npcProfile : nullptr);
 }
 
 void SpeechChoice::optionSelected(int index) {
@@ -135,12 +138,14 @@ void SpeechChoice::showOnboardingFeedback(const DialogueOption& option) const {
 void SpeechChoice::animateReverse(int picked, std::function<void()> callback) {
     choiceMenu_->setMenuEnabled(false);
     Node& pickedRow = getRow(picked);
-    pickedRow.runAction(AnimationController::getPressBounceAnimation(pickedRow, getChoiceButton(picked), 0.2f, 0.1f, 0.45f));
+    pickedRow.runAction(
+        AnimationController::getPressBounceAnimation(pickedRow, getChoiceButton(picked), 0.2f, 0.1f, 0.45f));
 
     float wait = kLinger;
     for (int index = std::ssize(options_) - 1; index >= 0; --index) {
         if (index == picked) continue;
-        AnimationController::moveWithFade(getRow(index), MoveDirection::Left, QELLayer::scaled(kSlide), 0, kLeaveDuration, wait);
+        AnimationController::moveWithFade(getRow(index), MoveDirection::Left, QELLayer::scaled(kSlide), 0,
+                                          kLeaveDuration, wait);
         wait += kStagger;
     }
     wait += kLinger;
@@ -154,7 +159,8 @@ void SpeechChoice::onExit() {
     Node::onExit();
 }
 
-DateChoice* DateChoice::create(StoryEngine& story, BaseConversationBubble& bubble, std::vector<DialogueOption> options) {
+DateChoice* DateChoice::create(StoryEngine& story, BaseConversationBubble& bubble,
+                               std::vector<DialogueOption> options) {
     return createObjectFunction<DateChoice>(story, bubble, std::move(options));
 }
 

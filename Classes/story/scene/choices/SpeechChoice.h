@@ -15,7 +15,8 @@ class StoryEngine;
 /// goes on.
 class SpeechChoice : public engine::Node, public ObserverEventHandler {
 public:
-    static SpeechChoice* create(StoryEngine& story, BaseConversationBubble& bubble, std::vector<DialogueOption> options);
+    static SpeechChoice* create(StoryEngine& story, BaseConversationBubble& bubble,
+                                std::vector<DialogueOption> options);
     bool init(StoryEngine& story, BaseConversationBubble& bubble, std::vector<DialogueOption> options);
 
     void animate();
