@@ -1,6 +1,7 @@
 """What is said on the stage: speech, thoughts and narration, and the hints above them."""
 from assets.kit import *
 
+EDGE = "#CFA5B9"  # Sets a bubble off from a white shirt.
 PLATE = (216, 56)
 PLATE_INSET = 28 + PLATE[0] / 2  # From the bubble's side to the middle of the name.
 
@@ -13,12 +14,14 @@ def name_plate(file_name, color):
 
 def soft_card(file_name, color, edge, radius):
     side = 2 * radius + 24
-    return picture(file_name, Drawing(side, side, rect(0, 5, side, side - 5, edge, radius), rect(0, 0, side, side - 5, color, radius)))
+    return picture(file_name, Drawing(side, side, rect(0, 0, side, side, edge, radius), rect(3, 3, side - 6, side - 10, color, radius - 3)))
 
 
 # The tails are drawn for a speaker at the left; their feet hide behind the bubble.
-TAIL = picture("talk_left_left.webp", Drawing(72, 72, path("M14 72V66Q24 36 8 12 4 4 13 7 54 22 64 66V72Z", CREAM)))
-picture("think_left_left.webp", Drawing(72, 72, circle(44, 47, 14, CREAM), circle(23, 24, 9, CREAM), circle(9, 8, 5.5, CREAM)))
+OUTLINE = {"stroke": EDGE, "stroke_width": 3}
+TAIL = picture("talk_left_left.webp", Drawing(72, 72, path("M14 72V66Q24 36 8 12 4 4 13 7 54 22 64 66V72Z", CREAM, **OUTLINE)))
+picture("think_left_left.webp", Drawing(72, 72, circle(44, 47, 14, CREAM, **OUTLINE), circle(23, 24, 9, CREAM, **OUTLINE),
+                                        circle(9, 8, 5.5, CREAM, **OUTLINE)))
 name_plate("talk_left_left_player.webp", VIOLET)
 DOTS = picture("narration_dots.webp", Drawing(128, 48, rect(0, 0, 128, 48, CREAM, 24), rect(4, 4, 120, 40, PLUM_RAISED, 20),
                                               [circle(x, 24, 7, GOLD) for x in (38, 64, 90)]))
@@ -27,7 +30,7 @@ AT_NAME = {"size": 0, "at": (PLATE_INSET, FULL)}
 layout("SpeechBubble",
        node("rootNode",
             node("tailNodeHolderBack", sprite("tail", TAIL, at=(152, -6), anchor="bottom"), **AT_NAME),
-            nine_slice("bg", soft_card("speech_bubble.webp", CREAM, "#D9B8C6", 38), margins=0.46, at=(MID, FULL), anchor="top"),
+            nine_slice("bg", soft_card("speech_bubble.webp", CREAM, EDGE, 38), margins=0.46, at=(MID, FULL), anchor="top"),
             node("tailNodeHolderFront", sprite("usernameBg", name_plate("talk_left_left_color.webp", CORAL), at=(0, 2)),
                  label("usernameLabel", font=BOLD, font_size=28, color=WHITE, at=(0, 3)), **AT_NAME),
             sprite("narrationDots", DOTS, at=(MID, FULL)),
