@@ -50,6 +50,9 @@ protected:
 TEST_F(History, ScrollingUpLoadsOlderChaptersAndTheDownButtonLeadsBack) {
     start(withTwoChapters(40));
     openChat();
+    player.until("ConversationEndMenu");
+    player.tap("exitButton");
+    player.untilGone("ConversationEndMenu");
     const engine::Node& thread = player.node("TextingOfflineBubble");
     const int loaded = thread.getParent()->getChildrenCount();
     EXPECT_EQ(loaded, 41);
