@@ -76,6 +76,16 @@ TEST_F(StagedScene, AChosenCharacterTakesItsBranchOnceConfirmed) {
     read("Good pick.", "stage_line");
 }
 
+TEST_F(StagedScene, ADateLeftInTheMiddleComesBackWithItsMeterAndLeaksNothing) {
+    play(R"({"type": "start_date"},)" + says(kSam, "A toast?"));
+    player.until("A toast?");
+    restart();
+    openChatList();
+    player.tap("Sam *");
+    player.until("A toast?");
+    EXPECT_TRUE(player.sees("DateMeterMenu"));
+}
+
 TEST_F(StagedScene, TheEndOfAChapterOffersWhoeverIsOnline) {
     start(chattingWithSam().matchedWith("Nora"));
     HudLayer::get().showPopup(ConversationEndMenu::create(*NPCState::get(kSam)->npcProfile), Show::AtOnce);

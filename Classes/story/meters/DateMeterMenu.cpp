@@ -77,6 +77,7 @@ void DateMeterMenu::stretchBackground() {
 
 void DateMeterMenu::onEnter() {
     QELLayer::onEnter();
+    heldConversation_ = conversationState_;
     addObservers();
     onDatePointsChanged();
 }
@@ -93,6 +94,11 @@ void DateMeterMenu::onExit() {
     if (Node* particles = findNode("endDateParticleNode")) particles->removeAllChildren();
     if (Node* avatar = findNode("avatarAndLoveInfo")) avatar->setVisible(false);
     QELLayer::onExit();
+    // Let go at the end of the frame: the scene that is leaving may go with it.
+    if (const auto conversation = std::exchange(heldConversation_, nullptr)) {
+        conversation->retain();
+        conversation->autorelease();
+    }
 }
 
 float DateMeterMenu::getDatePoints() const {

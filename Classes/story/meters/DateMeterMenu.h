@@ -45,7 +45,7 @@ protected:
     void emptyDateMeter(Callback callback);
 
     engine::AutoManagedPtr<NPCState> npcState_;
-    engine::AutoManagedPtr<ConversationState> conversationState_;
+    ConversationState* conversationState_ = nullptr;
     float speedFactor_ = 1;
     float displayedPoints_ = 0;
 
@@ -79,5 +79,7 @@ private:
     bool letterBought_ = false;
     bool exitingAfterLetter_ = false;
     Callback endDateCallback_;
+    /// The conversation owns the scene and so this meter, which therefore holds it only while on screen.
+    engine::AutoManagedPtr<ConversationState> heldConversation_;
     engine::AutoManagedPtr<LoveMeterHandler> loveMeterHandler_;
 };
