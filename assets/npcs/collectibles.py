@@ -100,5 +100,5 @@ records("aspirations", [{
     "lockIconName": shopfront("53001_aspiration_lock.webp", LILAC, "#E4DCEE", INK_SOFT, INK_SOFT)}])
 
 SAMS_COLLECTIBLES = {"photos": [50001, 50002, 50003], "videos": [51001], "audios": [52001, 52002],
-                     "aspirations": [{"career": [53001]}],
+                     "aspirations": [{"Career": [53001]}],
                      "rewards": {"photos": 10, "videos": 5, "audios": 5, "aspirations": 5}}

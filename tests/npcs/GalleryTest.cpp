@@ -18,7 +18,7 @@ namespace {
 constexpr int kSam = 1001;
 constexpr int kLoaf = 50001, kRooftop = 50002, kPark = 50003, kClip = 51001, kVoice = 52001, kBakery = 53001;
 
-class Gallery : public GameTest {
+class NPCGallery : public GameTest {
 protected:
     using GameTest::GameTest;
 
@@ -50,12 +50,12 @@ protected:
     }
 };
 
-class GalleryOnASmallPhone : public Gallery {
+class NPCGalleryOnASmallPhone : public NPCGallery {
 protected:
-    GalleryOnASmallPhone() : Gallery({750, 1334}) {}
+    NPCGalleryOnASmallPhone() : NPCGallery({750, 1334}) {}
 };
 
-TEST_F(GalleryOnASmallPhone, EveryTabOpensAndWhatStayedInViewIsReported) {
+TEST_F(NPCGalleryOnASmallPhone, EveryTabOpensAndWhatStayedInViewIsReported) {
     startOwning({kLoaf});
     openProfile();
     expectToSee("1/3", "photos");
@@ -81,7 +81,7 @@ TEST_F(GalleryOnASmallPhone, EveryTabOpensAndWhatStayedInViewIsReported) {
     player.untilGone("NPCProfileMenuFull");
 }
 
-TEST_F(Gallery, TheCollectionRewardIsPaidOnceAndOnlyWhenComplete) {
+TEST_F(NPCGallery, TheCollectionRewardIsPaidOnceAndOnlyWhenComplete) {
     startOwning({kLoaf, kRooftop});
     openProfile();
     player.tap("inactiveRewardButton");
@@ -108,7 +108,7 @@ TEST_F(Gallery, TheCollectionRewardIsPaidOnceAndOnlyWhenComplete) {
     EXPECT_FALSE(player.sees("activeRewardButton"));
 }
 
-TEST_F(Gallery, TheViewerPagesOnALongDragAndStopsAtTheEnds) {
+TEST_F(NPCGallery, TheViewerPagesOnALongDragAndStopsAtTheEnds) {
     startOwning({kLoaf});
     openProfile();
     player.tap("photoPlaceholder");
@@ -124,7 +124,7 @@ TEST_F(Gallery, TheViewerPagesOnALongDragAndStopsAtTheEnds) {
     player.untilGone("OpenPhotoMenu");
 }
 
-TEST_F(Gallery, AVoiceMessageAndAClipPlayToTheirEnds) {
+TEST_F(NPCGallery, AVoiceMessageAndAClipPlayToTheirEnds) {
     startOwning({kVoice, kClip});
     openProfile(GalleryTab::Audios);
     player.tap("audiovaweBack");
@@ -142,7 +142,7 @@ TEST_F(Gallery, AVoiceMessageAndAClipPlayToTheirEnds) {
     EXPECT_THAT(sent(1301), ElementsAre(HasField("name", "Audio"), HasField("name", "Video")));
 }
 
-TEST_F(Gallery, ResettingStartsTheMatchOver) {
+TEST_F(NPCGallery, ResettingStartsTheMatchOver) {
     startOwning({});
     openProfile();
     player.tap("resetButton");
@@ -153,7 +153,7 @@ TEST_F(Gallery, ResettingStartsTheMatchOver) {
     EXPECT_TRUE(player.sees("*MatchPopup*") || player.sees("Chat now")) << player.describe();
 }
 
-TEST_F(Gallery, ABonusSceneSaysWhatItTakesAndOffersARepeatOnceFinished) {
+TEST_F(NPCGallery, ABonusSceneSaysWhatItTakesAndOffersARepeatOnceFinished) {
     startOwning({});
     openProfile(GalleryTab::BonusScenes);
     player.tap("tooltipButton");
@@ -173,7 +173,7 @@ TEST_F(Gallery, ABonusSceneSaysWhatItTakesAndOffersARepeatOnceFinished) {
     EXPECT_TRUE(player.sees("1/1"));
 }
 
-TEST_F(Gallery, AnEarlyPlayerIsToldOfBonusScenesOnce) {
+TEST_F(NPCGallery, AnEarlyPlayerIsToldOfBonusScenesOnce) {
     startOwning({});
     SessionState::get().firstInstallVersion = "1.13.5";
     BonusScenesUIState::get().oldUserBonusScenePopupShown = false;

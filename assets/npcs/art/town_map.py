@@ -1,12 +1,14 @@
 """The map of the town on which an NPC's dates are pinned, and the pins."""
+import math
+
 from assets.kit import *
 
 SIZE = (1000, 1400)
 LAND, STREET, WATER, LAWN = "#F6E3DA", CREAM, "#A9D8EE", "#B5E0BC"
 ROOFS = ("#EFC3BD", "#E6CBE4", "#F5D3AE", "#DCC9EC")
-# From the bottom left, in the order of the dates: a walk that winds through the town.
-PIN_PLACES = [(x, 1020 - row * 215 + (40 if column % 2 else -30))
-              for row in range(5) for column, x in enumerate((200, 400, 600, 800)[::-1 if row % 2 else 1])]
+# From the bottom left. The first dates are where the map opens, and the later ones further out.
+PIN_PLACES = sorted(((x, 1020 - row * 215 + (40 if x % 400 else -30)) for row in range(5) for x in (200, 400, 600, 800)),
+                    key=lambda place: math.dist(place, (400, 560)))
 PIN_LOOKS = {"locked": (INK_SOFT, "lock"), "in_progress": (VIOLET, "clock"), "complete": (CORAL, "heart")}
 
 

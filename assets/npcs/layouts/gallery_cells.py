@@ -8,7 +8,7 @@ PHOTO_SHAPE = 920 / 750
 BUY_BUTTON = (176, 64)
 WAVE = (420, 64)
 UNKNOWN_ASPIRATION = picture("npc_aspiration_unknown.webp",
-                             Drawing(160, 160, circle(80, 80, 76, BLUSH), glyph("question", 80, 80, 64, DISABLED)))
+                             Drawing(220, 220, circle(110, 110, 109, BLUSH), glyph("question", 110, 110, 88, DISABLED)))
 
 button_pictures(BUY_BUTTON, VIOLET, stem="btn_npc_menu_primary_frenzy")
 
@@ -70,7 +70,7 @@ picture_cell("NPCVideo", 335, "video", (262, 262 * PHOTO_SHAPE), node(
     node("playNode", icon_button("playButton", "playClicked", "play", side=96, ground=CORAL, at=(FULL - 68, 68)),
          visible=False)))
 
-layout("AspirationCell", node("rootNode", sprite("aspirationImage", UNKNOWN_ASPIRATION), dot(at=(FULL - 38, FULL - 38)),
+layout("AspirationCell", node("rootNode", sprite("aspirationImage", UNKNOWN_ASPIRATION, scale=0.76), dot(at=(FULL - 38, FULL - 38)),
                               size=200, at=(0, 0), anchor="bottom_left"))
 
 layout("AudioCell", node(
@@ -86,8 +86,8 @@ layout("AudioCell", node(
               label("titleLabel", font=BOLD, align="left", at=(146, FULL - 42), anchor="left", size=(FULL - 180, 44)),
               sound_wave(at=(142, 54), anchor="left"),
               label("timeLabel", font_size=SMALL, color=INK_SOFT, at=(FULL - 62, 54))),
-         node(None, offer("unlockClicked", (MID, MID - 3), (MID + 150, MID),
-                          icon(None, "mic", 52, INK, at=(MID - 140, MID))), zOrder=1)),
+         node(None, offer("unlockClicked", (MID, MID - 3), (MID + 150, MID)),
+              zOrder=1)),
     dot(), size=(POPUP_WIDTH, 156)))
 
 # The viewers.
