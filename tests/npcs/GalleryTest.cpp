@@ -96,7 +96,7 @@ TEST_F(NPCGallery, TheCollectionRewardIsPaidOnceAndOnlyWhenComplete) {
     player.tap("collectButton");
     player.until("AnimatedGift");
     player.wait(5);
-    player.tapAt({0.5f, 0.5f});
+    player.tap("collectButton");
     player.untilGone("CollectibleRewardMenu");
     EXPECT_EQ(player.gems(), 110);
     EXPECT_FALSE(player.sees("activeRewardButton"));
@@ -111,7 +111,7 @@ TEST_F(NPCGallery, TheCollectionRewardIsPaidOnceAndOnlyWhenComplete) {
 TEST_F(NPCGallery, TheViewerPagesOnALongDragAndStopsAtTheEnds) {
     startOwning({kLoaf});
     openProfile();
-    player.tap("photoPlaceholder");
+    player.tapAt({0.18f, 0.47f});  // The first photo.
     expectToSee("OpenPhotoMenu", "viewer");
     for (const auto& [from, to] : {std::pair{0.1f, 0.9f}, {0.7f, 0.3f}, {0.9f, 0.1f}}) {
         player.drag({from, 0.5f}, {to, 0.5f});

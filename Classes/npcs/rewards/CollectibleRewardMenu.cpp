@@ -6,6 +6,7 @@
 #include "Base/localization/LocalizedText.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Menu.h"
+#include "engine/text/Label.h"
 #include "store/gifts/AnimatedGift.h"
 #include "store/rewards/PendingRewardController.h"
 
@@ -13,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Color3B kCompleteColor{212, 6, 117};
+constexpr Color4B kCompleteColor{212, 6, 117, 255};
 constexpr float kBounceShare = 0.035f;
 constexpr float kBounceDuration = 0.6f;
 constexpr float kContentFadeDuration = 0.5f;
@@ -39,7 +40,7 @@ bool CollectibleRewardMenu::init(const RewardData& reward, std::string_view titl
     setLabel("descriptionLabel", LocalizedText::createAndTranslate(description));
     setLabel("rewardAmountLabel", std::to_string(reward.amount));
     if (complete_) {
-        node("countLabel").setColor(kCompleteColor);
+        node<Label>("countLabel").setTextColor(kCompleteColor);
     } else {
         node("collectButton").setVisible(false);
         node("closeButton").setVisible(true);
