@@ -36,6 +36,7 @@ protected:
         HudLayer::get().showMenu(NPCProfileMenuFull::create(*sam().npcProfile, tab, MenuOpenCause::Direct),
                                  Show::AtOnce);
         player.until("NPCProfileMenuFull");
+        player.wait(1);
     }
 
     void expectToSee(std::string_view target, const std::string& picture) {
@@ -120,8 +121,47 @@ TEST_F(NPCGallery, TheViewerPagesOnALongDragAndStopsAtTheEnds) {
     screenshot("gallery_viewer_for_sale");
     EXPECT_THAT(sent(1301), ElementsAre(HasField("category", "Owned"), HasField("category", "Unowned")));
 
+    player.tapAt({0.5f, 0.5f});
+    player.wait(1);
+    EXPECT_EQ(player.gems(), 75);
+    EXPECT_TRUE(sam().isCollectibleBought(kRooftop));
+
     player.tapAt({0.5f, 0.92f});
     player.untilGone("OpenPhotoMenu");
+    EXPECT_TRUE(player.sees("2/3"));
+}
+
+TEST_F(NPCGallery, APhotoAndAnAspirationAreBoughtFromTheirCells) {
+    startOwning({kRooftop, kPark});
+    openProfile();
+    screenshot("gallery_for_sale");
+    player.tap("buyButton");
+    expectToSee("3/3", "bought");
+    EXPECT_EQ(player.gems(), 80);
+    EXPECT_THAT(sent(1211), SizeIs(1));
+    EXPECT_GT(sam().lovePoints, 0);
+
+    player.tap("tab_3");
+    player.tap("aspirationImage");
+    expectToSee("Unlock Aspiration?", "aspiration_offer");
+    player.tap("UNLOCK*");
+    expectToSee("AspirationRewardMenu", "aspiration_won");
+    expectToSee("AspirationRewardPopup", "aspiration_popup");
+    player.tapAt({0.5f, 0.92f});
+    player.untilGone("AspirationRewardPopup");
+    EXPECT_TRUE(sam().isCollectibleBought(kBakery));
+}
+
+TEST_F(NPCGallery, TheChatListOpensTheProfileWhereSamCanBeUnmatched) {
+    startOwning({});
+    player.tap("Chats");
+    player.tap("avatar*");
+    player.tap("unmatchButton");
+    expectToSee("Are you sure?", "unmatch");
+    player.tap("UNMATCH");
+    player.untilGone("NPCProfileMenuFull");
+    EXPECT_THAT(sent(1224), SizeIs(1));
+    EXPECT_FALSE(player.sees("Sam*"));
 }
 
 TEST_F(NPCGallery, AVoiceMessageAndAClipPlayToTheirEnds) {

@@ -113,7 +113,7 @@ void NPCProfileMenuFull::setAppearance(GalleryTab tab, MenuOpenCause cause) {
 
     const int npcId = npc_->profileId;
     loveMeter_ = LoveMeterHandler::create(*this, kLoveMeterMargin, LoveMeterHandler::Location::NPCProfile);
-    if (loveMeter_) loveMeter_->setNPC(isAICharacter() ? nullptr : NPCState::get(npcId));
+    loveMeter_->setNPC(isAICharacter() ? nullptr : NPCState::get(npcId));
 
     const StoryState story = GameScene::get().getStoryState();
     if (story == StoryState::Reading || story == StoryState::ConversationEnd) node("unmatchButton").setVisible(false);

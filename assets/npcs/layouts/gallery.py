@@ -147,10 +147,10 @@ layout("AspirationRewardMenu", node(
 
 layout("AspirationRewardPopup", node(
     "rootNode",
-    popup_frame("contentNode", sprite(None, RAYS, at=(MID, FULL - 190), scale=0.6),
+    popup_frame("contentNode", sprite(None, RAYS, at=(MID, FULL - 280), scale=0.9),
                 heading("titleLabel", at=(MID, 240), size=(FULL - 96, 64)),
-                body_text("descriptionLabel", valign="top", height=160, at=(MID, 116)), height=640),
-    node("iconNode", size=200, at=(MID, FULL - 190)), size=(POPUP_WIDTH, 640)))
+                body_text("descriptionLabel", valign="top", height=160, at=(MID, 116)), height=820),
+    node("iconNode", size=200, at=(MID, FULL - 280)), size=(POPUP_WIDTH, 820)))
 
 translations("es", {"texts": {
     "PHOTOS": "FOTOS", "VIDEOS": "VÍDEOS", "AUDIOS": "AUDIOS", "ASPIRATIONS": "ASPIRACIONES", "DATES": "CITAS",
