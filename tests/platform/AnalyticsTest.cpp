@@ -143,7 +143,7 @@ TEST_F(AnalyticsInTheGame, EventsDescribeTheirNpc) {
                      {[&] { Analytics::popupAnswered("n", "", "a", "", "", &sam); }, "PopUpAnswered",
                       R"({"Name":"n","Answer":"a"})"},
                      {[&] { Analytics::datePreviewed(-1, "t", sam); }, "DatePreviewed",
-                      R"({"Conversation":0,"ConversationNumber":1,"Type":"t"})"},
+                      R"({"Conversation":10011,"ConversationNumber":1,"Type":"t"})"},
                      {[&] { Analytics::datingExperienceCustomized("c", "n", 1, kSam, 5, 0, 0); },
                       "ExperienceCustomized", R"({"Category":"c","Name":"n","Number":1})"},
                  },

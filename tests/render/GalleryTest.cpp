@@ -25,11 +25,11 @@ constexpr Color3B kTeal = Color3B::hex(0x19B8B0);
 constexpr Color3B kGold = Color3B::hex(0xFFC247);
 
 /// Every kind of node on one screen, each on a tile of its own.
-class Gallery : public PixelTest {
+class NodeGallery : public PixelTest {
 protected:
     static constexpr Size kTileSize{250, 200};
 
-    Gallery() {
+    NodeGallery() {
         add(block(kPlum, {{}, view.getFrameSize()}));
 
         DrawNode* art = disc(80, kCoral);
@@ -157,7 +157,7 @@ protected:
     std::vector<std::pair<std::string, Rect>> tiles;
 };
 
-TEST_F(Gallery, EveryKindOfNodeDraws) {
+TEST_F(NodeGallery, EveryKindOfNodeDraws) {
     showPictures();
     showClips();
     showMotion();

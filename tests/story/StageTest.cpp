@@ -1,6 +1,8 @@
 #include "Base/content/Parameters.h"
 #include "Base/scene/GameLayer.h"
 #include "Base/scene/GameScene.h"
+#include "Base/server/QRSTime.h"
+#include "avatar/bonus_scenes/BonusScenesController.h"
 #include "npcs/state/NPCState.h"
 #include "story/engine/StoryEngine.h"
 #include "tests/texting/ChatTest.h"
@@ -95,6 +97,8 @@ TEST_F(Stage, APaidAnswerTakesItsBranchAndTheChapterPlaysToItsEnd) {
     player.untilGone("AnimatedIntimacyGift");
     EXPECT_EQ(player.gems(), 80);
 
+    player.until("Don't forget your Bonus Scene!");
+    player.tap("cancelBtn");
     player.until("ConversationEndMenu");
     player.wait(1);
     screenshot("conversation_end");
@@ -128,6 +132,19 @@ TEST_F(Stage, AChapterLeftWhileZoomedInComesBackAsItWas) {
     EXPECT_EQ(player.textOf("usernameLabel"), "Sam");
     EXPECT_NEAR(GameScene::get().getGameLayer()->getScale(), scale, 0.01);
     EXPECT_NEAR(GameScene::get().getGameLayer()->getPositionX(), camera.x, 1);
+}
+
+TEST_F(Stage, ABonusScenePlayedToItsEndCanBeRepeated) {
+    start(returningPlayer().with([] {
+        NPCState& sam = startChatWith(kSam);
+        sam.intimacyLevelIndex = 1;
+        sam.finishConversation(QRSTime::currentTimeServer() + 3600);
+    }));
+    BonusScenesController::get().startBonusScene(10019, kSam);
+    answer("Hide behind Sam.");
+    readUntil("TextingMenu");
+    player.until("Repeat");
+    EXPECT_EQ(NPCState::get(kSam)->conversationsRead(), 1);
 }
 
 TEST_F(Stage, AMiddlingDateCanBeMadePerfect) {

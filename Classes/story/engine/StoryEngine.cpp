@@ -8,6 +8,7 @@
 #include "npcs/state/ActiveConversationsState.h"
 #include "npcs/state/NPCState.h"
 #include "platform/bridge/IosFunctions.h"
+#include "shell/state/GameState.h"
 #include "story/conversation/ConversationController.h"
 #include "story/conversation/ConversationProfile.h"
 #include "story/conversation/ConversationState.h"
@@ -37,7 +38,7 @@ StoryEngine* StoryEngine::create() {
 }
 
 StoryEngine* StoryEngine::get() {
-    return ConversationController::get().getEngine();
+    return GameState::exists() ? ConversationController::get().getEngine() : nullptr;
 }
 
 StoryEngine::StoryEngine() = default;
