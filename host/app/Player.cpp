@@ -46,6 +46,7 @@ void Player::untilGameStarts() {
 void Player::background() {
     phone_.background();
     until([this] { return !phone_.hasBackgroundTasks(); }, "the background tasks to end");
+    step();  // What they sent last is still on its way.
 }
 
 void Player::foreground() {

@@ -81,6 +81,8 @@ void Loader::onChatHistoryLoaded() {
     TrendingProfilesController& trending = TrendingProfilesController::get();
     if (trending.enabled && trending.isDaysPlayedRequirementMet()) {
         trending.requestTrendingProfiles();
+        // After the last session's leftovers have gone out, the next batch would be ten seconds away.
+        QRSManager::get().sendRequestsWithoutDelay();
         addObserver(kTrendingProfilesReceived, &Loader::onTrendingProfilesReceived);
     }
     downloadAllAssets();
