@@ -1,6 +1,7 @@
 // What other features call here but is not built yet. Each body answers as if the feature were switched off.
 
 #include "Base/saving/FieldList.h"
+#include "settings/debug/DebugSettings.h"
 #include "settings/live_popups/GenericLivePopupController.h"
 #include "settings/live_popups/GenericLivePopupUIState.h"
 #include "settings/profile/PlayerProfileController.h"
@@ -35,4 +36,12 @@ void AppRatingController::checkIfAppRatingPopupShouldBeDisplayed() {}
 
 bool AppRatingController::shouldShowAppRatePopup() const {
     return false;
+}
+
+DebugSettings& DebugSettings::get() {
+    static DebugSettings settings;
+    return settings;
+}
+DebugModifyNotePopup* DebugModifyNotePopup::create() {
+    return nullptr;
 }

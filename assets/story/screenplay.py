@@ -36,7 +36,7 @@ class Character:
         return self.says(text, face) | {"thinking": True}
 
     def close_up(self, *steps):
-        return [step("zoom_in", character=self.id, scale=1.15), *steps, step("zoom_out", character=self.id)]
+        return [step("zoom_in", character=self.id, scale=1.6), *steps, step("zoom_out", character=self.id)]
 
     def texts(self, *lines, reactions=None, love=0):
         """The last line may offer two emojis to react with."""

@@ -14,6 +14,7 @@
 #include "story/conversation/ConversationState.h"
 #include "story/dating/StoryReadingController.h"
 #include "story/engine/StoryEngine.h"
+#include "story/engine/navigation/ConversationDebugMenu.h"
 #include "story/meters/DateMeterMenu.h"
 #include "story/scene/bubbles/BaseConversationBubble.h"
 #include "story/scene/choices/SpeechChoice.h"
@@ -70,6 +71,10 @@ void ConversationMenu::setRightHeaderState(HeaderRightState state) {
 
 void ConversationMenu::onActivateToTop() {
     HudHeaderStateController::get().dimBackButtonInConversationMenus();
+}
+
+QELLayer* ConversationMenu::createContextualDebugMenu() {
+    return ConversationDebugMenu::create();
 }
 
 // Clearing and leaving

@@ -68,6 +68,7 @@ public:
     ReturnButtonType getReturnButtonType() const override { return ReturnButtonType::Back; }
     void setHeaderState() override { setHeader(HeaderMenuState::Conversation, rightHeaderState_); }
     void onActivateToTop() override;
+    QELLayer* createContextualDebugMenu() override;
     void exitMenu() override;
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
@@ -82,6 +83,13 @@ public:
     void animateZoomIn(int characterId, float duration, float scale, engine::Vec2 point, Callback next);
     void animateZoomOut(int characterId, float duration, Callback next);
     void exitCharacter(Callback next);
+    /// Shows the character beside a conversation item of the place.
+    void spawnCharacter(int characterId, int itemId, engine::Vec2 offset, bool flipX, Callback next);
+    void swapCharactersToPlayer(Callback next, float enterDuration);
+    /// Changes the character's expression at once.
+    void animateCharacter(int characterId, std::string_view animation, Callback next);
+    void setPlayerVisible(bool visible);
+    bool isPlayerVisible() const;
     void hideCharacter();
     void removeAllActors();
 

@@ -14,6 +14,7 @@
 #include "shell/model/Model.h"
 #include "story/conversation/ConversationController.h"
 #include "story/engine/profiles/InstructionProfiles.h"
+#include "story/scene/ConversationItem.h"
 #include "story/scene/ConversationMenu.h"
 
 using namespace engine;
@@ -84,6 +85,31 @@ void ConversationMenu::setVisibilityOfAllModelsOnActiveLayer(bool visible) const
         Model* own = place()->getConversationModelById(id);
         if (own && own != actor) own->setVisible(visible);
     }
+}
+
+void ConversationMenu::setPlayerVisible(bool visible) {
+    if (Model* player = getActor(CharacterProfile::kPlayerId)) player->setVisible(visible);
+}
+
+bool ConversationMenu::isPlayerVisible() const {
+    const auto player = actors_.find(CharacterProfile::kPlayerId);
+    return player != actors_.end() && player->second->isVisible();
+}
+
+void ConversationMenu::animateCharacter(int characterId, std::string_view animation, Callback next) {
+    if (Model* actor = getActor(characterId)) actor->runAnimation(animation);
+    if (next) runAction(sequence(delay(0.3f), call(std::move(next))));
+}
+
+void ConversationMenu::spawnCharacter(int characterId, int itemId, Vec2 offset, bool flipX, Callback next) {
+    const ConversationItem* item = place() ? place()->getConversationItemById(itemId) : nullptr;
+    if (Model* actor = item ? getActor(characterId) : nullptr) {
+        if (item->getModel()) offset.x += item->getModel()->getContentSize().width / 2;
+        actor->setPosition(item->getPosition() + offset);
+        actor->setFlippedX(flipX);
+        actor->setVisible(true);
+    }
+    next();
 }
 
 void ConversationMenu::hideCharacter() {
@@ -201,6 +227,10 @@ void ConversationMenu::swapCharacters(int characterId, float enterDuration, Call
                             previousLeaves ? kExitDuration : 0);
     }
     runAction(sequence(delay(std::max(duration, kPanDuration)), call(arrived)));
+}
+
+void ConversationMenu::swapCharactersToPlayer(Callback next, float enterDuration) {
+    swapCharacters(CharacterProfile::kPlayerId, enterDuration, std::move(next));
 }
 
 // The camera

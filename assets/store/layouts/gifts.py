@@ -57,15 +57,15 @@ layout("AnimatedIntimacyGift", node(
          panel("dreamDateNode", [line("dreamDateLabel" + gender, f"Ask {pronoun} on a dream date", MID, font=BOLD, font_size=SMALL)
                                  for gender, pronoun in (("Male", "him"), ("Female", "her"))],
                color=CORAL, radius=22, size=(440, 48), at=(MID, 26), visible=False),
-         size=(POPUP_WIDTH, 280), at=(MID, MID + 370), visible=False),
+         size=(POPUP_WIDTH, 280), at=(MID, MID - 430), visible=False),
     node("textLevelNode", line(None, "You have grown closer to", FULL - 28, font_size=LARGE),
          line("levelMessageNPCName", y=50, font=BOLD, font_size=68, color=GOLD, size=(FULL, 96)),
          size=(POPUP_WIDTH, 160), at=(MID, MID + 430), visible=False),
     node("giftHolder", gift(STANDARD), size=BOX, at=(MID, MID - 120), visible=False),
     reward_row(at=(MID, MID + 170)),
-    prompts(at=(MID, MID - 330)),
+    prompts(at=(MID, MID - 40)),
     node("collectRewardNode", line(None, "Tap to open your gift", MID, font=BOLD, font_size=LARGE), size=(600, 60),
-         at=(MID, MID - 400), visible=False),
+         at=(MID, MID - 590), visible=False),
     node("gemsNode", panel(None, color=PLUM_RAISED, radius=30), gem_icon("gemIcon", 42, at=(34, MID)),
          label("gems_label", font=BOLD, color=WHITE, size=(110, 48), at=(114, MID + 1)), size=(188, 64), anchor="right"),
     node("touchAreaNode", size=0)))
