@@ -1,9 +1,13 @@
+#include "Base/content/GameProfile.h"
 #include "Base/content/Parameters.h"
 #include "Base/scene/GameLayer.h"
 #include "Base/scene/GameScene.h"
 #include "Base/server/QRSTime.h"
 #include "avatar/bonus_scenes/BonusScenesController.h"
+#include "avatar/looks/ChangeLookType.h"
+#include "avatar/looks/PlayerLook.h"
 #include "npcs/state/NPCState.h"
+#include "story/dating/StoryReadingController.h"
 #include "story/engine/StoryEngine.h"
 #include "tests/texting/ChatTest.h"
 
@@ -145,6 +149,19 @@ TEST_F(Stage, ABonusScenePlayedToItsEndCanBeRepeated) {
     readUntil("TextingMenu");
     player.until("Repeat");
     EXPECT_EQ(NPCState::get(kSam)->conversationsRead(), 1);
+}
+
+TEST_F(Stage, TheClosetSellsAnOutfitAndTheStoryGoesOnInIt) {
+    openChapter(2);
+    readUntil("ChooseLookMenu");
+    player.drag({0.8f, 0.5f}, {0.2f, 0.5f});
+    player.wait(1);
+    player.tap("15");
+    readUntil("Is that all of dinner?");
+    screenshot("date_in_new_outfit");
+    EXPECT_EQ(player.gems(), 85);
+    const PlayerLook& bought = *GameProfile::get().getLookForId(ChangeLookType::Outfit, 14002);
+    EXPECT_TRUE(StoryReadingController::get().getPlayerLookForConversation()->isClothesEqual(bought));
 }
 
 TEST_F(Stage, AMiddlingDateCanBeMadePerfect) {

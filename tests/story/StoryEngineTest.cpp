@@ -74,16 +74,19 @@ TEST_F(Story, AChapterWhoseFileHasChangedStartsAgain) {
     EXPECT_THAT(server.requests(RequestType::StoryConversationReset), testing::SizeIs(1));
 }
 
-TEST_F(Story, AnEmptyChapterSaysOopsAndLeadsBackToTheMenu) {
-    writeSamsChapter("<plist><array></array></plist>");
+TEST_F(Story, ABrokenChapterSaysOopsAndLeadsBackToTheMenu) {
     start(chattingWithSam());
-    openChatList();
-    player.tap("Sam *");
-    player.until("Oops");
-    screenshot("story_loading");
-    player.tap("OK");
-    player.until("ChatMenu");
-    EXPECT_EQ(NPCState::get(kSam)->conversationsRead(), 0);
+    for (const auto* file : {"<plist><array></array></plist>", "<plist><array><dict>", ""}) {
+        writeSamsChapter(file);
+        restart();
+        openChatList();
+        player.tap("Sam *");
+        player.until("Oops");
+        player.tap("OK");
+        player.until("ChatMenu");
+        EXPECT_EQ(NPCState::get(kSam)->conversationsRead(), 0) << file;
+        EXPECT_THAT(log.takeErrors(), testing::Each(testing::HasSubstr("instructions10011.plist is corrupt")));
+    }
 }
 
 TEST_F(Story, TheDateGaugeGrowsEvenlyWithinEachStage) {
