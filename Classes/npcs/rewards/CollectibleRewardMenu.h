@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/layout/QELLayer.h"
-#include "store/rewards/PendingReward.h"
+#include "store/rewards/RewardData.h"
 
 /// Shows the reward for completing a category of the gallery, and hands it over once the category is complete.
 ///

@@ -7,8 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "avatar/closet/LookIdWithReward.h"
-
 class CharacterOutfitProfile;
 class CharacterProfile;
 class ConversationState;
@@ -16,6 +14,7 @@ class PlayerLook;
 class StoryInstructionProfileChooseCharacter;
 enum class ChangeLookType;
 struct EmojiChoice;
+struct LookIdWithReward;
 
 /// A choice that the player has made. The prices are those of its premium option, even when another was picked.
 struct MadeChoice {

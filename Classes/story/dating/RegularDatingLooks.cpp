@@ -2,6 +2,7 @@
 
 #include "Base/events/ProgressEvents.h"
 #include "Base/server/QRSTime.h"
+#include "avatar/closet/LookIdWithReward.h"
 #include "avatar/looks/ChangeLookType.h"
 #include "avatar/looks/CharacterOutfitProfile.h"
 #include "avatar/looks/CharacterProfile.h"

@@ -6,6 +6,7 @@
 #include "Base/content/GameProfile.h"
 #include "Base/scene/GameScene.h"
 #include "ai_characters/characters/AICharactersController.h"
+#include "avatar/closet/LookIdWithReward.h"
 #include "avatar/looks/ChangeLookType.h"
 #include "avatar/looks/PlayerLook.h"
 #include "custom_dates/event/CustomDateController.h"
@@ -231,4 +232,9 @@ void StoryReadingController::switchCounterPartInDatingFeatures(int oldId, int ne
     RegularDatingController::get().onSwitchCounterPart(oldId, newId);
     CustomDateController::get().onSwitchCounterPart(oldId, newId);
     DatingExperiencesController::get().onSwitchCounterPart(oldId, newId);
+}
+
+std::vector<LookIdWithReward> StoryReadingController::getLooksForCloset(ChangeLookType type,
+                                                                        std::vector<LookIdWithReward> offered) const {
+    return getActiveDatingController().getLooksForCloset(type, std::move(offered));
 }

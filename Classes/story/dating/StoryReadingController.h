@@ -117,9 +117,7 @@ public:
     void setCharacterSkin(int characterId, const PlayerLook& skin) {
         getActiveDatingController().setCharacterSkin(characterId, skin);
     }
-    std::vector<LookIdWithReward> getLooksForCloset(ChangeLookType type, std::vector<LookIdWithReward> offered) const {
-        return getActiveDatingController().getLooksForCloset(type, std::move(offered));
-    }
+    std::vector<LookIdWithReward> getLooksForCloset(ChangeLookType type, std::vector<LookIdWithReward> offered) const;
     bool isLookBought(ChangeLookType type, int lookId) const {
         return getActiveDatingController(/*withDateCreation=*/true).isLookBought(type, lookId);
     }

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "Base/layout/QELLayer.h"
-#include "avatar/closet/LookIdWithReward.h"
 #include "story/scene/SavedScene.h"
 
 class BaseConversationBubble;
@@ -28,6 +27,7 @@ class StoryInstructionProfileShowMedia;
 class StoryInstructionProfileShowShortAudio;
 class StoryInstructionProfileShowSpine;
 enum class ChangeLookType;
+struct LookIdWithReward;
 enum class ConversationBubbleType;
 struct DialogueOption;
 
