@@ -1,6 +1,7 @@
 #include "engine/render/View.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/render/DrawList.h"
@@ -78,7 +79,9 @@ Vec2 View::toFramePoint(Vec2 windowPosition) const {
 }
 
 void View::drawFrame(const Painter& paint) {
+    rasterisingTime_ = 0;
     if (!hasWindow()) {
+        if (recordsHeadless_) return parts_->record(paint, frameSize_, 1).clear();
         Renderer walker;
         return paint(walker);
     }
@@ -87,9 +90,11 @@ void View::drawFrame(const Painter& paint) {
     DrawList& frame = parts_->record(paint, frameSize_, viewport.size.height / frameSize_.height);
     // The viewport is rounded to whole pixels. Showing a fraction of a point more or less keeps them square.
     if (!viewport.size.isEmpty()) frame.size.width = viewport.size.width / frame.pixelsPerPoint;
+    const auto start = std::chrono::steady_clock::now();
     parts_->rasterizer->drawToWindow(frame, viewport);
     frame.clear();
     parts_->window->present();
+    rasterisingTime_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 Image View::capture(const Painter& paint) {

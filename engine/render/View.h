@@ -35,8 +35,13 @@ public:
     /// The point of the frame under a position in the window, as mouse events give it.
     Vec2 toFramePoint(Vec2 windowPosition) const;
 
-    /// Rasterises and presents a frame in the window. A headless view only walks it.
+    /// Rasterises and presents a frame in the window. A headless view only walks it, unless it records.
     void drawFrame(const Painter& paint);
+    /// Has a headless view build each frame's draw list, as for a window, and drop it: so that what a frame costs the
+    /// CPU can be measured without a GPU's share in it.
+    void setRecordsHeadless(bool records) { recordsHeadless_ = records; }
+    /// In seconds of real time, what the last frame spent rasterising and presenting. Nothing for a headless view.
+    double getRasterisingTime() const { return rasterisingTime_; }
     /// A screenshot, one pixel to the point. Empty, with a line in the log, when GL is not to be had.
     Image capture(const Painter& paint);
 
@@ -52,6 +57,8 @@ private:
 
     Size frameSize_;
     std::unique_ptr<Parts> parts_;
+    bool recordsHeadless_ = false;
+    double rasterisingTime_ = 0;
 };
 
 }  // namespace engine

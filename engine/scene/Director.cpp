@@ -1,5 +1,6 @@
 #include "engine/scene/Director.h"
 
+#include <chrono>
 #include <limits>
 #include <utility>
 
@@ -87,6 +88,8 @@ void Director::mainLoop() {
     }
     if (ended_ || !animating_) return;
 
+    // The game's clock may be anybody's, so the work is timed by the system's.
+    const auto start = std::chrono::steady_clock::now();
     measureFrame();
     if (!paused_) {
         actionManager_->update(deltaTime_);
@@ -95,11 +98,16 @@ void Director::mainLoop() {
     if (hooks.runMainThreadJobs) hooks.runMainThreadJobs(deltaTime_);
     setNextScene();
 
-    if (View::exists()) View::get().drawFrame([this](Renderer& renderer) { visit(renderer); });
+    double rasterising = 0;
+    if (View::exists()) {
+        View::get().drawFrame([this](Renderer& renderer) { visit(renderer); });
+        rasterising = View::get().getRasterisingTime();
+    }
     if (deltaTime_ > 0 && Application::exists()) Application::get().onFrameDrawn(1.0 / deltaTime_);
 
     AutoreleasePool::get().clear();
     Settings::get().flush();
+    frameWorkTime_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() - rasterising;
 }
 
 void Director::visit(Renderer& renderer) {

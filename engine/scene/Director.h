@@ -57,6 +57,9 @@ public:
 
     /// Makes one frame, for the time that the clock has moved since the last.
     void mainLoop();
+    /// In seconds of real time, what the last frame took, but for rasterising and presenting it: the updates, the
+    /// jobs, the walk and the batching.
+    double getFrameWorkTime() const { return frameWorkTime_; }
     /// Walks the scene and the overlay through the renderer without advancing them.
     void visit(Renderer& renderer);
 
@@ -79,6 +82,7 @@ private:
     float animationInterval_ = 1.f / 60;
     float deltaTime_ = 0;
     double lastFrameTime_ = 0;
+    double frameWorkTime_ = 0;
     std::atomic<bool> paused_ = false;
     bool animating_ = true;
     bool endRequested_ = false;

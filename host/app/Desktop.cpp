@@ -33,8 +33,13 @@ InputDispatcher& input() {
 }  // namespace
 
 void Desktop::run() {
+    runUntil([] { return false; });
+}
+
+void Desktop::runUntil(const std::function<bool()>& done) {
     SDL_StartTextInput();
     for (auto start = std::chrono::steady_clock::now(); frame(); start = std::chrono::steady_clock::now()) {
+        if (done()) return phone_.terminate();
         std::this_thread::sleep_until(start + std::chrono::duration<float>(Director::get().getAnimationInterval()));
     }
     quit();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/core/Geometry.h"
@@ -18,6 +19,9 @@ public:
 
     /// Plays until the window is closed or the player quits, and then ends the app as a phone would.
     void run();
+    /// Plays until `done` holds after a frame, and then ends the app at once, as the system may; or until `run` would
+    /// end, and then as it does.
+    void runUntil(const std::function<bool()>& done);
     /// Takes what has happened in the window, and makes one frame. False once it is time to quit.
     bool frame();
 

@@ -78,6 +78,7 @@ void Phone::frame() {
         Settings::get().flush();
     } else {
         Director::get().mainLoop();
+        if (afterFrame) afterFrame();
     }
 }
 

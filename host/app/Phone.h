@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,8 @@ public:
     void launch(SamplePlayer player = {});
     /// One frame, or one tick of the background.
     void frame();
+    /// Runs after each frame that the app made in the foreground.
+    std::function<void()> afterFrame;
 
     void background();
     void foreground();

@@ -5,13 +5,16 @@
 #include <iostream>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 #include <SDL.h>
 #include <unistd.h>
 
+#include "Base/scene/GameScene.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Director.h"
 #include "host/app/Desktop.h"
 #include "host/app/Phone.h"
 #include "host/app/Player.h"
@@ -40,7 +43,9 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::string script;
     std::string save;
+    std::string frameTimes;
     bool headless = false;
+    bool exitWhenStarted = false;
     bool verbose = false;
 };
 
@@ -82,6 +87,12 @@ void declareOptions(CLI::App& cli, Options& options) {
     cli.add_option("--ca", phone.caFile, "Check the server against these certificates")
         ->check(CLI::ExistingFile)
         ->option_text("FILE");
+    cli.add_flag("--exit-when-started", options.exitWhenStarted,
+                 "Exit as soon as the main screen has been drawn, to time the launch")
+        ->excludes(script);
+    cli.add_option("--frame-times", options.frameTimes,
+                   "Write what each frame cost the game, without rasterising, in milliseconds, a line each")
+        ->option_text("FILE");
     cli.add_flag("--verbose", options.verbose,
                  "Print the URLs, analytics, topics and crash lines that the app reports");
     cli.footer(kHelpFooter);
@@ -112,11 +123,43 @@ bool launch(Phone& phone, const SamplePlayer& player, const Options& options) {
     return true;
 }
 
+bool mainScreenIsDrawn() {
+    // The frame that has just been made showed the running scene.
+    return GameScene::exists() && engine::Director::get().getRunningScene() == &GameScene::get();
+}
+
+/// Keeps what each frame cost until the phone goes, and then writes it.
+class FrameTimes {
+public:
+    FrameTimes(Phone& phone, const std::string& file) : phone_(phone), file_(file) {
+        if (file_.empty()) return;
+        phone.view.setRecordsHeadless(true);
+        phone.afterFrame = [this] { times_.push_back(engine::Director::get().getFrameWorkTime()); };
+    }
+    ~FrameTimes() {
+        if (file_.empty()) return;
+        phone_.afterFrame = {};
+        std::ofstream out(file_);
+        for (const double seconds : times_) out << seconds * 1000 << '\n';
+        if (!out) std::cerr << "lumiq: Cannot write " << file_ << '\n';
+    }
+
+private:
+    Phone& phone_;
+    std::string file_;
+    std::vector<double> times_;
+};
+
 int playByHand(const Options& options) {
     const SamplePlayer player = firstPlayer(options);
     Phone phone(options.phone);
+    const FrameTimes frameTimes(phone, options.frameTimes);
     if (!launch(phone, player, options)) return EXIT_FAILURE;
-    Desktop(phone).run();
+    if (options.exitWhenStarted) {
+        Desktop(phone).runUntil(mainScreenIsDrawn);
+    } else {
+        Desktop(phone).run();
+    }
     return EXIT_SUCCESS;
 }
 
@@ -129,6 +172,7 @@ int playScript(const Options& options) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Or Ctrl-C would only post an event that no step reads.
     const SamplePlayer sample = firstPlayer(options);
     Player player(options.phone, engine::Clock::now());
+    const FrameTimes frameTimes(player.phone(), options.frameTimes);
     if (!launch(player.phone(), sample, options)) return EXIT_FAILURE;
     if (!options.headless || !player.phone().usesStandInServer()) player.keepRealTime();
     player.play(file.is_open() ? file : std::cin, std::cout);

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
+#include <sstream>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <sys/wait.h>
@@ -17,12 +19,12 @@ namespace {
 /// Runs the `lumiq` program itself.
 class Program : public testing::Test {
 protected:
-    int run(const std::string& options, const std::string& script = "") {
+    int run(const std::string& options, const std::string& script = "", const std::string& environment = "") {
         folder.write("script", script);
         const std::string command = "cd '" + folder.path() +
                                     "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
-                                    "XDG_RUNTIME_DIR=\"$PWD\" XDG_DATA_HOME=home '" + buildPath("lumiq") + "' " +
-                                    options + " <script >output 2>errors";
+                                    "XDG_RUNTIME_DIR=\"$PWD\" XDG_DATA_HOME=home " + environment + " '" +
+                                    buildPath("lumiq") + "' " + options + " <script >output 2>errors";
         const int status = std::system(command.c_str());
         output = engine::readFile(folder / "output").value();
         errors = engine::readFile(folder / "errors").value();
@@ -46,6 +48,18 @@ TEST_F(Program, PlaysAScriptAndGoesOnFromThereTheNextTime) {
     EXPECT_THAT(errors, AllOf(HasSubstr("line 5"), HasSubstr("tappable: ")));
 }
 
+TEST_F(Program, ExitsOnceTheMainScreenIsDrawnAndSaysWhatEachFrameCost) {
+    ASSERT_EQ(run("--exit-when-started --save returning --frame-times frames", "", "SDL_VIDEODRIVER=offscreen"), 0);
+
+    std::istringstream lines(engine::readFile(folder / "frames").value());
+    std::vector<double> milliseconds;
+    for (double frame = 0; lines >> frame;) milliseconds.push_back(frame);
+    EXPECT_TRUE(lines.eof());
+    // On the real clock, loading and the logo take many frames.
+    EXPECT_GT(milliseconds.size(), 20u);
+    EXPECT_GE(std::ranges::min(milliseconds), 0);
+}
+
 TEST_F(Program, RefusesABadStartInOneLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"--nonsense", "--nonsense"},
@@ -54,6 +68,7 @@ TEST_F(Program, RefusesABadStartInOneLine) {
         {"--save nobody", "returning"},
         {"--headless", "--script"},
         {"--headless --script missing", "missing"},
+        {"--exit-when-started --script -", "excludes"},
         {"--data script/below", "data folder"},
         {"", "display"},
     };
