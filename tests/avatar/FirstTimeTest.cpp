@@ -215,6 +215,21 @@ TEST_F(FirstTime, QuittingResumesAtTheNameAndLaterAtTheGift) {
     EXPECT_EQ(player.gems(), gems + kWelcomeGems);
 }
 
+TEST_F(FirstTime, QuittingWithTheGiftBoxOpenGrantsTheGiftOnce) {
+    startAtThePhotos();
+    const int gems = player.gems();
+    pickAndContinue("ftueAvatar1.webp");
+    finishFromTheSign();
+    player.tap("Collect");
+    player.until("AnimatedGift");
+
+    restart();
+    player.wait(1);
+    EXPECT_FALSE(player.sees("Welcome Gift!") || player.sees("AnimatedGift"));
+    EXPECT_EQ(player.gems(), gems + kWelcomeGems);
+    EXPECT_THAT(server.requests(RequestType::WelcomeBundleCollected), testing::SizeIs(1));
+}
+
 TEST_F(FirstTime, ANameIsTakenAsTypedUnlessItIsEmpty) {
     startAtTheName();
     enterName("");

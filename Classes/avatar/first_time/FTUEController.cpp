@@ -140,8 +140,6 @@ void FTUEController::openFTUEProfileCreatingMenu() {
 
 void FTUEController::openWelcomeBundle() {
     auto* bundle = WelcomeBundleMenu::create([] {
-        SessionState::get().welcomeBundleCollected = true;
-        QRSSession::get().welcomeBundleCollected();
         NotificationController::showSystemNotificationChoice();
         postNotification("welcomeBundleCollected");
     });

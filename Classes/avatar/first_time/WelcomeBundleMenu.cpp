@@ -2,7 +2,9 @@
 
 #include "Base/content/Parameters.h"
 #include "Base/hud/HudLayer.h"
+#include "Base/server/requests/QRSSession.h"
 #include "platform/analytics/AnalyticsController.h"
+#include "shell/state/SessionState.h"
 #include "store/gifts/AnimatedGift.h"
 #include "store/rewards/PendingRewardController.h"
 
@@ -37,6 +39,10 @@ void WelcomeBundleMenu::collectButtonClicked() {
 
     const int gems = intForKey(Parameters::get().getParameters(), "welcomeBundleGemReward");
     auto* gift = AnimatedGift::create(PendingRewardController::get().addPendingGems(gems), /*withGiftBox=*/true);
+    // The pending gems are paid at the next start if the box is left shut. The bundle counts as collected from the
+    // same moment, in the same saved game, or that start would offer it again and pay twice.
+    SessionState::get().welcomeBundleCollected = true;
+    QRSSession::get().welcomeBundleCollected();
     gift->setGiftNodeInitialValues(node("giftNode"));
     gift->closeCallback = std::move(onBundleCollected_);
     exitMenu();

@@ -5,7 +5,8 @@
 /// Ends the first-time flow with a gift of gems. There is no way past it but to collect.
 class WelcomeBundleMenu : public QELLayer {
 public:
-    /// The callback comes when the gift has been opened and its popup closes.
+    /// Collecting records the bundle as collected at once, with its gems pending. The callback comes when the gift has
+    /// been opened and its popup closes.
     static WelcomeBundleMenu* create(Callback onBundleCollected);
     bool init(Callback onBundleCollected);
 
