@@ -71,6 +71,7 @@ TEST_F(StagedScene, AChosenCharacterTakesItsBranchOnceConfirmed) {
     player.tap("npcCell_0");
     player.tap("npcCell_1");
     EXPECT_FALSE(player.sees("selectedNode_0"));
+    EXPECT_TRUE(player.sees("Alex")) << "The player is named as she chose";
     screenshot("stage_choose_character");
     player.tap("confirmButton");
     read("Good pick.", "stage_line");

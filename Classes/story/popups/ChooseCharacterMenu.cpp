@@ -1,10 +1,12 @@
 #include "story/popups/ChooseCharacterMenu.h"
 
 #include "Base/content/GameProfile.h"
+#include "Base/localization/LocalizedText.h"
 #include "avatar/looks/CharacterProfile.h"
 #include "avatar/pictures/AvatarCreator.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/MenuItem.h"
+#include "shell/state/PlayerState.h"
 #include "story/engine/profiles/InstructionProfiles.h"
 
 using namespace engine;
@@ -41,7 +43,10 @@ void ChooseCharacterMenu::setAppearance(const StoryInstructionProfileChooseChara
         Node* cell = findNode("npcCell_%d", index);
         if (!character || !cell) continue;
         cell->setPositionX(middle + scaled(kCellSpacing) * (index + 0.5f - count * 0.5f));
-        setLabel("npcName_" + std::to_string(index), character->name);
+        // The player's own record is named "[playerName]".
+        LocalizedText name = LocalizedText::createWithoutTranslating(character->name);
+        PlayerState::get().replacePlayerName(name);
+        setLabel("npcName_" + std::to_string(index), name);
         Sprite* portrait = AvatarCreator::createCircleCharacterAvatar(*character, cell->getContentSize().width);
         portrait->setAnchorPoint(anchor::kCenter);
         portrait->setPosition(cell->getContentSize().center());

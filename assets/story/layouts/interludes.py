@@ -19,7 +19,7 @@ layout("ChooseCharacterMenu",
                         body_text("speechBubbleLabel", height=100, at=(MID, FULL - 166)),
                         node("npcCellRow", size=0, at=(MID, 350)), menu(None, [character_cell(i) for i in range(4)]),
                         primary_button("confirmButton", "confirmClicked", "Confirm", at=(MID, 96)),
-                        height=700, width=SCREEN_WIDTH - MARGIN, at=(MID, share(0.42)))))
+                        height=700, at=(MID, share(0.42)))))
 
 CHAT_ROW, CHAT_PITCH = (POPUP_WIDTH - 2 * MARGIN, 148), 164
 
