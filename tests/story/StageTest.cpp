@@ -6,6 +6,7 @@
 #include "avatar/bonus_scenes/BonusScenesController.h"
 #include "avatar/looks/ChangeLookType.h"
 #include "avatar/looks/PlayerLook.h"
+#include "engine/render/View.h"
 #include "npcs/state/NPCState.h"
 #include "story/dating/StoryReadingController.h"
 #include "story/engine/StoryEngine.h"
@@ -21,6 +22,8 @@ constexpr Vec2 kEmptyStage{0.5f, 0.3f};
 
 class Stage : public ChatTest {
 protected:
+    using ChatTest::ChatTest;
+
     /// Opens a later chapter of Sam's, and answers the message that it begins with.
     void openChapter(int index, int gems = 100, bool withLoveLetter = false) {
         start(returningPlayer().withGems(gems).with([=] {
@@ -178,6 +181,22 @@ TEST_F(Stage, AMiddlingDateCanBeMadePerfect) {
     player.tap("Continue");
     readUntil("I can't type this one.");
     EXPECT_EQ(sent(RequestType::DateEnded), 1u);
+}
+
+class StageOnAShortPhone : public Stage {
+protected:
+    StageOnAShortPhone() : Stage(Size(750, 1334)) {}
+};
+
+TEST_F(StageOnAShortPhone, TheBubbleOverAnAnswerOnADateLeavesTheMeterInSight) {
+    openChapter(2);
+    readUntil("ChooseLookMenu");
+    player.tap("confirm*");
+    readUntil("Is that all of dinner?");
+    screenshot("date_choice_short");
+    const Rect bubble = player.node("TalkBubble").getWorldBoundingBox();
+    EXPECT_LE(player.node("meterNode").getWorldBoundingBox().maxY(), bubble.minY());
+    EXPECT_LE(bubble.maxY(), View::get().getFrameSize().height);
 }
 
 TEST_F(Stage, ALoveLetterMakesADatePerfect) {

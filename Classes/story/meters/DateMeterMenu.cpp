@@ -171,6 +171,12 @@ void DateMeterMenu::movePositionY(float y) {
     restart(*this, moveTo(kSlideDuration, {getPositionX(), y - node("choiceNode").getContentSize().height}));
 }
 
+float DateMeterMenu::getGaugeTopAt(float y) const {
+    const Node& gauge = node("meterNode");
+    const float top = gauge.convertToOtherNodeSpace(*this, {0, gauge.getContentSize().height}).y;
+    return y - node("choiceNode").getContentSize().height + top * getScaleY();
+}
+
 void DateMeterMenu::resetPosition() {
     hidePotentialProgress();
     movePositionY(0);

@@ -142,9 +142,13 @@ void ConversationMenu::createDateChoice(const std::vector<DialogueOption>& optio
 
     int bestGain = 0;
     for (const DialogueOption& option : options) bestGain = std::max(bestGain, option.gainLovePoints);
+    const float meterY = currentChoice_->getContentSize().height + scaled(35);
     dateMeterMenu_->resetPosition();
-    dateMeterMenu_->movePositionY(currentChoice_->getContentSize().height + scaled(35));
+    dateMeterMenu_->movePositionY(meterY);
     dateMeterMenu_->showPotentialProgress(bestGain);
+    // On a short screen the bubble would reach down over the gauge: it rises until both can be read.
+    const float overlap = dateMeterMenu_->getGaugeTopAt(meterY) - currentBubble_->getBoundingBox().minY();
+    if (overlap > 0) currentBubble_->setPositionY(currentBubble_->getPositionY() + overlap);
     if (std::ranges::any_of(options, &DialogueOption::premium)) {
         OnboardingController::get().showNewOnboardingHint(OnboardingPlacement::kConversationChoice);
     }
