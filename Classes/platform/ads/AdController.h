@@ -7,6 +7,7 @@
 enum class RewardVideoPlacement;
 
 inline constexpr std::string_view kNotificationInterstitialWatched = "f5753e03-6fac-4f0e-8334-90a3a12533f2";
+inline constexpr std::string_view kNotificationRewardedVideoWatched = "8231a5a7-2982-47d4-aa06-2d1b2c3df184";
 
 enum class InterstitialPlacement;
 

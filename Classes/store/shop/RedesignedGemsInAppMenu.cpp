@@ -14,6 +14,7 @@
 #include "engagement/onboarding/OnboardingController.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
+#include "platform/ads/AdController.h"
 #include "platform/analytics/AnalyticsController.h"
 #include "platform/analytics/AppsFlyerController.h"
 #include "platform/creator_codes/CreatorCodesController.h"
@@ -37,8 +38,6 @@ constexpr float kAppearDuration = 0.4f;
 constexpr float kAppearStagger = 0.07f;
 constexpr float kAppearSettling = 0.33f;
 constexpr float kBadgeClearDelay = 1;
-
-constexpr std::string_view kRewardedVideoWatched = "8231a5a7-2982-47d4-aa06-2d1b2c3df184";
 
 }  // namespace
 
@@ -165,7 +164,7 @@ void RedesignedGemsInAppMenu::addObservers() {
     InAppMenuHandler::addObservers();
     addObserver("dailyRewardCalendarRewardCollected", &RedesignedGemsInAppMenu::updateDailyRewardNodes);
     addObserver("dailyRewardRefreshed", &RedesignedGemsInAppMenu::updateDailyRewardNodes);
-    addObserver(kRewardedVideoWatched, &RedesignedGemsInAppMenu::updateRewardedVideoNode);
+    addObserver(kNotificationRewardedVideoWatched, &RedesignedGemsInAppMenu::updateRewardedVideoNode);
     addObserver("adSegmentationDailyRefresh", &RedesignedGemsInAppMenu::updateRewardedVideoNode);
     addObserver("userAdSegmentReset", [this] {
         removeObserver("userAdSegmentReset");

@@ -28,7 +28,6 @@ using namespace engine;
 
 namespace {
 
-constexpr std::string_view kRewardedVideoWatched = "8231a5a7-2982-47d4-aa06-2d1b2c3df184";
 constexpr Size kAvatarSize{204, 204};
 constexpr float kFadeDuration = 0.3f;
 
@@ -55,7 +54,7 @@ bool HudHeader::init(Size size) {
     if (!QELLayer::init("HudHeader.plist")) return false;
     addObserver("playerGemsChanged", &HudHeader::refreshGems);
     addObserver("videoAvailabilityChanged", &HudHeader::refreshGems);
-    addObserver(kRewardedVideoWatched, &HudHeader::setVisibleVideoNotification);
+    addObserver(kNotificationRewardedVideoWatched, &HudHeader::setVisibleVideoNotification);
     addObserver("playerProfileMenuNotificatorUpdated", [this] { updatePlayerProfileNotificatorVisibility(true); });
 
     setContentSize(size);
