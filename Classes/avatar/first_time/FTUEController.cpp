@@ -141,7 +141,7 @@ void FTUEController::openFTUEProfileCreatingMenu() {
 void FTUEController::openWelcomeBundle() {
     auto* bundle = WelcomeBundleMenu::create([] {
         NotificationController::showSystemNotificationChoice();
-        postNotification("welcomeBundleCollected");
+        postNotification(kNotificationWelcomeBundleCollected);
     });
     HudLayer::get().showPopup(bundle, Show::AtOnce, Duplicate::Allow);
 }

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <string_view>
+
+/// Posted when the welcome gift's popup closes, which ends the first-time flow.
+inline constexpr std::string_view kNotificationWelcomeBundleCollected = "welcomeBundleCollected";
+
 /// Leads a new player from the privacy policy to the welcome gift.
 ///
 /// It alone knows the order of the steps: each screen is given a callback that stores its result and opens the next.

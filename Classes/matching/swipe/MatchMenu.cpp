@@ -5,6 +5,7 @@
 #include "Base/hud/HudLayer.h"
 #include "Base/hud/MainLayer.h"
 #include "Base/scene/GameScene.h"
+#include "avatar/first_time/FTUEController.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
@@ -14,6 +15,7 @@
 #include "matching/deck/MatchController.h"
 #include "matching/deck/MatchEvents.h"
 #include "shell/content/ContentController.h"
+#include "shell/content/SwitchCounterpartsPopup.h"
 #include "shell/state/SessionState.h"
 
 using namespace engine;
@@ -21,7 +23,6 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view kFTUECompleted = "ftueCompleted";
-constexpr std::string_view kWelcomeBundleCollected = "welcomeBundleCollected";
 
 /// What the sub-tabs above the cards and the buttons below them need of the page's height.
 constexpr float kHeightAroundCards = 348;
@@ -115,7 +116,7 @@ void MatchMenu::onEnterTransitionDidFinish() {
     QELLayer::onEnterTransitionDidFinish();
     addObserver("videoAvailabilityChanged", &MatchMenu::onRewardedVideoAvailabilityChanged);
     addObserver(kNotificationAppWillEnterForeground, &MatchMenu::resetSelectedCard);
-    addObserver("switchPopUpClosed", &MatchMenu::npcSwitchDeclined);
+    addObserver(kNotificationSwitchPopUpClosed, &MatchMenu::npcSwitchDeclined);
     addObserver(kOverlayOpenedOnMatchMenu, &MatchMenu::disableAllAnimations);
 
     const SessionState& session = SessionState::get();
@@ -128,7 +129,7 @@ void MatchMenu::onEnterTransitionDidFinish() {
     if (session.welcomeBundleCollected) {
         onWelcomeBundleCollected();
     } else {
-        addObserver(kWelcomeBundleCollected, &MatchMenu::onWelcomeBundleCollected);
+        addObserver(kNotificationWelcomeBundleCollected, &MatchMenu::onWelcomeBundleCollected);
     }
 }
 
@@ -146,7 +147,7 @@ void MatchMenu::onFTUECompleted() {
 }
 
 void MatchMenu::onWelcomeBundleCollected() {
-    removeObserver(kWelcomeBundleCollected);
+    removeObserver(kNotificationWelcomeBundleCollected);
     addObserver("executionControllerRefreshed", &MatchMenu::onAnyLayerExit);
     if (!isMatchMenuOnTop()) return;
     if (!crushCheckDeferred_) CrushController::get().displayCrushesIfTheyExist();

@@ -9,13 +9,12 @@
 #include "platform/analytics/AnalyticsController.h"
 #include "platform/sound/WwiseWrapper.h"
 #include "settings/popups/SmallGenericPopup.h"
+#include "shell/content/SwitchCounterpartsPopup.h"
 #include "shell/state/UIGameState.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr std::string_view kSwitchAccepted = "switchAccepted";
 
 // A card that leaves to the right hops up a little, and then falls away.
 constexpr Vec2 kHop{40, 20};
@@ -79,16 +78,16 @@ void MatchMenu::likeNPC(MatchNPCCard& card) {
     // The card waits for the player's answer, and leaves to the side that goes with it.
     card.restoreGlobalZOrder();
     card.animateCardReturn();
-    addObserver(kSwitchAccepted, &MatchMenu::npcSwitchAccepted);
+    addObserver(kNotificationSwitchAccepted, &MatchMenu::npcSwitchAccepted);
 }
 
 void MatchMenu::npcSwitchAccepted() {
-    removeObserver(kSwitchAccepted);
+    removeObserver(kNotificationSwitchAccepted);
     selectCard(SwipeDirection::Right);
 }
 
 void MatchMenu::npcSwitchDeclined() {
-    removeObserver(kSwitchAccepted);
+    removeObserver(kNotificationSwitchAccepted);
     selectCard(SwipeDirection::Left);
 }
 

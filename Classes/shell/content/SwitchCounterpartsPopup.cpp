@@ -15,7 +15,6 @@ using namespace engine;
 
 namespace {
 
-constexpr std::string_view kSwitchAccepted = "switchAccepted";
 constexpr std::string_view kAIDescription =
     "[NPCFullName1] and [NPCFullName2] have the same background! You can switch between them and each will remember "
     "your chat history!";
@@ -51,7 +50,7 @@ bool SwitchCounterpartsPopup::init(const NPCProfile& current, const NPCProfile& 
     current_ = &current;
     counterpart_ = &counterpart;
     placement_ = placement;
-    addObserver(kSwitchAccepted, &SwitchCounterpartsPopup::exitMenu);
+    addObserver(kNotificationSwitchAccepted, &SwitchCounterpartsPopup::exitMenu);
     setAppearance();
 
     arrowScale_ = node("switchArrow").getScale();
@@ -129,7 +128,8 @@ void SwitchCounterpartsPopup::animateArrowAndTitle() {
 
 float SwitchCounterpartsPopup::animatePopupDisappear() {
     const float duration = AnimationController::animatePopupImplode(rootNode());
-    if (!switchWasAccepted_) runAction(sequence(delay(duration), call([] { postNotification("switchPopUpClosed"); })));
+    if (!switchWasAccepted_)
+        runAction(sequence(delay(duration), call([] { postNotification(kNotificationSwitchPopUpClosed); })));
     return duration;
 }
 
@@ -140,5 +140,5 @@ void SwitchCounterpartsPopup::switchClicked() {
     } else {
         MatchController::get().switchNPCs(*current_, *counterpart_, placement_);
     }
-    postNotification(kSwitchAccepted);
+    postNotification(kNotificationSwitchAccepted);
 }

@@ -7,6 +7,9 @@
 
 class NPCProfile;
 
+inline constexpr std::string_view kNotificationSwitchAccepted = "switchAccepted";
+inline constexpr std::string_view kNotificationSwitchPopUpClosed = "switchPopUpClosed";
+
 /// Offers to switch from one NPC to a counterpart, who carries the same story on. It serves AI characters as well.
 ///
 /// It posts "switchAccepted" or, once it has closed without a switch, "switchPopUpClosed".

@@ -2,6 +2,7 @@
 
 #include "ai_characters/characters/AICharactersController.h"
 #include "avatar/bonus_scenes/BonusScenesController.h"
+#include "avatar/first_time/FTUEController.h"
 #include "custom_dates/event/CustomDateController.h"
 #include "dating_experiences/event/DatingExperiencesController.h"
 #include "dating_show/event/DatingShowController.h"
@@ -47,7 +48,6 @@ using namespace engine;
 
 namespace {
 
-constexpr std::string_view kWelcomeBundleCollected = "welcomeBundleCollected";
 constexpr double kNoExitRecorded = -1;
 
 /// Runs a chain of popups again when one has closed, which may be while a reload is taking the game down.
@@ -151,9 +151,9 @@ void GameState::performFirstSessionCleanup() {
 
 void GameState::refreshUI(bool showPopups) {
     if (!SessionState::get().welcomeBundleCollected) {
-        removeObserver(kWelcomeBundleCollected);
-        addObserver(kWelcomeBundleCollected, [this] {
-            removeObserver(kWelcomeBundleCollected);
+        removeObserver(kNotificationWelcomeBundleCollected);
+        addObserver(kNotificationWelcomeBundleCollected, [this] {
+            removeObserver(kNotificationWelcomeBundleCollected);
             refreshUI(true);
         });
         return;

@@ -8,6 +8,7 @@
 #include "Base/scene/GameScene.h"
 #include "Base/values/ValueAccessors.h"
 #include "ai_characters/offer/AICharactersOfferController.h"
+#include "avatar/first_time/FTUEController.h"
 #include "custom_dates/offer/CustomDateOfferController.h"
 #include "dating_show/offer/DatingShowOfferController.h"
 #include "engagement/onboarding/OnboardingController.h"
@@ -31,7 +32,6 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view kShowNotificator = "notificatorShopShowOffer";
-constexpr std::string_view kWelcomeBundleCollected = "welcomeBundleCollected";
 
 PurchaseFailedAnalyticsData describe(const PremiumOfferProfile& offer) {
     const std::optional<int> npcId = MatchState::get().lastSwipedNPCId;
@@ -77,8 +77,8 @@ BaseOfferController* OffersController::getOfferByType(OfferType type) const {
 
 void OffersController::recheckOffers() {
     if (SessionState::get().welcomeBundleCollected) return checkOffers(/*showPopup=*/false);
-    addObserver(kWelcomeBundleCollected, [this] {
-        removeObserver(kWelcomeBundleCollected);
+    addObserver(kNotificationWelcomeBundleCollected, [this] {
+        removeObserver(kNotificationWelcomeBundleCollected);
         checkOffers(/*showPopup=*/false);
     });
 }
