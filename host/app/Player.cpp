@@ -85,6 +85,12 @@ void Player::play(std::istream& script, std::ostream& output) {
     steps.addStep("background", [this] { background(); });
     steps.addStep("foreground", [this] { foreground(); });
     steps.addStep("requests", [&] { output << phone_.server.describeRequests() << std::flush; });
+    steps.addStep("quit", [this] { quit(); });
+    steps.addStep("launch", [this] {
+        if (phone_.isRunning()) throw DriverError("The app is running already: quit it first");
+        phone_.launch();
+        untilGameStarts();
+    });
     steps.run(script);
 }
 

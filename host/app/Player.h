@@ -31,7 +31,7 @@ public:
     /// Adds the gem balance.
     std::string describe() const override;
 
-    /// Plays a script, which may also use background, foreground and requests. Throws DriverError.
+    /// Plays a script, which may also use background, foreground, quit, launch and requests. Throws DriverError.
     void play(std::istream& script, std::ostream& output);
 
 private:

@@ -34,8 +34,10 @@ sends the app to the background.
 
 A script has one step a line:
   wait SECONDS        until TEXT      tap TEXT        drag X1 Y1 X2 Y2    type TEXT
-  back                background      foreground      shot FILE           print       requests
-TEXT is a visible text or a node's name, where * stands for anything; in `type`, \n is the return key.
+  back                background      foreground      quit                launch
+  shot FILE           print           requests
+TEXT is a visible text or a node's name, where * stands for anything; in `type`, \n is the return key
+and \b the backspace key. `quit` leaves the app and lets the system end it, and `launch` starts it again.
 Coordinates are fractions of the screen from its top left.)";
 
 struct Options {

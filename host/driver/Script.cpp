@@ -30,8 +30,11 @@ const std::string& required(const std::string& argument) {
     return argument;
 }
 
-std::string withLineBreaks(std::string text) {
-    for (std::size_t at = 0; (at = text.find("\\n", at)) != std::string::npos;) text.replace(at, 2, "\n");
+/// In a typed text, \n stands for the return key and \b for the backspace key.
+std::string withKeys(std::string text) {
+    for (const auto& [written, key] : {std::pair{"\\n", "\n"}, std::pair{"\\b", "\b"}}) {
+        for (std::size_t at = 0; (at = text.find(written, at)) != std::string::npos; ++at) text.replace(at, 2, key);
+    }
     return text;
 }
 
@@ -45,7 +48,7 @@ Script::Script(Driver& driver, std::ostream& output) {
         const auto [x1, y1, x2, y2] = numbers<4>(places, "drag X1 Y1 X2 Y2");
         driver.drag({x1, y1}, {x2, y2});
     });
-    addStep("type", [&](const std::string& text) { driver.type(withLineBreaks(required(text))); });
+    addStep("type", [&](const std::string& text) { driver.type(withKeys(required(text))); });
     addStep("back", [&] { driver.back(); });
     addStep("shot", [&](const std::string& path) { driver.shot(required(path)); });
     addStep("print", [&] { output << driver.describe() << std::flush; });
