@@ -11,6 +11,7 @@ LogCapture::LogCapture() {
         if (level == engine::LogLevel::Warning) fmt::print("warning: {}\n", line);
         std::lock_guard lock(mutex_);
         if (level == engine::LogLevel::Error) errors_.emplace_back(line);
+        if (level == engine::LogLevel::Warning) warnings_.emplace_back(line);
     });
 }
 
@@ -22,4 +23,9 @@ LogCapture::~LogCapture() {
 std::vector<std::string> LogCapture::takeErrors() {
     std::lock_guard lock(mutex_);
     return std::exchange(errors_, {});
+}
+
+std::vector<std::string> LogCapture::takeWarnings() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(warnings_, {});
 }
