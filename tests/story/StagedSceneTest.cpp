@@ -1,5 +1,6 @@
 #include "Base/hud/HudLayer.h"
 #include "avatar/looks/PlayerLook.h"
+#include "engine/render/Image.h"
 #include "npcs/records/NPCProfile.h"
 #include "npcs/state/NPCState.h"
 #include "shell/model/Model.h"
@@ -61,6 +62,15 @@ TEST_F(StagedScene, ACharacterWithoutARecordIsSkipped) {
     play(R"({"type": "enter", "character": 999, "to": 2}, {"type": "zoom_in", "character": 999},)" + says(999, "Boo."));
     read("Boo.");
     player.until("The end.");
+}
+
+TEST_F(StagedScene, ASmallZoomStillFillsTheScreenWithThePlace) {
+    play(R"({"type": "zoom_in", "character": 1001, "scale": 1.1},)" + says(kSam, "Closer."));
+    player.until("Closer.");
+    player.wait(1);
+    screenshot("stage_small_zoom");
+    const engine::Image screen = player.screenshot();
+    for (const int x : {100, 400, 700}) EXPECT_NE(screen.at(x, 0).rgb(), engine::colors::kWhite) << "at x = " << x;
 }
 
 TEST_F(StagedScene, AChosenCharacterTakesItsBranchOnceConfirmed) {

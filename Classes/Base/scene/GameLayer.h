@@ -92,6 +92,8 @@ private:
     void finishCameraMove();
     engine::Vec2 getZoomTarget(const Model* model, engine::Vec2 point, float scale) const;
     float keepZoomWithinPlace(float x, float scale) const;
+    /// Keeps the place over the whole height of the window: a small zoom would otherwise leave a gap above it.
+    float keepZoomOverWindow(float y, float scale) const;
     void runZoom(float scale, engine::Vec2 target, float duration, Completion completion);
 
     int placeId_ = 0;

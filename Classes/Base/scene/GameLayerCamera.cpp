@@ -82,7 +82,7 @@ void GameLayer::zoomOut(float duration, Completion completion, const Model* mode
 
 Vec2 GameLayer::getZoomInPosition(Vec2 point, float scale) const {
     const Vec2 position = (getPosition() - point) * (scale / getScale());
-    return {keepZoomWithinPlace(position.x, scale), position.y};
+    return {keepZoomWithinPlace(position.x, scale), keepZoomOverWindow(position.y, scale)};
 }
 
 Vec2 GameLayer::getZoomInPositionOnModel(const Model& model, float scale) const {
@@ -94,7 +94,8 @@ Vec2 GameLayer::getZoomInPositionOnModel(const Model& model, float scale) const 
     const float hiddenShare = model.getGender() == CharacterGender::Female ? kHiddenShareOfWoman : kHiddenShareOfMan;
 
     const Vec2 position = (getPosition() - model.getWorldPosition()) * (scale / getScale());
-    return {keepZoomWithinPlace(position.x + screenX, scale), position.y - hiddenShare * size.height};
+    return {keepZoomWithinPlace(position.x + screenX, scale),
+            keepZoomOverWindow(position.y - hiddenShare * size.height, scale)};
 }
 
 void GameLayer::onExit() {
@@ -135,6 +136,11 @@ Vec2 GameLayer::getZoomTarget(const Model* model, Vec2 point, float scale) const
 
 float GameLayer::keepZoomWithinPlace(float x, float scale) const {
     return std::max(std::min(x, -kCameraLean), kCameraLean - scale * getContentSize().width / baseScale);
+}
+
+float GameLayer::keepZoomOverWindow(float y, float scale) const {
+    const float height = scale * getContentSize().height / baseScale;
+    return std::max(std::min(y, 0.f), Director::get().getWinSize().height - height);
 }
 
 void GameLayer::runZoom(float scale, Vec2 target, float duration, Completion completion) {
