@@ -1,6 +1,7 @@
 # How everything is compiled and linked.
 
 option(LUMIQ_TESTS "Build the tests, and treat warnings as errors" OFF)
+option(LUMIQ_FUZZ "Build the fuzz targets, with Clang" OFF)
 set(LUMIQ_SANITIZERS "" CACHE STRING "What to pass to -fsanitize=")
 
 set(CMAKE_CXX_STANDARD 20)
@@ -17,7 +18,7 @@ add_link_options(-fuse-ld=mold LINKER:--no-undefined LINKER:--no-as-needed)
 if(LUMIQ_TESTS)
     # GCC 12 raises these two falsely, inside the standard library, when it optimises under the sanitizers.
     add_compile_options(-Werror -Wno-maybe-uninitialized -Wno-restrict)
-else()
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-restrict)
 endif()
 
@@ -28,6 +29,12 @@ if(LUMIQ_SANITIZERS)
     add_compile_options(-fno-sanitize=null,alignment,pointer-overflow,object-size)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${LUMIQ_SANITIZERS})
+    # Clang puts its runtimes into programs only, which would leave the game's libraries with undefined symbols.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-runtime-dir OUTPUT_VARIABLE runtimes
+            OUTPUT_STRIP_TRAILING_WHITESPACE)
+        add_link_options(-shared-libsan LINKER:-rpath,${runtimes})
+    endif()
 endif()
 
 # With paths made relative to the checkout, all checkouts share one cache.
