@@ -137,16 +137,21 @@ void SaveGameController::loadQRSSave() {
 }
 
 void SaveGameController::load(Decoder& savedGame) {
+    if (!loadSavedGame(savedGame)) return GameApp::get().reloadGame();
+    postNotification(kNotificationSaveGameLoaded);
+}
+
+bool SaveGameController::loadSavedGame(Decoder& savedGame) {
     GameStateOwner& owner = GameStateOwner::get();
     owner.createGameStates();
     if (!loadSaveGame(savedGame, GameStateSerialization())) {
         logWarning("The server's saved game cannot be read");
         owner.releaseGameStates();  // Half a game must be neither played nor saved.
-        return GameApp::get().reloadGame();
+        return false;
     }
     // Only now, because reading it consults the session state.
     tryLoadFromFile(kUISaveFile, UIGameStateSerialization());
-    postNotification(kNotificationSaveGameLoaded);
+    return true;
 }
 
 void SaveGameController::loadUISaveGameForQRS(std::string_view archive) {

@@ -32,6 +32,9 @@ public:
 
     /// The current GameState as JSON, in the form that the server sends once it is inflated.
     static std::string encodeSavedGame();
+    /// Makes a saved game in that form the current GameState, and the device's "gameUI.sav" the current UIGameState.
+    /// False, and there is no GameState, when the saved game cannot be read.
+    static bool loadSavedGame(Decoder& savedGame);
 
     SaveGameController();
 
