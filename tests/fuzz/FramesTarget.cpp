@@ -1,0 +1,101 @@
+// A frame from the game server, arriving on the socket of a session that is established, in a game that has started.
+// A frame that ends the session or the game has the next input find a game launched anew.
+
+#include "Base/server/QRSManager.h"
+#include "Base/server/connection/QRSConnectionManager.h"
+#include "Base/server/connection/WebSocketManager.h"
+#include "engine/core/Clock.h"
+#include "host/app/Player.h"
+#include "host/driver/Driver.h"
+#include "shell/app/GameApp.h"
+#include "tests/fuzz/FuzzTarget.h"
+#include "tests/support/Paths.h"
+#include "tests/support/TemporaryFolder.h"
+
+using namespace engine;
+using host::Response;
+
+namespace {
+
+/// Wednesday, 11 June 2025, at noon UTC.
+constexpr double kStartTime = 1749643200;
+/// Long enough for the reply to be handled, and for what it sent to be answered.
+constexpr double kSettleTime = 0.5;
+
+/// As the stand-in server frames a response.
+std::string encode(const Response& response) {
+    ValueMap data = response.data;
+    data.try_emplace("status", ResponseStatus::Success);
+    const ValueMap header{
+        {"messageType", response.kind}, {"responseType", response.type}, {"requestId", response.requestId}};
+    return WebSocketManager::encodeMsgPack({{"header", header}, {"data", data}});
+}
+
+class FramesTarget : public FuzzTarget {
+public:
+    FramesTarget() : player_({.dataFolder = data_.path(), .contentFolder = buildPath("content")}, kStartTime) {}
+
+    bool run(std::string_view input) override {
+        startIfNeeded();
+        player_.phone().server.sendFrame(std::string(input));
+        player_.wait(kSettleTime);
+        // Some frames end the session, or have the game load anew, and that is how the game takes them.
+        return player_.phone().isRunning();
+    }
+
+    /// What a server sends: in a login, in answer to a feature, and unasked.
+    std::vector<std::string> seeds() override {
+        using enum ResponseType;
+        constexpr MessageType kPush = MessageType::Push;
+        const std::vector<Response> responses{
+            {.type = ServerTime, .data = {{"serverTime", kStartTime + 60}}, .kind = kPush},
+            {.type = OpenedOnOtherDevice, .kind = kPush},
+            {SessionInit, {{"version", "1"}, {"connection", "c-1"}, {"countryCode", "ES"}, {"latestVersion", "9"}}},
+            {Username, {{"username", "alex"}}},
+            {AbTest, {{"abtest", "store:b"}}},
+            {Profiles, {{"profiles", ValueMap{{"npcs", ValueMap{{"url", "npcs.json"}, {"hash", "00"}}}}}}},
+            {SavedGame, {{"savegame", ""}}},
+            {FirstCommunication},
+            {UdidChanged, {{"udid", "u-2"}}},
+            {AdvertisingIdChanged, {{"adId", "a-2"}}},
+            {TimeZoneChanged, {{"timeZoneOffset", 3600}}},
+            {LanguageChanged, {{"languageCode", "es"}}},
+            {StoreCountryChanged, {{"countryCodeStore", "FR"}}},
+            {DeviceCountryChanged, {{"countryCodeDevice", "FR"}}},
+            {ConnectedToQueues},
+            {ConversationHistory, {{"conversationHistory", ValueMap{{"1001", ValueMap{{"10011", ""}}}}}}},
+            {TrendingProfiles, {{"trendingProfiles", ValueMap{{"m", ValueVector{1007}}}}}},
+            {SurveyPayout, {{"payout_amount", 5}}},
+            {SaveRestored},
+            {Rejected, {{"status", ResponseStatus::Rejected}}},
+            {ConnectionLost},
+            {LumiqHubPurchases, {}, "server-1"},
+            {Resources, {{"setGems", 250}}, "server-2"},
+            {OfferWallReward, {{"amount", 10}}, "server-3"},
+        };
+        std::vector<std::string> frames;
+        for (const Response& response : responses) frames.push_back(encode(response));
+        return frames;
+    }
+
+private:
+    bool isPlaying() {
+        return player_.phone().isRunning() && GameApp::get().gameStarted &&
+               QRSManager::get().getConnectionManager().getState() == QRSConnectionState::Established;
+    }
+
+    void startIfNeeded() {
+        if (isPlaying()) return;
+        if (player_.phone().isRunning()) player_.phone().terminate();
+        player_.phone().launch(host::returningPlayer());
+        player_.untilGameStarts();
+        player_.until([this] { return isPlaying(); }, "the session to be established");
+    }
+
+    TemporaryFolder data_;
+    host::Player player_;
+};
+
+}  // namespace
+
+LUMIQ_FUZZ_TARGET("frames", FramesTarget);

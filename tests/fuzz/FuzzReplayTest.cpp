@@ -1,0 +1,54 @@
+// Every fuzz target on its seeds, which the game must take, and on the inputs that once broke the game, which it must
+// survive. A crash, a sanitizer's report or a leak fails the test.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "tests/fuzz/FuzzTarget.h"
+#include "tests/support/Paths.h"
+
+namespace {
+
+void replay(const std::string& name) {
+    silenceLog();
+    const std::unique_ptr<FuzzTarget> target = makeFuzzTarget(name);
+    ASSERT_TRUE(target);
+
+    const std::vector<std::string> seeds = target->seeds();
+    EXPECT_FALSE(seeds.empty());
+    for (std::size_t index = 0; index < seeds.size(); ++index) {
+        EXPECT_TRUE(target->run(seeds[index])) << "seed " << index << " of " << name << ":\n" << seeds[index];
+    }
+    for (const std::string& file : filesIn(sourcePath("tests/fuzz/crashes/" + name))) {
+        SCOPED_TRACE(file);
+        target->run(engine::readFile(file).value());
+    }
+    engine::setLogSink({});
+}
+
+TEST(Fuzzing, Frames) {
+    replay("frames");
+}
+
+TEST(Fuzzing, SavedGame) {
+    replay("saved-game");
+}
+
+TEST(Fuzzing, UISave) {
+    replay("ui-save");
+}
+
+TEST(Fuzzing, Stories) {
+    replay("stories");
+}
+
+TEST(Fuzzing, ChatHistories) {
+    replay("chat-histories");
+}
+
+TEST(Fuzzing, Layouts) {
+    replay("layouts");
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+// The saved game that the server sends at login, once it is inflated, and the UI save that the device keeps beside it.
+
+#include "Base/saving/Decoder.h"
+#include "Base/util/FileHelpers.h"
+#include "engine/core/Files.h"
+#include "host/app/SamplePlayer.h"
+#include "shell/state/SaveGameController.h"
+#include "tests/fuzz/FuzzTarget.h"
+#include "tests/fuzz/GameContent.h"
+
+namespace {
+
+/// The saved games of a new player, of a returning one, and of one who has a match.
+std::vector<std::string> sampleSavedGames(GameContent& game) {
+    std::vector<std::string> savedGames;
+    for (const host::SamplePlayer& sample :
+         {host::newPlayer(), host::returningPlayer(), host::returningPlayer().matchedWith("Sam")}) {
+        game.owner.createGameStates();
+        sample.setUp();
+        savedGames.push_back(SaveGameController::encodeSavedGame());
+    }
+    return savedGames;
+}
+
+class SavedGameTarget : public FuzzTarget {
+public:
+    bool run(std::string_view input) override {
+        orvautils::file::remove(game_.saving.getUISaveGameFilePath());
+        Decoder savedGame;
+        savedGame.loadFromString(input);
+        const bool loaded = SaveGameController::loadSavedGame(savedGame);
+        // What the game reads, it writes again.
+        if (loaded) SaveGameController::encodeSavedGame();
+        game_.frame();
+        return loaded;
+    }
+
+    std::vector<std::string> seeds() override { return sampleSavedGames(game_); }
+
+private:
+    GameContent game_;
+};
+
+/// The UI save is read after a saved game that is sound, and written again.
+class UISaveTarget : public FuzzTarget {
+public:
+    UISaveTarget() : savedGame_(sampleSavedGames(game_).back()) {}
+
+    bool run(std::string_view input) override {
+        engine::replaceFile(game_.saving.getUISaveGameFilePath(), input);
+        Decoder savedGame;
+        savedGame.loadFromString(savedGame_);
+        const bool loaded = SaveGameController::loadSavedGame(savedGame);
+        if (loaded) game_.saving.saveUI();
+        game_.frame();
+        return loaded;
+    }
+
+    std::vector<std::string> seeds() override {
+        std::vector<std::string> saves;
+        for (const std::string& savedGame : sampleSavedGames(game_)) {
+            Decoder decoder;
+            decoder.loadFromString(savedGame);
+            if (SaveGameController::loadSavedGame(decoder) && game_.saving.saveUI())
+                saves.push_back(engine::readFile(game_.saving.getUISaveGameFilePath()).value_or(""));
+        }
+        return saves;
+    }
+
+private:
+    GameContent game_;
+    const std::string savedGame_;
+};
+
+}  // namespace
+
+LUMIQ_FUZZ_TARGET("saved-game", SavedGameTarget);
+LUMIQ_FUZZ_TARGET("ui-save", UISaveTarget);
