@@ -16,9 +16,10 @@ const char* __lsan_default_options() {
 }
 
 /// Fontconfig keeps its pointers as offsets, which the leak checker cannot follow. D-Bus, which SDL starts for a
-/// window, never frees its tables.
+/// window, never frees its tables. A thread that is ending holds the list of its thread-local destructors where the
+/// checker, which does not look into the threads' dynamic storage, cannot see it.
 const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:libdbus";
+    return "leak:libfontconfig\nleak:libdbus\nleak:__cxa_thread_atexit_impl";
 }
 
 /// Libraries stay loaded, or whatever a graphics driver keeps in its globals would count as leaked.
