@@ -5,6 +5,7 @@
 
 #include <fmt/ranges.h>
 
+#include "engine/core/Files.h"
 #include "host/java/VirtualMachine.h"
 
 namespace host {
@@ -62,9 +63,8 @@ std::string StandInClass::recall(const std::string& key) const {
 
 void StandInClass::remember(const std::string& key, const std::string& value) const {
     const std::filesystem::path file = preferenceFile(key);
-    std::error_code ignored;
-    std::filesystem::create_directories(file.parent_path(), ignored);
-    std::ofstream(file) << value;
+    engine::createDirectory(file.parent_path());
+    engine::replaceFile(file, value);
 }
 
 std::string StandInClass::preferenceFile(const std::string& key) const {

@@ -72,7 +72,8 @@ protected:
         java_.postNative(name_ + "." + native, std::move(arguments)...);
     }
 
-    /// Small texts that the phone keeps between runs. One that was never stored is empty.
+    /// Small texts that the phone keeps between runs, each written whole or not at all. One that was never stored is
+    /// empty.
     std::string recall(const std::string& key) const;
     void remember(const std::string& key, const std::string& value) const;
 
