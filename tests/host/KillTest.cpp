@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <random>
 #include <set>
@@ -22,6 +24,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/PropertyList.h"
 #include "engine/core/Random.h"
+#include "engine/core/Settings.h"
 #include "engine/render/Image.h"
 #include "host/app/Player.h"
 #include "tests/support/FolderContents.h"
@@ -38,10 +41,8 @@ namespace {
 
 constexpr int kShortRun = 3;
 constexpr int kScriptSteps = 3000;
-constexpr double kEarliestKill = 0.2;
-constexpr double kLatestKill = 6;
-/// Real seconds for a run that is not killed.
-constexpr double kPatience = 600;
+constexpr double kEarliestKill = 0.5;
+constexpr double kLatestKill = 10;
 
 /// How many kills: a few, or as many as LUMIQ_KILLS says.
 int killCount() {
@@ -168,15 +169,22 @@ private:
     std::set<std::string> servedHashes_;
 };
 
+double realTime() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+/// The phone's app is killed, and the server goes on: it is this process's, and the app plays against it from a
+/// process of its own. Between kills the game starts here, on the same phone.
 class Kill : public testing::Test {
 protected:
-    /// Runs the program on the data folder until it ends or is killed. True when it was killed.
-    bool runProgram(const std::string& script, std::uint64_t seed, double secondsToLive, const std::string& save = "") {
+    /// Runs the program on the data folder until it ends or is killed, and answers it all the while. True when it was
+    /// killed.
+    bool runProgram(const std::string& script, std::uint64_t seed, double secondsToLive) {
         const std::string scriptFile = folder.write("script", script);
         const std::string program = buildPath("lumiq");
-        std::vector<std::string> arguments = {program,  "--headless",         "--data",   data,
-                                              "--seed", std::to_string(seed), "--script", scriptFile};
-        if (!save.empty()) arguments.insert(arguments.end(), {"--save", save});
+        std::vector<std::string> arguments = {program,    "--headless",         "--data",   data,
+                                              "--seed",   std::to_string(seed), "--script", scriptFile,
+                                              "--server", server.serverUrl(),   "--assets", server.assetUrl()};
         std::vector<char*> argv;
         for (std::string& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
@@ -193,62 +201,74 @@ protected:
         posix_spawn_file_actions_destroy(&files);
         if (spawned != 0) throw std::runtime_error("Cannot start " + program);
 
-        // Killing at a moment of real time is the point: the program plays as fast as it can until then.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(secondsToLive);
+        // Against a server of its own choosing, the program plays in real time, and is killed at a moment of it.
+        player.clock().setWallTime(realTime());
+        const auto start = std::chrono::steady_clock::now();
+        const auto deadline = start + std::chrono::duration<double>(secondsToLive);
+        auto lastAnswer = start;
         int status = 0;
         while (::waitpid(child, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() >= deadline) {
+            const auto now = std::chrono::steady_clock::now();
+            if (now >= deadline) {
                 ::kill(child, SIGKILL);
                 ::waitpid(child, &status, 0);
                 return true;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            player.clock().advance(std::chrono::duration<double>(now - std::exchange(lastAnswer, now)).count());
+            server.update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         const bool endedWell = WIFEXITED(status) && WEXITSTATUS(status) == 0;
         if (!endedWell) ADD_FAILURE() << "The program failed:\n" << readFile(folder / "errors").value_or("");
         return false;
     }
 
-    /// Starts the game in this process on what the program left, and plays until the stored events have reached the
-    /// server. Returns how many never did.
+    /// Starts the game here on what the program left, and plays until the stored events have reached the server.
+    /// Returns how many never did.
     int restartAndDeliver(const std::set<std::string>& events, std::uint64_t seed) {
         Random::fixSeed(seed);
-        host::Player player({.dataFolder = data, .contentFolder = buildPath("content")}, Clock::now());
+        // What the device keeps, the program has changed.
+        Settings::get().open(data + "/settings.plist");
         player.phone().launch();
         player.untilGameStarts();
 
-        std::set<std::string> received;
-        const auto delivered = [&] {
-            for (const host::Request& request : player.phone().server.log()) received.insert(request.id);
-            return std::ranges::includes(received, events);
+        const auto received = [&](const std::string& id) {
+            return std::ranges::count(server.log(), id, &host::Request::id) > 0;
         };
+        const auto delivered = [&] { return std::ranges::all_of(events, received); };
         try {
             player.until(delivered, "the stored events to reach the server");
         } catch (const host::DriverError&) {
         }
         player.quit();
-        return static_cast<int>(std::ranges::count_if(events, [&](const auto& id) { return !received.contains(id); }));
+        Settings::get().flush();
+        return static_cast<int>(std::ranges::count_if(events, std::not_fn(received)));
     }
 
-    /// The ids of the requests that the server remembers having had, which are the latest few hundred.
-    std::set<std::string> heardByServer() const {
-        const auto account =
-            json::toValueMap(readFile(data + "/server/account.json").value_or("")).value_or(ValueMap{});
+    /// How many of the events that the server has received were stored by the game first.
+    int eventsReceived() const {
         std::set<std::string> ids;
-        for (const Value& id : valueVectorForKey(account, "recentRequests")) ids.insert(id.asString());
-        return ids;
+        for (const host::Request& request : server.log()) {
+            if (QRSTypesHelper::shouldPersistMessageInCache(request.type)) ids.insert(request.id);
+        }
+        return static_cast<int>(ids.size());
     }
 
     LogCapture log;
     TemporaryFolder folder;
     const std::string data = folder / "data";
+    host::Player player{{.dataFolder = data, .contentFolder = buildPath("content")}, realTime()};
+    host::StandInServer& server = player.phone().server;
 };
 
 TEST_F(Kill, AKilledGameComesBackWholeAndLosesNoStoredEvent) {
     const std::uint64_t firstSeed = firstSeedOfRun();
-    ASSERT_FALSE(runProgram("wait 5\n", firstSeed, kPatience, "returning")) << "The first run should end by itself";
+    player.phone().launch(host::returningPlayer());
+    player.untilGameStarts();
+    player.quit();
+    Settings::get().flush();
 
-    int requestsHeard = 0, eventsWaiting = 0, eventsLost = 0;
+    int eventsWaiting = 0, eventsLost = 0;
     std::set<std::string> drafts;
     const int kills = killCount();
     for (int kill = 1; kill <= kills; ++kill) {
@@ -257,11 +277,7 @@ TEST_F(Kill, AKilledGameComesBackWholeAndLosesNoStoredEvent) {
         const double secondsToLive = std::uniform_real_distribution(kEarliestKill, kLatestKill)(random);
         SCOPED_TRACE(fmt::format("kill {} of {}, seed {} (LUMIQ_KILL_SEED={}), after {:.2f} s", kill, kills, seed,
                                  firstSeed, secondsToLive));
-
-        const std::set<std::string> heardBefore = heardByServer();
         runProgram(randomPlay(seed), seed, secondsToLive);
-        requestsHeard += static_cast<int>(
-            std::ranges::count_if(heardByServer(), [&](const std::string& id) { return !heardBefore.contains(id); }));
 
         const FileCheck files(data);
         ASSERT_EQ(files.problems(), "");
@@ -274,9 +290,9 @@ TEST_F(Kill, AKilledGameComesBackWholeAndLosesNoStoredEvent) {
         eventsLost += lost;
     }
     std::cout << fmt::format(
-        "{} kills. The server heard {} requests from the killed runs. {} events were stored and waiting for the server "
-        "at a kill, and {} of them were lost. Drafts left: {}\n",
-        kills, requestsHeard, eventsWaiting, eventsLost, fmt::join(drafts, ", "));
+        "{} kills. The server received {} events. At the kills, {} stored events were waiting for the server, and {} "
+        "of them were lost. Drafts left: {}\n",
+        kills, eventsReceived(), eventsWaiting, eventsLost, fmt::join(drafts, ", "));
 }
 
 }  // namespace
