@@ -54,7 +54,7 @@ bool BaseChangeLookMenu::initChangeLookMenu() {
 
     node("decription1").setVisible(false);
     node("specialBadgePlaceholder").setVisible(false);
-    addObserver("frenzyUIRefresh", [this] {
+    addObserver(kNotificationFrenzyUIRefresh, [this] {
         if (!looks_.empty()) setAppearance();
     });
     return true;

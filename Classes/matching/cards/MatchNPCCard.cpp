@@ -184,7 +184,7 @@ void MatchNPCCard::setCardOverlays(const CardArt& art, bool discounted) {
 
     const FrenzyOfferController& frenzy = FrenzyOfferController::get();
     if (frenzy.enabled && frenzy.isDiscountAvailableForSpecificNPCs()) {
-        addObserver("frenzyUIRefresh", &MatchNPCCard::onFrenzyUIRefresh);
+        addObserver(kNotificationFrenzyUIRefresh, &MatchNPCCard::onFrenzyUIRefresh);
     }
     node("frenzyTag").setVisible(discounted);
     if (discounted)

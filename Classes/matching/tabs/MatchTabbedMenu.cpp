@@ -13,8 +13,6 @@ using namespace engine;
 
 namespace {
 
-constexpr std::string_view kFrenzyDiscountEnded = "frenzyDiscountEnded";
-
 /// The logo's drop is counted in beats.
 constexpr float kBeat = 0.08f;
 constexpr float kFallingStretch = 1.3f;
@@ -58,7 +56,7 @@ void MatchTabbedMenu::onEnter() {
     BaseTabbedMenu::onEnter();
     const FrenzyOfferController& frenzy = FrenzyOfferController::get();
     if (frenzy.enabled && frenzy.isDiscountAvailableForSpecificNPCs()) {
-        addObserver(kFrenzyDiscountEnded, &MatchTabbedMenu::onFrenzyDiscountEnded);
+        addObserver(kNotificationFrenzyDiscountEnded, &MatchTabbedMenu::onFrenzyDiscountEnded);
     }
     if (getSelectedTabType() == MatchTabType::Swiping) animateLogoAppear();
 }
@@ -81,7 +79,7 @@ void MatchTabbedMenu::animateLogoAppear() {
 
 void MatchTabbedMenu::onFrenzyDiscountEnded() {
     if (FrenzyOfferController::get().isDiscountActive()) return;
-    removeObserver(kFrenzyDiscountEnded);
+    removeObserver(kNotificationFrenzyDiscountEnded);
 
     auto* popup = SmallGenericPopup::create(
         {}, LocalizedText::createAndTranslate("Discount Frenzy has ended! Keep your eyes out for the next one!"),

@@ -33,7 +33,8 @@ bool BaseCollectibleCell::initCell(std::string_view layoutFile, const Collectibl
     acceptTouches = false;
     setIgnoreAnchorPointForPosition(false);
     setAppearance();
-    if (getRewardType() != RewardType::None) addObserver("frenzyUIRefresh", &BaseCollectibleCell::setPayNodeAppearance);
+    if (getRewardType() != RewardType::None)
+        addObserver(kNotificationFrenzyUIRefresh, &BaseCollectibleCell::setPayNodeAppearance);
     return true;
 }
 

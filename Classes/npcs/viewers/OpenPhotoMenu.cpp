@@ -56,7 +56,7 @@ bool OpenPhotoMenu::init(int photoId, BoughtCallback onBought) {
 
     setAppearance();
     addObserver("activeNPCMenuClosing", &OpenPhotoMenu::exitMenu);
-    addObserver("frenzyUIRefresh", &OpenPhotoMenu::setAppearance);
+    addObserver(kNotificationFrenzyUIRefresh, &OpenPhotoMenu::setAppearance);
     addObserver("npcPhotoDownloaded", &OpenPhotoMenu::setAppearance);
     addObserver(kNotificationAppWillEnterForeground, &OpenPhotoMenu::onEnterForeground);
     setNodeValues();

@@ -9,6 +9,13 @@ class BaseOfferController;
 enum class QuickPurchaseMenuLocation;
 class BaseTabbedMenu;
 
+/// Posted when the offer or its discount starts or ends, and when it is declined for premium content: prices are
+/// drawn again.
+inline constexpr std::string_view kNotificationFrenzyUIRefresh = "frenzyUIRefresh";
+
+/// Posted when the discount ends.
+inline constexpr std::string_view kNotificationFrenzyDiscountEnded = "frenzyDiscountEnded";
+
 /// Runs the Frenzy: an event during which gem prices are cut.
 class FrenzyOfferController {
 public:

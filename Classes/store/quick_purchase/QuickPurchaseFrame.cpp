@@ -97,7 +97,7 @@ void QuickPurchaseFrame::setHeaderState() {
 void QuickPurchaseFrame::addObservers() {
     InAppMenuHandler::addObservers();
     if (FrenzyOfferController::get().shouldShowFrenzyOfferBanner()) {
-        addObserver("frenzyDiscountEnded", &QuickPurchaseFrame::closeMenuIfNotInPurchase);
+        addObserver(kNotificationFrenzyDiscountEnded, &QuickPurchaseFrame::closeMenuIfNotInPurchase);
     }
     if (LumiqHubController::get().shouldShowQuickPurchaseBanner()) {
         addObserver("lumiqHubPurchaseCompleted", &QuickPurchaseFrame::closeMenuIfNotInPurchase);

@@ -10,6 +10,7 @@
 #include "npcs/requests/QRSRegularStory.h"
 #include "npcs/state/NPCState.h"
 #include "platform/notifications/InGameNotificationController.h"
+#include "store/frenzy/FrenzyOfferController.h"
 #include "store/spending/PurchaseUtilities.h"
 #include "story/conversation/ConversationState.h"
 #include "story/dating/RegularDatingController.h"
@@ -53,7 +54,7 @@ void EndDateMenu::setAppearance() {
 void EndDateMenu::addObservers() {
     DateMeterMenu::addObservers();
     addObserver("videoAvailabilityChanged", &EndDateMenu::updateNodes);
-    addObserver("frenzyUIRefresh", &EndDateMenu::updateNodes);
+    addObserver(kNotificationFrenzyUIRefresh, &EndDateMenu::updateNodes);
 }
 
 Handler EndDateMenu::getHandleForSelector(std::string_view name) {

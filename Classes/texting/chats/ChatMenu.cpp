@@ -95,7 +95,7 @@ void ChatMenu::addObservers() {
     addObserver("npcLoveMeterUpdated", &ChatMenu::updateLoveMeterPoints);
     addObserver("collectibleSeen", &ChatMenu::hideNotificatorIfNeeded);
     if (FrenzyOfferController::get().isDiscountAvailableForSpecificNPCs()) {
-        addObserver("frenzyUIRefresh", &ChatMenu::onFrenzyUIRefresh);
+        addObserver(kNotificationFrenzyUIRefresh, &ChatMenu::onFrenzyUIRefresh);
     }
 }
 

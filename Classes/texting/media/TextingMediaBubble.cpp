@@ -12,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "npcs/records/CollectibleProfile.h"
 #include "platform/sound/WwiseWrapper.h"
+#include "store/frenzy/FrenzyOfferController.h"
 #include "story/dating/RegularDatingController.h"
 #include "story/dating/StoryReadingController.h"
 #include "story/engine/profiles/StoryInstructionProfile.h"
@@ -81,7 +82,7 @@ void TextingMediaBubble::onEnter() {
     TextingBubble::onEnter();
     if (!locked_) return;
     addObserver("collectibleBought", &TextingMediaBubble::onPurchased);
-    addObserver("frenzyUIRefresh", &TextingMediaBubble::setPayNodeAppearance);
+    addObserver(kNotificationFrenzyUIRefresh, &TextingMediaBubble::setPayNodeAppearance);
 }
 
 void TextingMediaBubble::onExit() {

@@ -15,6 +15,7 @@
 #include "engine/scene/Director.h"
 #include "npcs/state/NPCState.h"
 #include "shell/content/ContentController.h"
+#include "store/frenzy/FrenzyOfferController.h"
 #include "story/dating/StoryReadingController.h"
 #include "story/engine/StoryEngine.h"
 #include "story/engine/profiles/DialogueOption.h"
@@ -103,7 +104,7 @@ void TextingMenu::addSeasonalBackground() {
 void TextingMenu::addObservers() {
     addObserver(kNotificationScrollStopped, &TextingMenu::onScrollAction);
     addObserver("textingVideoFinished", &TextingMenu::setHeaderState);
-    addObserver("frenzyUIRefresh", &TextingMenu::setChoiceButtonsAppearance);
+    addObserver(kNotificationFrenzyUIRefresh, &TextingMenu::setChoiceButtonsAppearance);
 }
 
 void TextingMenu::refreshScrollableArea() {

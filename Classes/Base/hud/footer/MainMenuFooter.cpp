@@ -14,6 +14,7 @@
 #include "minigames/tab/MiniGameController.h"
 #include "minigames/tab/MiniGameMenu.h"
 #include "minigames/tab/MiniGameTabParameters.h"
+#include "store/frenzy/FrenzyOfferController.h"
 #include "store/shop/RedesignedGemsInAppMenu.h"
 #include "texting/chats/StoriesTabParameters.h"
 #include "texting/chats/StoriesTabbedMenu.h"
@@ -63,7 +64,7 @@ void MainMenuFooter::onEnter() {
     BaseTabMenu::onEnter();
     addObserver("showStoriesTabNotificator", &MainMenuFooter::addStoriesTabNotificator);
     addObserver("profileMenuFullScreenClosed", &MainMenuFooter::playerProfileMenuFullScreenClosed);
-    addObserver("frenzyUIRefresh", &MainMenuFooter::removeFrenzyNotificator);
+    addObserver(kNotificationFrenzyUIRefresh, &MainMenuFooter::removeFrenzyNotificator);
     addObserver("refreshFooterMiniGameTab", [this] { updateMinigameTab(false); });
     addObserver("refreshMiniGameMenuAndTab", [this] { updateMinigameTab(false); });
     addObserver("customDateFeatureStarted", &MainMenuFooter::checkMiniGameTab);

@@ -9,6 +9,7 @@
 #include "npcs/state/NPCState.h"
 #include "platform/analytics/AnalyticsController.h"
 #include "platform/sound/WwiseWrapper.h"
+#include "store/frenzy/FrenzyOfferController.h"
 #include "story/conversation/ConversationController.h"
 #include "story/conversation/ConversationState.h"
 #include "story/dating/RegularDatingController.h"
@@ -52,7 +53,7 @@ bool SpeechChoice::init(StoryEngine& story, BaseConversationBubble& bubble, std:
     });
     fitToOptions();
     setAppearance();
-    addObserver("frenzyUIRefresh", &SpeechChoice::setAppearance);
+    addObserver(kNotificationFrenzyUIRefresh, &SpeechChoice::setAppearance);
     return true;
 }
 
