@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-inline constexpr const char* kNotificationVideoAvailabilityChanged = "videoAvailabilityChanged";
-inline constexpr const char* kNotificationVideoStarted = "videoStarted";
+inline constexpr std::string_view kNotificationVideoAvailabilityChanged = "videoAvailabilityChanged";
+inline constexpr std::string_view kNotificationVideoStarted = "videoStarted";
 
 /// The bridge to the ad mediation service. It keeps no state and decides nothing: when to show an ad, and what it
 /// earns, is up to the `AdController`.

@@ -1,7 +1,9 @@
 #pragma once
 
-inline constexpr const char* kNotificationConsentNoticeClosed = "consentNoticeClosed";
-inline constexpr const char* kNotificationConsentPreferencesClosed = "consentPreferencesClosed";
+#include <string_view>
+
+inline constexpr std::string_view kNotificationConsentNoticeClosed = "consentNoticeClosed";
+inline constexpr std::string_view kNotificationConsentPreferencesClosed = "consentPreferencesClosed";
 
 /// The bridge to the consent service. The Java side draws the notice and the preferences and stores the choices; the
 /// game asks for them, and hears when they are opened, answered and closed.

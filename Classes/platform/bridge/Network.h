@@ -3,7 +3,7 @@
 #include <string_view>
 
 /// Carries a pointer to the Java side's answer, an int.
-inline constexpr const char* kNotificationHostReachabilityChecked = "kNotificationHostReachabilityChecked";
+inline constexpr std::string_view kNotificationHostReachabilityChecked = "kNotificationHostReachabilityChecked";
 
 /// Asks whether the device is online.
 class Network {

@@ -1,6 +1,8 @@
 #pragma once
 
-inline constexpr const char* kNotificationTapResearchPlacementUpdated = "tapResearchPlacementUpdated";
+#include <string_view>
+
+inline constexpr std::string_view kNotificationTapResearchPlacementUpdated = "tapResearchPlacementUpdated";
 
 /// The bridge to the paid-survey service, whose survey wall is a screen of the Java side.
 class TapResearchWrapper {
