@@ -14,6 +14,7 @@
 #include "matching/crushes/CrushController.h"
 #include "matching/deck/MatchController.h"
 #include "matching/deck/MatchEvents.h"
+#include "platform/bridge/ApplovinWrapper.h"
 #include "shell/content/ContentController.h"
 #include "shell/content/SwitchCounterpartsPopup.h"
 #include "shell/state/SessionState.h"
@@ -114,7 +115,7 @@ void MatchMenu::animateEnter() {
 
 void MatchMenu::onEnterTransitionDidFinish() {
     QELLayer::onEnterTransitionDidFinish();
-    addObserver("videoAvailabilityChanged", &MatchMenu::onRewardedVideoAvailabilityChanged);
+    addObserver(kNotificationVideoAvailabilityChanged, &MatchMenu::onRewardedVideoAvailabilityChanged);
     addObserver(kNotificationAppWillEnterForeground, &MatchMenu::resetSelectedCard);
     addObserver(kNotificationSwitchPopUpClosed, &MatchMenu::npcSwitchDeclined);
     addObserver(kOverlayOpenedOnMatchMenu, &MatchMenu::disableAllAnimations);

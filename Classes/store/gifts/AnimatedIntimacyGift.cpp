@@ -14,6 +14,7 @@
 #include "engine/text/Label.h"
 #include "npcs/records/NPCProfile.h"
 #include "npcs/state/NPCState.h"
+#include "platform/bridge/ApplovinWrapper.h"
 #include "platform/sound/WwiseWrapper.h"
 #include "shell/state/PlayerState.h"
 #include "store/rewards/RewardType.h"
@@ -103,7 +104,8 @@ void AnimatedIntimacyGift::setStatusTexts(const NPCProfile& npc, const NPCState&
 void AnimatedIntimacyGift::onEnter() {
     QELLayer::onEnter();
     observeAdBonus();
-    if (hasAdCallbacks()) addObserver("videoAvailabilityChanged", &AnimatedIntimacyGift::onAdAvailabilityChanged);
+    if (hasAdCallbacks())
+        addObserver(kNotificationVideoAvailabilityChanged, &AnimatedIntimacyGift::onAdAvailabilityChanged);
     addObserver("playerGemsChanged", &AnimatedIntimacyGift::refreshResources);
     refreshResources();
     runEnterAnimation();

@@ -9,6 +9,7 @@
 #include "engine/actions/Actions.h"
 #include "npcs/requests/QRSRegularStory.h"
 #include "npcs/state/NPCState.h"
+#include "platform/bridge/ApplovinWrapper.h"
 #include "platform/notifications/InGameNotificationController.h"
 #include "store/frenzy/FrenzyOfferController.h"
 #include "store/spending/PurchaseUtilities.h"
@@ -53,7 +54,7 @@ void EndDateMenu::setAppearance() {
 
 void EndDateMenu::addObservers() {
     DateMeterMenu::addObservers();
-    addObserver("videoAvailabilityChanged", &EndDateMenu::updateNodes);
+    addObserver(kNotificationVideoAvailabilityChanged, &EndDateMenu::updateNodes);
     addObserver(kNotificationFrenzyUIRefresh, &EndDateMenu::updateNodes);
 }
 

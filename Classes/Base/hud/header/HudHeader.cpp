@@ -16,6 +16,7 @@
 #include "engine/scene/MenuItem.h"
 #include "platform/ads/AdController.h"
 #include "platform/analytics/AnalyticsController.h"
+#include "platform/bridge/ApplovinWrapper.h"
 #include "settings/profile/PlayerProfileController.h"
 #include "shell/state/PlayerState.h"
 #include "store/first_purchase/FirstPurchaseOfferController.h"
@@ -53,7 +54,7 @@ HudHeader* HudHeader::create(Size size) {
 bool HudHeader::init(Size size) {
     if (!QELLayer::init("HudHeader.plist")) return false;
     addObserver("playerGemsChanged", &HudHeader::refreshGems);
-    addObserver("videoAvailabilityChanged", &HudHeader::refreshGems);
+    addObserver(kNotificationVideoAvailabilityChanged, &HudHeader::refreshGems);
     addObserver(kNotificationRewardedVideoWatched, &HudHeader::setVisibleVideoNotification);
     addObserver("playerProfileMenuNotificatorUpdated", [this] { updatePlayerProfileNotificatorVisibility(true); });
 
