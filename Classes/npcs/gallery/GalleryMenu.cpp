@@ -78,8 +78,8 @@ bool GalleryMenu::init(Size size, GalleryTab tab, MenuOpenCause cause) {
     selectTab(isTabVisible(requested) ? requested : visibleTabs_.front(), /*animated=*/false, /*sendAnalytics=*/true,
               cause);
     for (const int visible : visibleTabs_) setNotificatorAppearance(visible);
-    addObserver("collectibleBought", &GalleryMenu::collectibleBought);
-    addObserver("collectibleSeen", &GalleryMenu::updateSelectedTabAppearance);
+    addObserver(kNotificationCollectibleBought, &GalleryMenu::collectibleBought);
+    addObserver(kNotificationCollectibleSeen, &GalleryMenu::updateSelectedTabAppearance);
     return true;
 }
 

@@ -32,8 +32,8 @@ bool NPCBaseTabMenu::init(Size size) {
     setScrollableSizeAndBoundary();
     updateCells();
     setHeaderState();
-    addObserver("collectibleBought", &NPCBaseTabMenu::collectibleBought);
-    addObserver("collectibleSeen", &NPCBaseTabMenu::collectibleSeen);
+    addObserver(kNotificationCollectibleBought, &NPCBaseTabMenu::collectibleBought);
+    addObserver(kNotificationCollectibleSeen, &NPCBaseTabMenu::collectibleSeen);
     addObserver(kNotificationScrollStopped, &NPCBaseTabMenu::updateCells);
     return true;
 }

@@ -64,7 +64,7 @@ bool NPCProfileMenuFull::init(const NPCProfile& npc, GalleryTab tab, MenuOpenCau
     shopOpensAtOnce = true;
     keepClearOfSafeArea();
     setAppearance(tab, cause);
-    addObserver("collectibleBought", &NPCProfileMenuFull::updateProfileCompleted);
+    addObserver(kNotificationCollectibleBought, &NPCProfileMenuFull::updateProfileCompleted);
     return true;
 }
 

@@ -20,6 +20,21 @@ enum class ChangeLookType;
 enum class RewardType;
 enum class TextingMessageType;
 
+// The events of an NPC's state, posted on the main thread.
+
+/// Carries the NPCState.
+inline constexpr std::string_view kNotificationNPCOnlineStatusUpdated = "npcOnlineStatusUpdated";
+/// Carries the NPC's id, an int. Not posted while a story is on screen.
+inline constexpr std::string_view kNotificationNPCLoveMeterUpdated = "npcLoveMeterUpdated";
+/// Carries an IntimacyReward.
+inline constexpr std::string_view kNotificationIntimacyLevelRewardReached = "intimacyLevelRewardReached";
+/// Carries a further gain, an int, which is 0: the points are already counted.
+inline constexpr std::string_view kNotificationLovePointsChanged = "lovePointsChanged";
+/// Carries the collectible's id, an int.
+inline constexpr std::string_view kNotificationCollectibleBought = "collectibleBought";
+/// Carries a SeenCollectible.
+inline constexpr std::string_view kNotificationCollectibleSeen = "collectibleSeen";
+
 /// What the chat list shows under an NPC's name.
 struct ChatPreview {
     LocalizedText text;

@@ -28,13 +28,13 @@ void NPCState::addToBoughtCollectibles(int id) {
     collectibleSeen(id);
     discoveredCollectibles_.erase(id);
     if (boughtCollectibles_.insert(id).second) increaseBoughtCountForCollectible(id);
-    postNotification("collectibleBought", id);
+    postNotification(kNotificationCollectibleBought, id);
 }
 
 void NPCState::collectibleSeen(int id) {
     unseenCollectibles_.erase(id);
     for (auto& [type, unseen] : unseenByType_) unseen.erase(id);
-    postNotification("collectibleSeen", SeenCollectible{getNPCId(), id});
+    postNotification(kNotificationCollectibleSeen, SeenCollectible{getNPCId(), id});
 }
 
 void NPCState::addUnseenCollectibleToTypeSet(int id) {

@@ -44,7 +44,7 @@ void NPCState::addLovePoints(int points, bool announce) {
     if (lovePoints >= 1) sendEventNotification("lovePointsIncreased", points);
     checkIntimacyLevelUp();
     checkIntimacyReward(announce);
-    if (!isStoryOnScreen()) postNotification("npcLoveMeterUpdated", getNPCId());
+    if (!isStoryOnScreen()) postNotification(kNotificationNPCLoveMeterUpdated, getNPCId());
 }
 
 void NPCState::checkIntimacyLevelUp() {
@@ -98,8 +98,8 @@ void NPCState::sendNotificationsForUpdatedLovePoints(bool announce) {
         return;
     const IntimacyReward reward{std::exchange(pendingIntimacyGems_, 0), std::exchange(pendingBonusSceneId_, 0)};
     if (reward.gems >= 1) {
-        postNotification("intimacyLevelRewardReached", reward);
+        postNotification(kNotificationIntimacyLevelRewardReached, reward);
     } else if (announce) {
-        postNotification("lovePointsChanged", 0);
+        postNotification(kNotificationLovePointsChanged, 0);
     }
 }

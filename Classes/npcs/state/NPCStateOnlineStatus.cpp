@@ -71,7 +71,7 @@ void NPCState::scheduleOnlineStatusUpdate() {
     }
     setOnlineStatus(true, now);
     QRSRegularStory::get().NPCOnlineStatusUpdated(getNPCId(), now, lastInteractTimestamp);
-    postNotification("npcOnlineStatusUpdated", this);
+    postNotification(kNotificationNPCOnlineStatusUpdated, this);
 }
 
 void NPCState::setOnlineStatus(bool online, double now) {
@@ -87,6 +87,6 @@ void NPCState::forceOnlineUpdate(int price, bool free) {
     const double now = QRSTime::currentTimeServer();
     setOnlineStatus(true, now);
     if (!free) addGemsSpent(price);
-    postNotification("npcOnlineStatusUpdated", this);
+    postNotification(kNotificationNPCOnlineStatusUpdated, this);
     QRSRegularStory::get().forceNPCOnline(now, getNPCId(), price);
 }

@@ -375,7 +375,7 @@ void RegularDatingController::tryToScheduleConversationEndMenu() {
     if (!npc || !thread) return;
     if (npc->isNPCOnline()) return tryToActivateNPC(npc->getNPCId());
 
-    addObserver("npcOnlineStatusUpdated", &RegularDatingController::npcComeOnlineWhileInTexting);
+    addObserver(kNotificationNPCOnlineStatusUpdated, &RegularDatingController::npcComeOnlineWhileInTexting);
     const float wait = floatForKey(Parameters::get().getSection("conversationEnd"), "menuAppearDelaySeconds");
     thread->scheduleOnce("scheduleConversationEnd", wait, [this] { showConversationEndMenu(); });
 }
@@ -393,7 +393,7 @@ void RegularDatingController::showConversationEndMenu() {
 
 void RegularDatingController::npcComeOnlineWhileInTexting(NPCState* npc) {
     if (getReadingNPCId() != npc->getNPCId()) return;
-    removeObserver("npcOnlineStatusUpdated");
+    removeObserver(kNotificationNPCOnlineStatusUpdated);
     tryToActivateNPC(npc->getNPCId());
 }
 

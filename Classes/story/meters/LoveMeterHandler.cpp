@@ -66,8 +66,8 @@ void LoveMeterHandler::setNPC(NPCState* npc) {
     }
     removeAllObservers();
     if (!npc) return;
-    addObserver("lovePointsChanged", &LoveMeterHandler::onLovePointsChanged);
-    addObserver("intimacyLevelRewardReached", &LoveMeterHandler::onIntimacyLevelChanged);
+    addObserver(kNotificationLovePointsChanged, &LoveMeterHandler::onLovePointsChanged);
+    addObserver(kNotificationIntimacyLevelRewardReached, &LoveMeterHandler::onIntimacyLevelChanged);
     setAppearance();
 }
 

@@ -90,10 +90,10 @@ void ChatMenu::addObservers() {
     addObserver("justMatchedNPCsUpdated", &ChatMenu::justMatchedRefresh);
     addObserver("npcUnmatched", &ChatMenu::regularNpcUnmatched);
     addObserver("npcSwitched", &ChatMenu::replaceSwitchedNPC);
-    addObserver("npcOnlineStatusUpdated", &ChatMenu::updateActiveChatNode);
+    addObserver(kNotificationNPCOnlineStatusUpdated, &ChatMenu::updateActiveChatNode);
     addObserver("bonusSceneMenuSeen", &ChatMenu::updateActiveChatNode);
-    addObserver("npcLoveMeterUpdated", &ChatMenu::updateLoveMeterPoints);
-    addObserver("collectibleSeen", &ChatMenu::hideNotificatorIfNeeded);
+    addObserver(kNotificationNPCLoveMeterUpdated, &ChatMenu::updateLoveMeterPoints);
+    addObserver(kNotificationCollectibleSeen, &ChatMenu::hideNotificatorIfNeeded);
     if (FrenzyOfferController::get().isDiscountAvailableForSpecificNPCs()) {
         addObserver(kNotificationFrenzyUIRefresh, &ChatMenu::onFrenzyUIRefresh);
     }

@@ -11,6 +11,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "npcs/records/CollectibleProfile.h"
+#include "npcs/state/NPCState.h"
 #include "platform/sound/WwiseWrapper.h"
 #include "store/frenzy/FrenzyOfferController.h"
 #include "story/dating/RegularDatingController.h"
@@ -81,7 +82,7 @@ Handler TextingMediaBubble::getHandleForSelector(std::string_view name) {
 void TextingMediaBubble::onEnter() {
     TextingBubble::onEnter();
     if (!locked_) return;
-    addObserver("collectibleBought", &TextingMediaBubble::onPurchased);
+    addObserver(kNotificationCollectibleBought, &TextingMediaBubble::onPurchased);
     addObserver(kNotificationFrenzyUIRefresh, &TextingMediaBubble::setPayNodeAppearance);
 }
 

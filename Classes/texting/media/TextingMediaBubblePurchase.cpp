@@ -10,6 +10,7 @@
 #include "engine/text/Label.h"
 #include "npcs/cells/CollectiblePrice.h"
 #include "npcs/records/CollectibleProfile.h"
+#include "npcs/state/NPCState.h"
 #include "store/frenzy/FrenzyOfferController.h"
 #include "store/spending/PurchaseUtilities.h"
 #include "story/conversation/ConversationController.h"
@@ -81,7 +82,7 @@ void TextingMediaBubble::onPurchased(int collectibleId) {
     // Another purchase may have used the last ticket.
     if (collectibleId != collectible_->profileId) return setPayNodeAppearance();
 
-    removeObserver("collectibleBought");
+    removeObserver(kNotificationCollectibleBought);
     locked_ = false;
     price_ = 0;
     node("imageIcon").setVisible(false);

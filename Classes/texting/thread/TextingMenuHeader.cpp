@@ -50,7 +50,7 @@ bool TextingMenuHeader::init(NPCState& npc, Size size) {
     npc_ = &npc;
     loveMeter_ = LoveMeterHandler::create(*this, kLoveMeterMargin, LoveMeterHandler::Location::TextingHeader);
     loveMeter_->setNPC(&npc);
-    addObserver("collectibleSeen", &TextingMenuHeader::hideNotificatorIfNeeded);
+    addObserver(kNotificationCollectibleSeen, &TextingMenuHeader::hideNotificatorIfNeeded);
     setAppearance();
     return true;
 }

@@ -141,5 +141,5 @@ void ConversationDebugMenu::skipToConversation(int conversationId) {
     const double now = QRSTime::currentTimeServer();
     npc.debugPrepareNextConversation(conversationId, now);
     QRSPlayer::get().debugPrepareNextConversation(npc.getNPCId(), conversationId, now);
-    postNotification("npcOnlineStatusUpdated", &npc);
+    postNotification(kNotificationNPCOnlineStatusUpdated, &npc);
 }
