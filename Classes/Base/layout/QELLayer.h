@@ -22,6 +22,12 @@ struct QELLoadingSettings;
 /// What the device's back key does while a screen is on top.
 enum class BackKeyAction { Close = 0, AskToQuit = 1, Ignore = 2 };
 
+// Each carries the QELLayer.
+inline constexpr std::string_view kNotificationQELLayerOnEnter = "qelLayerOnEnter";
+inline constexpr std::string_view kNotificationQELLayerOnExit = "qelLayerOnExit";
+/// Posted after a layer has left and the menu queue has picked what comes next.
+inline constexpr std::string_view kNotificationExecutionControllerRefreshed = "executionControllerRefreshed";
+
 /// The base of every menu, popup, list cell and HUD element; docs/adding-a-screen.md shows how to write one.
 ///
 /// It loads a layout, finds the layout's nodes by name and binds its buttons to member functions. On entering and

@@ -37,7 +37,7 @@ void QELLayer::onEnter() {
                                            kDimOpacity);
     }
     if (HudLayer::exists()) HudHeaderStateController::get().onMenuOpen(*this);
-    postNotification("qelLayerOnEnter", this);
+    postNotification(kNotificationQELLayerOnEnter, this);
     playEntrance();
 }
 
@@ -57,9 +57,9 @@ void QELLayer::onExit() {
         ExecutionController::get().onMenuExit(*this);
         HudHeaderStateController::get().onMenuClose(*this);
     }
-    postNotification("qelLayerOnExit", this);
+    postNotification(kNotificationQELLayerOnExit, this);
     if (HudLayer::exists()) ExecutionController::get().select();
-    postNotification("executionControllerRefreshed", this);
+    postNotification(kNotificationExecutionControllerRefreshed, this);
 }
 
 void QELLayer::stopListening() {

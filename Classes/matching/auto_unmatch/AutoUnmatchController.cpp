@@ -4,6 +4,7 @@
 #include "Base/events/ProgressEvents.h"
 #include "Base/hud/HudLayer.h"
 #include "Base/hud/footer/MainMenuFooter.h"
+#include "Base/layout/QELLayer.h"
 #include "Base/scene/GameScene.h"
 #include "Base/server/QRSTime.h"
 #include "matching/deck/MatchState.h"
@@ -56,9 +57,9 @@ void AutoUnmatchController::checkAutoUnmatchConditionsAndSchedule() {
     if (now < getCooldownExpirationTimestamp() || !warning || now < warning->timestamp) return;
 
     if (!HudLayer::exists() || !HudLayer::get().getTopActiveObject()) {
-        addObserver("qelLayerOnEnter", &AutoUnmatchController::checkAutoUnmatchConditionsAndSchedule);
+        addObserver(kNotificationQELLayerOnEnter, &AutoUnmatchController::checkAutoUnmatchConditionsAndSchedule);
     } else if (!canInterruptPlayer()) {
-        addObserver("qelLayerOnExit", &AutoUnmatchController::checkAutoUnmatchConditionsAndSchedule);
+        addObserver(kNotificationQELLayerOnExit, &AutoUnmatchController::checkAutoUnmatchConditionsAndSchedule);
     } else {
         showUnmatchWarningPopup(*warning->npc);
     }

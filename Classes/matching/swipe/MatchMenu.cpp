@@ -4,6 +4,7 @@
 #include "Base/events/SystemEvents.h"
 #include "Base/hud/HudLayer.h"
 #include "Base/hud/MainLayer.h"
+#include "Base/layout/QELLayer.h"
 #include "Base/scene/GameScene.h"
 #include "avatar/first_time/FTUEController.h"
 #include "engine/actions/Actions.h"
@@ -149,7 +150,7 @@ void MatchMenu::onFTUECompleted() {
 
 void MatchMenu::onWelcomeBundleCollected() {
     removeObserver(kNotificationWelcomeBundleCollected);
-    addObserver("executionControllerRefreshed", &MatchMenu::onAnyLayerExit);
+    addObserver(kNotificationExecutionControllerRefreshed, &MatchMenu::onAnyLayerExit);
     if (!isMatchMenuOnTop()) return;
     if (!crushCheckDeferred_) CrushController::get().displayCrushesIfTheyExist();
     scheduleTutorial();

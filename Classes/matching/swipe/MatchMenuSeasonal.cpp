@@ -1,3 +1,4 @@
+#include "Base/layout/QELLayer.h"
 #include "Base/nodes/NodeTree.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/FileUtils.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr std::string_view kParticlesTimer = "tryToAnimateSeasonalParticles";
 constexpr std::string_view kAnimalTimer = "tryToAnimateSeasonalAnimal";
-constexpr std::string_view kLayerEntered = "qelLayerOnEnter";
 
 constexpr float kShortWait = 2;
 constexpr float kLongWait = 5;
@@ -68,13 +68,13 @@ void MatchMenu::animateSeasonalParticles() {
     setGlobalZOrderRecursive(&holder, kParticlesGlobalZOrder);
 
     seasonalAnimationRunning_ = true;
-    addObserver(kLayerEntered, &MatchMenu::onAnyLayerEnter);
+    addObserver(kNotificationQELLayerOnEnter, &MatchMenu::onAnyLayerEnter);
     holder.runAction(sequence(delay(shower->getDuration() + shower->getLife()),
                               call([this] { finishSeasonalParticlesAnimation(); })));
 }
 
 void MatchMenu::finishSeasonalParticlesAnimation() {
-    removeObserver(kLayerEntered);
+    removeObserver(kNotificationQELLayerOnEnter);
     node("seasonalParticles").setVisible(false);
     seasonalAnimationRunning_ = false;
 }

@@ -7,6 +7,9 @@ class BaseOfferController;
 class BaseOfferProfile;
 class SeasonalOfferProfile;
 
+/// Posted when the sale ends.
+inline constexpr std::string_view kNotificationSeasonalOfferEnded = "seasonalOfferEnded";
+
 /// Runs the gem sale of a holiday.
 class SeasonalOfferController {
 public:

@@ -8,6 +8,7 @@
 #include "Base/hud/HudLayer.h"
 #include "Base/hud/MainLayer.h"
 #include "Base/hud/header/HudHeader.h"
+#include "Base/layout/QELLayer.h"
 #include "Base/scene/GameLayer.h"
 #include "Base/scene/GameScene.h"
 #include "Base/server/QRSTime.h"
@@ -398,12 +399,11 @@ void RegularDatingController::npcComeOnlineWhileInTexting(NPCState* npc) {
 }
 
 void RegularDatingController::tryToActivateNPC(int npcId) {
-    constexpr std::string_view kMenusChanged = "executionControllerRefreshed";
     const HudLayer& hud = HudLayer::get();
     if (hud.getTopActiveObject() && hud.getTopMenuType() != MenuType::ConversationEndMenu) {
-        return addObserver(kMenusChanged, [this, npcId] { tryToActivateNPC(npcId); });
+        return addObserver(kNotificationExecutionControllerRefreshed, [this, npcId] { tryToActivateNPC(npcId); });
     }
-    removeObserver(kMenusChanged);
+    removeObserver(kNotificationExecutionControllerRefreshed);
     MatchController::get().activateNPC(npcId, /*report=*/false, /*chatNow=*/false);
 }
 

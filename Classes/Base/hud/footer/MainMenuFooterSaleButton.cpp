@@ -6,6 +6,7 @@
 #include "Base/hud/HudLayer.h"
 #include "Base/hud/footer/MainMenuFooter.h"
 #include "Base/hud/footer/MainMenuFooterController.h"
+#include "Base/layout/QELLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Menu.h"
@@ -37,7 +38,8 @@ Action* wiggle() {
 
 void MainMenuFooter::observeSeasonalOffer() {
     if (!SeasonalOfferController::get().canOfferBeActivatedThisSession()) return;
-    for (const char* event : {"seasonalOfferEnded", "qelLayerOnEnter", "qelLayerOnExit"}) {
+    for (std::string_view event :
+         {kNotificationSeasonalOfferEnded, kNotificationQELLayerOnEnter, kNotificationQELLayerOnExit}) {
         addObserver(event, &MainMenuFooter::setSaleButtonVisibility);
     }
 }
