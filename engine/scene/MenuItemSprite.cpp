@@ -51,9 +51,23 @@ void MenuItemSprite::unselected() {
 
 void MenuItemSprite::replaceImage(AutoManagedPtr<Node>& slot, Node* image) {
     if (image == slot) return;
-    removeChild(std::exchange(slot, image));
-    if (image) image->setAnchorPoint(anchor::kBottomLeft);
-    addChild(image);
+    const AutoManagedPtr<Node> old = std::exchange(slot, image);
+    removeChild(old);
+    if (!image) return showCurrentImage();
+    image->setAnchorPoint(anchor::kBottomLeft);
+    addChild(image, old ? old->getLocalZOrder() : image->getLocalZOrder());
+    if (old) {
+        // A picture that replaces another is drawn where that one was: under the children of its z order that the
+        // button holds already, such as its caption. Setting a z order again draws a child after its equals.
+        const int z = image->getLocalZOrder();
+        sortAllChildren();
+        const Children children = getChildren();
+        for (const AutoManagedPtr<Node>& child : children) {
+            if (child.get() == image || child->getLocalZOrder() != z) continue;
+            child->setLocalZOrder(z + 1);
+            child->setLocalZOrder(z);
+        }
+    }
     showCurrentImage();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/AutoreleasePool.h"
 #include "engine/scene/CrossFade.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/scene/MenuItemSprite.h"
 #include "tests/support/SceneTest.h"
 
 using namespace engine;
@@ -186,6 +187,19 @@ TEST_F(Nodes, AreDrawnByLocalOrderThenArrivalAndAboveAllByGlobalOrder) {
 
     director.setOverlay(LayerColor::create(colors::kWhite));
     EXPECT_EQ(colorOnTop(), colors::kWhite);
+}
+
+TEST_F(Nodes, AButtonDrawsANewPictureWhereTheOldOneWasUnderItsChildren) {
+    const auto colorOnTop = [this] { return player.screenshot().at(400, 900).rgb(); };
+    MenuItemSprite& button = add(MenuItemSprite::create(LayerColor::create(colors::kRed), nullptr));
+    Node* caption = LayerColor::create(colors::kGreen);
+    button.addChild(caption);
+    EXPECT_EQ(colorOnTop(), colors::kGreen);
+
+    button.setNormalImage(LayerColor::create(colors::kBlue));
+    EXPECT_EQ(colorOnTop(), colors::kGreen);
+    caption->setVisible(false);
+    EXPECT_EQ(colorOnTop(), colors::kBlue);
 }
 
 TEST_F(Nodes, ACrossFadeShowsBothScenesAndEndsOnTheNewOne) {
