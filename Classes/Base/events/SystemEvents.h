@@ -10,6 +10,8 @@ inline constexpr std::string_view kNotificationAppWillEnterForeground = "3759d0d
 inline constexpr std::string_view kNotificationAppBecameActive = "a9d96c4c-5281-48ef-ae14-a99439ead088";
 inline constexpr std::string_view kNotificationAppLostFocus = "f1c9ba01-6f71-4a9c-8377-231967cdf8e9";
 inline constexpr std::string_view kNotificationAppGainedFocus = "f8d36412-8389-4eb5-a1ea-6f1787ae55ee";
+/// Posted when the game goes on after a short stay in the background.
+inline constexpr std::string_view kNotificationSoftReload = "gameStartedSoftReload";
 inline constexpr std::string_view kNotificationAllNativeAlertsClosed = "cc4c81da-40ab-4dad-9f01-18ba571140bf";
 
 /// Carries the time step, a float.

@@ -9,6 +9,7 @@
 #include "Base/layout/QELDeviceInfo.h"
 #include "Base/nodes/NodeTree.h"
 #include "Base/scene/GameScene.h"
+#include "avatar/creation/AvatarCreateMenu.h"
 #include "platform/bridge/IosFunctions.h"
 #include "platform/notifications/InGameNotificationController.h"
 #include "platform/notifications/InGameNotificationMenu.h"
@@ -62,8 +63,8 @@ bool HudLayer::init(MainLayer& mainLayer, Vec2 position) {
     });
 
     setKeyboardEnabled(true);
-    addObserver("avatarCreateMenuOpen", &HudLayer::avatarCreateMenuOpenNotify);
-    addObserver("avatarCreateMenuClosed", &HudLayer::avatarCreateMenuClosedNotify);
+    addObserver(kNotificationAvatarCreateMenuOpen, &HudLayer::avatarCreateMenuOpenNotify);
+    addObserver(kNotificationAvatarCreateMenuClosed, &HudLayer::avatarCreateMenuClosedNotify);
     return true;
 }
 
@@ -141,7 +142,7 @@ void HudLayer::showNotification(InGameNotificationMenu* banner) {
     const bool inStory = GameScene::get().getStoryState() != StoryState::MainMenu;
     mainLayer_->node(inStory ? "npcNotificationTexting" : "npcNotificationMainMenu").addChild(banner);
     if (banner->isStoryNotification()) {
-        postNotification("showStoriesTabNotificator", false);
+        postNotification(kNotificationShowStoriesTabNotificator, false);
         InGameNotificationController::get().storyNotificationShown();
     }
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "Base/events/ObserverEventHandler.h"
@@ -19,6 +20,9 @@ class QELLayer;
 enum class Show { AtOnce, Queued };
 /// Whether a screen that is open or waiting already is taken again.
 enum class Duplicate { Refuse, Allow };
+
+/// Asks the footer to badge the stories tab. Carries a bool: whether to badge it even while it is the open tab.
+inline constexpr std::string_view kNotificationShowStoriesTabNotificator = "showStoriesTabNotificator";
 
 /// The one place through which the game shows a menu or a popup.
 ///

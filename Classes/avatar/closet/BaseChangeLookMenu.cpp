@@ -81,12 +81,12 @@ void BaseChangeLookMenu::setAppearance() {
 
 void BaseChangeLookMenu::onEnter() {
     BaseClosetMenu::onEnter();
-    postNotification("closetEnter");
+    postNotification(kNotificationClosetEnter);
 }
 
 void BaseChangeLookMenu::exitMenu() {
     setRightHeaderState(HeaderRightState::HideResources);
-    postNotification("closetExit");
+    postNotification(kNotificationClosetExit);
     BaseClosetMenu::exitMenu();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "avatar/closet/BaseClosetMenu.h"
@@ -9,6 +10,10 @@
 
 class CharacterLookProfile;
 enum class OutfitCategory;
+
+// Posted as the closet enters the stage and as it starts to close, for the header to make way.
+inline constexpr std::string_view kNotificationClosetEnter = "closetEnter";
+inline constexpr std::string_view kNotificationClosetExit = "closetExit";
 
 /// The closet in which a hairstyle or an outfit is chosen during a story or a date.
 ///

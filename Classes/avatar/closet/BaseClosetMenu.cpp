@@ -30,7 +30,7 @@ constexpr float kZoomPace = 0.8f;
 
 /// The header dims its back button when it has not heard this for a while.
 void reportTap() {
-    postNotification("tapInClosetMenu");
+    postNotification(kNotificationTapInClosetMenu);
 }
 
 Action* glideTo(float duration, Vec2 position) {

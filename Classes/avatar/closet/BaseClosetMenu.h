@@ -10,6 +10,9 @@ class Model;
 class PlayerLook;
 enum class CharacterGender;
 
+/// Posted at every touch in a closet: the header dims its back button when it has not heard this for a while.
+inline constexpr std::string_view kNotificationTapInClosetMenu = "tapInClosetMenu";
+
 /// What every closet shares: a model that tries looks on, stepped through with arrows or a swipe.
 ///
 /// There are two models, which slide past each other and swap roles at every step. Items, prices and what a

@@ -95,12 +95,12 @@ Handler AvatarCreateMenu::getHandleForSelector(std::string_view name) {
 
 void AvatarCreateMenu::onEnter() {
     BaseClosetMenu::onEnter();
-    postNotification("avatarCreateMenuOpen", this);
+    postNotification(kNotificationAvatarCreateMenuOpen, this);
 }
 
 void AvatarCreateMenu::onExit() {
     BaseClosetMenu::onExit();
-    postNotification("avatarCreateMenuClosed");
+    postNotification(kNotificationAvatarCreateMenuClosed);
 }
 
 // What is chosen

@@ -2,11 +2,16 @@
 
 #include <array>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "avatar/closet/BaseClosetMenu.h"
 #include "avatar/creation/AvatarItems.h"
 #include "avatar/looks/ChangeAvatarType.h"
+
+/// Carries the AvatarCreateMenu.
+inline constexpr std::string_view kNotificationAvatarCreateMenuOpen = "avatarCreateMenuOpen";
+inline constexpr std::string_view kNotificationAvatarCreateMenuClosed = "avatarCreateMenuClosed";
 
 /// The closet in which a new player builds an avatar: a face, hair, an outfit and a background, a tab each.
 ///

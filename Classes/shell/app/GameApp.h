@@ -14,9 +14,6 @@ class GameScene;
 class LoadingScene;
 enum class MenuOpenCause;
 
-/// Posted when the game goes on after a short stay in the background.
-inline constexpr std::string_view kNotificationSoftReload = "gameStartedSoftReload";
-
 /// The application. It owns the long-lived services and the two scenes, and leads the game through its life:
 ///
 ///     launch -> loading -> game -> background -> game (after a short stay), or loading (after a long one)

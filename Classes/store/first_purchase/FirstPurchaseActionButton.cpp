@@ -44,7 +44,8 @@ Handler FirstPurchaseActionButton::getHandleForSelector(std::string_view name) {
 
 void FirstPurchaseActionButton::onEnter() {
     QELLayer::onEnter();
-    for (std::string_view event : {"qelLayerOnEnter", "gemsHUDShown", "gemsHUDHidden"}) {
+    for (std::string_view event :
+         {kNotificationQELLayerOnEnter, kNotificationGemsHUDShown, kNotificationGemsHUDHidden}) {
         addObserver(event, &FirstPurchaseActionButton::updateVisibility);
     }
     addObserver(kNotificationFirstPurchaseOfferEnded, &FirstPurchaseActionButton::updateVisibility);

@@ -266,7 +266,7 @@ void RegularDatingController::pauseStory(bool exit, bool toOtherTab) {
     if (GameApp::get().gameStarted) npc->numberOfNextMessages = 0;
     if (npcTyping) {
         story.onPauseStoryWhileNPCTyping(*npc);
-        if (exit && npc->numberOfNextMessages > 0) postNotification("showStoriesTabNotificator", toOtherTab);
+        if (exit && npc->numberOfNextMessages > 0) postNotification(kNotificationShowStoriesTabNotificator, toOtherTab);
     } else if (thread) {
         npc->lastMessage = lastMessage;
     }

@@ -62,7 +62,7 @@ bool MainMenuFooter::init(Size size) {
 
 void MainMenuFooter::onEnter() {
     BaseTabMenu::onEnter();
-    addObserver("showStoriesTabNotificator", &MainMenuFooter::addStoriesTabNotificator);
+    addObserver(kNotificationShowStoriesTabNotificator, &MainMenuFooter::addStoriesTabNotificator);
     addObserver("profileMenuFullScreenClosed", &MainMenuFooter::playerProfileMenuFullScreenClosed);
     addObserver(kNotificationFrenzyUIRefresh, &MainMenuFooter::removeFrenzyNotificator);
     addObserver("refreshFooterMiniGameTab", [this] { updateMinigameTab(false); });

@@ -105,14 +105,14 @@ void HudHeader::showGems(bool animated) {
     gemsShown_ = true;
     setGemsButtonEnabled(true);
     showResource(getGemsNode(), animated);
-    postNotification("gemsHUDShown");
+    postNotification(kNotificationGemsHUDShown);
 }
 
 void HudHeader::hideGems(bool animated, float delay) {
     gemsShown_ = false;
     setGemsButtonEnabled(false);
     hideResource(getGemsNode(), animated, delay);
-    postNotification("gemsHUDHidden");
+    postNotification(kNotificationGemsHUDHidden);
 }
 
 void HudHeader::showResource(Node& resource, bool animated) {

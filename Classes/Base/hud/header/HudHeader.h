@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "Base/hud/MenuOpenCause.h"
 #include "Base/layout/QELLayer.h"
@@ -8,6 +9,10 @@
 class HudHeaderStateController;
 class RedesignedGemsInAppMenu;
 enum class RewardType;
+
+// Posted when the gem balance slides into view and out of it.
+inline constexpr std::string_view kNotificationGemsHUDShown = "gemsHUDShown";
+inline constexpr std::string_view kNotificationGemsHUDHidden = "gemsHUDHidden";
 
 /// The strip at the top that stays while menus come and go below it: the return button on the left, the gem balance on
 /// the right, and between them whatever the screen on top asks for. It also keeps the one gem shop.

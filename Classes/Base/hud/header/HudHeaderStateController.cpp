@@ -1,6 +1,7 @@
 #include "Base/hud/header/HudHeaderStateController.h"
 
 #include "Base/animation/AnimationController.h"
+#include "Base/events/SystemEvents.h"
 #include "Base/hud/HudLayer.h"
 #include "Base/hud/MainLayer.h"
 #include "Base/hud/header/HudHeader.h"
@@ -10,12 +11,15 @@
 #include "ai_characters/characters/AICharactersController.h"
 #include "ai_characters/chat/AITextingMenu.h"
 #include "ai_characters/chat/AITextingMenuHeader.h"
+#include "avatar/closet/BaseChangeLookMenu.h"
+#include "avatar/closet/BaseClosetMenu.h"
 #include "dating_experiences/tab/DatingExperiencesHeader.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Menu.h"
 #include "minigames/memory/MemoryGameMenuHeader.h"
 #include "story/dating/RegularDatingController.h"
 #include "story/scene/ConversationMenuHeader.h"
+#include "story/scene/bubbles/HintBubble.h"
 #include "texting/thread/TextingMenu.h"
 #include "texting/thread/TextingMenuHeader.h"
 
@@ -200,12 +204,12 @@ void HudHeaderStateController::enableTouch() {
 // The back button in a story
 
 void HudHeaderStateController::observeBackButtonEvents() {
-    addObserver("closetEnter", &HudHeaderStateController::onClosetEnter);
-    addObserver("closetExit", &HudHeaderStateController::onClosetExit);
-    addObserver("tapInClosetMenu", &HudHeaderStateController::onClosetMenuTap);
-    addObserver("gameStartedSoftReload", &HudHeaderStateController::onHudHeaderTapped);
-    addObserver("hintBubbleShown", &HudHeaderStateController::onHintBubbleShown);
-    addObserver("hintBubbleHidden", &HudHeaderStateController::onHintBubbleHidden);
+    addObserver(kNotificationClosetEnter, &HudHeaderStateController::onClosetEnter);
+    addObserver(kNotificationClosetExit, &HudHeaderStateController::onClosetExit);
+    addObserver(kNotificationTapInClosetMenu, &HudHeaderStateController::onClosetMenuTap);
+    addObserver(kNotificationSoftReload, &HudHeaderStateController::onHudHeaderTapped);
+    addObserver(kNotificationHintBubbleShown, &HudHeaderStateController::onHintBubbleShown);
+    addObserver(kNotificationHintBubbleHidden, &HudHeaderStateController::onHintBubbleHidden);
 }
 
 void HudHeaderStateController::fadeBackButton(int opacity) {

@@ -69,13 +69,13 @@ void HintBubble::setSize() {
 
 void HintBubble::onEnter() {
     QELLayer::onEnter();
-    postNotification("hintBubbleShown");
+    postNotification(kNotificationHintBubbleShown);
     rootNode().runAction(AnimationController::getFadeInWithBounce(rootNode(), 0.1f, 0.32f, enterDelay_));
 }
 
 void HintBubble::exitWithAnimation() {
     AnimationController::implodeWithShiftAnimation(rootNode(), 0.1f, 0.32f, 0.08f, scaled(80), 0.16f, [this] {
-        postNotification("hintBubbleHidden");
+        postNotification(kNotificationHintBubbleHidden);
         exitMenu();
     });
 }

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <string_view>
+
 #include "Base/layout/QELLayer.h"
 #include "story/scene/SavedScene.h"
+
+// Posted as the bubble comes and goes, for the header to make way.
+inline constexpr std::string_view kNotificationHintBubbleShown = "hintBubbleShown";
+inline constexpr std::string_view kNotificationHintBubbleHidden = "hintBubbleHidden";
 
 /// A story's hint, at the top of the stage. Posts "hintBubbleShown" and "hintBubbleHidden", for the header to make way.
 class HintBubble : public QELLayer {
