@@ -73,7 +73,7 @@ void recordCollectible(const CollectibleProfile& collectible, QRSPlayer::MediaPu
     QRSPlayer::get().textingMediaPurchased(purchase);
 
     sendEventNotification("collectiblePurchased", 1, collectible.getTypeName());
-    if (purchase.costGems > 0) sendEventNotification("premiumContentBought");
+    if (purchase.costGems > 0) sendEventNotification(kNotificationPremiumContentBought);
     npc->addToBoughtCollectibles(collectible.profileId);
 }
 

@@ -16,6 +16,9 @@ struct DialogueOption;
 enum class ChangeLookType;
 enum class RewardType;
 
+/// A progress event, posted at every sale of premium content for gems.
+inline constexpr std::string_view kNotificationPremiumContentBought = "premiumContentBought";
+
 /// Sells the premium things of stories and chats for gems or gifts, and records and reports each sale.
 ///
 /// `price` is what is paid and `fixedPrice` what it would be without a discount. The actions may be empty, and behave

@@ -64,7 +64,7 @@ void ConversationState::setWwiseSwitch(std::string_view group, std::string_view 
 
 void ConversationState::addDatePoints(float points) {
     datePoints += points;
-    postNotification("datePointsChanged");
+    postNotification(kNotificationDatePointsChanged);
 }
 
 float ConversationState::getDatePointsForVideo() const {

@@ -13,6 +13,8 @@ class ConversationProfile;
 class PlayerLook;
 class StoryEngine;
 
+inline constexpr std::string_view kNotificationDatePointsChanged = "datePointsChanged";
+
 /// How far one chapter has been read, and all that it takes to reopen it just as it was left.
 class ConversationState : public Saved<engine::Ref> {
 public:

@@ -11,6 +11,7 @@
 #include "npcs/state/NPCState.h"
 #include "platform/analytics/AnalyticsController.h"
 #include "shell/state/PlayerState.h"
+#include "store/spending/PurchaseUtilities.h"
 #include "story/conversation/ConversationState.h"
 #include "story/dating/RegularDatingController.h"
 
@@ -94,7 +95,7 @@ void RegularDatingController::premiumLookPurchased(int, int price, ChangeLookTyp
     npc->addToBoughtItems(lookId);
     if (type == ChangeLookType::Outfit) {
         sendEventNotification("premiumDateOutfitPurchased");
-        sendEventNotification("premiumContentBought");
+        sendEventNotification(kNotificationPremiumContentBought);
     }
     QRSRegularStory::get().premiumLookPurchasedInConversation(QRSTime::currentTimeServer(), npc->getNPCId(), type,
                                                               lookId, price);

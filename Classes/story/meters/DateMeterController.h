@@ -2,10 +2,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
+
+/// A progress event, posted by whichever screen ends a date with the meter full.
+inline constexpr std::string_view kNotificationPerfectDateAchieved = "perfectDateAchieved";
 
 /// A degree of success of a date.
 struct DateStage {

@@ -14,6 +14,7 @@
 #include "story/conversation/ConversationState.h"
 #include "story/meters/DateMeterController.h"
 #include "story/meters/LoveMeterHandler.h"
+#include "story/popups/LoveLetterPopup.h"
 #include "texting/thread/TextingMenu.h"
 
 using namespace engine;
@@ -83,11 +84,11 @@ void DateMeterMenu::onEnter() {
 }
 
 void DateMeterMenu::addObservers() {
-    addObserver("datePointsChanged", &DateMeterMenu::onDatePointsChanged);
+    addObserver(kNotificationDatePointsChanged, &DateMeterMenu::onDatePointsChanged);
     if (!boolForKey(Parameters::get().getParameters(), "datePolishEndRewardEnabled") || TextingMenu::get(false)) return;
-    addObserver("perfectDateAchieved", &DateMeterMenu::onEndDateExit);
-    addObserver("dateLetterRejected", &DateMeterMenu::onEndDateExit);
-    addObserver("loveLetterBought", &DateMeterMenu::loveLetterBought);
+    addObserver(kNotificationPerfectDateAchieved, &DateMeterMenu::onEndDateExit);
+    addObserver(kNotificationDateLetterRejected, &DateMeterMenu::onEndDateExit);
+    addObserver(kNotificationLoveLetterBought, &DateMeterMenu::loveLetterBought);
 }
 
 void DateMeterMenu::onExit() {

@@ -160,7 +160,7 @@ void EndDateMenu::finishDate() {
         InGameNotificationController::get().onAspirationMissed(*npcState_->npcProfile);
     }
     npcState_->aspirationsMissedOnADate.clear();
-    if (meterFull_) sendEventNotification("perfectDateAchieved");
+    if (meterFull_) sendEventNotification(kNotificationPerfectDateAchieved);
 
     if (completionCallback_) completionCallback_();
     if (StoryEngine* story = StoryEngine::get()) {

@@ -8,6 +8,8 @@
 #include "engine/actions/DelayedRepeatForever.h"
 #include "npcs/state/NPCState.h"
 #include "platform/analytics/AnalyticsController.h"
+#include "platform/bridge/ApplovinWrapper.h"
+#include "store/frenzy/FrenzyOfferController.h"
 #include "store/spending/PurchaseUtilities.h"
 #include "story/conversation/ConversationController.h"
 #include "story/conversation/ConversationState.h"
@@ -82,23 +84,24 @@ void LoveLetterPopup::onEnter() {
 }
 
 void LoveLetterPopup::addObservers() {
-    for (const auto* event : {"videoAvailabilityChanged", "frenzyUIRefresh", "datePointsChanged"}) {
+    for (std::string_view event :
+         {kNotificationVideoAvailabilityChanged, kNotificationFrenzyUIRefresh, kNotificationDatePointsChanged}) {
         addObserver(event, &LoveLetterPopup::setAppearance);
     }
 }
 
 void LoveLetterPopup::onExit() {
     if (DateMeterController::get().isPerfectDate(conversationState_->datePoints)) {
-        sendEventNotification("perfectDateAchieved");
+        sendEventNotification(kNotificationPerfectDateAchieved);
     } else if (!bought_) {
-        postNotification("dateLetterRejected");
+        postNotification(kNotificationDateLetterRejected);
     }
     QELLayer::onExit();
 }
 
 void LoveLetterPopup::buyButtonClicked() {
     const auto onPaid = [this, kept = AutoManagedPtr<LoveLetterPopup>(this)](const Callback& addPoints) {
-        postNotification("loveLetterBought");
+        postNotification(kNotificationLoveLetterBought);
         bought_ = true;
         addPoints();
         if (isRunning()) exitMenu();

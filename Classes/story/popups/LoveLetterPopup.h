@@ -1,9 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 #include "Base/layout/QELLayer.h"
 
 class ConversationState;
 class NPCState;
+
+inline constexpr std::string_view kNotificationLoveLetterBought = "loveLetterBought";
+inline constexpr std::string_view kNotificationDateLetterRejected = "dateLetterRejected";
 
 /// Offers to make an imperfect date perfect with a love letter, for gems, a gift or videos.
 ///

@@ -43,7 +43,8 @@ void ConversationMenu::animateDateMeterEndDate(Callback next) {
     if (!dateMeterMenu_) return next();
     dateMeterMenu_->animateEndDate(std::move(next));
     ConversationState* date = ConversationController::get().getCurrentConversationState();
-    if (DateMeterController::get().isPerfectDate(date->datePoints)) return sendEventNotification("perfectDateAchieved");
+    if (DateMeterController::get().isPerfectDate(date->datePoints))
+        return sendEventNotification(kNotificationPerfectDateAchieved);
     HudLayer::get().showPopup(
         LoveLetterPopup::create(StoryReadingController::get().getRegularConversationActiveNPCState(), date),
         Show::AtOnce, Duplicate::Allow);

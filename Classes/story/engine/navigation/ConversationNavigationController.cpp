@@ -29,7 +29,7 @@ void ConversationNavigationController::pushConversation(int conversationId, std:
     encoder.add(instructionType, "lastInstructionType");
     histories_[conversationId].push_back(
         {encoder.createString(/*formatted=*/false).value_or(""), std::move(instructionType)});
-    postNotification("conversationHistoryChanged");
+    postNotification(kNotificationConversationHistoryChanged);
 }
 
 void ConversationNavigationController::popConversation(int conversationId, ConversationState& state, int count) {

@@ -8,6 +8,8 @@
 
 class ConversationState;
 
+inline constexpr std::string_view kNotificationConversationHistoryChanged = "conversationHistoryChanged";
+
 /// Keeps snapshots of a conversation, so that a reader who skips can go back; and skips ahead.
 class ConversationNavigationController {
 public:

@@ -13,7 +13,7 @@ bool ConversationNavigationMenu::init(ConversationNavigationController& navigati
     if (!initScreen("ConversationNavigationMenu.plist")) return false;
     navigation_ = &navigation;
     acceptTouches = false;
-    addObserver("conversationHistoryChanged", &ConversationNavigationMenu::refresh);
+    addObserver(kNotificationConversationHistoryChanged, &ConversationNavigationMenu::refresh);
     refresh();
     return true;
 }

@@ -348,5 +348,5 @@ void ChoiceMenu::sendChoiceMadeEvent(const DialogueOption& option, StoryEngine& 
     sendEventNotification("choiceSelected");
     if (!option.isPremium() || !mustBePaidFor(option)) return;
     sendEventNotification("premiumChoiceSelected");
-    sendEventNotification("premiumContentBought");
+    sendEventNotification(kNotificationPremiumContentBought);
 }
