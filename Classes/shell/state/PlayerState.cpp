@@ -99,7 +99,7 @@ void PlayerState::setPlayerGems(int gems) {
         EngagementCampaignsController::get().gemsSpent(spent);
     }
     playerGems_ = gems;
-    postNotification("playerGemsChanged");
+    postNotification(kNotificationPlayerGemsChanged);
 }
 
 void PlayerState::awardPlayerGems(int amount) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Base/saving/Saved.h"
@@ -18,6 +19,8 @@ class LocalizedText;
 class PlayerLook;
 class TraitProfile;
 struct PendingReward;
+
+inline constexpr std::string_view kNotificationPlayerGemsChanged = "playerGemsChanged";
 enum class ChangeAvatarType;
 enum class CharacterGender;
 enum class RewardType;

@@ -106,7 +106,7 @@ void AnimatedIntimacyGift::onEnter() {
     observeAdBonus();
     if (hasAdCallbacks())
         addObserver(kNotificationVideoAvailabilityChanged, &AnimatedIntimacyGift::onAdAvailabilityChanged);
-    addObserver("playerGemsChanged", &AnimatedIntimacyGift::refreshResources);
+    addObserver(kNotificationPlayerGemsChanged, &AnimatedIntimacyGift::refreshResources);
     refreshResources();
     runEnterAnimation();
 }

@@ -107,7 +107,7 @@ void RedesignedGemsInAppMenu::addCreatorCodeSection() {
 
 void RedesignedGemsInAppMenu::onEnter() {
     fitScrollArea();
-    postNotification("inAppOnEnter");
+    postNotification(kNotificationInAppOnEnter);
     InAppMenuHandler::onEnter();
     AppsFlyerController::logInAppOpened();
 
@@ -181,7 +181,7 @@ void RedesignedGemsInAppMenu::exitMenu() {
 void RedesignedGemsInAppMenu::onExit() {
     // Or a purchase on some later visit would pay for what this one was short of.
     setYesNoFunctions({}, {});
-    postNotification("inAppOnExit");
+    postNotification(kNotificationInAppOnExit);
     InAppMenuHandler::onExit();
     if (!HudLayer::exists()) return;
     HudHeader::get().setVisibleVideoNotification();

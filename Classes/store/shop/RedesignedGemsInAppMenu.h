@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "store/purchase/InAppMenuHandler.h"
 
@@ -10,6 +11,10 @@ class BasicGemsOfferProfile;
 class ScrollableLayer;
 struct GemsShopOfferParameters;
 enum class MenuOpenCause;
+
+// Posted as the shop enters the stage and leaves it.
+inline constexpr std::string_view kNotificationInAppOnEnter = "inAppOnEnter";
+inline constexpr std::string_view kNotificationInAppOnExit = "inAppOnExit";
 
 /// The gem shop: the banners of running offers, the packages, and the ways to free gems, in one scrolling column.
 ///

@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "npcs/records/NPCProfile.h"
 #include "npcs/state/NPCState.h"
+#include "store/shop/RedesignedGemsInAppMenu.h"
 #include "story/meters/DateMeterController.h"
 #include "story/meters/DateMeterMenu.h"
 #include "story/meters/LoveMeterHandler.h"
@@ -33,8 +34,8 @@ constexpr float kAvatarFlight = 0.5f;
 }  // namespace
 
 void DateMeterMenu::animateEndDate(Callback callback) {
-    addObserver("inAppOnEnter", &DateMeterMenu::decreaseZOrder);
-    addObserver("inAppOnExit", &DateMeterMenu::increaseZOrder);
+    addObserver(kNotificationInAppOnEnter, &DateMeterMenu::decreaseZOrder);
+    addObserver(kNotificationInAppOnExit, &DateMeterMenu::increaseZOrder);
     endDateCallback_ = std::move(callback);
     endDateMode_ = true;
     speedFactor_ = kEndDateSpeed;

@@ -53,7 +53,7 @@ HudHeader* HudHeader::create(Size size) {
 
 bool HudHeader::init(Size size) {
     if (!QELLayer::init("HudHeader.plist")) return false;
-    addObserver("playerGemsChanged", &HudHeader::refreshGems);
+    addObserver(kNotificationPlayerGemsChanged, &HudHeader::refreshGems);
     addObserver(kNotificationVideoAvailabilityChanged, &HudHeader::refreshGems);
     addObserver(kNotificationRewardedVideoWatched, &HudHeader::setVisibleVideoNotification);
     addObserver("playerProfileMenuNotificatorUpdated", [this] { updatePlayerProfileNotificatorVisibility(true); });
