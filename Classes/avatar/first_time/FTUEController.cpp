@@ -127,7 +127,7 @@ void FTUEController::openFTUEPickStoryGenreMenu() {
             AnalyticsController::ftueGenresChosen(genres);
         }
         SessionState::get().setFTUECompleted();
-        postNotification("ftueCompleted");
+        postNotification(kNotificationFTUECompleted);
         PlayerStateController::get().applyFTUEPlayerState();
         openFTUEProfileCreatingMenu();
     }));

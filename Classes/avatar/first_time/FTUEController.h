@@ -5,6 +5,9 @@
 /// Posted when the welcome gift's popup closes, which ends the first-time flow.
 inline constexpr std::string_view kNotificationWelcomeBundleCollected = "welcomeBundleCollected";
 
+/// Posted once the genres of the first matches are picked, before the profile is made.
+inline constexpr std::string_view kNotificationFTUECompleted = "ftueCompleted";
+
 /// Leads a new player from the privacy policy to the welcome gift.
 ///
 /// It alone knows the order of the steps: each screen is given a callback that stores its result and opens the next.

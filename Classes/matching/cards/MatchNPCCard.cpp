@@ -26,7 +26,6 @@ using namespace engine;
 
 namespace {
 
-constexpr std::string_view kFlipCard = "flipCard";
 constexpr float kQuarterTurnDuration = 0.4f;
 constexpr int kBackZOrder = 2;
 
@@ -274,7 +273,7 @@ void MatchNPCCard::animateFlipCard() {
         if (!profileMenu_) return;
         addChild(profileMenu_, kBackZOrder);
     }
-    addObserver(kFlipCard, &MatchNPCCard::animateFlipCard);
+    addObserver(kNotificationFlipCard, &MatchNPCCard::animateFlipCard);
     setTouchEnabledOnScreen(false);
     if (isCardFront) MatchState::get().profileRead(profile->profileId);
 
@@ -311,6 +310,6 @@ void MatchNPCCard::finishFlip() {
 }
 
 void MatchNPCCard::resetNPCProfileMenu() {
-    removeObserver(kFlipCard);
+    removeObserver(kNotificationFlipCard);
     if (profileMenu_) std::exchange(profileMenu_, nullptr)->exitMenu();
 }

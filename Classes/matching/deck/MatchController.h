@@ -17,6 +17,9 @@
 
 class NPCProfile;
 
+/// Carries a ValueMap of "previousNPC" and "newNPC".
+inline constexpr std::string_view kNotificationNPCSwitched = "npcSwitched";
+
 /// A real NPC can be matched, a premium one must be bought first, and a fake one only fills the deck.
 enum class MatchType { Real = 0, Fake = 1, Premium = 2 };
 

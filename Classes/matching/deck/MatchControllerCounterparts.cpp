@@ -107,5 +107,5 @@ void MatchController::handOverMatch(const NPCProfile& from, const NPCProfile& to
 }
 
 void MatchController::sendNPCSwitchedNotification(int oldNpcId, int newNpcId) {
-    postNotification("npcSwitched", ValueMap{{"previousNPC", oldNpcId}, {"newNPC", newNpcId}});
+    postNotification(kNotificationNPCSwitched, ValueMap{{"previousNPC", oldNpcId}, {"newNPC", newNpcId}});
 }

@@ -24,8 +24,6 @@ using namespace engine;
 
 namespace {
 
-constexpr std::string_view kFTUECompleted = "ftueCompleted";
-
 /// What the sub-tabs above the cards and the buttons below them need of the page's height.
 constexpr float kHeightAroundCards = 348;
 constexpr float kFadeInDuration = 0.4f;
@@ -126,7 +124,7 @@ void MatchMenu::onEnterTransitionDidFinish() {
         reload(Highlight::Allowed);
         addObserver(kNewNPCAppearedInBatch, &MatchMenu::reloadWithEvent);
     } else {
-        addObserver(kFTUECompleted, &MatchMenu::onFTUECompleted);
+        addObserver(kNotificationFTUECompleted, &MatchMenu::onFTUECompleted);
     }
     if (session.welcomeBundleCollected) {
         onWelcomeBundleCollected();
@@ -143,7 +141,7 @@ void MatchMenu::reload(Highlight highlight) {
 }
 
 void MatchMenu::onFTUECompleted() {
-    removeObserver(kFTUECompleted);
+    removeObserver(kNotificationFTUECompleted);
     reload(Highlight::NotAllowed);
     addObserver(kNewNPCAppearedInBatch, &MatchMenu::reloadWithEvent);
 }

@@ -82,7 +82,7 @@ void TrendingProfilesController::onServerProfilesReceived(const ValueMap& profil
         maleNPCIds_ = intsForKey(profiles, "m");
     }
     profilesReceived = true;
-    postNotification("trendingProfilesReceived");
+    postNotification(kNotificationTrendingProfilesReceived);
 }
 
 void TrendingProfilesController::loadPopularProfilesFromParameters() {

@@ -12,6 +12,8 @@ class BaseTabbedMenu;
 class NPCProfile;
 struct HighlightedNPCParameters;
 
+inline constexpr std::string_view kNotificationTrendingProfilesReceived = "trendingProfilesReceived";
+
 /// Chooses the NPCs of the trending grid, once for each load of the game.
 ///
 /// Highlighted NPCs have fixed positions. The others come, shuffled, from the server's lists of popular women and men,

@@ -68,7 +68,7 @@ void NPCProfileMenuShort::onEnter() {
 }
 
 void NPCProfileMenuShort::flipCardClicked() {
-    postNotification("flipCard");
+    postNotification(kNotificationFlipCard);
 }
 
 void NPCProfileMenuShort::traitClicked(MenuItem& button) {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 #include "Base/layout/QELLayer.h"
 
 class NPCProfile;
 enum class MatchCardLocation;
 enum class NPCCategory;
+
+inline constexpr std::string_view kNotificationFlipCard = "flipCard";
 
 /// The back of an NPC's swipe card: avatar, name, quote, traits, a few words about them and their zodiac sign.
 ///

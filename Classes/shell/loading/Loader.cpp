@@ -27,7 +27,6 @@ constexpr float kProgressAssetsDownloaded = 90;
 constexpr float kProgressAwaitingConsent = 95;
 constexpr float kProgressDone = 100;
 
-constexpr std::string_view kTrendingProfilesReceived = "trendingProfilesReceived";
 constexpr std::string_view kMediaDurationUpdated = "mediaDurationUpdated";
 
 }  // namespace
@@ -83,7 +82,7 @@ void Loader::onChatHistoryLoaded() {
         trending.requestTrendingProfiles();
         // After the last session's leftovers have gone out, the next batch would be ten seconds away.
         QRSManager::get().sendRequestsWithoutDelay();
-        addObserver(kTrendingProfilesReceived, &Loader::onTrendingProfilesReceived);
+        addObserver(kNotificationTrendingProfilesReceived, &Loader::onTrendingProfilesReceived);
     }
     downloadAllAssets();
 }
@@ -119,7 +118,7 @@ void Loader::onAssetsDownloadFinished() {
 }
 
 void Loader::onTrendingProfilesReceived() {
-    removeObserver(kTrendingProfilesReceived);
+    removeObserver(kNotificationTrendingProfilesReceived);
     if (!downloadingAssets_) finishLoading();
 }
 
