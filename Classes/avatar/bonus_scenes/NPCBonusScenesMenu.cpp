@@ -36,7 +36,7 @@ void NPCBonusScenesMenu::markAsSeen() {
     BonusScenesUIState& shown = BonusScenesUIState::get();
     shown.removePendingAnnouncements(openProfile::npcId());
     shown.bonusScenesTabSeen = true;
-    postNotification("bonusSceneMenuSeen", openProfile::state());
+    postNotification(kNotificationBonusSceneMenuSeen, openProfile::state());
 }
 
 void NPCBonusScenesMenu::addCards() {

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <string_view>
+
 #include "Base/layout/QELLayer.h"
+
+/// Carries the NPC's state.
+inline constexpr std::string_view kNotificationBonusSceneMenuSeen = "bonusSceneMenuSeen";
 
 /// The gallery's list of bonus scenes. Opening it settles whatever was still to be announced about the NPC's.
 class NPCBonusScenesMenu : public QELLayer {

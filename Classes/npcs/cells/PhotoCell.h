@@ -1,8 +1,12 @@
 #pragma once
 
+#include <string_view>
+
 #include "npcs/cells/PictureCell.h"
 
 class PhotoProfile;
+
+inline constexpr std::string_view kNotificationNPCPhotoDownloaded = "npcPhotoDownloaded";
 
 /// A photo in the gallery's grid. It posts "npcPhotoDownloaded" once its files are there.
 class PhotoCell : public PictureCell {
@@ -17,5 +21,5 @@ public:
 
 private:
     RewardType getRewardType() const override { return RewardType::Image; }
-    void onDownloaded() override { postNotification("npcPhotoDownloaded"); }
+    void onDownloaded() override { postNotification(kNotificationNPCPhotoDownloaded); }
 };

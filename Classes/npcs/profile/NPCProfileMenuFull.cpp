@@ -177,7 +177,7 @@ void NPCProfileMenuFull::unmatchButtonClicked() {
         LocalizedText::createAndTranslate("Are you sure?"), LocalizedText::createAndTranslate("UNMATCH"), onConfirm,
         LocalizedText::createAndTranslate("CANCEL"), [logAnswer] { logAnswer("CANCEL"); }, /*fit=*/true);
     if (!popup) return;
-    popup->addObserver("npcUnmatched", [popup] { popup->exitMenu(); });
+    popup->addObserver(kNotificationNPCUnmatched, [popup] { popup->exitMenu(); });
     HudLayer::get().showPopup(popup, Show::Queued, Duplicate::Allow);
 
     constexpr int kNone = AnalyticsController::kNone;

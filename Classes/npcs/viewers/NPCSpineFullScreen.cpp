@@ -9,6 +9,7 @@
 #include "npcs/records/VideoProfile.h"
 #include "npcs/viewers/GalleryViews.h"
 #include "platform/sound/WwiseWrapper.h"
+#include "texting/chats/ChatController.h"
 
 using namespace engine;
 
@@ -34,7 +35,7 @@ bool NPCSpineFullScreen::init(const VideoProfile& video, Node& origin, float sca
     npcId_ = openProfile::npcId();
     originSize_ = origin.getContentSize();
     originCentre_ = origin.convertToWorldSpace(originSize_.center());
-    addObserver("activeNPCMenuClosing", &NPCSpineFullScreen::exitMenu);
+    addObserver(kNotificationActiveNPCMenuClosing, &NPCSpineFullScreen::exitMenu);
     createLevelSpine(scale);
     createSpineHolder();
     return true;

@@ -14,6 +14,7 @@
 #include "npcs/records/AudioProfile.h"
 #include "npcs/viewers/GalleryViews.h"
 #include "platform/sound/WwiseWrapper.h"
+#include "texting/chats/ChatController.h"
 
 using namespace engine;
 
@@ -37,7 +38,7 @@ bool OpenAudioMenu::init(int audioId) {
     npcId_ = openProfile::npcId();
     duration_ = WwiseWrapper::get().getMediaDuration(audio_->getEventName(npcId_));
     setAppearance();
-    addObserver("activeNPCMenuClosing", &OpenAudioMenu::exitMenu);
+    addObserver(kNotificationActiveNPCMenuClosing, &OpenAudioMenu::exitMenu);
     playMusic();
     return true;
 }

@@ -14,6 +14,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "npcs/cells/CollectiblePrice.h"
+#include "npcs/cells/PhotoCell.h"
 #include "npcs/profile/OpenProfile.h"
 #include "npcs/records/NPCProfile.h"
 #include "npcs/records/PhotoProfile.h"
@@ -23,6 +24,7 @@
 #include "store/rewards/RewardType.h"
 #include "store/spending/PurchaseUtilities.h"
 #include "story/meters/LovePointsAnimatedIcon.h"
+#include "texting/chats/ChatController.h"
 
 using namespace engine;
 
@@ -55,9 +57,9 @@ bool OpenPhotoMenu::init(int photoId, BoughtCallback onBought) {
     onBought_ = std::move(onBought);
 
     setAppearance();
-    addObserver("activeNPCMenuClosing", &OpenPhotoMenu::exitMenu);
+    addObserver(kNotificationActiveNPCMenuClosing, &OpenPhotoMenu::exitMenu);
     addObserver(kNotificationFrenzyUIRefresh, &OpenPhotoMenu::setAppearance);
-    addObserver("npcPhotoDownloaded", &OpenPhotoMenu::setAppearance);
+    addObserver(kNotificationNPCPhotoDownloaded, &OpenPhotoMenu::setAppearance);
     addObserver(kNotificationAppWillEnterForeground, &OpenPhotoMenu::onEnterForeground);
     setNodeValues();
     return true;

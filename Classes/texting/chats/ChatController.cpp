@@ -63,7 +63,7 @@ void ChatController::scheduleJustMatchedNPCForRemoval() {
     if (const double now = QRSTime::currentTimeServer(); deadline <= now) {
         QRSMatch::get().justMatchedNPCTimeout(npcId, now);
         npcs.removeFirstJustMatchedNPC();
-        postNotification("justMatchedNPCsUpdated", npcId);
+        postNotification(kNotificationJustMatchedNPCsUpdated, npcId);
     }
     // After a lapse this is due already, so the next match is looked at in the next frame.
     if (!npcs.justMatchedNPCs.empty()) {
@@ -86,7 +86,7 @@ void ChatController::unmatchNPC(int npcId, bool autoUnmatch) {
 
     QRSMatch::get().NPCUnmatched(now, npcId, autoUnmatch);
     ActiveNPCsState::get().unmatchNPC(npcId, now);
-    postNotification("npcUnmatched", npcId);
+    postNotification(kNotificationNPCUnmatched, npcId);
 }
 
 const NPCProfile* ChatController::getCurrentNPCMenuProfile() const {
@@ -96,6 +96,6 @@ const NPCProfile* ChatController::getCurrentNPCMenuProfile() const {
 void ChatController::closeActiveNPCMenu(int npcId) {
     const NPCProfile* shown = getCurrentNPCMenuProfile();
     if (!shown || shown->profileId != npcId) return;
-    postNotification("activeNPCMenuClosing");
+    postNotification(kNotificationActiveNPCMenuClosing);
     if (activeNPCMenu) activeNPCMenu->exitMenu();
 }

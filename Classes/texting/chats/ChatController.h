@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,12 @@
 class NPCProfile;
 class NPCProfileMenuFull;
 class NPCState;
+
+// Each carries the NPC's id, an int.
+inline constexpr std::string_view kNotificationJustMatchedNPCsUpdated = "justMatchedNPCsUpdated";
+inline constexpr std::string_view kNotificationNPCUnmatched = "npcUnmatched";
+/// Closes whatever shows the NPC whose profile is closing.
+inline constexpr std::string_view kNotificationActiveNPCMenuClosing = "activeNPCMenuClosing";
 
 /// The rules behind the chat list: the order of the chats, how long a new match waits, and unmatching.
 class ChatController : public engine::Ref, public ThreadJobScheduler {

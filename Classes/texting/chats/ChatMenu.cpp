@@ -10,7 +10,9 @@
 #include "Base/touch/ScrollableLayer.h"
 #include "Base/values/ValueAccessors.h"
 #include "ai_characters/characters/AICharactersController.h"
+#include "avatar/bonus_scenes/NPCBonusScenesMenu.h"
 #include "engine/render/ClippingRectangleNode.h"
+#include "matching/deck/MatchController.h"
 #include "npcs/profile/NPCProfileMenuFull.h"
 #include "npcs/state/ActiveNPCsState.h"
 #include "npcs/state/NPCState.h"
@@ -87,11 +89,11 @@ bool ChatMenu::init() {
 }
 
 void ChatMenu::addObservers() {
-    addObserver("justMatchedNPCsUpdated", &ChatMenu::justMatchedRefresh);
-    addObserver("npcUnmatched", &ChatMenu::regularNpcUnmatched);
-    addObserver("npcSwitched", &ChatMenu::replaceSwitchedNPC);
+    addObserver(kNotificationJustMatchedNPCsUpdated, &ChatMenu::justMatchedRefresh);
+    addObserver(kNotificationNPCUnmatched, &ChatMenu::regularNpcUnmatched);
+    addObserver(kNotificationNPCSwitched, &ChatMenu::replaceSwitchedNPC);
     addObserver(kNotificationNPCOnlineStatusUpdated, &ChatMenu::updateActiveChatNode);
-    addObserver("bonusSceneMenuSeen", &ChatMenu::updateActiveChatNode);
+    addObserver(kNotificationBonusSceneMenuSeen, &ChatMenu::updateActiveChatNode);
     addObserver(kNotificationNPCLoveMeterUpdated, &ChatMenu::updateLoveMeterPoints);
     addObserver(kNotificationCollectibleSeen, &ChatMenu::hideNotificatorIfNeeded);
     if (FrenzyOfferController::get().isDiscountAvailableForSpecificNPCs()) {

@@ -8,6 +8,7 @@
 #include "platform/analytics/AnalyticsController.h"
 #include "store/spending/PurchaseUtilities.h"
 #include "texting/chats/ChatAvatar.h"
+#include "texting/chats/ChatController.h"
 
 RestoreChatMenu* RestoreChatMenu::create(int npcId) {
     return engine::createObjectFunction<RestoreChatMenu>(npcId);
@@ -23,7 +24,7 @@ bool RestoreChatMenu::init(int npcId) {
     showChatAvatar(node("avatarNode"), *npc, "chat_match_mask.webp");
     setLabel("nameLabel", npc->name);
     setLabel("keepChatGemAmount", LocalizedText::createFromInteger(gemCost_));
-    addObserver("justMatchedNPCsUpdated", &RestoreChatMenu::onNPCUnmatched);
+    addObserver(kNotificationJustMatchedNPCsUpdated, &RestoreChatMenu::onNPCUnmatched);
     return true;
 }
 

@@ -80,5 +80,5 @@ void TextingSpineFullScreen::giveClipBack() {
 void TextingSpineFullScreen::onExit() {
     giveClipBack();
     QELLayer::onExit();
-    postNotification("textingVideoFinished");
+    postNotification(kNotificationTextingVideoFinished);
 }

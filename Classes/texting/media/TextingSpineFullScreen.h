@@ -1,6 +1,11 @@
 #pragma once
 
+#include <string_view>
+
 #include "Base/layout/QELLayer.h"
+
+/// Posted once the clip is back in its bubble.
+inline constexpr std::string_view kNotificationTextingVideoFinished = "textingVideoFinished";
 
 /// Borrows a clip from its bubble, grows it to the width of the screen while it plays, and shrinks it back.
 class TextingSpineFullScreen : public QELLayer {

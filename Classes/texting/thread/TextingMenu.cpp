@@ -21,6 +21,7 @@
 #include "story/engine/profiles/DialogueOption.h"
 #include "texting/bubbles/TextingNewMessageBubble.h"
 #include "texting/media/TextingMediaBubble.h"
+#include "texting/media/TextingSpineFullScreen.h"
 #include "texting/thread/BubbleStack.h"
 
 using namespace engine;
@@ -103,7 +104,7 @@ void TextingMenu::addSeasonalBackground() {
 
 void TextingMenu::addObservers() {
     addObserver(kNotificationScrollStopped, &TextingMenu::onScrollAction);
-    addObserver("textingVideoFinished", &TextingMenu::setHeaderState);
+    addObserver(kNotificationTextingVideoFinished, &TextingMenu::setHeaderState);
     addObserver(kNotificationFrenzyUIRefresh, &TextingMenu::setChoiceButtonsAppearance);
 }
 
