@@ -16,6 +16,7 @@
 #include "platform/sound/WwiseWrapper.h"
 #include "story/engine/profiles/StoryInstructionProfileShowMedia.h"
 #include "story/engine/profiles/StoryInstructionProfileShowShortAudio.h"
+#include "texting/thread/TextingMenuHeader.h"
 
 using namespace engine;
 
@@ -156,7 +157,7 @@ void TextingAudioBubble::onMediaUnlocked() {
 void TextingAudioBubble::playClicked() {
     if (playing_) return;
     playSound(event_);
-    addObserver("avatarClicked", &TextingAudioBubble::stopPlaying);
+    addObserver(kNotificationAvatarClicked, &TextingAudioBubble::stopPlaying);
     node("playBtn").setVisible(false);
     node("stopBtn").setVisible(true);
 
@@ -172,6 +173,6 @@ void TextingAudioBubble::playClicked() {
 
 void TextingAudioBubble::stopPlaying() {
     if (!stopSound()) return;
-    removeObserver("avatarClicked");
+    removeObserver(kNotificationAvatarClicked);
     resetPlayNode();
 }

@@ -112,7 +112,7 @@ void TextingMenuHeader::avatarClicked() {
     if (GameScene::get().isStoryCameraMoving() || (chapter && chapter->onADate)) return;
 
     HudLayer::get().clearAllPopups();
-    postNotification("avatarClicked");
+    postNotification(kNotificationAvatarClicked);
     ChatMenu::openNpcProfile(*npc_->npcProfile, GalleryTab::Photos, MenuOpenCause::Direct);
     OnboardingController::get().hideActiveHint();
 }

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <string_view>
+
 #include "Base/layout/QELLayer.h"
 
 class LoveMeterHandler;
 class NPCState;
 struct SeenCollectible;
+
+/// Posted when a tap on the NPC's picture opens the profile.
+inline constexpr std::string_view kNotificationAvatarClicked = "avatarClicked";
 
 /// The centre of the HUD header in a text thread: the NPC's picture, name, online dot and love meter. A tap on the
 /// picture opens the NPC's profile.
