@@ -153,6 +153,8 @@ layout("AspirationRewardPopup", node(
     node("iconNode", size=200, at=(MID, FULL - 280)), size=(POPUP_WIDTH, 820)))
 
 translations("es", {"texts": {
+    "About me": "Sobre mí", "Profile": "Perfil", "FREE": "GRATIS", "UNLOCK": "DESBLOQUEAR", "CANCEL": "CANCELAR",
+    "Unmatch": "Deshacer match", "UNMATCH": "DESHACER MATCH", "Are you sure?": "¿Seguro?", "Date": "Cita",
     "PHOTOS": "FOTOS", "VIDEOS": "VÍDEOS", "AUDIOS": "AUDIOS", "ASPIRATIONS": "ASPIRACIONES", "DATES": "CITAS",
     "PERSONAL INFO": "INFORMACIÓN PERSONAL", "BONUS SCENES": "ESCENAS EXTRA", "Start over?": "¿Empezar de nuevo?",
     "Your story together will begin again from the first message.": "Vuestra historia volverá a empezar desde el primer mensaje.",

@@ -162,6 +162,7 @@ layout("LovePointsIcon", node(
     size=96, at=(0, 0), anchor="bottom_left"))
 
 translations("es", {"texts": {
+    "Watch a video": "Ver un vídeo", "Video": "Vídeo",
     "The date is over": "La cita ha terminado", "Make it perfect": "Hazla perfecta", "Perfect date!": "¡Cita perfecta!",
     "Your gift made it perfect!": "¡Tu regalo la hizo perfecta!", "Write a love letter": "Escribe una carta de amor",
     "A perfect date earns the most love.": "Una cita perfecta da más amor.", "Send it": "Enviar",
