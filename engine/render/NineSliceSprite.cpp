@@ -51,6 +51,8 @@ void NineSliceSprite::draw(Renderer& renderer, const Mat4& transform) {
     const Size size = getContentSize();
     const Size picture = getTextureRect().size;
     if (!renderer.isRecording() || size.isEmpty() || picture.isEmpty()) return;
+    // Before the grid is worked out, which costs more than the test.
+    if (!renderer.wouldShow({{}, size}, transform)) return;
 
     Insets insets = getInsets();
     if (isFlippedX()) std::swap(insets.left, insets.right);

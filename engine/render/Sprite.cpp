@@ -90,7 +90,7 @@ void Sprite::loadFromDict(const ValueMap& dict, float scale) {
 
 void Sprite::draw(Renderer& renderer, const Mat4& transform) {
     const Size size = getContentSize();
-    if (!renderer.isRecording() || size.isEmpty()) return;
+    if (!renderer.isRecording() || size.isEmpty() || !renderer.wouldShow({{}, size}, transform)) return;
 
     const Vec2 topLeft = texCoordAt(anchor::kTopLeft);
     const Vec2 extent = texCoordAt(anchor::kBottomRight) - topLeft;

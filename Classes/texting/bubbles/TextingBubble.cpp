@@ -4,9 +4,18 @@
 
 #include "Base/layout/QELWidget.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Mat4.h"
+#include "engine/render/Renderer.h"
 #include "platform/sound/WwiseWrapper.h"
 
 using namespace engine;
+
+namespace {
+
+/// In design points: how far a bubble's avatar, tail and reactions may reach past its box.
+constexpr float kReachPastTheBox = 160;
+
+}  // namespace
 
 void TextingBubble::playTextSent() {
     WwiseWrapper::get().playUISoundEffect("uisfx_textsend");
@@ -24,6 +33,13 @@ bool TextingBubble::initBubble(std::string_view layoutFile, Size size) {
     setTouchEnabled(false);
     setIgnoreAnchorPointForPosition(false);
     return true;
+}
+
+void TextingBubble::visit(Renderer& renderer, const Mat4& parentTransform) {
+    const float reach = scaled(kReachPastTheBox);
+    const Rect box({-reach, -reach}, getContentSize() + Size(reach, reach) * 2);
+    if (renderer.isRecording() && !renderer.wouldShow(box, parentTransform * getNodeToParentTransform())) return;
+    QELLayer::visit(renderer, parentTransform);
 }
 
 void TextingBubble::animateBubble(float delaySeconds, Callback finished) {

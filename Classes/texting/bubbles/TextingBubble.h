@@ -32,6 +32,9 @@ public:
     virtual void highlightAsNewMessage() {}
     virtual void removeNewMessageHighlight() {}
 
+    /// Skips the bubble while it is far out of sight: a long thread holds thousands, of which a screenful shows.
+    void visit(engine::Renderer& renderer, const engine::Mat4& parentTransform) override;
+
 protected:
     /// Of the NPC's bubbles.
     static constexpr engine::Color3B kReceivedColor{229, 235, 241};

@@ -1,0 +1,167 @@
+// What the loading worker and the login cost as the content grows: the tables, and a saved game with many matches.
+// Each input is the sample content, copied with new ids until it is as large as asked.
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+#include <benchmark/benchmark.h>
+
+#include "Base/app/BaseApp.h"
+#include "Base/content/GameProfile.h"
+#include "Base/content/Parameters.h"
+#include "Base/localization/LocalizationController.h"
+#include "Base/saving/Decoder.h"
+#include "Base/saving/Encoder.h"
+#include "Base/saving/FieldList.h"
+#include "Base/saving/Saved.h"
+#include "Base/threads/ThreadController.h"
+#include "Base/util/JsonHelpers.h"
+#include "bench/support/BenchFolders.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Files.h"
+#include "engine/core/Settings.h"
+#include "engine/render/View.h"
+#include "engine/scene/Director.h"
+#include "host/java/JavaSide.h"
+#include "npcs/records/NPCProfile.h"
+#include "npcs/state/ActiveNPCsState.h"
+#include "shell/state/GameState.h"
+#include "shell/state/GameStateOwner.h"
+#include "shell/state/SaveGameController.h"
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+namespace {
+
+constexpr double kNow = 1749643200;
+
+using Tables = std::map<std::string, ValueVector>;
+
+/// The pack's tables: its files that list records with ids.
+Tables sampleTables() {
+    Tables tables;
+    for (const auto& entry : fs::directory_iterator(bench::contentFolder() + "/pack")) {
+        if (entry.path().extension() != ".json") continue;
+        auto records = orvautils::json::toValueVector(readFile(entry.path().string()).value_or(""));
+        const auto hasId = [](const Value& record) {
+            return record.isMap() && record.asValueMap().contains("profileId");
+        };
+        if (records && !records->empty() && std::ranges::all_of(*records, hasId)) {
+            tables[entry.path().stem().string()] = std::move(*records);
+        }
+    }
+    return tables;
+}
+
+/// The table's records, copied until there are `count`. A copy's id is the original's plus a multiple of a stride
+/// above every id, so that no two share one.
+ValueVector grown(const ValueVector& records, std::size_t count) {
+    int stride = 1;
+    for (const Value& record : records) stride = std::max(stride, record.asValueMap().at("profileId").asInt() + 1);
+    ValueVector copies;
+    copies.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        ValueMap copy = records[i % records.size()].asValueMap();
+        copy["profileId"] = copy.at("profileId").asInt() + static_cast<int>(i / records.size()) * stride;
+        copies.emplace_back(std::move(copy));
+    }
+    return copies;
+}
+
+/// The runtime below the game, with the content services and a game state, on the sample pack. Tables written to
+/// `tables` take the place of the pack's.
+struct ContentFloor {
+    ContentFloor() {
+        FileUtils::get().mount(bench::contentFolder() + "/pack", data.path());
+        FileUtils::get().addSearchPath(tables.path(), true);
+        Settings::get().open(data.path() + "settings.plist");
+        java.loadLibrary();
+        parameters.loadAll();
+    }
+    ~ContentFloor() {
+        java.unloadLibrary();
+        director.end();
+        director.mainLoop();
+        Settings::get().close();
+    }
+
+    void ship(const std::string& table, const ValueVector& records) const {
+        tables.write(table + ".json", orvautils::json::fromValueVector(records));
+    }
+
+    bench::ScratchFolder data;
+    bench::ScratchFolder tables;
+    View view;
+    Director director;
+    BaseApp app;
+    ThreadController threads;
+    host::JavaSide java{data.path()};
+    GameProfile content;
+    Parameters parameters;
+    LocalizationController localization;
+    GameStateOwner owner;
+};
+
+/// Every table of the pack, each keeping its share of the records.
+void LoadTables(benchmark::State& state) {
+    const Tables sample = sampleTables();
+    std::size_t sampleCount = 0;
+    for (const auto& [name, records] : sample) sampleCount += records.size();
+
+    ContentFloor floor;
+    const auto wanted = static_cast<double>(state.range(0));
+    std::size_t count = 0;
+    for (const auto& [name, records] : sample) {
+        const auto share = static_cast<std::size_t>(std::max(1.0, wanted * records.size() / sampleCount + 0.5));
+        floor.ship(name, grown(records, share));
+        count += share;
+    }
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const auto& [name, records] : sample) floor.content.unload(name);
+        state.ResumeTiming();
+        for (const auto& [name, records] : sample) {
+            if (!floor.content.load(name)) return state.SkipWithError(("The table " + name + " does not load").c_str());
+        }
+    }
+    state.counters["records"] = static_cast<double>(count);
+}
+
+BENCHMARK(LoadTables)->Arg(50'000)->Arg(500'000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+/// The top of a saved game, as the login reads it.
+struct SavedGame : Saved<> {
+    std::string encodeType() const override { return "SaveGame"; }
+    void listFields(FieldList& field) override { field(GameState::get().encodeType(), GameState::get()); }
+};
+
+/// A player matched with that many NPCs, each a copy of one of the sample's.
+void DecodeSave(benchmark::State& state) {
+    const Tables sample = sampleTables();
+    ContentFloor floor;
+    const auto matches = static_cast<std::size_t>(state.range(0));
+    for (const auto& [name, records] : sample) floor.ship(name, name == "npcs" ? grown(records, matches) : records);
+    if (!floor.content.loadAll()) return state.SkipWithError("The tables do not load");
+
+    floor.owner.createGameStates();
+    for (const NPCProfile* npc : floor.content.getProfiles(tables::kNPCs)) {
+        ActiveNPCsState::get().createNPCState(*npc, kNow);
+    }
+    const std::string saved = SaveGameController::encodeSavedGame();
+
+    for (auto _ : state) {
+        Decoder decoder;
+        decoder.loadFromString(saved);
+        floor.owner.createGameStates();
+        SavedGame().initWithDecoder(decoder);
+    }
+    state.counters["matches"] = static_cast<double>(ActiveNPCsState::get().getActivatedNPCStates().size());
+    state.counters["bytes"] = static_cast<double>(saved.size());
+}
+
+BENCHMARK(DecodeSave)->Arg(300)->Arg(3'000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9);
+
+}  // namespace
