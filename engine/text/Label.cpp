@@ -38,10 +38,9 @@ Mat4 snappedToPixels(Mat4 transform, Vec2 corner, float pixelsPerPoint) {
 
 /// The text as it was last rasterised.
 struct Label::Picture {
-    Picture(RasterisedText text, float pixelsPerPoint) : rect(text.rect), pixelsPerPoint(pixelsPerPoint) {
-        const PixelSize size = text.image.size();
-        texture = makeManaged<Texture>(size, [image = std::move(text.image)]() mutable { return std::move(image); });
-    }
+    Picture(TextPicture text, float pixelsPerPoint)
+        : texture(makeManaged<Texture>(text.size, std::move(text.paint))), rect(text.rect),
+          pixelsPerPoint(pixelsPerPoint) {}
 
     AutoManagedPtr<Texture> texture;
     Rect rect;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <mutex>
 #include <string_view>
 
@@ -22,10 +24,13 @@ struct TextMetrics {
     float endX = 0;
 };
 
-struct RasterisedText {
-    Image image;
-    /// Where the image lies, in points from the bottom left corner of the text's box.
+/// A text's picture, whose place is known at once and whose pixels are painted only when they are wanted.
+struct TextPicture {
+    PixelSize size;
+    /// Where the picture lies, in points from the bottom left corner of the text's box.
     Rect rect;
+    /// May be called on any thread, and more than once.
+    std::function<Image()> paint;
 };
 
 /// Measures and rasterises text, for any thread. The fonts are not opened before the first text needs them.
@@ -35,7 +40,8 @@ public:
     ~Typesetter();
 
     TextMetrics measure(std::string_view text, const TextStyle& style);
-    RasterisedText rasterise(std::string_view text, const TextStyle& style, float pixelsPerPoint);
+    /// Lays the text out now, and leaves painting it to the picture.
+    TextPicture rasterise(std::string_view text, const TextStyle& style, float pixelsPerPoint);
 
 private:
     Fonts& fonts();

@@ -158,7 +158,7 @@ private:
 
 }  // namespace
 
-RasterisedText paintText(const Paragraph& paragraph, const TextStyle& style, float pixelsPerPoint) {
+TextPlacement placeText(const Paragraph& paragraph, const TextStyle& style, float pixelsPerPoint) {
     const Rect ink = inkOf(paragraph, style);
     const float scale = std::min(pixelsPerPoint, kLongestSide / std::max({ink.size.width, ink.size.height, 1.f}));
 
@@ -167,18 +167,21 @@ RasterisedText paintText(const Paragraph& paragraph, const TextStyle& style, flo
     const Vec2 corner{std::floor(ink.minX() * scale) - kSpare, std::floor(ink.minY() * scale) - kSpare};
     const Size size{std::ceil(ink.maxX() * scale) + kSpare - corner.x,
                     std::ceil(ink.maxY() * scale) + kSpare - corner.y};
-    Image image({static_cast<int>(size.width), static_cast<int>(size.height)}, colors::kTransparent);
+    const Vec2 bottomLeft{corner.x / scale, paragraph.metrics().box.height - (corner.y + size.height) / scale};
+    return {scale, corner, {static_cast<int>(size.width), static_cast<int>(size.height)}, {bottomLeft, size / scale}};
+}
+
+Image paintText(const Paragraph& paragraph, const TextStyle& style, const TextPlacement& placement) {
+    Image image(placement.size, colors::kTransparent);
     {
-        Painter painter(paragraph, scale, image, corner);
+        Painter painter(paragraph, placement.scale, image, placement.corner);
         painter.paintLetters(style.color, style.outline);
         painter.paintEmoji();
         if (style.strikethrough) painter.strikeThrough(style.color);
         if (style.shadow) painter.castShadow(*style.shadow);
     }
     for (Color4B& pixel : image.pixels()) std::swap(pixel.r, pixel.b);  // Cairo keeps blue first.
-
-    const Vec2 bottomLeft{corner.x / scale, paragraph.metrics().box.height - (corner.y + size.height) / scale};
-    return {std::move(image), {bottomLeft, size / scale}};
+    return image;
 }
 
 }  // namespace engine
