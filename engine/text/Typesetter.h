@@ -5,6 +5,7 @@
 #include <string>
 #include <mutex>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Service.h"
 #include "engine/render/Image.h"
@@ -13,6 +14,7 @@
 namespace engine {
 
 class Fonts;
+class Paragraph;
 
 struct TextMetrics {
     /// The style's dimensions, with each side of 0 replaced by what the text needs.
@@ -44,10 +46,16 @@ public:
     TextPicture rasterise(std::string_view text, const TextStyle& style, float pixelsPerPoint);
 
 private:
+    struct Laid;
+
     Fonts& fonts();
+    /// Call with the mutex held.
+    const Paragraph& paragraph(std::string_view text, const TextStyle& style);
 
     std::mutex mutex_;
     std::unique_ptr<Fonts> fonts_;
+    /// The latest paragraphs, the last used first: a label is measured, placed and painted from one layout.
+    std::vector<std::unique_ptr<Laid>> recent_;
 };
 
 }  // namespace engine
