@@ -51,7 +51,10 @@ void GpuTextures::discardMipmaps(Texture& texture) {
 void GpuTextures::deleteUnused() {
     std::erase_if(entries_, [](const auto& item) {
         const Entry& entry = item.second;
-        const bool unused = entry.texture->getReferenceCount() == 1;
+        // A picture from a file that nothing but the texture cache holds is on no node, so it can wait in the cache
+        // as the bytes of its file, and be decoded again should a node show it.
+        const int holders = entry.texture->getReferenceCount();
+        const bool unused = holders == 1 || (holders == 2 && !entry.texture->getFileName().empty());
         if (unused) glDeleteTextures(1, &entry.name);
         return unused;
     });

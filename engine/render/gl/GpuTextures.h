@@ -19,6 +19,7 @@ public:
     GLuint bind(Texture& texture, bool minified = false);
     /// For after the texture has been drawn into.
     void discardMipmaps(Texture& texture);
+    /// Lets go of the textures that no node holds any longer.
     void deleteUnused();
 
 private:
