@@ -2,10 +2,12 @@
 // from one reload to the next. Rasterising is left out, since a phone's GPU does it.
 
 #include <algorithm>
+#include <chrono>
+#include <exception>
 #include <filesystem>
-#include <malloc.h>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include "Base/content/GameProfile.h"
 #include "Base/layout/QELLayer.h"
@@ -151,7 +153,12 @@ void ScrollThread(benchmark::State& state) {
     state.counters["p99_ms"] = bench::percentile(frames, 0.99);
 }
 
-BENCHMARK(guarded<ScrollThread>)->Name("ScrollThread")->Arg(200)->Arg(2'000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(guarded<ScrollThread>)
+    ->Name("ScrollThread")
+    ->Arg(200)
+    ->Arg(2'000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 /// What the process holds once the game has started again, without the memory that the allocator keeps for later.
 double settledMiB(host::Player& player) {

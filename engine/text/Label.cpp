@@ -39,7 +39,8 @@ Mat4 snappedToPixels(Mat4 transform, Vec2 corner, float pixelsPerPoint) {
 /// The text as it was last rasterised.
 struct Label::Picture {
     Picture(TextPicture text, float pixelsPerPoint)
-        : texture(makeManaged<Texture>(text.size, std::move(text.paint))), rect(text.rect),
+        : texture(makeManaged<Texture>(text.size, std::move(text.paint))),
+          rect(text.rect),
           pixelsPerPoint(pixelsPerPoint) {}
 
     AutoManagedPtr<Texture> texture;

@@ -48,9 +48,8 @@ TextPicture Typesetter::rasterise(std::string_view text, const TextStyle& style,
 }
 
 const Paragraph& Typesetter::paragraph(std::string_view text, const TextStyle& style) {
-    const auto same = std::ranges::find_if(recent_, [&](const auto& laid) {
-        return laid->text == text && laid->style == style;
-    });
+    const auto same =
+        std::ranges::find_if(recent_, [&](const auto& laid) { return laid->text == text && laid->style == style; });
     if (same != recent_.end()) {
         std::rotate(recent_.begin(), same, same + 1);
     } else {

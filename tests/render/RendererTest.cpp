@@ -200,6 +200,22 @@ TEST_F(Rendering, TheCacheSharesATextureUntilItIsRemoved) {
     EXPECT_EQ(shot.at(120, 20), kGray);
 }
 
+TEST_F(Rendering, APictureThatLeftTheScreenComesBackFromTheCacheAsItWas) {
+    Sprite* first = &add(placed(Sprite::create(quadrants("photo.png")), {}));
+    EXPECT_EQ(look().at(20, 20), kBlue);
+
+    // Off every node, the picture is let go of on the GPU, and kept as the bytes of the file that it was read from.
+    first->removeFromParent();
+    EXPECT_EQ(look().at(20, 20), kBlack);
+    picture("photo.png", 100, [](int, int) { return kGray; });
+
+    Sprite& again = add(placed(Sprite::create("photo.png"), {100, 0}));
+    EXPECT_EQ(again.getTexture(), TextureCache::get().addImage("photo.png"));
+    const Shot shot = look();
+    EXPECT_EQ(shot.at(120, 20), kBlue);
+    EXPECT_EQ(shot.at(170, 80), kGreen);
+}
+
 TEST_F(Rendering, AShaderThatDoesNotCompileIsLoggedOnceAndDrawsAsTheDefault) {
     data.write("early.fsh", "void main() { nonsense }");
     data.write("late.fsh", "void main() { nonsense }");
