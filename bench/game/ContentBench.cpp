@@ -17,7 +17,7 @@
 #include "Base/saving/Saved.h"
 #include "Base/threads/ThreadController.h"
 #include "Base/util/JsonHelpers.h"
-#include "bench/support/BenchFolders.h"
+#include "bench/support/Process.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
@@ -29,6 +29,7 @@
 #include "shell/state/GameState.h"
 #include "shell/state/GameStateOwner.h"
 #include "shell/state/SaveGameController.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -76,7 +77,7 @@ struct ContentFloor {
     ContentFloor() {
         FileUtils::get().mount(bench::contentFolder() + "/pack", data.path());
         FileUtils::get().addSearchPath(tables.path(), true);
-        Settings::get().open(data.path() + "settings.plist");
+        Settings::get().open(data / "settings.plist");
         java.loadLibrary();
         parameters.loadAll();
     }
@@ -91,8 +92,8 @@ struct ContentFloor {
         tables.write(table + ".json", orvautils::json::fromValueVector(records));
     }
 
-    bench::ScratchFolder data;
-    bench::ScratchFolder tables;
+    TemporaryFolder data;
+    TemporaryFolder tables;
     View view;
     Director director;
     BaseApp app;

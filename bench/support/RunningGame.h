@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "bench/support/BenchFolders.h"
+#include "bench/support/Process.h"
 #include "host/app/Player.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace bench {
 
@@ -17,7 +18,7 @@ public:
     /// What each frame since the last call cost, in milliseconds.
     std::vector<double> takeFrameTimes();
 
-    ScratchFolder data;
+    TemporaryFolder data;
     host::Player player;
 
 private:
