@@ -78,6 +78,17 @@ Vec2 View::toFramePoint(Vec2 windowPosition) const {
     return fromBottomLeft * (frameSize_.height / std::max(box.size.height, 1.f));
 }
 
+std::optional<Vec2> View::toDisplayPosition(Vec2 framePoint) const {
+    if (!hasWindow()) return std::nullopt;
+    const Size window = parts_->window->size();
+    const Rect box = letterbox(frameSize_, window);
+    const Vec2 fromBottomLeft = framePoint * (box.size.height / frameSize_.height) + box.origin;
+    // The frame's far edges are a pixel past the window's last row and column.
+    const Vec2 inWindow(std::clamp(fromBottomLeft.x, 0.f, window.width - 1),
+                        std::clamp(window.height - fromBottomLeft.y, 0.f, window.height - 1));
+    return parts_->window->position() + inWindow;
+}
+
 void View::drawFrame(const Painter& paint) {
     rasterisingTime_ = 0;
     if (!hasWindow()) {

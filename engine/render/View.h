@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -34,6 +35,8 @@ public:
     bool hasWindow() const;
     /// The point of the frame under a position in the window, as mouse events give it.
     Vec2 toFramePoint(Vec2 windowPosition) const;
+    /// Where a point of the frame is shown on the display, from its top left. Nothing without a window.
+    std::optional<Vec2> toDisplayPosition(Vec2 framePoint) const;
 
     /// Rasterises and presents a frame in the window. A headless view only walks it, unless it records.
     void drawFrame(const Painter& paint);

@@ -1,6 +1,7 @@
 #include "host/app/Desktop.h"
 
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #include <SDL.h>
@@ -46,7 +47,7 @@ void Desktop::runUntil(const std::function<bool()>& done) {
 }
 
 bool Desktop::frame() {
-    for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+    takeEvents();
     moveWheelFinger();
     phone_.frame();
     return !closed_ && !phone_.java.quitRequested;
@@ -62,6 +63,10 @@ void Desktop::quit() {
     phone_.terminate();
 }
 
+void Desktop::takeEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+}
+
 void Desktop::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: closed_ = true; break;
@@ -71,12 +76,14 @@ void Desktop::handle(const SDL_Event& event) {
             if (event.window.event == SDL_WINDOWEVENT_MAXIMIZED) phone_.foreground();
             break;
         case SDL_MOUSEMOTION:
+            ++received_.motions;
             mouse_ = phone_.view.toFramePoint(Vec2(event.motion.x, event.motion.y));
             if (mouseIsDown_) input().moveTouch(mouse_);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) break;
+            ++received_.buttons;
             liftWheelFinger();
             mouse_ = phone_.view.toFramePoint(Vec2(event.button.x, event.button.y));
             mouseIsDown_ = event.type == SDL_MOUSEBUTTONDOWN;
@@ -87,8 +94,14 @@ void Desktop::handle(const SDL_Event& event) {
             }
             break;
         case SDL_MOUSEWHEEL: turnWheel({event.wheel.preciseX, event.wheel.preciseY}); break;
-        case SDL_TEXTINPUT: Keyboard::get().insertText(event.text.text); break;
-        case SDL_KEYDOWN: pressKey(event.key.keysym.sym, event.key.repeat != 0); break;
+        case SDL_TEXTINPUT:
+            received_.letters += std::strlen(event.text.text);
+            Keyboard::get().insertText(event.text.text);
+            break;
+        case SDL_KEYDOWN:
+            ++received_.keys;
+            pressKey(event.key.keysym.sym, event.key.repeat != 0);
+            break;
     }
 }
 

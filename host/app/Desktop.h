@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 
@@ -25,6 +26,17 @@ public:
     /// Takes what has happened in the window, and makes one frame. False once it is time to quit.
     bool frame();
 
+    /// What the window has passed on to the game so far, for somebody who sends it events and waits for them.
+    struct Received {
+        int buttons = 0;
+        int motions = 0;
+        int keys = 0;
+        std::size_t letters = 0;  ///< Bytes of typed text.
+    };
+    /// Takes what has happened in the window, without a frame.
+    void takeEvents();
+    const Received& received() const { return received_; }
+
 private:
     /// The wheel scrolls with a finger of its own, which drags for as long as the wheel turns.
     struct WheelFinger {
@@ -45,6 +57,7 @@ private:
     bool mouseIsDown_ = false;
     std::optional<WheelFinger> wheel_;
     bool closed_ = false;
+    Received received_;
 };
 
 }  // namespace host

@@ -14,6 +14,8 @@
 #include "Base/threads/ThreadController.h"
 #include "engine/core/TypeName.h"
 #include "engine/scene/Director.h"
+#include "host/app/Desktop.h"
+#include "host/app/XdotoolInput.h"
 #include "host/driver/Script.h"
 #include "shell/state/PlayerState.h"
 
@@ -30,10 +32,23 @@ Player::Player(PhoneSetup setup, double wallTime) : Driver([this] { frame(); }, 
     });
 }
 
+Player::~Player() = default;
+
+void Player::useRealEvents() {
+    if (!phone_.view.hasWindow()) throw DriverError("Real events need a window");
+    desktop_ = std::make_unique<Desktop>(phone_);
+    hand_ = std::make_unique<XdotoolInput>(*desktop_, phone_.view);
+    SDL_StartTextInput();
+}
+
 void Player::frame() {
     const auto start = std::chrono::steady_clock::now();
-    if (phone_.view.hasWindow() && SDL_QuitRequested()) throw DriverError("The window was closed");
-    phone_.frame();
+    if (desktop_) {
+        if (!desktop_->frame()) throw DriverError("The window was closed");
+    } else {
+        if (phone_.view.hasWindow() && SDL_QuitRequested()) throw DriverError("The window was closed");
+        phone_.frame();
+    }
     const double frameTime = Clock::monotonic() - std::exchange(lastFrameTime_, Clock::monotonic());
     if (keepsRealTime_) std::this_thread::sleep_until(start + std::chrono::duration<double>(frameTime));
 }
@@ -78,6 +93,31 @@ std::string Player::describe() const {
 std::string Player::topScreenName() const {
     const QELLayer* top = HudLayer::exists() ? HudLayer::get().getTopActiveObject() : nullptr;
     return top ? typeName(typeid(*top)) : Driver::topScreenName();
+}
+
+void Player::fingerDown(Vec2 point) {
+    hand_ ? hand_->press(point) : Driver::fingerDown(point);
+}
+
+void Player::fingerMove(Vec2 point) {
+    hand_ ? hand_->move(point) : Driver::fingerMove(point);
+}
+
+void Player::fingerUp(Vec2 point) {
+    hand_ ? hand_->lift() : Driver::fingerUp(point);
+}
+
+void Player::typeLetters(std::string_view letters) {
+    hand_ ? hand_->type(letters) : Driver::typeLetters(letters);
+}
+
+void Player::pressKey(Key key) {
+    if (!hand_) return Driver::pressKey(key);
+    switch (key) {
+        case Key::Return: return hand_->pressKey("Return");
+        case Key::Backspace: return hand_->pressKey("BackSpace");
+        case Key::Back: return hand_->pressKey("Escape");
+    }
 }
 
 void Player::play(std::istream& script, std::ostream& output) {

@@ -1,21 +1,29 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 
 #include "host/app/Phone.h"
 #include "host/driver/Driver.h"
 
 namespace host {
 
+class Desktop;
+class XdotoolInput;
+
 /// A driver with a phone in its hand: it knows the game's background work, and can leave the app and come back.
 class Player : public Driver {
 public:
-    Player(PhoneSetup setup, double wallTime);
-
     Phone& phone() { return phone_; }
+
+    Player(PhoneSetup setup, double wallTime);
+    ~Player() override;
 
     /// Lets game time pass no faster than real time: for people who watch, and for servers that keep their own time.
     void keepRealTime() { keepsRealTime_ = true; }
+    /// In a window, taps, drags and keys become real mouse and key events, which xdotool sends to the display and
+    /// the window passes on to the game as a person's.
+    void useRealEvents();
 
     /// Waits for the loading scene to have given way to the game.
     void untilGameStarts();
@@ -38,7 +46,16 @@ private:
     std::string topScreenName() const override;
     void frame();
 
+    bool touchesDirectly() const override { return !hand_; }
+    void fingerDown(engine::Vec2 point) override;
+    void fingerMove(engine::Vec2 point) override;
+    void fingerUp(engine::Vec2 point) override;
+    void typeLetters(std::string_view letters) override;
+    void pressKey(Key key) override;
+
     Phone phone_;
+    std::unique_ptr<Desktop> desktop_;
+    std::unique_ptr<XdotoolInput> hand_;
     bool keepsRealTime_ = false;
     double lastFrameTime_ = 0;
 };

@@ -47,6 +47,7 @@ struct Options {
     std::string save;
     std::string frameTimes;
     bool headless = false;
+    bool realEvents = false;
     bool exitWhenStarted = false;
     bool verbose = false;
 };
@@ -83,7 +84,13 @@ void declareOptions(CLI::App& cli, Options& options) {
     cli.add_option("--seed", options.seed, "Make everything random repeat")->option_text("N");
     auto* script =
         cli.add_option("--script", options.script, "Play a script and exit; - is standard input")->option_text("FILE");
-    cli.add_flag("--headless", options.headless, "Play the script without a window, as fast as it goes")->needs(script);
+    auto* headless =
+        cli.add_flag("--headless", options.headless, "Play the script without a window, as fast as it goes")
+            ->needs(script);
+    cli.add_flag("--xdotool", options.realEvents,
+                 "Play the script's taps, drags and keys in the window as real mouse and key events, sent by xdotool")
+        ->needs(script)
+        ->excludes(headless);
     cli.add_option("--server", phone.serverUrl, "Use this game server in place of the stand-in")->option_text("URL");
     cli.add_option("--assets", phone.assetUrl, "Use this asset host")->option_text("URL");
     cli.add_option("--ca", phone.caFile, "Check the server against these certificates")
@@ -176,7 +183,9 @@ int playScript(const Options& options) {
     Player player(options.phone, engine::Clock::now());
     const FrameTimes frameTimes(player.phone(), options.frameTimes);
     if (!launch(player.phone(), sample, options)) return EXIT_FAILURE;
-    if (!options.headless || !player.phone().usesStandInServer()) player.keepRealTime();
+    // Real events are awaited one by one, so they need no real time.
+    if ((!options.headless && !options.realEvents) || !player.phone().usesStandInServer()) player.keepRealTime();
+    if (options.realEvents) player.useRealEvents();
     player.play(file.is_open() ? file : std::cin, std::cout);
     player.quit();
     return EXIT_SUCCESS;

@@ -154,8 +154,13 @@ std::string Driver::press(std::string_view target) {
         }
         finger_ = point;
         const Layer* swallower = input().beginTouch(finger_);
-        if (swallower && speaksFor(*swallower, *node, screen)) return {};
-        if (!swallower && !dynamic_cast<MenuItem*>(node)) return {};
+        if ((swallower && speaksFor(*swallower, *node, screen)) || (!swallower && !dynamic_cast<MenuItem*>(node))) {
+            if (!touchesDirectly()) {
+                input().cancelTouches();
+                fingerDown(finger_);
+            }
+            return {};
+        }
         obstacle = swallower ? "the touch goes to a " + typeName(typeid(*swallower)) : "its menu takes no touches";
         input().cancelTouches();
     }
@@ -164,7 +169,7 @@ std::string Driver::press(std::string_view target) {
 
 void Driver::release() {
     step();
-    input().endTouch(finger_);
+    fingerUp(finger_);
     step();
 }
 
@@ -174,23 +179,24 @@ void Driver::tapOver(std::string_view target) {
 
 void Driver::tapAt(Vec2 place) {
     finger_ = pointAt(place);
-    input().beginTouch(finger_);
+    fingerDown(finger_);
     release();
 }
 
 void Driver::drag(Vec2 fromPlace, Vec2 toPlace, double seconds) {
     slide(pointAt(fromPlace), pointAt(toPlace), seconds);
-    input().endTouch(finger_);
+    fingerUp(finger_);
     step();
 }
 
 void Driver::slide(Vec2 from, Vec2 to, double seconds) {
-    input().beginTouch(from);
+    finger_ = from;
+    fingerDown(from);
     step();
     const int frames = std::max(static_cast<int>(std::lround(seconds / kFrame)), 1);
     for (int frame = 1; frame <= frames; ++frame) {
         finger_ = mix(from, to, static_cast<float>(frame) / frames);
-        input().moveTouch(finger_);
+        fingerMove(finger_);
         step();
     }
 }
@@ -230,11 +236,9 @@ void Driver::type(std::string_view text) {
     while (!text.empty()) {
         const std::size_t letters = std::min(text.find_first_of("\n\b"), text.size());
         if (letters > 0) {
-            Keyboard::get().insertText(text.substr(0, letters));
-        } else if (text.front() == '\n') {
-            Keyboard::get().pressReturn();
+            typeLetters(text.substr(0, letters));
         } else {
-            Keyboard::get().deleteBackward();
+            pressKey(text.front() == '\n' ? Key::Return : Key::Backspace);
         }
         text.remove_prefix(std::max<std::size_t>(letters, 1));
     }
@@ -242,8 +246,32 @@ void Driver::type(std::string_view text) {
 }
 
 void Driver::back() {
-    input().pressKey(KeyCode::Back);
+    pressKey(Key::Back);
     step();
+}
+
+void Driver::fingerDown(Vec2 point) {
+    input().beginTouch(point);
+}
+
+void Driver::fingerMove(Vec2 point) {
+    input().moveTouch(point);
+}
+
+void Driver::fingerUp(Vec2 point) {
+    input().endTouch(point);
+}
+
+void Driver::typeLetters(std::string_view letters) {
+    Keyboard::get().insertText(letters);
+}
+
+void Driver::pressKey(Key key) {
+    switch (key) {
+        case Key::Return: return Keyboard::get().pressReturn();
+        case Key::Backspace: return Keyboard::get().deleteBackward();
+        case Key::Back: return input().pressKey(KeyCode::Back);
+    }
 }
 
 // Looking

@@ -86,8 +86,21 @@ public:
     virtual std::string describe() const;
 
 protected:
+    enum class Key { Return, Backspace, Back };
+
     virtual std::string topScreenName() const;
     [[noreturn]] void fail(const std::string& problem) const;
+
+    // The finger and the keys. Here they reach the game's input at once; a player at a window may send real events
+    // instead, and wait for them to arrive.
+
+    /// Whether a touch that the driver puts down to learn who takes it is the touch itself.
+    virtual bool touchesDirectly() const { return true; }
+    virtual void fingerDown(engine::Vec2 point);
+    virtual void fingerMove(engine::Vec2 point);
+    virtual void fingerUp(engine::Vec2 point);
+    virtual void typeLetters(std::string_view letters);
+    virtual void pressKey(Key key);
 
 private:
     struct BusyProbe {

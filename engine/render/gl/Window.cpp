@@ -101,6 +101,12 @@ Size Window::sizeInPixels() const {
     return Size(width, height);
 }
 
+Vec2 Window::position() const {
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    return Vec2(x, y);
+}
+
 void Window::present() {
     SDL_GL_SwapWindow(window_);
 }

@@ -27,6 +27,8 @@ public:
     /// In the units of mouse events, which on a dense display are more than a pixel.
     Size size() const;
     Size sizeInPixels() const;
+    /// Of the top left of what it shows, on the display, in the units of its size.
+    Vec2 position() const;
 
     void present();
 
