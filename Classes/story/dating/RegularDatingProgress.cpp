@@ -146,7 +146,7 @@ void RegularDatingController::endDate() {
 
     date.onADate = false;
     // A date meter that plays the ending itself has shown the gain already.
-    const bool announce = !boolForKey(parameters, "datePolishEndRewardEnabled") || TextingMenu::get(false);
+    const bool announce = !DateMeterController::endsDatesOnTheMeter();
     if (date.datePoints != 0) addLoveInterestPoints(date.datePoints, announce);
 
     const int completed = ++UIGameState::get().datesCompleted;

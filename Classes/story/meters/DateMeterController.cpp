@@ -4,6 +4,7 @@
 #include <array>
 
 #include "Base/content/Parameters.h"
+#include "texting/thread/TextingMenu.h"
 
 using namespace engine;
 
@@ -14,6 +15,10 @@ constexpr std::array<float, 4> kAnchors{0, 15, 35, 50};
 constexpr float kLeastPercentage = 0.001f;
 
 }  // namespace
+
+bool DateMeterController::endsDatesOnTheMeter() {
+    return boolForKey(Parameters::get().getParameters(), "datePolishEndRewardEnabled") && !TextingMenu::get(false);
+}
 
 const ValueMap& DateMeterController::getParameters() const {
     return Parameters::get().getSection("dateMeter");

@@ -29,6 +29,9 @@ public:
     static constexpr float kNoTreshold = -1;
 
     static DateMeterController& get();
+    /// Whether a date ends on the meter, which plays the ending itself, rather than in the end-of-date menu. It does
+    /// where the content turns that on and no text thread is open.
+    static bool endsDatesOnTheMeter();
 
     const engine::ValueMap& getParameters() const;
     /// In ascending order, and three at most.

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "Base/animation/AnimationController.h"
-#include "Base/content/Parameters.h"
 #include "Base/layout/QELDeviceInfo.h"
 #include "Base/localization/LocalizedText.h"
 #include "Base/nodes/NodeTree.h"
@@ -15,7 +14,6 @@
 #include "story/meters/DateMeterController.h"
 #include "story/meters/LoveMeterHandler.h"
 #include "story/popups/LoveLetterPopup.h"
-#include "texting/thread/TextingMenu.h"
 
 using namespace engine;
 
@@ -85,7 +83,7 @@ void DateMeterMenu::onEnter() {
 
 void DateMeterMenu::addObservers() {
     addObserver(kNotificationDatePointsChanged, &DateMeterMenu::onDatePointsChanged);
-    if (!boolForKey(Parameters::get().getParameters(), "datePolishEndRewardEnabled") || TextingMenu::get(false)) return;
+    if (!DateMeterController::endsDatesOnTheMeter()) return;
     addObserver(kNotificationPerfectDateAchieved, &DateMeterMenu::onEndDateExit);
     addObserver(kNotificationDateLetterRejected, &DateMeterMenu::onEndDateExit);
     addObserver(kNotificationLoveLetterBought, &DateMeterMenu::loveLetterBought);

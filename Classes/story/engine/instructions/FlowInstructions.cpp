@@ -1,9 +1,9 @@
 // Choices, notes, conditions, dates and rewards: the instructions that decide where a story goes.
 
 #include "Base/content/GameProfile.h"
-#include "Base/content/Parameters.h"
 #include "Base/hud/HudLayer.h"
 #include "Base/server/QRSTime.h"
+#include "Base/values/ValueAccessors.h"
 #include "npcs/records/AspirationProfile.h"
 #include "npcs/requests/QRSRegularStory.h"
 #include "npcs/rewards/AspirationRewardMenu.h"
@@ -19,6 +19,7 @@
 #include "story/engine/StoryEngine.h"
 #include "story/engine/StoryInstructionFactory.h"
 #include "story/engine/instructions/Instructions.h"
+#include "story/meters/DateMeterController.h"
 #include "story/meters/EndDateMenu.h"
 #include "texting/thread/TextingMenu.h"
 
@@ -164,8 +165,7 @@ void StoryInstructionStartDate::execute() {
 }
 
 void StoryInstructionEndDate::execute() {
-    const bool withMeter =
-        boolForKey(Parameters::get().getParameters(), "datePolishEndRewardEnabled") && !TextingMenu::get(false);
+    const bool withMeter = DateMeterController::endsDatesOnTheMeter();
     story_.getMenu()->prepareForEndDate(
         story_.whileAtThisStep([&story = story_, withMeter, outcomes = profile_.nextInstructionIds] {
             withMeter ? endDateWithMeter(story) : endDateWithMenu(story, outcomes);
