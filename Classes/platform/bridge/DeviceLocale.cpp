@@ -1,6 +1,6 @@
 #include "platform/bridge/DeviceLocale.h"
 
-#include "engine/core/Settings.h"
+#include "Base/localization/LocalizationController.h"
 #include "platform/bridge/JavaClasses.h"
 
 std::string getDeviceCountryCode() {
@@ -24,6 +24,6 @@ std::string getUserCountryCodeISO3() {
 }
 
 std::string getUserLanguageCode() {
-    const std::string chosen = engine::Settings::get().getString("languageSetInGame");
+    const std::string chosen = LocalizationController::getSavedLanguageCode();
     return chosen.empty() ? getDeviceLanguageCode() : chosen;
 }

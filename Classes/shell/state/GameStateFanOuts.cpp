@@ -32,6 +32,7 @@
 #include "settings/live_popups/GenericLivePopupController.h"
 #include "settings/profile/PlayerProfileController.h"
 #include "settings/rating/AppRatingController.h"
+#include "shell/app/SessionSettings.h"
 #include "shell/content/ContentController.h"
 #include "shell/state/GameState.h"
 #include "shell/state/PlayerState.h"
@@ -103,7 +104,7 @@ void GameState::onGameStarted(double serverTime) {
     InAppSegmentationController::get().updateUserSegment();
     AchievementController::get().loadAchievements();
 
-    const double exitTime = Settings::get().getDouble("exitGameTimestamp", kNoExitRecorded);
+    const double exitTime = Settings::get().getDouble(kSettingsExitGameTimestamp, kNoExitRecorded);
     FanGiftsController::get().claimUnclaimedRewards(exitTime);
     MemoryGameController::get().onGameStarted();
     PendingRewardController::get().rewardAllPendingRewards();

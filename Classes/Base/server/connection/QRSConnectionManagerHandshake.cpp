@@ -14,6 +14,7 @@
 #include "platform/bridge/IosFunctions.h"
 #include "platform/bridge/OrvaIdentifierWrapper.h"
 #include "shell/app/GameApp.h"
+#include "shell/app/SessionSettings.h"
 #include "shell/state/SaveGameController.h"
 
 using namespace engine;
@@ -21,7 +22,7 @@ using namespace engine;
 namespace {
 
 bool isFirstSession() {
-    return Settings::get().getBool("firstSession", true);
+    return Settings::get().getBool(kSettingsFirstSession, true);
 }
 
 ValueMap contentHashes() {
