@@ -7,6 +7,7 @@
 #include "Base/hud/header/HudHeader.h"
 #include "Base/hud/header/HudHeaderStateController.h"
 #include "Base/server/QRSDataManager.h"
+#include "Base/server/connection/QRSConnectionManager.h"
 #include "engine/core/Settings.h"
 #include "engine/render/NineSliceSprite.h"
 #include "matching/auto_unmatch/AutoUnmatchController.h"
@@ -163,9 +164,9 @@ void GameScene::setCrashlyticsParameters() {
     IosFunctions::setCrashlyticsParameter("OrvaUsername", username);
     IosFunctions::setCrashlyticsParameter("OrvaIdentifier", GameState::get().getUdid());
 
-    if (const std::string testName = Settings::get().getString("abTestName"); !testName.empty()) {
+    if (const std::string testName = Settings::get().getString(kSettingsAbTestName); !testName.empty()) {
         IosFunctions::setCrashlyticsParameter("ABTestName", testName);
-        IosFunctions::setCrashlyticsParameter("ABTestGroup", Settings::get().getString("abTestGroup"));
+        IosFunctions::setCrashlyticsParameter("ABTestGroup", Settings::get().getString(kSettingsAbTestGroup));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Base/localization/LocalizationController.h"
 #include "Base/server/QRSManager.h"
 #include "Base/server/QRSNotifications.h"
+#include "Base/server/connection/QRSConnectionManager.h"
 #include "Base/threads/ThreadController.h"
 #include "engine/core/Settings.h"
 #include "matching/trending/TrendingProfilesController.h"
@@ -35,8 +36,8 @@ void Loader::load() {
     LoadingScene::get().loadGameStarted();
     QRSManager::get().start();
     // The server names the player's test group anew at each login.
-    Settings::get().setString("abTestName", "");
-    Settings::get().setString("abTestGroup", "");
+    Settings::get().setString(kSettingsAbTestName, "");
+    Settings::get().setString(kSettingsAbTestGroup, "");
     profilesLoader_.loadGameStarted();
     SaveGameController::get().loadGameStarted();
 

@@ -215,9 +215,9 @@ std::string SaveGameController::getUISaveGameFilePath() const {
 }
 
 std::string SaveGameController::getUISaveGameHash() const {
-    return Settings::get().getString("kUserDefaultUISaveGameHash");
+    return Settings::get().getString(kSettingsUISaveGameHash);
 }
 
 double SaveGameController::getUISaveGameChangedTimestamp() const {
-    return Settings::get().getDouble("kUserDefaultUISaveGameTimestamp");
+    return Settings::get().getDouble(kSettingsUISaveGameTimestamp);
 }

@@ -12,6 +12,10 @@
 
 class Decoder;
 
+// Where the settings store keeps what was last sent of "gameUI.sav": its hash, and when it was sent in server seconds.
+inline constexpr std::string_view kSettingsUISaveGameHash = "kUserDefaultUISaveGameHash";
+inline constexpr std::string_view kSettingsUISaveGameTimestamp = "kUserDefaultUISaveGameTimestamp";
+
 /// What the server needs to tell whether its copy of a chapter's chat history is current.
 struct ChatHistoryHash {
     std::string hash;

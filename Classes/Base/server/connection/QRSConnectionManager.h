@@ -11,6 +11,10 @@
 #include "Base/server/connection/WebSocketManager.h"
 #include "Base/threads/InGameTimeCallbackScheduler.h"
 
+// Where the settings store keeps the A/B test that the server named at login, and the player's group in it.
+inline constexpr std::string_view kSettingsAbTestName = "abTestName";
+inline constexpr std::string_view kSettingsAbTestGroup = "abTestGroup";
+
 class QRSManager;
 
 /// How far a session has come. The order matters: a login passes through them from `Connecting` to `Established`.

@@ -43,8 +43,8 @@ void assignAbTest(std::string_view text) {
     if (text.empty()) return;
     const std::string_view name = text.substr(0, text.find(':'));
     const std::string_view group = text.substr(text.rfind(':') + 1);
-    Settings::get().setString("abTestName", name);
-    Settings::get().setString("abTestGroup", group);
+    Settings::get().setString(kSettingsAbTestName, name);
+    Settings::get().setString(kSettingsAbTestGroup, group);
     AnalyticsController::abTestAssigned(name, group);
 }
 

@@ -85,7 +85,7 @@ void QRSSession::sendUISaveGame() {
     if (archive.empty()) return;
 
     const double now = QRSTime::currentTimeServer();
-    Settings::get().setString("kUserDefaultUISaveGameHash", hash);
-    Settings::get().setDouble("kUserDefaultUISaveGameTimestamp", now);
+    Settings::get().setString(kSettingsUISaveGameHash, hash);
+    Settings::get().setDouble(kSettingsUISaveGameTimestamp, now);
     send(RequestType::UiSaveGame, {{"uiSavegameHash", hash}, {"uiTimestamp", now}, {"uiSaveGame", std::move(archive)}});
 }
