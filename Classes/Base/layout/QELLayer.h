@@ -125,6 +125,11 @@ public:
 
     // Dimming what lies behind. A duration of 0 dims at once.
 
+    /// The usual dim, which `addOverlayWithDuration` and the black-background flag give.
+    static constexpr int kDimStartOpacity = 20;
+    static constexpr int kDimOpacity = 179;
+    static constexpr int kDimZOrder = -5;
+
     void addOverlayWithDuration(float duration);
     void addOverlay(int fromOpacity, int toOpacity, int zOrder, float duration);
     void addBackground(int fromOpacity, int toOpacity, int zOrder, float duration);

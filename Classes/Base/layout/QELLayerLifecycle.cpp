@@ -15,9 +15,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kDimStartOpacity = 20;
-constexpr int kDimOpacity = 179;
-constexpr int kDimZOrder = -5;
 constexpr int kTouchFilterZOrder = 30;
 constexpr float kBackdropFadeDuration = 0.25f;
 

@@ -10,9 +10,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kDimStartOpacity = 20;
-constexpr int kDimOpacity = 179;
-constexpr int kDimZOrder = -5;
 constexpr float kFadeInDuration = 0.4f;
 
 }  // namespace

@@ -57,7 +57,7 @@ void DateMeterMenu::animateText() {
 }
 
 void DateMeterMenu::newEndDateProgressUpdate() {
-    addOverlay(20, 179, -5, 0);
+    addOverlay(kDimStartOpacity, kDimOpacity, kDimZOrder, 0);
     animateRewardPercent();
     if (letterBought_) animateRays();
     updateLabels();

@@ -43,7 +43,7 @@ bool EndDateMenu::init(NPCState* npc, ConversationState* conversation, std::vect
     hintLabelY_ = node("hintLabel").getPositionY();
     nextInstructionIds_ = std::move(nextInstructionIds);
     completionCallback_ = std::move(completion);
-    addBackground(20, 179, -5, 0);
+    addBackground(kDimStartOpacity, kDimOpacity, kDimZOrder, 0);
     return true;
 }
 

@@ -39,7 +39,7 @@ bool ConversationEndMenu::init(const NPCProfile& justRead) {
     if (!initScreen("ConversationEndMenu.plist")) return false;
     isPopup = true;
     setAppearance(justRead);
-    addOverlay(20, 179, -5, 0);
+    addOverlay(kDimStartOpacity, kDimOpacity, kDimZOrder, 0);
     setHeader(HeaderRightState::HideResources);
     return true;
 }

@@ -46,7 +46,7 @@ bool LoveLetterPopup::init(NPCState* npc, ConversationState*) {
     isPopup = true;
     buyButtonPosition_ = node("buyBtn").getPosition();
     setAppearance();
-    addOverlay(20, 179, -5, 0);
+    addOverlay(kDimStartOpacity, kDimOpacity, kDimZOrder, 0);
     return true;
 }
 
