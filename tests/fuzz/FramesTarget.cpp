@@ -1,9 +1,11 @@
-// A frame from the game server, arriving on the socket of a session that is established, in a game that has started.
-// A frame that ends the session or the game has the next input find a game launched anew.
+// A frame from the game server: arriving on the socket of a session that is established, in a game that has started,
+// or in the middle of a login.
 
 #include "Base/server/QRSManager.h"
 #include "Base/server/connection/QRSConnectionManager.h"
 #include "Base/server/connection/WebSocketManager.h"
+#include "Base/util/Encryption.h"
+#include "Base/util/FileHelpers.h"
 #include "engine/core/Clock.h"
 #include "host/app/Player.h"
 #include "host/driver/Driver.h"
@@ -21,6 +23,11 @@ namespace {
 constexpr double kStartTime = 1749643200;
 /// Long enough for the reply to be handled, and for what it sent to be answered.
 constexpr double kSettleTime = 0.5;
+/// Long enough for a login to end, and for the first screen to open.
+constexpr double kLoginTime = 5;
+/// What a login asks of the server.
+constexpr RequestType kLoginRequests[] = {RequestType::SessionInit, RequestType::FirstCommunication,
+                                          RequestType::GetConversationHistory};
 
 /// As the stand-in server frames a response.
 std::string encode(const Response& response) {
@@ -31,6 +38,7 @@ std::string encode(const Response& response) {
     return WebSocketManager::encodeMsgPack({{"header", header}, {"data", data}});
 }
 
+/// A frame that ends the session or the game has the next input find a game launched anew.
 class FramesTarget : public FuzzTarget {
 public:
     FramesTarget() : player_({.dataFolder = data_.path(), .contentFolder = buildPath("content")}, kStartTime) {}
@@ -96,6 +104,53 @@ private:
     host::Player player_;
 };
 
+/// The frame comes just before the server's answer to the first communication of a login, which it may upset in any
+/// way.
+class LoginFramesTarget : public FuzzTarget {
+public:
+    LoginFramesTarget() : player_({.dataFolder = data_.path(), .contentFolder = buildPath("content")}, kStartTime) {}
+
+    bool run(std::string_view input) override {
+        host::Phone& phone = player_.phone();
+        if (phone.isRunning()) phone.terminate();
+        phone.server.script(RequestType::FirstCommunication,
+                            [&server = phone.server, frame = std::string(input)](const host::Request&, host::Answer&) {
+                                server.sendFrame(frame);
+                            });
+        phone.launch(host::returningPlayer());
+        player_.wait(kLoginTime);
+        return phone.isRunning();
+    }
+
+    /// The frames of a login by a returning player, and the UI save that a new device of the player's would be sent.
+    std::vector<std::string> seeds() override {
+        host::Phone& phone = player_.phone();
+        phone.launch(host::returningPlayer());
+        player_.untilGameStarts();
+        player_.quit();
+
+        std::vector<std::string> frames;
+        const auto record = [&frames](const host::Request&, host::Answer& answer) {
+            for (const Response& response : answer) frames.push_back(encode(response));
+        };
+        for (const RequestType type : kLoginRequests) phone.server.script(type, record);
+        phone.launch();
+        player_.untilGameStarts();
+        for (const RequestType type : kLoginRequests) phone.server.answerNormally(type);
+
+        const std::string archive = data_ / "uiSave.zip";
+        orvautils::file::createZipWithFile(phone.appFolder() + "gameUI.sav", "gameUI.sav", archive);
+        const std::string uiSave = orvautils::encryption::base64EncodeFromFile(archive);
+        frames.push_back(encode({ResponseType::UiSaveGame, {{"uiSaveGame", uiSave}}}));
+        return frames;
+    }
+
+private:
+    TemporaryFolder data_;
+    host::Player player_;
+};
+
 }  // namespace
 
 LUMIQ_FUZZ_TARGET("frames", FramesTarget);
+LUMIQ_FUZZ_TARGET("login-frames", LoginFramesTarget);

@@ -31,6 +31,10 @@ TEST(Fuzzing, Frames) {
     replay("frames");
 }
 
+TEST(Fuzzing, LoginFrames) {
+    replay("login-frames");
+}
+
 TEST(Fuzzing, SavedGame) {
     replay("saved-game");
 }
@@ -41,6 +45,10 @@ TEST(Fuzzing, UISave) {
 
 TEST(Fuzzing, Stories) {
     replay("stories");
+}
+
+TEST(Fuzzing, StoryPlay) {
+    replay("story-play");
 }
 
 TEST(Fuzzing, ChatHistories) {

@@ -1,20 +1,39 @@
-// A chapter's file of story instructions, read as the story engine reads it, and kept as a chat history keeps what it
-// showed.
+// A chapter's file of story instructions: read as the story engine reads it, and kept as a chat history keeps what it
+// showed; or downloaded in place of Sam's first chapter, and played in the whole game.
 
 #include <filesystem>
 #include <set>
 
 #include "Base/content/GameProfile.h"
 #include "Base/content/Tables.h"
+#include "Base/util/FileHelpers.h"
 #include "engine/core/Files.h"
+#include "host/app/Player.h"
 #include "npcs/records/NPCProfile.h"
 #include "story/conversation/ConversationProfile.h"
 #include "tests/fuzz/FuzzTarget.h"
 #include "tests/fuzz/GameContent.h"
 #include "tests/support/Paths.h"
+#include "tests/support/TemporaryFolder.h"
 #include "texting/history/ChatMessages.h"
 
 namespace {
+
+/// Wednesday, 11 June 2025, at noon UTC.
+constexpr double kStartTime = 1749643200;
+/// How long the player goes on tapping through the chapter.
+constexpr double kPlayTime = 20;
+constexpr double kTapInterval = 0.5;
+
+/// Every story of the sample content.
+std::vector<std::string> sampleStories() {
+    std::vector<std::string> stories;
+    for (const std::string& file : filesIn(buildPath("content/pack"))) {
+        if (std::filesystem::path(file).filename().string().starts_with("instructions"))
+            stories.push_back(engine::readFile(file).value_or(""));
+    }
+    return stories;
+}
 
 class StoriesTarget : public FuzzTarget {
 public:
@@ -33,21 +52,72 @@ public:
         return !instructions.empty();
     }
 
-    /// Every story of the sample content.
-    std::vector<std::string> seeds() override {
-        std::vector<std::string> stories;
-        for (const std::string& file : filesIn(buildPath("content/pack"))) {
-            if (std::filesystem::path(file).filename().string().starts_with("instructions"))
-                stories.push_back(engine::readFile(file).value_or(""));
-        }
-        return stories;
-    }
+    std::vector<std::string> seeds() override { return sampleStories(); }
 
 private:
     GameContent game_;
     ConversationProfile& chapter_;
 };
 
+/// Each input finds the player where the first did: matched with Sam, whose first chapter is still to read. The player
+/// opens it, and taps where the replies and the bubbles are, and on any button that a broken chapter brings up.
+class StoryPlayTarget : public FuzzTarget {
+public:
+    StoryPlayTarget() : player_({.dataFolder = data_.path(), .contentFolder = buildPath("content")}, kStartTime) {
+        player_.phone().launch(host::returningPlayer().matchedWith("Sam"));
+        player_.untilGameStarts();
+        chapter_ = GameContent::npcCalled("Sam").conversations.front();
+        player_.quit();
+        savedGame_ = player_.phone().server.savedGame();
+    }
+
+    bool run(std::string_view input) override {
+        host::Phone& phone = player_.phone();
+        if (phone.isRunning()) phone.terminate();
+        phone.server.setSavedGame(savedGame_);
+        const std::string app = phone.appFolder();
+        orvautils::file::removeDirectory(app + "chatMessages");
+        orvautils::file::remove(app + "gameUI.sav");
+        engine::createDirectory(app + "profiles");
+        engine::replaceFile(app + "profiles/instructions" + std::to_string(chapter_) + ".plist", input);
+
+        phone.launch();
+        try {
+            player_.untilGameStarts();
+            player_.tap("tab_2");
+            player_.tap("Sam *");
+            play();
+        } catch (const host::DriverError&) {
+            // A chapter may rightly leave nothing to tap.
+        }
+        return phone.isRunning();
+    }
+
+    std::vector<std::string> seeds() override { return sampleStories(); }
+
+private:
+    /// Taps what a chapter offers, and what a broken one brings up, and the middle of a staged scene to move it on. Of
+    /// two replies, the player takes each in turn.
+    void play() {
+        for (int turn = 0; turn * kTapInterval < kPlayTime; ++turn) {
+            const std::string reply = std::to_string(turn % 2);
+            for (const std::string& button :
+                 {"short_option_" + reply, "long_option_" + reply, "option_" + reply, std::string("confirm0"),
+                  std::string("unlockButton"), std::string("OK")}) {
+                if (player_.sees(button)) player_.tapOver(button);
+            }
+            player_.tapAt({0.5f, 0.5f});
+            player_.wait(kTapInterval);
+        }
+    }
+
+    TemporaryFolder data_;
+    host::Player player_;
+    int chapter_ = 0;
+    std::string savedGame_;
+};
+
 }  // namespace
 
 LUMIQ_FUZZ_TARGET("stories", StoriesTarget);
+LUMIQ_FUZZ_TARGET("story-play", StoryPlayTarget);
