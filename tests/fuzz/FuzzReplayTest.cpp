@@ -39,6 +39,10 @@ TEST(Fuzzing, SavedGame) {
     replay("saved-game");
 }
 
+TEST(Fuzzing, SavedGamePlay) {
+    replay("saved-game-play");
+}
+
 TEST(Fuzzing, UISave) {
     replay("ui-save");
 }

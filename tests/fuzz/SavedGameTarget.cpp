@@ -1,14 +1,25 @@
-// The saved game that the server sends at login, once it is inflated, and the UI save that the device keeps beside it.
+// The saved game that the server sends at login, once it is inflated: decoded, or played in the whole game; and the
+// UI save that the device keeps beside it.
 
 #include "Base/saving/Decoder.h"
+#include "Base/scene/GameScene.h"
 #include "Base/util/FileHelpers.h"
 #include "engine/core/Files.h"
+#include "host/app/Player.h"
 #include "host/app/SamplePlayer.h"
 #include "shell/state/SaveGameController.h"
 #include "tests/fuzz/FuzzTarget.h"
 #include "tests/fuzz/GameContent.h"
+#include "tests/support/Paths.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
+
+/// Wednesday, 11 June 2025, at noon UTC.
+constexpr double kStartTime = 1749643200;
+/// Long enough for a login to end, and for the first screen to open.
+constexpr double kLoginTime = 5;
+constexpr double kLookTime = 1;
 
 /// The saved games of a new player, of a returning one, and of one who has a match.
 std::vector<std::string> sampleSavedGames(GameContent& game) {
@@ -72,7 +83,52 @@ private:
     const std::string savedGame_;
 };
 
+/// The server serves the saved game at the next login, and the player looks at each tab and opens the first chat.
+class SavedGamePlayTarget : public FuzzTarget {
+public:
+    SavedGamePlayTarget() : player_({.dataFolder = data_.path(), .contentFolder = buildPath("content")}, kStartTime) {}
+
+    bool run(std::string_view input) override {
+        host::Phone& phone = player_.phone();
+        if (phone.isRunning()) phone.terminate();
+        phone.server.setSavedGame(input);
+        phone.launch();
+        player_.wait(kLoginTime);
+        if (!GameScene::exists()) return false;
+        lookAround();
+        return true;
+    }
+
+    /// A returning player matched with Sam, before and after a chapter of Sam's.
+    std::vector<std::string> seeds() override {
+        host::Phone& phone = player_.phone();
+        phone.launch(host::returningPlayer().matchedWith("Sam"));
+        player_.untilGameStarts();
+        player_.quit();
+        std::vector<std::string> savedGames{phone.server.savedGame()};
+
+        phone.launch();
+        player_.untilGameStarts();
+        lookAround();
+        player_.quit();
+        savedGames.push_back(phone.server.savedGame());
+        return savedGames;
+    }
+
+private:
+    void lookAround() {
+        for (const char* place : {"tab_0", "tab_1", "tab_3", "tab_2", "Sam *", "short_option_0", "backButton"}) {
+            if (player_.sees(place)) player_.tapOver(place);
+            player_.wait(kLookTime);
+        }
+    }
+
+    TemporaryFolder data_;
+    host::Player player_;
+};
+
 }  // namespace
 
 LUMIQ_FUZZ_TARGET("saved-game", SavedGameTarget);
+LUMIQ_FUZZ_TARGET("saved-game-play", SavedGamePlayTarget);
 LUMIQ_FUZZ_TARGET("ui-save", UISaveTarget);
