@@ -60,8 +60,11 @@ const Paragraph& Typesetter::paragraph(std::string_view text, const TextStyle& s
 }
 
 Fonts& Typesetter::fonts() {
-    if (!fonts_) fonts_ = std::make_unique<Fonts>();
-    return *fonts_;
+    // Pango sorts the fallback fonts on threads of its own, which go on using a font map after it has been let go. So
+    // the process has one, opened by the first text that needs it and never closed. Only one typesetter lives at a
+    // time, so its mutex guards this too.
+    static Fonts* const shared = new Fonts;
+    return *shared;
 }
 
 }  // namespace engine

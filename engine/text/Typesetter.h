@@ -35,7 +35,8 @@ struct TextPicture {
     std::function<Image()> paint;
 };
 
-/// Measures and rasterises text, for any thread. The fonts are not opened before the first text needs them.
+/// Measures and rasterises text, for any thread. The fonts are not opened before the first text needs them, and then
+/// stay open for as long as the process lives.
 class Typesetter : public Service<Typesetter> {
 public:
     Typesetter();
@@ -53,7 +54,6 @@ private:
     const Paragraph& paragraph(std::string_view text, const TextStyle& style);
 
     std::mutex mutex_;
-    std::unique_ptr<Fonts> fonts_;
     /// The latest paragraphs, the last used first: a label is measured, placed and painted from one layout.
     std::vector<std::unique_ptr<Laid>> recent_;
 };
