@@ -122,6 +122,17 @@ TEST_F(Stage, AnAnswerThatCostsTooMuchOffersGemsAndTheOptionsStay) {
     EXPECT_EQ(player.gems(), 10);
 }
 
+TEST_F(Stage, TheAppCanEndWhileAnAspirationWaitsForItsTap) {
+    openChapter(1);
+    answer("I may have to marry this.");
+    answer("Tell me about it. All of it.");
+    readUntil("Collect");
+    phone.terminate();
+
+    start();
+    EXPECT_EQ(NPCState::get(kSam)->conversationsRead(), 1);
+}
+
 TEST_F(Stage, AChapterLeftWhileZoomedInComesBackAsItWas) {
     openChapter(1);
     answer("I've had better.");

@@ -8,6 +8,7 @@
 #include "Base/touch/Haptics.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/MenuItem.h"
 #include "npcs/records/AspirationProfile.h"
 #include "platform/sound/WwiseWrapper.h"
@@ -137,8 +138,9 @@ void AspirationRewardMenu::leave() {
 }
 
 void AspirationRewardMenu::onExit() {
+    // Taken away before its tap, it lets the story go on; but not while the app ends, when the stage is going too.
     if (std::exchange(waitingForTap_, false)) {
-        if (onClosed_) onClosed_();
+        if (onClosed_ && !Director::get().hasEnded()) onClosed_();
     } else if (inChapter_ && WwiseWrapper::exists()) {
         WwiseWrapper::get().stopSoundEffect(collectSoundId_);
     }
