@@ -14,10 +14,6 @@ using namespace engine;
 
 namespace {
 
-const ValueMap& getMatchParameters() {
-    return Parameters::get().getSection("matchParameters");
-}
-
 std::vector<MatchType> readMatchTypes(const ValueVector& texts) {
     std::vector<MatchType> kinds;
     for (const Value& text : texts) kinds.push_back(MatchController::getMatchTypeFromString(text.asString()));
@@ -26,6 +22,10 @@ std::vector<MatchType> readMatchTypes(const ValueVector& texts) {
 
 }  // namespace
 
+const ValueMap& MatchController::getParameters() {
+    return Parameters::get().getSection("matchParameters");
+}
+
 MatchType MatchController::getMatchTypeFromString(std::string_view text) {
     if (text == "Premium") return MatchType::Premium;
     return text == "Real" ? MatchType::Real : MatchType::Fake;
@@ -33,7 +33,7 @@ MatchType MatchController::getMatchTypeFromString(std::string_view text) {
 
 void MatchController::importParameters() {
     importHighlightedNPCsParameters();
-    const ValueMap& parameters = getMatchParameters();
+    const ValueMap& parameters = getParameters();
     if (parameters.empty()) return;
 
     maxBatchSize_ = intForKey(parameters, "maxBatchSize");
@@ -100,7 +100,7 @@ NPCCategory MatchController::getNPCCategory(const NPCProfile& npc) const {
 }
 
 Color3B MatchController::getNpcTagColor(std::string_view tag) const {
-    const ValueMap& tags = valueMapForKey(getMatchParameters(), "npcTags");
+    const ValueMap& tags = valueMapForKey(getParameters(), "npcTags");
     return color3BForKey(valueMapForKey(tags, "categoriesAndColors"), tag, colors::kWhite);
 }
 

@@ -73,6 +73,8 @@ public:
     static constexpr std::string_view kAICharactersType = "aiCharacters";
 
     static MatchController& get();
+    /// The "matchParameters" section of the game's parameters.
+    static const engine::ValueMap& getParameters();
     static MatchType getMatchTypeFromString(std::string_view text);
 
     // MatchController.cpp: the parameters, and what a card shows

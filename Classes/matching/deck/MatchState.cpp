@@ -6,6 +6,7 @@
 #include "Base/content/Parameters.h"
 #include "Base/events/ProgressEvents.h"
 #include "Base/saving/FieldList.h"
+#include "matching/deck/MatchController.h"
 #include "matching/deck/QRSMatch.h"
 #include "npcs/records/NPCProfile.h"
 #include "npcs/state/ActiveNPCsState.h"
@@ -108,7 +109,7 @@ void MatchState::resetBatch(double now, bool tutorialCycle) {
 }
 
 void MatchState::recordSwipedNPCs() {
-    const ValueMap& delays = valueMapForKey(Parameters::get().getSection("matchParameters"), "batchProfilesDelay");
+    const ValueMap& delays = valueMapForKey(MatchController::getParameters(), "batchProfilesDelay");
     const auto startBatch = [&](History& history, std::string_view kind) -> std::set<int>& {
         updatePreviousBatch(history, intForKey(delays, kind));
         return history.emplace_back();

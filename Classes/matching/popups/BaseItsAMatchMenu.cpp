@@ -1,15 +1,16 @@
 #include "matching/popups/BaseItsAMatchMenu.h"
 
 #include "Base/animation/AnimationController.h"
-#include "Base/content/Parameters.h"
 #include "Base/layout/QELDeviceInfo.h"
 #include "Base/localization/LocalizedText.h"
+#include "Base/values/ValueAccessors.h"
 #include "avatar/looks/CharacterGender.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "matching/crushes/CrushController.h"
+#include "matching/deck/MatchController.h"
 #include "matching/deck/MatchEvents.h"
 #include "npcs/profile/NPCAvatar.h"
 #include "npcs/records/NPCProfile.h"
@@ -67,7 +68,7 @@ bool BaseItsAMatchMenu::init(const NPCProfile& npc) {
     shopOpensAtOnce = true;
     shownAsPopup = true;
 
-    const ValueMap& parameters = Parameters::get().getSection("matchParameters");
+    const ValueMap& parameters = MatchController::getParameters();
     chatHistoryExists_ = doesChatHistoryExist();
     if (chatHistoryExists_) keepChatGemCost_ = intForKey(parameters, "keepChatGemCost");
     autoStartChat_ = !chatHistoryExists_ && boolForKey(parameters, "ftueSkipChatNowButton") &&

@@ -1,6 +1,6 @@
 #include "npcs/premium/PremiumOfferProfile.h"
 
-#include "Base/content/Parameters.h"
+#include "Base/values/ValueAccessors.h"
 #include "matching/deck/MatchController.h"
 #include "settings/purchases/UserPurchaseState.h"
 #include "shell/state/PlayerState.h"
@@ -11,7 +11,7 @@ PremiumOfferProfile::PremiumOfferProfile(const ValueMap& record)
     : BaseOfferProfile(record), thumbName(stringForKey(record, "thumbName")) {}
 
 bool PremiumOfferProfile::isAwardingGems() const {
-    const ValueMap& parameters = Parameters::get().getSection("matchParameters");
+    const ValueMap& parameters = MatchController::getParameters();
     return parameters.empty() || boolForKey(parameters, "buyGemsOnPremiumSwipe");
 }
 

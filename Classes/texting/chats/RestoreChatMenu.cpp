@@ -1,8 +1,8 @@
 #include "texting/chats/RestoreChatMenu.h"
 
 #include "Base/content/GameProfile.h"
-#include "Base/content/Parameters.h"
 #include "Base/localization/LocalizedText.h"
+#include "Base/values/ValueAccessors.h"
 #include "matching/deck/MatchController.h"
 #include "npcs/records/NPCProfile.h"
 #include "platform/analytics/AnalyticsController.h"
@@ -19,7 +19,7 @@ bool RestoreChatMenu::init(int npcId) {
     if (!npc || !initPopup("RestoreChatPopup.plist", {.entrance = Entrance::None, .exit = Exit::AtOnce})) return false;
     shownAsPopup = true;
     npcId_ = npcId;
-    gemCost_ = tryGetInt(Parameters::get().getParameters(), {"matchParameters", "keepChatGemCost"}).value_or(0);
+    gemCost_ = tryGetInt(MatchController::getParameters(), "keepChatGemCost").value_or(0);
 
     showChatAvatar(node("avatarNode"), *npc, "chat_match_mask.webp");
     setLabel("nameLabel", npc->name);
