@@ -6,10 +6,10 @@
 
 #include "Base/animation/AnimationController.h"
 #include "Base/content/GameProfile.h"
-#include "Base/content/Parameters.h"
 #include "Base/hud/MainLayer.h"
 #include "Base/layout/QELDeviceInfo.h"
 #include "Base/localization/LocalizedText.h"
+#include "Base/values/ValueAccessors.h"
 #include "avatar/looks/CharacterBackgroundProfile.h"
 #include "avatar/looks/PlayerLook.h"
 #include "engine/actions/Actions.h"
@@ -17,6 +17,7 @@
 #include "engine/scene/Menu.h"
 #include "platform/bridge/IosFunctions.h"
 #include "shell/model/Model.h"
+#include "shell/state/PlayerState.h"
 
 using namespace engine;
 using enum ChangeAvatarType;
@@ -63,7 +64,7 @@ bool AvatarCreateMenu::init(OnCreated onCreated) {
 }
 
 bool AvatarCreateMenu::readChoices() {
-    const ValueMap& choices = valueMapForKey(Parameters::get().getSection("playerParameters"), "ftueLooks");
+    const ValueMap& choices = valueMapForKey(PlayerState::getParameters(), "ftueLooks");
     for (const Value& entry : valueVectorForKey(choices, "skins")) {
         faceIds_.push_back(intForKey(entry.asValueMap(), "skinId"));
         hairstyleIdsByFace_.push_back(getIntVectorFromValueVector(valueVectorForKey(entry.asValueMap(), "hairIds")));

@@ -4,17 +4,18 @@
 
 #include <fmt/format.h>
 
-#include "Base/content/Parameters.h"
 #include "Base/hud/MainLayer.h"
 #include "Base/layout/ScrollList.h"
 #include "Base/nodes/NodeTree.h"
 #include "Base/touch/ScrollableLayer.h"
+#include "Base/values/ValueAccessors.h"
 #include "avatar/creation/AvatarCreateMenu.h"
 #include "avatar/looks/PlayerLook.h"
 #include "avatar/pictures/AvatarCreator.h"
 #include "engine/core/FileUtils.h"
 #include "engine/render/Sprite.h"
 #include "shell/model/Model.h"
+#include "shell/state/PlayerState.h"
 
 using namespace engine;
 
@@ -60,7 +61,7 @@ Handler FTUEChooseAvatarMenu::getHandleForSelector(std::string_view name) {
 // The grid
 
 void FTUEChooseAvatarMenu::addOfferedPhotos() {
-    for (const Value& entry : valueVectorForKey(Parameters::get().getSection("playerParameters"), "looks")) {
+    for (const Value& entry : valueVectorForKey(PlayerState::getParameters(), "looks")) {
         const AvatarItems items = readItems(entry.asValueMap());
         PlayerLook* look = items.createLook();
 

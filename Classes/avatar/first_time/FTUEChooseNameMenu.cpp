@@ -1,11 +1,12 @@
 #include "avatar/first_time/FTUEChooseNameMenu.h"
 
-#include "Base/content/Parameters.h"
 #include "Base/hud/MainLayer.h"
 #include "Base/touch/TextEntry.h"
+#include "Base/values/ValueAccessors.h"
 #include "engine/core/Random.h"
 #include "engine/text/EditBox.h"
 #include "engine/text/Label.h"
+#include "shell/state/PlayerState.h"
 
 using namespace engine;
 
@@ -62,7 +63,7 @@ void FTUEChooseNameMenu::randomizeButtonClicked() {
 }
 
 void FTUEChooseNameMenu::proposeName() {
-    const ValueVector& names = valueVectorForKey(Parameters::get().getSection("playerParameters"), "names");
+    const ValueVector& names = valueVectorForKey(PlayerState::getParameters(), "names");
     if (!names.empty()) field_->setString(Random::shared().pick(names).asString());
 }
 

@@ -69,7 +69,7 @@ std::set<int> Loader::getAllRequiredItems() {
 
 void Loader::addFTUEFullLookItems(std::set<int>& items) {
     const GameProfile& content = GameProfile::get();
-    const ValueMap& player = Parameters::get().getSection("playerParameters");
+    const ValueMap& player = PlayerState::getParameters();
 
     for (const Value& entry : valueVectorForKey(player, "looks")) {
         const ValueMap& look = entry.asValueMap();

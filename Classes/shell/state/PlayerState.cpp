@@ -53,10 +53,14 @@ void PlayerState::createMissingParts() {
     if (!dailyRewardState) dailyRewardState = std::make_unique<DailyRewardState>();
 }
 
+const engine::ValueMap& PlayerState::getParameters() {
+    return Parameters::get().getSection("playerParameters");
+}
+
 void PlayerState::importParameters() {
     const Parameters& parameters = Parameters::get();
     playerGems_ = intForKey(parameters.getParameters(), "startPlayerGems");
-    const auto& quotes = valueVectorForKey(parameters.getSection("playerParameters"), "quotes");
+    const auto& quotes = valueVectorForKey(getParameters(), "quotes");
     if (!quotes.empty()) playerQuote = quotes.front().asString();
 }
 

@@ -11,6 +11,7 @@
 
 #include "Base/saving/Saved.h"
 #include "engine/core/AutoManagedPtr.h"
+#include "engine/core/Value.h"
 
 class Achievement;
 class CharacterBackgroundProfile;
@@ -31,6 +32,8 @@ public:
     static constexpr int kTraitSlots = 3;
 
     static PlayerState& get();
+    /// The "playerParameters" section of the game's parameters.
+    static const engine::ValueMap& getParameters();
 
     PlayerState();
     ~PlayerState() override;

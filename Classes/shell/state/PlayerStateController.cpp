@@ -1,9 +1,9 @@
 #include "shell/state/PlayerStateController.h"
 
-#include "Base/content/Parameters.h"
 #include "Base/events/ProgressEvents.h"
 #include "Base/server/QRSTime.h"
 #include "Base/server/requests/QRSPlayer.h"
+#include "Base/values/ValueAccessors.h"
 #include "avatar/looks/ChangeAvatarType.h"
 #include "engine/core/Random.h"
 #include "minigames/fan_gifts/QRSFanGifts.h"
@@ -78,7 +78,7 @@ void PlayerStateController::setFanGiftsStarted() {
 }
 
 std::vector<int> PlayerStateController::getUnboughtPremiumLookBookOutfits() const {
-    const auto& looks = valueMapForKey(Parameters::get().getSection("playerParameters"), "looksForLookBook");
+    const auto& looks = valueMapForKey(PlayerState::getParameters(), "looksForLookBook");
     std::vector<int> outfits = getIntVectorFromValueVector(valueVectorForKey(looks, "clothes"));
     std::erase_if(outfits,
                   [](int id) { return PlayerState::get().isLookBookBoughtItem(ChangeAvatarType::Outfit, id); });
