@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ostream>
+#include <set>
 #include <thread>
 #include <utility>
 
@@ -126,6 +127,10 @@ void Player::play(std::istream& script, std::ostream& output) {
     steps.addStep("foreground", [this] { foreground(); });
     steps.addStep("requests", [&] { output << phone_.server.describeRequests() << std::flush; });
     steps.addStep("quit", [this] { quit(); });
+    steps.checkBeforeEachStep([this](const std::string& verb) {
+        const bool looksAtTheApp = std::set<std::string>{"until", "tap", "drag", "type", "back", "shot"}.contains(verb);
+        if (looksAtTheApp && !phone_.isRunning()) throw DriverError("The app is not running: launch it first");
+    });
     steps.addStep("launch", [this] {
         if (phone_.isRunning()) throw DriverError("The app is running already: quit it first");
         phone_.launch();

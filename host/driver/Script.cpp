@@ -81,6 +81,7 @@ void Script::runLine(const std::string& line) const {
     const std::string verb = line.substr(0, line.find_first_of(kBlanks));
     const auto step = steps_.find(verb);
     if (step == steps_.end()) throw DriverError("No such step");
+    if (check_) check_(verb);
     step->second(trimmed(line.substr(verb.size())));
 }
 

@@ -20,6 +20,8 @@ public:
 
     void addStep(std::string verb, Step step);
     void addStep(std::string verb, std::function<void()> step);
+    /// Asked with the verb before each step; it throws DriverError for a step that cannot be taken now.
+    void checkBeforeEachStep(std::function<void(const std::string& verb)> check) { check_ = std::move(check); }
 
     /// Stops at the first step that fails, with a DriverError that begins with its line number.
     void run(std::istream& lines) const;
@@ -28,6 +30,7 @@ private:
     void runLine(const std::string& line) const;
 
     std::map<std::string, Step> steps_;
+    std::function<void(const std::string& verb)> check_;
 };
 
 }  // namespace host

@@ -46,6 +46,10 @@ TEST_F(Program, PlaysAScriptAndGoesOnFromThereTheNextTime) {
               1);
     EXPECT_THAT(output, HasSubstr("gems: 100"));
     EXPECT_THAT(errors, AllOf(HasSubstr("line 5"), HasSubstr("tappable: ")));
+
+    EXPECT_EQ(run("--headless --script script --data home/lumiq", "quit\nprint\nlaunch\nprint\nquit\ntap OK"), 1);
+    EXPECT_THAT(output, AllOf(HasSubstr("The app is not running"), HasSubstr("gems: 100")));
+    EXPECT_THAT(errors, AllOf(HasSubstr("line 6"), HasSubstr("launch it first")));
 }
 
 TEST_F(Program, ExitsOnceTheMainScreenIsDrawnAndSaysWhatEachFrameCost) {
@@ -69,6 +73,8 @@ TEST_F(Program, RefusesABadStartInOneLine) {
         {"--headless", "--script"},
         {"--headless --script missing", "missing"},
         {"--exit-when-started --script -", "excludes"},
+        {"--xdotool", "--script"},
+        {"--xdotool --headless --script -", "excludes"},
         {"--data script/below", "data folder"},
         {"", "display"},
     };
