@@ -63,6 +63,14 @@ TEST_F(Story, AnUnknownSuccessorLeadsToTheFollowingEntry) {
     player.until("Here");
 }
 
+TEST_F(Story, AChapterThatGoesRoundInACircleWithoutThePlayerSaysOops) {
+    letSamWrite(jumpIf("a", "=", "a", 4) + "," + jumpIf("a", "=", "a", 3) + "," + playerLine("Done"));
+    start(chattingWithSam());
+    greetSam();
+    player.until("Oops");
+    EXPECT_FALSE(player.sees("Done"));
+}
+
 TEST_F(Story, AChapterWhoseFileHasChangedStartsAgain) {
     play({note("a", "1")});
     leaveChat();

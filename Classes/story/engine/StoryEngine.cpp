@@ -5,6 +5,7 @@
 
 #include "Base/content/Parameters.h"
 #include "Base/saving/FieldList.h"
+#include "engine/core/Log.h"
 #include "npcs/state/ActiveConversationsState.h"
 #include "npcs/state/NPCState.h"
 #include "platform/bridge/IosFunctions.h"
@@ -25,6 +26,23 @@ using namespace engine;
 namespace {
 
 const FactoryRegister<StoryEngine> kRegistration("StoryEngine");
+
+/// How many instructions may follow one another at once, each run by the one before, with neither the player nor an
+/// animation in between. Far beyond what a chapter asks for, it stops a chapter whose steps go round in a circle before
+/// it fills the stack.
+constexpr int kMostInstructionsAtOnce = 200;
+
+/// Counts a call for as long as it lasts.
+class CallDepth {
+public:
+    explicit CallDepth(int& depth) : depth_(++depth) {}
+    ~CallDepth() { --depth_; }
+    CallDepth(const CallDepth&) = delete;
+    CallDepth& operator=(const CallDepth&) = delete;
+
+private:
+    int& depth_;
+};
 
 ConversationProfile* currentConversation() {
     const ConversationState* state = ConversationController::get().getCurrentConversationState();
@@ -143,6 +161,12 @@ bool StoryEngine::checkIsOK() {
 void StoryEngine::execute() {
     // The end of the conversation drops the engine, and may come from anywhere below this call.
     const AutoManagedPtr<StoryEngine> kept = this;
+    if (instructionsAtOnce_ >= kMostInstructionsAtOnce) {
+        logWarning("Conversation {} goes round in a circle at instruction {}", conversationId_, index);
+        currentInstruction_.reset();
+        return showBrokenInstructionAlert();
+    }
+    const CallDepth depth(instructionsAtOnce_);
     if (profiles_.empty()) {
         IosFunctions::setCustomCrashlyticsLog("StoryEngine::execute() instructions size is 0 conversationId " +
                                               std::to_string(conversationId_));

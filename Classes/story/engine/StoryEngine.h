@@ -106,4 +106,6 @@ private:
     engine::AutoManagedPtr<ConversationMenu> menu_;
     engine::AutoManagedPtr<ConversationMenu> oldMenu_;
     float lovePointsPerEmojiReaction_ = 0;
+    /// The depth of `execute`, which each instruction that moves on at once calls again from within.
+    int instructionsAtOnce_ = 0;
 };
