@@ -35,6 +35,11 @@ if(LUMIQ_SANITIZERS)
             OUTPUT_STRIP_TRAILING_WHITESPACE)
         add_link_options(-shared-libsan LINKER:-rpath,${runtimes})
     endif()
+    if(LUMIQ_SANITIZERS MATCHES "thread")
+        # The socket library orders its handlers with fences, which ThreadSanitizer does not follow. Its reactor and
+        # handlers share one thread here, so they need no ordering.
+        add_compile_options(-Wno-tsan)
+    endif()
 endif()
 
 # With paths made relative to the checkout, all checkouts share one cache.

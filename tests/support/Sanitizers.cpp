@@ -22,6 +22,12 @@ const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\nleak:libdbus\nleak:__cxa_thread_atexit_impl";
 }
 
+/// System libraries whose threads synchronise in code that is not instrumented, so that ThreadSanitizer sees races
+/// that are none: the text shaper matches fonts on threads of its own, and the software rasteriser draws on its own.
+const char* __tsan_default_suppressions() {
+    return "race:libpangoft2-1.0.so\nrace:libglib-2.0.so\nrace:libharfbuzz.so\nrace:swrast_dri.so";
+}
+
 /// Libraries stay loaded, or whatever a graphics driver keeps in its globals would count as leaked.
 int dlclose(void* /*library*/) {
     return 0;
