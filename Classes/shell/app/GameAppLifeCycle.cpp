@@ -107,7 +107,9 @@ void GameApp::applicationWillEnterForeground() {
     Director::get().resume();
 
     if (std::exchange(onResumeCalled, false)) {
-        if (!isThirdPartyOrSystemOverlayShowing()) {
+        // A dialog that was up when the app left kept the game running, and there is nothing to resume. But a game
+        // that exited has stopped its session, and must go on whatever has opened in the meantime.
+        if (isInBackground || !isThirdPartyOrSystemOverlayShowing()) {
             InAppPurchaseManager::get().requestProductData();
             NotificationHandler::cancelAllNotifications();
             if (shouldReloadGame()) {

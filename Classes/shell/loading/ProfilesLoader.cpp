@@ -9,7 +9,6 @@
 #include "Base/threads/ThreadController.h"
 #include "Base/util/FileHelpers.h"
 #include "engine/core/FileUtils.h"
-#include "engine/scene/Director.h"
 #include "shell/app/GameApp.h"
 #include "shell/loading/LoadingScene.h"
 
@@ -113,10 +112,10 @@ void ProfilesLoader::loadProfiles() {
     FileUtils::get().purgeCachedEntries();
 
     runOnThread(kLoadingWorker, [this, load = ++latestLoad_] {
+        // Reading gives up while the app is in the background. Coming back usually loads the game again, which
+        // drops the failure before it is seen; but not behind a native dialog, and then the failure reloads it.
         const bool success =
             GameProfile::get().loadAll() && Parameters::get().loadAll() && DownloadsProfile::get().load();
-        // Loading gives up in the background; the return to the foreground reloads the game.
-        if (!success && Director::get().isPaused()) return;
         runOnGLThread([this, load, success] { onLoadEnded(load, success); });
     });
 }

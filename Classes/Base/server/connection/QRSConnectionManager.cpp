@@ -39,6 +39,7 @@ QRSConnectionManager::QRSConnectionManager(QRSManager& qrsManager)
 
 void QRSConnectionManager::startConnection() {
     retriesLeft_ = 1;
+    conversationHistorySocket_ = 0;
     closeConnection();
     openConnection();
 
@@ -105,6 +106,7 @@ void QRSConnectionManager::closeConnection() {
 
 void QRSConnectionManager::startWsConnection() {
     webSocketStartTime_ = now();
+    ++socketNumber_;
     if (Network::isInternetConnectionAvailable() && webSocketManager_.startWebSocket()) {
         reconnectPending_ = false;
     } else {
@@ -184,6 +186,7 @@ void QRSConnectionManager::webSocketOpened() {
         sendSessionInit();
     } else if (state_ >= State::SessionInitialized) {
         connectToQueues();
+        if (state_ >= State::FirstCommunicationSent) askAgainForLostConversationHistory();
     }
 }
 

@@ -97,6 +97,8 @@ private:
     void flushCaches();
     void sendFirstComm();
     void sendGetConversationHistory();
+    void askAgainForLostConversationHistory();
+    void requestConversationHistory();
     void connectionEstablished();
     void sendIdentityChanges();
     void sendSessionEnd();
@@ -129,6 +131,12 @@ private:
     std::string sessionInitRequestId_;
     std::string firstCommunicationRequestId_;
     int pendingFlushReplies_ = 0;
+    /// Counts the sockets that were started.
+    int socketNumber_ = 0;
+    /// The socket that the request for the chat histories went out on, while their reply is awaited; 0 otherwise. The
+    /// request is not cached, and a socket that drops takes it along: without asking again on the next socket, loading
+    /// would wait for ever.
+    int conversationHistorySocket_ = 0;
     int rejectedCount_ = 0;
 
     // In server time.

@@ -194,6 +194,7 @@ bool QRSConnectionManager::onEstablishedReply(const QRSResponse& reply) {
     switch (reply.getResponseType()) {
         case ResponseType::ConnectedToQueues: return true;
         case ResponseType::ConversationHistory:
+            conversationHistorySocket_ = 0;
             SaveGameController::get().saveConversationHistoryFromQRS(valueMapForKey(reply.data, "conversationHistory"));
             return true;
         case ResponseType::CrossplayUsernames:

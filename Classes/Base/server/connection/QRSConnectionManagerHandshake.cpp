@@ -90,7 +90,15 @@ void QRSConnectionManager::sendFirstComm() {
 
 void QRSConnectionManager::sendGetConversationHistory() {
     removeObserver(SaveGameController::kNotificationSaveGameLoaded);
+    requestConversationHistory();
+}
 
+void QRSConnectionManager::askAgainForLostConversationHistory() {
+    if (conversationHistorySocket_ != 0 && conversationHistorySocket_ != socketNumber_) requestConversationHistory();
+}
+
+void QRSConnectionManager::requestConversationHistory() {
+    conversationHistorySocket_ = socketNumber_;
     ValueMap data;
     if (GameApp::get().saveRestored || isFirstSession()) data["sendFullSaveGame"] = true;
     if (ValueMap hashes = SaveGameController::get().getChatHistoryHashesDictionary(); !hashes.empty()) {
@@ -103,6 +111,7 @@ void QRSConnectionManager::connectionEstablished() {
     state_ = State::Established;
     QRSDataManager::setFlushVersion(IosFunctions::getBundleVersion());
     postNotification(kNotificationQRSConnectionEstablished);
+    askAgainForLostConversationHistory();
     sendIdentityChanges();
     qrsManager_.connectionStarted();
 }
