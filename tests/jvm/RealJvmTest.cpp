@@ -12,6 +12,11 @@ extern "C" const char* __asan_default_options() {
     return "handle_segv=0:detect_leaks=0";
 }
 
+/// Nor is it instrumented, so its own locks look like races.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:libjvm.so";
+}
+
 namespace {
 
 using namespace engine;

@@ -9,7 +9,6 @@
 //     LUMIQ_OVERLAP_SEEDS=20 LUMIQ_OVERLAP_STEPS=400 JOBS=3 scripts/test --threads Overlaps
 
 #include <cstdlib>
-#include <semaphore>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -25,6 +24,7 @@
 #include "shell/app/GameApp.h"
 #include "shell/loading/LoadingScene.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Gate.h"
 #include "tests/support/Paths.h"
 
 using namespace engine;
@@ -69,22 +69,6 @@ TEST_P(LostChatHistories, AreAskedForAgainOnTheNextSocket) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Overlaps, LostChatHistories, testing::Bool());
-
-/// Holds a worker inside a job until it is opened.
-class Gate {
-public:
-    Job job() {
-        return [this] {
-            reached_.release();
-            open_.acquire();
-        };
-    }
-    bool isReached() { return reached_.try_acquire(); }
-    void open() { open_.release(); }
-
-private:
-    std::counting_semaphore<> reached_{0}, open_{0};
-};
 
 class Overlaps : public GameTest, public ObserverEventHandler {};
 

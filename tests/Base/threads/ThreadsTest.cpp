@@ -1,30 +1,13 @@
-#include <semaphore>
-
 #include "Base/threads/InGameTimeCallbackScheduler.h"
 #include "Base/threads/ThreadJobScheduler.h"
 #include "Base/threads/ThreadPool.h"
 #include "engine/scene/Scheduler.h"
 #include "tests/Base/GroundFloorTest.h"
+#include "tests/support/Gate.h"
 
 using namespace engine;
 
 namespace {
-
-/// Holds a worker inside a job until it is opened.
-class Gate {
-public:
-    Job job() {
-        return [this] {
-            reached_.release();
-            open_.acquire();
-        };
-    }
-    void awaitWorker() { reached_.acquire(); }
-    void open() { open_.release(); }
-
-private:
-    std::counting_semaphore<> reached_{0}, open_{0};
-};
 
 class Jobs : public GroundFloorTest {
 protected:
