@@ -1,5 +1,6 @@
 #include "avatar/closet/BaseDatingClosetMenu.h"
 #include "avatar/looks/PlayerLook.h"
+#include "engine/render/Image.h"
 #include "shell/model/Model.h"
 #include "shell/state/PlayerState.h"
 #include "store/rewards/RewardType.h"
@@ -20,6 +21,8 @@ public:
 
 class Closet : public HudTest {
 protected:
+    using HudTest::HudTest;
+
     void SetUp() override {
         HudTest::SetUp();
         closet = createObjectFunction<DateCloset>();
@@ -108,6 +111,23 @@ TEST_F(Closet, ASwipeStepsAndATapOnTheModelLowersTheDescription) {
     player.drag({0.7f, 0.3f}, {0.3f, 0.3f});
     settle();
     EXPECT_THAT(worn(), testing::Contains(kStylishOutfit));
+}
+
+class ClosetOnAShortPhone : public Closet {
+protected:
+    ClosetOnAShortPhone() : Closet(Size(750, 1334)) {}
+};
+
+TEST_F(ClosetOnAShortPhone, TheModelTheBadgeAndTheButtonsEachHaveTheirRoom) {
+    offerOutfits();
+    step("leftArrow");
+    screenshot("closet_premium_short");
+    const Rect badge = player.node("specialBadgePlaceholder").getWorldBoundingBox();
+    const Rect model = closet->currentModel().getWorldBoundingBox();
+    EXPECT_LE(model.maxY(), badge.minY());
+    const Image screen = player.screenshot();
+    EXPECT_EQ(screen.at(10, screen.size().height - 10).rgb(), Color3B(0x1C, 0x0E, 0x2C))
+        << "The footer is out of sight";
 }
 
 }  // namespace

@@ -202,6 +202,7 @@ protected:
 TEST_F(StageOnAShortPhone, TheBubbleOverAnAnswerOnADateLeavesTheMeterInSight) {
     openChapter(2);
     readUntil("ChooseLookMenu");
+    screenshot("story_closet_short");
     player.tap("confirm*");
     readUntil("Is that all of dinner?");
     screenshot("date_choice_short");

@@ -44,6 +44,7 @@ protected:
     bool initChangeLookMenu();
 
     std::string_view menuPlist() const override { return "ClosetMenu.plist"; }
+    bool fitsModelsToScreenHeight() const override { return true; }
     void setAppearance() override;
     void selectLook(int step) override;
     void confirm() override;

@@ -1,5 +1,6 @@
 #include "avatar/closet/BaseClosetMenu.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Base/animation/AnimationController.h"
@@ -23,6 +24,9 @@ namespace {
 constexpr float kSwipeDistance = 100;
 constexpr float kDotSpacing = 30;
 constexpr float kEaseRate = 2;
+
+/// Outside a story, the share of the screen's height that a model may take, so that a gap stays above the hair.
+constexpr float kModelHeadroom = 0.96f;
 
 constexpr float kZoomWait = 0.8f;
 /// Seconds for each unit of scale.
@@ -62,6 +66,8 @@ bool BaseClosetMenu::initBaseCloset(Size size) {
     rightOffScreenPosition_ = {QELDeviceInfo::getDeviceSize().width + halfWidth, 0};
 
     if (Node* selected = findNode("selectedNode")) selected->setVisible(false);
+    // Over a story the place shows through; anywhere else the closet is a room of its own.
+    if (Node* ground = findNode("closetGround"); ground && !storyLayer()) ground->setOpacity(kOpaque);
     return true;
 }
 
@@ -171,9 +177,12 @@ void BaseClosetMenu::createModels(CharacterGender gender, bool flipped) {
     createModel(currentModelSlot_, gender, flipped, onScreenPosition_);
     createModel(1 - currentModelSlot_, gender, flipped, leftOffScreenPosition_);
 
-    // In a story they are as large as its actors.
+    // In a story they are as large as its actors. Elsewhere they are drawn for a tall screen.
     const GameLayer* place = storyLayer();
-    const float scale = place ? models_[0]->getScale() * place->getScale() : ipadRetinaScaleFactor;
+    const float fit = fitsModelsToScreenHeight()
+                          ? std::min(1.f, QELDeviceInfo::getMultiplierForOrvaEditorFullScreenHeight() * kModelHeadroom)
+                          : 1.f;
+    const float scale = place ? models_[0]->getScale() * place->getScale() : ipadRetinaScaleFactor * fit;
     for (Model* model : models_) model->setScale(scale);
 }
 

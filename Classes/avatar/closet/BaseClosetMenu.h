@@ -46,6 +46,8 @@ protected:
     bool initBaseCloset(engine::Size size);
 
     virtual std::string_view menuPlist() const = 0;
+    /// Whether a model outside a story shrinks on a short screen, so that its head stays clear of what is above it.
+    virtual bool fitsModelsToScreenHeight() const { return false; }
     virtual void setAppearance();
     /// -1 is the previous choice, and 1 the next.
     virtual void selectLook(int step) = 0;

@@ -158,7 +158,7 @@ def selected_card():
 
 layout("ClosetMenu",
        node("rootNode",
-            sprite(None, color=NIGHT, opacity=110, size=FILL, zOrder=-2),
+            sprite("closetGround", color=NIGHT, opacity=110, size=FILL, zOrder=-2),
             stage(0.8, share(-0.2), share(0.2)),
             arrows(share(0.56)), choice(0), choice(1),
             node("dotsHolder", size=(0, 20), at=(MID, 194)),
