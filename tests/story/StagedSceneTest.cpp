@@ -22,6 +22,8 @@ std::string says(int character, const std::string& text) {
 /// Sam's first chapter, replaced by a scene in the cafe. The steps that a test gives have the ids 7, 8, and so on.
 class StagedScene : public ChatTest {
 protected:
+    using ChatTest::ChatTest;
+
     void play(const std::string& steps) {
         letSamWrite(kCafe + steps + says(kSam, "The end.") + R"({"type": "start_texting_menu"})");
         start(chattingWithSam().withGems(100));
@@ -123,6 +125,41 @@ TEST_F(StagedScene, TheTransitionClosesTheClosetAndThenHandsOver) {
     player.wait(1);
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(transition->isRunning());
+}
+
+class StagedSceneOnAShortPhone : public StagedScene {
+protected:
+    StagedSceneOnAShortPhone() : StagedScene(engine::Size(750, 1334)) {}
+
+    float bubbleTop() { return player.node("TalkBubble").getWorldBoundingBox().maxY(); }
+};
+
+TEST_F(StagedSceneOnAShortPhone, ABubbleLiftedOverTheMeterComesDownForTheSameSpeakersNextLine) {
+    const std::string thinks =
+        R"({"type": "dialogue_line", "animation": "thinking", "character": 0, "thinking": true,)";
+    std::string options;
+    for (const auto* text : {"Ask about the sauce.", "Compliment the bread.", "Say nothing at all."}) {
+        options += R"({"text": ")" + std::string(text) + R"(", "gainLovePoints": 2, "costGems": "0", "next": 10},)";
+    }
+    options.pop_back();
+    play(R"({"type": "start_date"},)" + thinks + R"( "text": "Before."},)" +
+         R"({"type": "choice", "animation": "thinking", "thinking": true, "choiceId": "10011_9",
+             "text": "He has been quiet for a while, turning his glass, and the candle is low. What do I say?", "options": [)" +
+         options + "]}," + thinks + R"( "text": "After."},)");
+    player.until("Before.");
+    player.wait(1);
+    const float resting = bubbleTop();
+    tapScene();
+
+    player.until("Compliment the bread.");
+    player.wait(1);
+    screenshot("stage_lifted_bubble");
+    ASSERT_GT(bubbleTop(), resting) << "The choice is short enough for the meter; this test needs one that is not";
+    player.tap("Compliment the bread.");
+    player.until("After.");
+    player.wait(1);
+    screenshot("stage_after_lifted_bubble");
+    EXPECT_FLOAT_EQ(bubbleTop(), resting);
 }
 
 }  // namespace

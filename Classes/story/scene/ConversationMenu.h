@@ -175,6 +175,8 @@ private:
     void createBubble(int characterId, const std::string& text, bool thinking);
     void createNarration(const std::string& text, bool characterStays);
     void setAndAddBubble(BaseConversationBubble* bubble, float anchorX, float x);
+    /// Where the top of a bubble stands, unless it has risen over a date's meter.
+    float getBubbleRestingY() const;
     void animateBubbleAndCharacter(Callback next, int characterId, std::string animation, std::string_view text,
                                    float delayFactor);
     void animateChoice(const StoryInstructionProfileChoice& choice);

@@ -44,8 +44,12 @@ void ConversationMenu::setAndAddBubble(BaseConversationBubble* bubble, float anc
     currentBubble_ = bubble;
     bubble->setIgnoreAnchorPointForPosition(false);
     bubble->setAnchorPoint({anchorX, 1});
-    bubble->setPosition(x, kBubbleHeightShare * getContentSize().height);
+    bubble->setPosition(x, getBubbleRestingY());
     addChild(bubble, kBubbleZOrder);
+}
+
+float ConversationMenu::getBubbleRestingY() const {
+    return kBubbleHeightShare * getContentSize().height;
 }
 
 // Lines
@@ -62,7 +66,11 @@ void ConversationMenu::animateSpeechBubble(const StoryInstructionProfileDialogue
 }
 
 void ConversationMenu::createBubble(int characterId, const std::string& text, bool thinking) {
-    if (currentBubble_) return currentBubble_->changeAnimatedText(text);
+    if (currentBubble_) {
+        // Lifted over a date's meter, the bubble comes back down with it.
+        currentBubble_->setPositionY(getBubbleRestingY());
+        return currentBubble_->changeAnimatedText(text);
+    }
     const Model* actor = getActor(characterId);
     const bool left = actor && actor->screenPosition == kLeft;
     auto* bubble = TalkBubble::create(GameProfile::get().getNPCOrCharacterWithId(characterId), text, thinking,
