@@ -1,4 +1,6 @@
 """Turns what the features have declared piecemeal into whole files, and checks that it fits together."""
+import re
+
 from assets.kit import pack as declare
 from assets.kit.pack import ContentError
 
@@ -10,6 +12,7 @@ def assemble(pack):
     for name, layout in pack.layouts.items():
         check_pictures(pack, name, layout)
         declare.json_file(name + ".json", layout)
+    check_translations(pack)
     for table, records in pack.tables.items():
         declare.json_file(table + ".json", list(records.values()))
     declare.json_file("parameters.json", pack.parameters)
@@ -24,6 +27,34 @@ def check_pictures(pack, layout_name, record):
             raise ContentError(f"the layout {layout_name} shows {record[key]}, which nothing draws")
     for child in record.get("children", ()):
         check_pictures(pack, layout_name, child)
+
+
+# What a layout may show in English in every language: numbers and clocks, addresses, a placeholder that the code
+# fills, a character's name, and the screens that only the developers see.
+UNTRANSLATED_TEXT = re.compile(r"[^A-Za-z]*|.*://.*|\[\w+\]")
+UNTRANSLATED_LAYOUT = re.compile(r".*Debug.*")
+
+
+def check_translations(pack):
+    names = {npc[key] for npc in pack.tables.get("npcs", {}).values() for key in ("name", "shortName") if key in npc}
+    missing = []
+    for language in pack.tables.get("languages", {}).values():
+        code = language["languageCode"]
+        texts = pack.translations.get(code, {}).get("texts", {})
+        for name, layout in pack.layouts.items():
+            if code == "en" or UNTRANSLATED_LAYOUT.fullmatch(name):
+                continue
+            missing += [f"{code}: \"{text}\" in {name}" for text in layout_texts(layout)
+                        if text not in texts and text not in names and not UNTRANSLATED_TEXT.fullmatch(text)]
+    if missing:
+        raise ContentError("these texts of the layouts have no translation:\n  " + "\n  ".join(sorted(set(missing))))
+
+
+def layout_texts(record):
+    if isinstance(record.get("content"), str):
+        yield record["content"]
+    for child in record.get("children", ()):
+        yield from layout_texts(child)
 
 
 def write_media_durations(durations):
