@@ -34,6 +34,15 @@ TextMetrics Typesetter::measure(std::string_view text, const TextStyle& style) {
     return paragraph(text, style).metrics();
 }
 
+std::vector<std::size_t> Typesetter::lineStarts(std::string_view text, const TextStyle& style) {
+    const std::lock_guard lock(mutex_);
+    std::vector<std::size_t> starts;
+    for (const Paragraph::Line& line : paragraph(text, style).lines()) {
+        starts.push_back(static_cast<std::size_t>(line.glyphs->start_index));
+    }
+    return starts;
+}
+
 // Painting takes most of the time, and is done when the picture is first drawn to the screen, if it ever is.
 TextPicture Typesetter::rasterise(std::string_view text, const TextStyle& style, float pixelsPerPoint) {
     const std::lock_guard lock(mutex_);

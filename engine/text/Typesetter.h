@@ -43,6 +43,8 @@ public:
     ~Typesetter();
 
     TextMetrics measure(std::string_view text, const TextStyle& style);
+    /// Where each line of the text begins, in bytes, the first at 0.
+    std::vector<std::size_t> lineStarts(std::string_view text, const TextStyle& style);
     /// Lays the text out now, and leaves painting it to the picture.
     TextPicture rasterise(std::string_view text, const TextStyle& style, float pixelsPerPoint);
 

@@ -1,16 +1,16 @@
 #include "Base/animation/AnimatedLabelTTF.h"
 
-#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/text/LabelTTF.h"
+#include "engine/text/Typesetter.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr std::string_view kTypingTimer = "updateText";
-/// A label that grows by more than this share of its font size has gained a line.
-constexpr float kNewLineGrowth = 0.9f;
 
 /// A byte that cannot start a character counts as one.
 std::size_t characterLength(unsigned char lead) {
@@ -72,27 +72,31 @@ void AnimatedLabelTTF::finish() {
     if (const Completion completed = std::exchange(completedFunc_, {})) completed();
 }
 
+// The whole text is laid out once. Where it wraps at a space, a line break takes the space's place. Where it wraps
+// inside a word, after a hyphen, the word goes down whole, as it would have while it was typed, and the rest is laid
+// out anew.
 void AnimatedLabelTTF::prepareText() {
-    const std::string shown = getString();
-    const auto wordEnd = [this](std::size_t from) { return std::min(fullText_.find(' ', from), fullText_.size()); };
-    const auto heightUpTo = [this](std::size_t end) {
-        showText(fullText_.substr(0, end));
-        return getContentSize().height;
-    };
-
-    std::size_t space = wordEnd(1);
-    float height = heightUpTo(space);
-    while (space < fullText_.size()) {
-        const std::size_t nextSpace = wordEnd(space + 1);
-        const float heightWithWord = heightUpTo(nextSpace);
-        if (heightWithWord > height + kNewLineGrowth * getLabelTTFFontSize(*this)) {
-            // Where the text breaks the line itself, a second break would only push a word down.
-            if (fullText_.find('\n', space) >= nextSpace) fullText_[space] = '\n';
-            height = heightWithWord;
+    for (bool movedAWord = true; movedAWord;) {
+        movedAWord = false;
+        const std::vector<std::size_t> starts = Typesetter::get().lineStarts(fullText_, getStyle());
+        for (std::size_t line = 1; line < starts.size() && !movedAWord; ++line) {
+            const std::size_t start = starts[line];
+            if (start == 0 || start > fullText_.size()) continue;
+            char& before = fullText_[start - 1];
+            if (before == '\n') continue;
+            if (before == ' ') {
+                before = '\n';
+                continue;
+            }
+            // A word longer than a line breaks where it must.
+            const std::size_t space = fullText_.rfind(' ', start - 1);
+            if (space == std::string::npos || space < starts[line - 1]) continue;
+            fullText_[space] = '\n';
+            movedAWord = true;
         }
-        space = nextSpace;
     }
 
+    const std::string shown = getString();
     showText(fullText_);
     fullTextSize_ = getContentSize();
     showText(shown);

@@ -1,6 +1,7 @@
 #include "Base/animation/AnimatedLabelTTF.h"
 #include "Base/localization/LocalizedText.h"
 #include "engine/text/LabelTTF.h"
+#include "engine/text/Typesetter.h"
 #include "tests/support/SceneTest.h"
 
 using namespace engine;
@@ -43,6 +44,28 @@ TEST_F(AnimatedLabel, TypesFortyCharactersASecondAndNoWordJumps) {
 
     label.finish();
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(AnimatedLabel, AWordThatWouldBreakAfterItsHyphenGoesDownWhole) {
+    // Lengthens the first word until the layout would break the line after "well-".
+    std::string line;
+    std::size_t hyphen = 0;
+    for (std::string first = "a"; first.size() < 60 && hyphen == 0; first += "a") {
+        line = first + " says the well-known words again";
+        const auto starts = Typesetter::get().lineStarts(line, addLabel("").getStyle());
+        if (starts.size() > 1 && line[starts[1] - 1] == '-') hyphen = starts[1] - 1;
+    }
+    ASSERT_NE(hyphen, 0u) << "no length of the first word breaks the line at the hyphen";
+
+    AnimatedLabelTTF& label = addLabel(line);
+    EXPECT_NE(label.getFullText().find("\nwell-known"), std::string::npos) << label.getFullText();
+    label.run(complete, true);
+    while (completions == 0) {
+        player.step();
+        const Label* unwrapped = cloneLabelTTF(label, DisplayText(label.getString()));
+        ASSERT_EQ(label.getContentSize().height, unwrapped->getContentSize().height) << label.getString();
+    }
+    EXPECT_EQ(label.getContentSize(), label.getFullTextSize());
 }
 
 TEST_F(AnimatedLabel, TypesWholeCharacters) {
