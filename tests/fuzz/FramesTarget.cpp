@@ -6,21 +6,15 @@
 #include "Base/server/connection/WebSocketManager.h"
 #include "Base/util/Encryption.h"
 #include "Base/util/FileHelpers.h"
-#include "engine/core/Clock.h"
-#include "host/app/Player.h"
-#include "host/driver/Driver.h"
 #include "shell/app/GameApp.h"
 #include "tests/fuzz/FuzzTarget.h"
-#include "tests/support/Paths.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tests/fuzz/WholeGame.h"
 
 using namespace engine;
 using host::Response;
 
 namespace {
 
-/// Wednesday, 11 June 2025, at noon UTC.
-constexpr double kStartTime = 1749643200;
 /// Long enough for the reply to be handled, and for what it sent to be answered.
 constexpr double kSettleTime = 0.5;
 /// Long enough for a login to end, and for the first screen to open.
@@ -41,14 +35,12 @@ std::string encode(const Response& response) {
 /// A frame that ends the session or the game has the next input find a game launched anew.
 class FramesTarget : public FuzzTarget {
 public:
-    FramesTarget() : player_({.dataFolder = data_.path(), .contentFolder = buildPath("content")}, kStartTime) {}
-
     bool run(std::string_view input) override {
         startIfNeeded();
-        player_.phone().server.sendFrame(std::string(input));
-        player_.wait(kSettleTime);
+        game_.phone.server.sendFrame(std::string(input));
+        game_.player.wait(kSettleTime);
         // Some frames end the session, or have the game load anew, and that is how the game takes them.
-        return player_.phone().isRunning();
+        return game_.phone.isRunning();
     }
 
     /// What a server sends: in a login, in answer to a feature, and unasked.
@@ -56,7 +48,7 @@ public:
         using enum ResponseType;
         constexpr MessageType kPush = MessageType::Push;
         const std::vector<Response> responses{
-            {.type = ServerTime, .data = {{"serverTime", kStartTime + 60}}, .kind = kPush},
+            {.type = ServerTime, .data = {{"serverTime", kFuzzStartTime + 60}}, .kind = kPush},
             {.type = OpenedOnOtherDevice, .kind = kPush},
             {SessionInit, {{"version", "1"}, {"connection", "c-1"}, {"countryCode", "ES"}, {"latestVersion", "9"}}},
             {Username, {{"username", "alex"}}},
@@ -88,46 +80,43 @@ public:
 
 private:
     bool isPlaying() {
-        return player_.phone().isRunning() && GameApp::get().gameStarted &&
+        return game_.phone.isRunning() && GameApp::get().gameStarted &&
                QRSManager::get().getConnectionManager().getState() == QRSConnectionState::Established;
     }
 
     void startIfNeeded() {
         if (isPlaying()) return;
-        if (player_.phone().isRunning()) player_.phone().terminate();
-        player_.phone().launch(host::returningPlayer());
-        player_.untilGameStarts();
-        player_.until([this] { return isPlaying(); }, "the session to be established");
+        if (game_.phone.isRunning()) game_.phone.terminate();
+        game_.phone.launch(host::returningPlayer());
+        game_.player.untilGameStarts();
+        game_.player.until([this] { return isPlaying(); }, "the session to be established");
     }
 
-    TemporaryFolder data_;
-    host::Player player_;
+    WholeGame game_;
 };
 
 /// The frame comes just before the server's answer to the first communication of a login, which it may upset in any
 /// way.
 class LoginFramesTarget : public FuzzTarget {
 public:
-    LoginFramesTarget() : player_({.dataFolder = data_.path(), .contentFolder = buildPath("content")}, kStartTime) {}
-
     bool run(std::string_view input) override {
-        host::Phone& phone = player_.phone();
+        host::Phone& phone = game_.phone;
         if (phone.isRunning()) phone.terminate();
         phone.server.script(RequestType::FirstCommunication,
                             [&server = phone.server, frame = std::string(input)](const host::Request&, host::Answer&) {
                                 server.sendFrame(frame);
                             });
         phone.launch(host::returningPlayer());
-        player_.wait(kLoginTime);
+        game_.player.wait(kLoginTime);
         return phone.isRunning();
     }
 
     /// The frames of a login by a returning player, and the UI save that a new device of the player's would be sent.
     std::vector<std::string> seeds() override {
-        host::Phone& phone = player_.phone();
+        host::Phone& phone = game_.phone;
         phone.launch(host::returningPlayer());
-        player_.untilGameStarts();
-        player_.quit();
+        game_.player.untilGameStarts();
+        game_.player.quit();
 
         std::vector<std::string> frames;
         const auto record = [&frames](const host::Request&, host::Answer& answer) {
@@ -135,10 +124,10 @@ public:
         };
         for (const RequestType type : kLoginRequests) phone.server.script(type, record);
         phone.launch();
-        player_.untilGameStarts();
+        game_.player.untilGameStarts();
         for (const RequestType type : kLoginRequests) phone.server.answerNormally(type);
 
-        const std::string archive = data_ / "uiSave.zip";
+        const std::string archive = game_.data / "uiSave.zip";
         orvautils::file::createZipWithFile(phone.appFolder() + "gameUI.sav", "gameUI.sav", archive);
         const std::string uiSave = orvautils::encryption::base64EncodeFromFile(archive);
         frames.push_back(encode({ResponseType::UiSaveGame, {{"uiSaveGame", uiSave}}}));
@@ -146,8 +135,7 @@ public:
     }
 
 private:
-    TemporaryFolder data_;
-    host::Player player_;
+    WholeGame game_;
 };
 
 }  // namespace

@@ -5,18 +5,14 @@
 #include "Base/scene/GameScene.h"
 #include "Base/util/FileHelpers.h"
 #include "engine/core/Files.h"
-#include "host/app/Player.h"
 #include "host/app/SamplePlayer.h"
 #include "shell/state/SaveGameController.h"
 #include "tests/fuzz/FuzzTarget.h"
 #include "tests/fuzz/GameContent.h"
-#include "tests/support/Paths.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tests/fuzz/WholeGame.h"
 
 namespace {
 
-/// Wednesday, 11 June 2025, at noon UTC.
-constexpr double kStartTime = 1749643200;
 /// Long enough for a login to end, and for the first screen to open.
 constexpr double kLoginTime = 5;
 constexpr double kLookTime = 1;
@@ -86,14 +82,12 @@ private:
 /// The server serves the saved game at the next login, and the player looks at each tab and opens the first chat.
 class SavedGamePlayTarget : public FuzzTarget {
 public:
-    SavedGamePlayTarget() : player_({.dataFolder = data_.path(), .contentFolder = buildPath("content")}, kStartTime) {}
-
     bool run(std::string_view input) override {
-        host::Phone& phone = player_.phone();
+        host::Phone& phone = game_.phone;
         if (phone.isRunning()) phone.terminate();
         phone.server.setSavedGame(input);
         phone.launch();
-        player_.wait(kLoginTime);
+        game_.player.wait(kLoginTime);
         if (!GameScene::exists()) return false;
         lookAround();
         return true;
@@ -101,16 +95,16 @@ public:
 
     /// A returning player matched with Sam, before and after a chapter of Sam's.
     std::vector<std::string> seeds() override {
-        host::Phone& phone = player_.phone();
+        host::Phone& phone = game_.phone;
         phone.launch(host::returningPlayer().matchedWith("Sam"));
-        player_.untilGameStarts();
-        player_.quit();
+        game_.player.untilGameStarts();
+        game_.player.quit();
         std::vector<std::string> savedGames{phone.server.savedGame()};
 
         phone.launch();
-        player_.untilGameStarts();
+        game_.player.untilGameStarts();
         lookAround();
-        player_.quit();
+        game_.player.quit();
         savedGames.push_back(phone.server.savedGame());
         return savedGames;
     }
@@ -118,13 +112,12 @@ public:
 private:
     void lookAround() {
         for (const char* place : {"tab_0", "tab_1", "tab_3", "tab_2", "Sam *", "short_option_0", "backButton"}) {
-            if (player_.sees(place)) player_.tapOver(place);
-            player_.wait(kLookTime);
+            if (game_.player.sees(place)) game_.player.tapOver(place);
+            game_.player.wait(kLookTime);
         }
     }
 
-    TemporaryFolder data_;
-    host::Player player_;
+    WholeGame game_;
 };
 
 }  // namespace

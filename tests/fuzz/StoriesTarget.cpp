@@ -8,19 +8,16 @@
 #include "Base/content/Tables.h"
 #include "Base/util/FileHelpers.h"
 #include "engine/core/Files.h"
-#include "host/app/Player.h"
 #include "npcs/records/NPCProfile.h"
 #include "story/conversation/ConversationProfile.h"
 #include "tests/fuzz/FuzzTarget.h"
 #include "tests/fuzz/GameContent.h"
+#include "tests/fuzz/WholeGame.h"
 #include "tests/support/Paths.h"
-#include "tests/support/TemporaryFolder.h"
 #include "texting/history/ChatMessages.h"
 
 namespace {
 
-/// Wednesday, 11 June 2025, at noon UTC.
-constexpr double kStartTime = 1749643200;
 /// How long the player goes on tapping through the chapter.
 constexpr double kPlayTime = 20;
 constexpr double kTapInterval = 0.5;
@@ -63,16 +60,16 @@ private:
 /// opens it, and taps where the replies and the bubbles are, and on any button that a broken chapter brings up.
 class StoryPlayTarget : public FuzzTarget {
 public:
-    StoryPlayTarget() : player_({.dataFolder = data_.path(), .contentFolder = buildPath("content")}, kStartTime) {
-        player_.phone().launch(host::returningPlayer().matchedWith("Sam"));
-        player_.untilGameStarts();
+    StoryPlayTarget() {
+        game_.phone.launch(host::returningPlayer().matchedWith("Sam"));
+        game_.player.untilGameStarts();
         chapter_ = GameContent::npcCalled("Sam").conversations.front();
-        player_.quit();
-        savedGame_ = player_.phone().server.savedGame();
+        game_.player.quit();
+        savedGame_ = game_.phone.server.savedGame();
     }
 
     bool run(std::string_view input) override {
-        host::Phone& phone = player_.phone();
+        host::Phone& phone = game_.phone;
         if (phone.isRunning()) phone.terminate();
         phone.server.setSavedGame(savedGame_);
         const std::string app = phone.appFolder();
@@ -83,9 +80,9 @@ public:
 
         phone.launch();
         try {
-            player_.untilGameStarts();
-            player_.tap("tab_2");
-            player_.tap("Sam *");
+            game_.player.untilGameStarts();
+            game_.player.tap("tab_2");
+            game_.player.tap("Sam *");
             play();
         } catch (const host::DriverError&) {
             // A chapter may rightly leave nothing to tap.
@@ -104,15 +101,14 @@ private:
             for (const std::string& button :
                  {"short_option_" + reply, "long_option_" + reply, "option_" + reply, std::string("confirm0"),
                   std::string("unlockButton"), std::string("OK")}) {
-                if (player_.sees(button)) player_.tapOver(button);
+                if (game_.player.sees(button)) game_.player.tapOver(button);
             }
-            player_.tapAt({0.5f, 0.5f});
-            player_.wait(kTapInterval);
+            game_.player.tapAt({0.5f, 0.5f});
+            game_.player.wait(kTapInterval);
         }
     }
 
-    TemporaryFolder data_;
-    host::Player player_;
+    WholeGame game_;
     int chapter_ = 0;
     std::string savedGame_;
 };
