@@ -19,10 +19,10 @@ json_file("lumiq_logo.json", {
     "skins": {"default": {name: {name: {}} for name in BONES}},
     "animations": [{
         "name": "appear",
-        "bones": {"word": {"position": [[0, 0, -24, "smooth"], [0.3, 0, 0]]},
-                  "heart": {"scale": [[0, 0, 0], [0.2, 0, 0, "smooth"], [0.42, 1.3, 1.3, "smooth"], [0.6, 1, 1]]},
-                  "spark": {"scale": [[0, 0, 0], [0.35, 0, 0, "smooth"], [0.6, 1, 1]], "rotation": [[0.35, -90], [0.6, 0]]}},
-        "slots": {"word": {"color": [[0, 255, 255, 255, 0], [0.25, 255, 255, 255, 255]]}},
-        "events": [[0.05, "playSound"]],
+        "bones": {"word": {"position": [[0, 0, -24, "smooth"], [0.22, 0, 0]]},
+                  "heart": {"scale": [[0, 0, 0], [0.14, 0, 0, "smooth"], [0.3, 1.3, 1.3, "smooth"], [0.42, 1, 1]]},
+                  "spark": {"scale": [[0, 0, 0], [0.25, 0, 0, "smooth"], [0.42, 1, 1]], "rotation": [[0.25, -90], [0.42, 0]]}},
+        "slots": {"word": {"color": [[0, 255, 255, 255, 0], [0.18, 255, 255, 255, 255]]}},
+        "events": [[0.04, "playSound"]],
     }],
 })
