@@ -1,5 +1,8 @@
 #include "engine/render/TextureCache.h"
 
+#include <optional>
+#include <string>
+
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 
@@ -8,7 +11,19 @@ namespace {
 
 constexpr PixelSize kWhiteSize{2, 2};
 
-AutoManagedPtr<Texture> loadTexture(std::string_view fileName) {
+/// The files of the content pack stay as they are while the game runs.
+bool isInThePack(const std::string& path) {
+    const FileUtils& files = FileUtils::get();
+    return !path.empty() && path.starts_with(files.getResourceRoot()) && !path.starts_with(files.getWritablePath());
+}
+
+Image decodeOrBlank(const std::optional<std::string>& bytes, PixelSize size, const std::string& name) {
+    if (auto image = bytes ? Image::decode(*bytes) : std::nullopt) return std::move(*image);
+    logError("The picture {} is corrupt", name);
+    return Image(size, colors::kTransparent);
+}
+
+AutoManagedPtr<Texture> loadTexture(std::string_view fileName, const std::string& path) {
     auto bytes = FileUtils::get().getContents(fileName);
     const auto size = bytes ? Image::measure(*bytes) : std::nullopt;
     if (!size) {
@@ -16,12 +31,18 @@ AutoManagedPtr<Texture> loadTexture(std::string_view fileName) {
         return nullptr;
     }
 
-    // The bytes are kept rather than the path: the file may be gone or rewritten by the time that it is first seen.
-    auto decode = [bytes = std::move(*bytes), size = *size, name = std::string(fileName)] {
-        if (auto image = Image::decode(bytes)) return std::move(*image);
-        logError("The picture {} is corrupt", name);
-        return Image(size, colors::kTransparent);
-    };
+    // A picture of the pack is read again whenever its pixels are wanted, so that its bytes take no memory meanwhile.
+    // Any other file may be gone or rewritten by the time that it is first seen, so its bytes are kept.
+    Texture::Painter decode;
+    if (isInThePack(path)) {
+        decode = [path, size = *size, name = std::string(fileName)] {
+            return decodeOrBlank(FileUtils::get().getContents(path), size, name);
+        };
+    } else {
+        decode = [bytes = std::move(bytes), size = *size, name = std::string(fileName)] {
+            return decodeOrBlank(bytes, size, name);
+        };
+    }
     return makeManaged<Texture>(*size, std::move(decode), std::string(fileName));
 }
 
@@ -36,7 +57,7 @@ Texture* TextureCache::addImage(std::string_view fileName) {
     const std::lock_guard lock(mutex_);
     if (const auto cached = texturesByPath_.find(path); cached != texturesByPath_.end()) return cached->second;
 
-    AutoManagedPtr<Texture> texture = loadTexture(fileName);
+    AutoManagedPtr<Texture> texture = loadTexture(fileName, path);
     if (texture) texturesByPath_.emplace(path, texture);
     return texture;
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/Files.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/ClippingRectangleNode.h"
@@ -214,6 +216,18 @@ TEST_F(Rendering, APictureThatLeftTheScreenComesBackFromTheCacheAsItWas) {
     const Shot shot = look();
     EXPECT_EQ(shot.at(120, 20), kBlue);
     EXPECT_EQ(shot.at(170, 80), kGreen);
+}
+
+TEST_F(Rendering, APictureOfThePackIsReadAgainWhenItComesBack) {
+    const auto show = [this] { return &add(placed(Sprite::create("110_featured_Mei.webp"), {})); };
+    Sprite* first = show();
+    const Shot before = look();
+    ASSERT_NE(before.at(145, 145), Color4B(kBlack));
+
+    first->removeFromParent();
+    EXPECT_EQ(look().at(145, 145), Color4B(kBlack));
+    show();
+    EXPECT_TRUE(std::ranges::equal(look().image.pixels(), before.image.pixels()));
 }
 
 TEST_F(Rendering, AShaderThatDoesNotCompileIsLoggedOnceAndDrawsAsTheDefault) {
