@@ -162,4 +162,17 @@ TEST_F(StagedSceneOnAShortPhone, ABubbleLiftedOverTheMeterComesDownForTheSameSpe
     EXPECT_FLOAT_EQ(bubbleTop(), resting);
 }
 
+TEST_F(StagedSceneOnAShortPhone, TheTransitionsTitleStandsClearOfTheCouple) {
+    start(chattingWithSam());
+    const engine::AutoManagedPtr<Transition> transition = engine::createObjectFunction<Transition>(10013, [] {});
+    HudLayer::get().showMenu(transition, Show::AtOnce);
+    player.wait(1.5);
+    screenshot("stage_transition_short");
+    const float title = player.node("haveFunLabel").getWorldBoundingBox().minY();
+    for (const auto* holder : {"playerModelNode", "NPCModelNode"}) {
+        const engine::Node& model = *player.node(holder).getChildren().front();
+        EXPECT_LE(model.getWorldBoundingBox().maxY(), title) << holder;
+    }
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "story/popups/ClosetCompletedTransitionMenu.h"
 
+#include <algorithm>
+
 #include "Base/content/GameProfile.h"
 #include "Base/content/PlaceProfile.h"
 #include "Base/saving/OrvaObjectFactory.h"
@@ -20,6 +22,8 @@ constexpr int kPlaceTag = 10;
 constexpr float kFadeDuration = 1 / 6.f;
 constexpr float kSlideDuration = 4 / 15.f;
 constexpr float kStayDuration = 2;
+/// Between the top of the taller model and the title.
+constexpr float kTitleGap = 24;
 
 Action* slideTo(Vec2 position) {
     return easeInOut(moveTo(kSlideDuration, position), /*rate=*/2);
@@ -33,8 +37,23 @@ bool ClosetCompletedTransitionMenu::init(int conversationId, Callback onFinished
     backKeyAction = BackKeyAction::Ignore;
     onFinished_ = std::move(onFinished);
     createModels();
+    fitModelsUnderTitle();
     createConversationBackground(conversationId);
     return true;
+}
+
+void ClosetCompletedTransitionMenu::fitModelsUnderTitle() {
+    // One factor for both, so that the couple keeps its heights.
+    const float room = node(kLabel).getBoundingBox().minY() - scaled(kTitleGap);
+    float fit = 1;
+    for (const std::string_view name : {kPlayer, kPartner}) {
+        const Node& holder = node(name);
+        float top = 0;
+        for (const Node* model : holder.getChildren()) top = std::max(top, model->getBoundingBox().maxY());
+        const float height = top * holder.getScaleY(), allowed = room - holder.getPositionY();
+        if (height > allowed && allowed > 0) fit = std::min(fit, allowed / height);
+    }
+    for (const std::string_view name : {kPlayer, kPartner}) node(name).setScale(node(name).getScale() * fit);
 }
 
 void ClosetCompletedTransitionMenu::createConversationBackground(int conversationId) {

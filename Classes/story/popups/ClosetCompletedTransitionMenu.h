@@ -24,6 +24,8 @@ protected:
 
 private:
     void createConversationBackground(int conversationId);
+    /// On a short screen the models would reach up over the title: they shrink, standing where they stood.
+    void fitModelsUnderTitle();
     /// Where the node waits before it slides in, and where it goes back to.
     float getOutsideX(std::string_view name) const;
     void animateEnter();
