@@ -11,13 +11,13 @@
 #include "Base/downloads/Downloader.h"
 #include "Base/hud/HudLayer.h"
 #include "Base/layout/QELLayer.h"
+#include "Base/layout/ScrollList.h"
 #include "Base/scene/GameScene.h"
 #include "Base/threads/ThreadController.h"
 #include "engine/core/TypeName.h"
 #include "engine/scene/Director.h"
 #include "host/app/Desktop.h"
 #include "host/app/XdotoolInput.h"
-#include "host/driver/Script.h"
 #include "shell/state/PlayerState.h"
 
 using namespace engine;
@@ -121,11 +121,15 @@ void Player::pressKey(Key key) {
     }
 }
 
-void Player::play(std::istream& script, std::ostream& output) {
+Script Player::script(std::ostream& output) {
     Script steps(*this, output);
     steps.addStep("background", [this] { background(); });
     steps.addStep("foreground", [this] { foreground(); });
-    steps.addStep("requests", [&] { output << phone_.server.describeRequests() << std::flush; });
+    steps.addStep("stayaway", [this](const std::string& seconds) {
+        const float away = Script::number(seconds, "stayaway SECONDS");
+        if (away < 0) throw DriverError("Nobody comes back before they left");
+        stayAway(away);
+    });
     steps.addStep("quit", [this] { quit(); });
     steps.checkBeforeEachStep([this](const std::string& verb) {
         const bool looksAtTheApp = std::set<std::string>{"until", "tap", "drag", "type", "back", "shot"}.contains(verb);
@@ -136,7 +140,25 @@ void Player::play(std::istream& script, std::ostream& output) {
         phone_.launch();
         untilGameStarts();
     });
-    steps.run(script);
+    steps.addStep("drop", [this] {
+        if (!phone_.usesStandInServer()) throw DriverError("Only the stand-in server drops its sockets here");
+        phone_.server.dropSockets();
+        step();
+    });
+    steps.addStep("requests", [&output, this] { output << phone_.server.describeRequests() << std::flush; });
+    return steps;
+}
+
+std::vector<Screen::Sighting> Player::responders(const Screen& screen) const {
+    std::vector<Screen::Sighting> found = screen.tappable();
+    for (const Screen::Sighting& sighting : screen.all()) {
+        if (dynamic_cast<const ScrollList*>(sighting.node)) found.push_back(sighting);
+    }
+    return found;
+}
+
+void Player::play(std::istream& lines, std::ostream& output) {
+    script(output).run(lines);
 }
 
 }  // namespace host

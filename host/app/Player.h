@@ -5,6 +5,7 @@
 
 #include "host/app/Phone.h"
 #include "host/driver/Driver.h"
+#include "host/driver/Script.h"
 
 namespace host {
 
@@ -39,11 +40,15 @@ public:
     /// Adds the gem balance.
     std::string describe() const override;
 
-    /// Plays a script, which may also use background, foreground, quit, launch and requests. Throws DriverError.
+    /// The driver's steps, and background, foreground, stayaway, quit, launch, drop and requests.
+    Script script(std::ostream& output);
+    /// Plays a script. Throws DriverError.
     void play(std::istream& script, std::ostream& output);
 
 private:
     std::string topScreenName() const override;
+    /// Lists, too, since they take the taps on their cells.
+    std::vector<Screen::Sighting> responders(const Screen& screen) const override;
     void frame();
 
     bool touchesDirectly() const override { return !hand_; }

@@ -32,17 +32,26 @@ constexpr const char* kHelpFooter =
     R"(In the window the mouse is the finger, the wheel scrolls, Escape is the back key, and minimising
 sends the app to the background.
 
-A script has one step a line:
-  wait SECONDS        until TEXT      tap TEXT        drag X1 Y1 X2 Y2    type TEXT
-  back                background      foreground      quit                launch
-  shot FILE           print           requests
+A script has one step a line, and # begins a comment:
+  wait SECONDS        let time pass          until TEXT         wait until it is in sight
+  tap TEXT            tap it when it can be  tapover TEXT       tap where it is, whatever takes the touch
+  tapat X Y           tap there              drag X1 Y1 X2 Y2   drag from one place to the other
+  type TEXT           type on the keyboard   back               press the back key
+  background          leave the app          foreground         come back to it
+  stayaway SECONDS    leave for that long    jump SECONDS       the clock jumps ahead between two frames
+  quit                end the app            launch             start it again
+  drop                the stand-in server drops its sockets
+  responsive          wait until a button takes a touch again
+  shot FILE           take a screenshot      print              what is on screen
+  requests            what the server has received
 TEXT is a visible text or a node's name, where * stands for anything; in `type`, \n is the return key
-and \b the backspace key. `quit` leaves the app and lets the system end it, and `launch` starts it again.
+and \b the backspace key.
 Coordinates are fractions of the screen from its top left.)";
 
 struct Options {
     PhoneSetup phone;
     std::optional<std::uint64_t> seed;
+    std::optional<double> clock;
     std::string script;
     std::string save;
     std::string frameTimes;
@@ -91,6 +100,10 @@ void declareOptions(CLI::App& cli, Options& options) {
                  "Play the script's taps, drags and keys in the window as real mouse and key events, sent by xdotool")
         ->needs(script)
         ->excludes(headless);
+    cli.add_option("--clock", options.clock, "Start the script's clock at this time, in seconds since 1970")
+        ->check(CLI::NonNegativeNumber)
+        ->needs(script)
+        ->option_text("TIME");
     cli.add_option("--server", phone.serverUrl, "Use this game server in place of the stand-in")->option_text("URL");
     cli.add_option("--assets", phone.assetUrl, "Use this asset host")->option_text("URL");
     cli.add_option("--ca", phone.caFile, "Check the server against these certificates")
@@ -180,7 +193,7 @@ int playScript(const Options& options) {
     }
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Or Ctrl-C would only post an event that no step reads.
     const SamplePlayer sample = firstPlayer(options);
-    Player player(options.phone, engine::Clock::now());
+    Player player(options.phone, options.clock.value_or(engine::Clock::now()));
     const FrameTimes frameTimes(player.phone(), options.frameTimes);
     if (!launch(player.phone(), sample, options)) return EXIT_FAILURE;
     // Real events are awaited one by one, so they need no real time.

@@ -139,15 +139,37 @@ void Driver::tap(std::string_view target) {
     release();
 }
 
-// Only a real touch tells who takes it, so the finger goes down, and is cancelled if it met the wrong layer.
+void Driver::untilResponsive() {
+    std::string obstacle;
+    const auto touchAnything = [&] {
+        const Screen screen;
+        const auto candidates = responders(screen);
+        obstacle = candidates.empty() ? "nothing to tap is in sight" : touchFirst(candidates, screen);
+        return obstacle.empty();
+    };
+    if (!poll(touchAnything)) fail(fmt::format("Waited {} s for a touch to be taken: {}", kPatience, obstacle));
+    input().cancelTouches();
+    step();
+}
+
 std::string Driver::press(std::string_view target) {
+    const Screen screen;
+    std::string obstacle = touchFirst(screen.find(target), screen);
+    if (obstacle.empty() && !touchesDirectly()) {
+        input().cancelTouches();
+        fingerDown(finger_);
+    }
+    return obstacle;
+}
+
+// Only a real touch tells who takes it, so the finger goes down, and is cancelled if it met the wrong layer.
+std::string Driver::touchFirst(const std::vector<Screen::Sighting>& candidates, const Screen& screen) {
     if (!Director::get().isAnimating()) return "the app is in the background";
     if (!Director::get().getEventDispatcher().isEnabled() && !Director::get().getOverlay())
         return "scenes are changing";
 
     std::string obstacle = "it is not in sight";
-    const Screen screen;
-    for (const auto [node, point] : screen.find(target)) {
+    for (const auto [node, point] : candidates) {
         if (!Screen::isEnabled(*node)) {
             obstacle = "it is disabled";
             continue;
@@ -155,10 +177,6 @@ std::string Driver::press(std::string_view target) {
         finger_ = point;
         const Layer* swallower = input().beginTouch(finger_);
         if ((swallower && speaksFor(*swallower, *node, screen)) || (!swallower && !dynamic_cast<MenuItem*>(node))) {
-            if (!touchesDirectly()) {
-                input().cancelTouches();
-                fingerDown(finger_);
-            }
             return {};
         }
         obstacle = swallower ? "the touch goes to a " + typeName(typeid(*swallower)) : "its menu takes no touches";

@@ -10,6 +10,7 @@
 #include "engine/core/ManualClock.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Node.h"
+#include "host/driver/Screen.h"
 
 namespace host {
 
@@ -46,6 +47,9 @@ public:
     void until(std::string_view target);
     void untilGone(std::string_view target);
     void until(const std::function<bool()>& condition, std::string_view what = "the condition to hold");
+    /// Waits until one of the `responders` takes a touch, and lifts the finger without tapping it: for showing that
+    /// nothing blocks the touches for good.
+    void untilResponsive();
 
     // Acting
 
@@ -89,6 +93,8 @@ protected:
     enum class Key { Return, Backspace, Back };
 
     virtual std::string topScreenName() const;
+    /// What `untilResponsive` tries to press: the enabled buttons and text boxes in sight, topmost first.
+    virtual std::vector<Screen::Sighting> responders(const Screen& screen) const { return screen.tappable(); }
     [[noreturn]] void fail(const std::string& problem) const;
 
     // The finger and the keys. Here they reach the game's input at once; a player at a window may send real events
@@ -114,6 +120,8 @@ private:
     engine::Node& awaitNode(std::string_view target);
     /// Puts the finger down on the target. Returns what is in the way, or nothing when the finger is on it.
     std::string press(std::string_view target);
+    /// Touches the game's input directly on the first of them that takes the touch, and leaves that touch down.
+    std::string touchFirst(const std::vector<Screen::Sighting>& candidates, const Screen& screen);
     void release();
     void slide(engine::Vec2 from, engine::Vec2 to, double seconds);
 

@@ -101,13 +101,28 @@ std::vector<std::string> Screen::texts() const {
     return texts;
 }
 
+std::vector<Screen::Sighting> Screen::all() const {
+    std::vector<Sighting> found;
+    for (Node* node : nodes_) {
+        if (const auto point = pointInSight(*node)) found.push_back({node, *point});
+    }
+    return found;
+}
+
+std::vector<Screen::Sighting> Screen::tappable() const {
+    std::vector<Sighting> found;
+    for (Node* node : nodes_) {
+        const bool tappable = dynamic_cast<const MenuItem*>(node) || dynamic_cast<const TextInput*>(node);
+        if (!tappable || !isEnabled(*node)) continue;
+        if (const auto point = pointInSight(*node)) found.push_back({node, *point});
+    }
+    return found;
+}
+
 std::vector<std::string> Screen::tappableNames() const {
     std::vector<std::string> names;
-    for (const Node* node : nodes_) {
-        const bool tappable = dynamic_cast<const MenuItem*>(node) || dynamic_cast<const TextInput*>(node);
-        if (tappable && !node->getName().empty() && isEnabled(*node) && pointInSight(*node)) {
-            names.push_back(node->getName());
-        }
+    for (const Sighting& sighting : tappable()) {
+        if (!sighting.node->getName().empty()) names.push_back(sighting.node->getName());
     }
     return names;
 }

@@ -31,7 +31,11 @@ public:
 
     /// From the top of the screen to its bottom.
     std::vector<std::string> texts() const;
-    /// The names of the enabled buttons and text boxes in sight.
+    /// Every node in sight, topmost first.
+    std::vector<Sighting> all() const;
+    /// The enabled buttons and text boxes in sight, topmost first, whatever may cover them.
+    std::vector<Sighting> tappable() const;
+    /// The names of those that have one.
     std::vector<std::string> tappableNames() const;
 
     bool isAbove(const engine::Node& node, const engine::Node& other) const;

@@ -41,9 +41,20 @@ std::string withKeys(std::string text) {
 }  // namespace
 
 Script::Script(Driver& driver, std::ostream& output) {
-    addStep("wait", [&](const std::string& seconds) { driver.wait(numbers<1>(seconds, "wait SECONDS")[0]); });
+    addStep("wait", [&](const std::string& seconds) { driver.wait(number(seconds, "wait SECONDS")); });
+    addStep("jump", [&](const std::string& seconds) {
+        const float jump = number(seconds, "jump SECONDS");
+        if (jump < 0) throw DriverError("The clock only jumps ahead");
+        driver.clock().advance(jump);
+    });
     addStep("until", [&](const std::string& target) { driver.until(required(target)); });
+    addStep("responsive", [&] { driver.untilResponsive(); });
     addStep("tap", [&](const std::string& target) { driver.tap(required(target)); });
+    addStep("tapover", [&](const std::string& target) { driver.tapOver(required(target)); });
+    addStep("tapat", [&](const std::string& place) {
+        const auto [x, y] = numbers<2>(place, "tapat X Y");
+        driver.tapAt({x, y});
+    });
     addStep("drag", [&](const std::string& places) {
         const auto [x1, y1, x2, y2] = numbers<4>(places, "drag X1 Y1 X2 Y2");
         driver.drag({x1, y1}, {x2, y2});
@@ -58,6 +69,10 @@ void Script::addStep(std::string verb, Step step) {
     steps_[std::move(verb)] = std::move(step);
 }
 
+float Script::number(const std::string& argument, const std::string& usage) {
+    return numbers<1>(argument, usage)[0];
+}
+
 void Script::addStep(std::string verb, std::function<void()> step) {
     addStep(std::move(verb), [step = std::move(step)](const std::string& argument) {
         if (!argument.empty()) throw DriverError("Nothing may follow the verb");
@@ -68,16 +83,20 @@ void Script::addStep(std::string verb, std::function<void()> step) {
 void Script::run(std::istream& lines) const {
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
-        line = trimmed(line);
         try {
-            if (!line.empty() && !line.starts_with('#')) runLine(line);
+            runLine(line);
         } catch (const DriverError& error) {
-            throw DriverError("line " + std::to_string(number) + " (" + line + "): " + error.what());
+            throw DriverError("line " + std::to_string(number) + " (" + trimmed(line) + "): " + error.what());
         }
     }
 }
 
 void Script::runLine(const std::string& line) const {
+    const std::string step = trimmed(line);
+    if (!step.empty() && !step.starts_with('#')) runStep(step);
+}
+
+void Script::runStep(const std::string& line) const {
     const std::string verb = line.substr(0, line.find_first_of(kBlanks));
     const auto step = steps_.find(verb);
     if (step == steps_.end()) throw DriverError("No such step");

@@ -15,19 +15,24 @@ public:
     /// Fails by throwing DriverError.
     using Step = std::function<void(const std::string& argument)>;
 
-    /// Knows the steps that need only the driver: wait, until, tap, drag, type, back, shot and print.
+    /// Knows the steps that need only the driver: wait, jump, until, responsive, tap, tapover, tapat, drag, type, back,
+    /// shot and print.
     Script(Driver& driver, std::ostream& output);
 
     void addStep(std::string verb, Step step);
+    /// Reads an argument that is one number, or throws DriverError with the usage.
+    static float number(const std::string& argument, const std::string& usage);
     void addStep(std::string verb, std::function<void()> step);
     /// Asked with the verb before each step; it throws DriverError for a step that cannot be taken now.
     void checkBeforeEachStep(std::function<void(const std::string& verb)> check) { check_ = std::move(check); }
 
     /// Stops at the first step that fails, with a DriverError that begins with its line number.
     void run(std::istream& lines) const;
+    /// One line, which may be empty or a comment. Throws DriverError.
+    void runLine(const std::string& line) const;
 
 private:
-    void runLine(const std::string& line) const;
+    void runStep(const std::string& step) const;
 
     std::map<std::string, Step> steps_;
     std::function<void(const std::string& verb)> check_;

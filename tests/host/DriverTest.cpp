@@ -116,10 +116,33 @@ TEST_F(Driving, AScriptPlaysUntilAStepFails) {
 
     EXPECT_THAT([this] { play("wait 1\ntap Quit\ntap Play now"); },
                 ThrowsMessage<DriverError>(AllOf(StartsWith("line 2"), HasSubstr("texts: Play now"))));
-    for (const char* line : {"dance", "wait", "wait soon", "drag 1 2 3", "drag 1 2 3 4 5", "back twice", "tap"}) {
+    for (const char* line : {"dance", "wait", "wait soon", "drag 1 2 3", "drag 1 2 3 4 5", "back twice", "tap",
+                             "tapat 1", "tapover", "jump -5", "responsive now"}) {
         EXPECT_THAT([&] { play(line); }, ThrowsMessage<DriverError>(StartsWith("line 1"))) << line;
     }
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Driving, AScriptTapsAPlaceOrOverWhateverCoversAButton) {
+    const Vec2 place = player.placeOf("playButton");
+    play("tapover playButton\ntapat " + std::to_string(place.x) + ' ' + std::to_string(place.y) + "\nresponsive");
+    EXPECT_EQ(taps, 2);
+
+    Node& blocker = add(makeAutoreleased<Blocker>());
+    play("tapover playButton");
+    EXPECT_EQ(taps, 2);
+    EXPECT_THAT([this] { play("responsive"); },
+                ThrowsMessage<DriverError>(HasSubstr("the touch goes to a (anonymous namespace)::Blocker")));
+
+    blocker.runAction(sequence(delay(10), removeSelf()));
+    play("responsive");
+    EXPECT_EQ(taps, 2);
+}
+
+TEST_F(Driving, AScriptJumpsTheClockAhead) {
+    const double before = Clock::now();
+    play("jump 86400");
+    EXPECT_EQ(Clock::now() - before, 86400);
 }
 
 }  // namespace
