@@ -1,0 +1,230 @@
+// Random play: a seeded finger taps, drags, presses back, leaves the app, jumps the clock and drops the server's
+// sockets, and after every step the game must still hold together. Each move is a line of the game's script, written to
+// a file in the working folder as it is played, so that a failure, a crash or a leak can be replayed with the program.
+//
+// In CI four seeds play 750 steps each. For a long run, set how many seeds and how many steps each plays:
+//
+//     LUMIQ_RANDOM_SEEDS=20 LUMIQ_RANDOM_STEPS=10000 JOBS=3 scripts/test RandomPlay
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <sys/wait.h>
+
+#include "Base/hud/HudLayer.h"
+#include "Base/layout/ScrollList.h"
+#include "Base/scene/GameScene.h"
+#include "Base/touch/ScrollableLayer.h"
+#include "engine/core/Files.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Keyboard.h"
+#include "matching/cards/MatchBaseCard.h"
+#include "shell/state/PlayerState.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Paths.h"
+#include "tests/support/SceneTest.h"
+
+using namespace engine;
+
+namespace {
+
+int fromEnvironment(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::max(std::atoi(value), 1) : fallback;
+}
+
+const int kSeeds = fromEnvironment("LUMIQ_RANDOM_SEEDS", 4);
+const int kSteps = fromEnvironment("LUMIQ_RANDOM_STEPS", 750);
+/// Every so many steps, something on screen must take a touch within the driver's patience.
+constexpr int kStepsBetweenChecks = 40;
+
+std::string place(Vec2 point) {
+    const Size screen = Director::get().getWinSize();
+    const auto fraction = [](float value) { return std::clamp(value, 0.005f, 0.995f); };
+    return fmt::format("{:.4f} {:.4f}", fraction(point.x / screen.width), fraction(1 - point.y / screen.height));
+}
+
+/// From `low` to `high`, as likely to be minutes as days.
+double spread(Random& random, double low, double high) {
+    return std::round(low * std::pow(high / low, random.fraction()));
+}
+
+/// What a finger can drag: lists, and the cards of the deck.
+void addDraggable(Node& node, std::vector<Vec2>& grips) {
+    if (!node.isVisible()) return;
+    const bool draggable = dynamic_cast<ScrollList*>(&node) || dynamic_cast<ScrollableLayer*>(&node) ||
+                           dynamic_cast<MatchBaseCard*>(&node);
+    if (draggable) {
+        if (const auto point = host::Screen::pointInSight(node)) grips.push_back(*point);
+    }
+    for (Node* child : node.getChildren()) addDraggable(*child, grips);
+}
+
+/// Picks the next move from what is on screen. A move is one or more lines of a script.
+class Finger {
+public:
+    explicit Finger(std::uint64_t seed) : random_(seed) {}
+
+    std::vector<std::string> nextMove() {
+        if (Keyboard::get().isOpen() && random_.fraction() < 0.4f) return {"type " + random_.pick(kTypings)};
+        const float roll = random_.fraction();
+        if (roll < 0.55f) return {tapSomething()};
+        if (roll < 0.62f) return {"tapat " + place(anywhere())};
+        if (roll < 0.72f) return {drag()};
+        if (roll < 0.77f) return {"back"};
+        if (roll < 0.85f) return {"wait " + waitingTime()};
+        if (roll < 0.88f) return {"background", "wait " + waitingTime(), "foreground"};
+        if (roll < 0.905f) return {fmt::format("stayaway {}", spread(random_, 60, 4 * 86400))};
+        if (roll < 0.92f) return {fmt::format("jump {}", spread(random_, 10, 86400))};
+        if (roll < 0.95f) return {"drop"};
+        if (roll < 0.96f) return {"quit", "launch"};
+        return {tapSomething()};
+    }
+
+private:
+    static inline const std::vector<std::string> kTypings = {"Alex", "Robin\\n", "hi :)", "\\n", "Zoë the Brave\\n"};
+
+    /// A button or a text box in sight, by name where its name finds it, and otherwise by its place. Mostly one of the
+    /// topmost screen, since most of those below it are covered.
+    std::string tapSomething() {
+        const host::Screen screen;
+        auto candidates = screen.tappable();
+        if (candidates.empty()) return "tapat " + place(anywhere());
+        Node* front = Director::get().getOverlay();
+        if (!front && HudLayer::exists()) front = HudLayer::get().getTopActiveObject();
+        const auto isBehind = [front](const host::Screen::Sighting& sighting) {
+            const Node* above = sighting.node;
+            while (above && above != front) above = above->getParent();
+            return above == nullptr;
+        };
+        if (front && random_.fraction() < 0.8f && !std::ranges::all_of(candidates, isBehind)) {
+            std::erase_if(candidates, isBehind);
+        }
+        const auto& [node, point] = random_.pick(candidates);
+        const std::string& name = node->getName();
+        if (!name.empty() && name.find('*') == std::string::npos && screen.find(name).front().node == node) {
+            return "tapover " + name;
+        }
+        return "tapat " + place(point);
+    }
+
+    std::string drag() {
+        std::vector<Vec2> grips;
+        if (Scene* scene = Director::get().getRunningScene()) addDraggable(*scene, grips);
+        if (Node* overlay = Director::get().getOverlay()) addDraggable(*overlay, grips);
+        const Vec2 from = grips.empty() || random_.fraction() < 0.2f ? anywhere() : random_.pick(grips);
+        const Size screen = Director::get().getWinSize();
+        const float reach = random_.between(0.1f, 0.5f);
+        const Vec2 way = random_.fraction() < 0.5f ? Vec2(screen.width * reach, 0) : Vec2(0, screen.height * reach);
+        return "drag " + place(from) + ' ' + place(random_.fraction() < 0.5f ? from + way : from - way);
+    }
+
+    Vec2 anywhere() {
+        const Size screen = Director::get().getWinSize();
+        return {random_.between(0.f, screen.width), random_.between(0.f, screen.height)};
+    }
+
+    std::string waitingTime() {
+        const float roll = random_.fraction();
+        const double seconds = roll < 0.6f   ? random_.between(0.2f, 3.f)
+                               : roll < 0.9f ? random_.between(3.f, 30.f)
+                                             : random_.between(30.f, 600.f);
+        return fmt::format("{:.1f}", seconds);
+    }
+
+    Random random_;
+};
+
+class RandomPlaying : public GameTest {
+protected:
+    static bool startsNew(int seed) { return seed % 2 == 1; }
+    /// In the folder that the test runs in.
+    static std::string scriptOf(int seed) {
+        return (std::filesystem::current_path() / fmt::format("random-play-{}.script", seed)).string();
+    }
+
+    /// Plays and checks. Returns false after a failure, which has been reported with the way to replay it.
+    bool play(int seed, int steps) {
+        const std::string scriptPath = scriptOf(seed);
+        script_.open(scriptPath, std::ios::trunc);
+        replay_ = fmt::format("{} --headless --seed {} --clock {:.0f}{} --data \"$(mktemp -d)\" --script {}",
+                              buildPath("lumiq"), seed, kTestStartTime, startsNew(seed) ? "" : " --save returning",
+                              scriptPath);
+        script_ << "# Replays with\n# " << replay_ << '\n';
+        std::cout << "Replays with\n  " << replay_ << std::endl;
+
+        Random::fixSeed(seed);
+        start(startsNew(seed) ? newPlayer() : returningPlayer());
+        Finger finger(seed * 7919 + 17);
+        for (int step = 1; step <= steps; ++step) {
+            for (const std::string& line : finger.nextMove()) {
+                if (!run(line)) return false;
+            }
+            if (step % kStepsBetweenChecks == 0 && !run("responsive")) return false;
+        }
+        return run("responsive");
+    }
+
+    bool run(const std::string& line) {
+        script_ << line << std::endl;
+        ++lines_;
+        try {
+            steps_.runLine(line);
+        } catch (const host::DriverError& error) {
+            return failed(error.what());
+        }
+        if (const auto errors = log.takeErrors(); !errors.empty()) {
+            return failed("The game logged errors:\n" + fmt::format("{}", fmt::join(errors, "\n")));
+        }
+        if (phone.isRunning() && GameScene::exists() && PlayerState::get().getPlayerGems() < 0) {
+            return failed(fmt::format("The gem balance is {}", PlayerState::get().getPlayerGems()));
+        }
+        return true;
+    }
+
+    bool failed(const std::string& problem) {
+        ADD_FAILURE() << "At line " << lines_ << " of the script: " << problem << "\nReplay it with\n  " << replay_;
+        return false;
+    }
+
+    std::ostringstream printed;
+    host::Script steps_ = player.script(printed);
+
+private:
+    std::ofstream script_;
+    std::string replay_;
+    int lines_ = 2;  // Below the two lines that say how to replay.
+};
+
+class RandomPlay : public RandomPlaying, public testing::WithParamInterface<int> {};
+
+TEST_P(RandomPlay, NeverBreaksTheGame) {
+    play(GetParam(), kSteps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Range(1, kSeeds + 1),
+                         [](const testing::TestParamInfo<int>& seed) { return std::to_string(seed.param); });
+
+TEST_F(RandomPlaying, ItsScriptPlaysTheSameInTheProgram) {
+    constexpr int kSeed = 104;
+    ASSERT_TRUE(play(kSeed, 120));
+    const std::string seenHere = player.describe();
+    player.quit();
+
+    const TemporaryFolder folder;
+    const std::string command = fmt::format(
+        "cd '{}' && (cat '{}'; echo print) | env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
+        "XDG_RUNTIME_DIR=\"$PWD\" '{}' --headless --seed {} --clock {:.0f} --save returning --data data --script - "
+        ">output 2>errors",
+        folder.path(), scriptOf(kSeed), buildPath("lumiq"), kSeed, kTestStartTime);
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readFile(folder / "errors").value_or("");
+    EXPECT_EQ(readFile(folder / "output").value_or(""), seenHere);
+}
+
+}  // namespace
