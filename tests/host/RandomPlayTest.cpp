@@ -25,6 +25,7 @@
 #include "engine/text/Keyboard.h"
 #include "matching/cards/MatchBaseCard.h"
 #include "shell/state/PlayerState.h"
+#include "tests/support/Environment.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Paths.h"
 #include "tests/support/SceneTest.h"
@@ -32,11 +33,6 @@
 using namespace engine;
 
 namespace {
-
-int fromEnvironment(const char* name, int fallback) {
-    const char* value = std::getenv(name);
-    return value && *value ? std::max(std::atoi(value), 1) : fallback;
-}
 
 const int kSeeds = fromEnvironment("LUMIQ_RANDOM_SEEDS", 4);
 const int kSteps = fromEnvironment("LUMIQ_RANDOM_STEPS", 750);

@@ -23,6 +23,7 @@
 #include "host/java/Dialogs.h"
 #include "shell/app/GameApp.h"
 #include "shell/loading/LoadingScene.h"
+#include "tests/support/Environment.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Gate.h"
 #include "tests/support/Paths.h"
@@ -30,11 +31,6 @@
 using namespace engine;
 
 namespace {
-
-int fromEnvironment(const char* name, int fallback) {
-    const char* value = std::getenv(name);
-    return value && *value ? std::max(std::atoi(value), 1) : fallback;
-}
 
 const int kSeeds = fromEnvironment("LUMIQ_OVERLAP_SEEDS", 3);
 const int kSteps = fromEnvironment("LUMIQ_OVERLAP_STEPS", 40);
