@@ -39,7 +39,13 @@ FcConfig* loadSystemFonts() {
 
 }  // namespace
 
-Fonts::Fonts() : config_(loadSystemFonts()), map_(pango_cairo_font_map_new()) {
+Fonts::Fonts() : config_(loadSystemFonts()) {
+    openMap();
+}
+
+void Fonts::openMap() {
+    if (map_) retiredMaps_.push_back(std::move(map_));
+    map_.reset(pango_cairo_font_map_new());
     pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map_.get()), config_.get());
     context_.reset(pango_font_map_create_context(map_.get()));
     pango_context_set_language(context(), pango_language_from_string("en"));
@@ -84,7 +90,9 @@ PangoFontDescription* Fonts::addFile(const std::string& fileName) {
     // It passes for upright, or the emoji in an italic text would be slanted too.
     FcPatternDel(font, FC_SLANT);
     FcPatternAddInteger(font, FC_SLANT, FC_SLANT_ROMAN);
-    pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(map_.get()));
+    // Telling the map that its configuration has changed would free the list of fonts that its sorting threads read,
+    // while they may still be reading it. So a new map takes the file in, and the old one is left to them.
+    openMap();
 
     PangoFontDescription* description = pango_fc_font_description_from_pattern(font, false);
     pango_font_description_set_family(description, (fileName + "," + kFallbackFamily).c_str());

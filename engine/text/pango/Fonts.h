@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include <fontconfig/fontconfig.h>
 #include <pango/pango.h>
@@ -33,11 +34,15 @@ public:
     PangoContext* context() const { return context_.get(); }
 
 private:
+    /// A font map, and its context, over the fonts of the configuration as they are now.
+    void openMap();
     PangoFontDescription* addFile(const std::string& fileName);
 
     Owned<FcConfig, FcConfigDestroy> config_;
     Owned<PangoFontMap, g_object_unref> map_;
     Owned<PangoContext, g_object_unref> context_;
+    /// Maps that a new file has replaced. Pango sorts their fonts on threads of its own, which may still be at it.
+    std::vector<Owned<PangoFontMap, g_object_unref>> retiredMaps_;
     std::map<std::string, Face> faces_;
 };
 
