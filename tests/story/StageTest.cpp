@@ -7,6 +7,7 @@
 #include "avatar/looks/ChangeLookType.h"
 #include "avatar/looks/PlayerLook.h"
 #include "engine/render/View.h"
+#include "engine/text/Label.h"
 #include "npcs/state/NPCState.h"
 #include "story/dating/StoryReadingController.h"
 #include "story/engine/StoryEngine.h"
@@ -192,6 +193,22 @@ TEST_F(Stage, AMiddlingDateCanBeMadePerfect) {
     player.tap("Continue");
     readUntil("I can't type this one.");
     EXPECT_EQ(sent(RequestType::DateEnded), 1u);
+}
+
+TEST_F(Stage, AChoiceGivesItsTextTheRowUpToThePriceBesideIt) {
+    openChapter(1);
+    readUntil("You have flour in your eyebrow.");
+    screenshot("scene_choice");
+    // Free, it may run to the row's far inset; on sale, it stops short of the price.
+    const Rect freeRow = player.node("option_1").getWorldBoundingBox();
+    const Rect freeText = player.node("label_1").getWorldBoundingBox();
+    EXPECT_NEAR(freeRow.maxX() - freeText.maxX(), freeText.minX() - freeRow.minX(), 1);
+
+    answer("You have flour in your eyebrow.");
+    readUntil("Tell me about it. All of it.");
+    const Label& premium = player.node<Label>("Tell me about it. All of it.");
+    const std::string row = premium.getName().substr(premium.getName().rfind('_') + 1);
+    EXPECT_LT(premium.getWorldBoundingBox().maxX(), player.node("priceNode_" + row).getWorldBoundingBox().minX());
 }
 
 class StageOnAShortPhone : public Stage {

@@ -47,6 +47,8 @@ constexpr float kBadgeEntrance = 0.7f;
 constexpr float kBadgeExit = 0.35f;
 /// After a purchase, so that the player sees the balance drop.
 constexpr float kGemsLinger = 1;
+/// Between a choice's text and the price or badge beside it, in design points.
+constexpr float kLabelToPill = 10;
 
 bool holdsGift(RewardType gift) {
     return PlayerState::get().isGiftByTypeAvailable(gift);
@@ -150,6 +152,19 @@ void ChoiceMenu::buildButton(int index, const DialogueOption& option, bool texti
                                                                   : DEFAULT_DARK_TEXT_COLOR4B);
     }
     if (option.isPremium()) setPriceAppearance(nodes, option, texting);
+    if (!texting) fitLabelBesidePill(nodes);
+}
+
+void ChoiceMenu::fitLabelBesidePill(const OptionNodes& nodes) {
+    // The text takes the row up to the price or badge that shows, and keeps the same inset on both sides without one.
+    auto& label = nodes.get<Label>("label");
+    const float left = label.getPositionX() - label.getAnchorPoint().x * label.getContentSize().width;
+    float right = nodes.get("option").getContentSize().width - left;
+    for (std::string_view pill : {"priceNode", "freeLabel", "giftedLabel"}) {
+        const Node& shown = nodes.get(pill);
+        if (shown.isVisible()) right = std::min(right, shown.getBoundingBox().minX() - QELLayer::scaled(kLabelToPill));
+    }
+    label.setDimensions(right - left, label.getDimensions().height);
 }
 
 void ChoiceMenu::setButtonAppearance(const OptionNodes& nodes, std::string_view text, bool premium, Tap onTap) {

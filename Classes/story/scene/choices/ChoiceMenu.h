@@ -62,6 +62,7 @@ private:
 
     void setButtonAppearance(const OptionNodes& nodes, std::string_view text, bool premium, Tap onTap);
     void setPriceAppearance(const OptionNodes& nodes, const DialogueOption& option, bool texting);
+    void fitLabelBesidePill(const OptionNodes& nodes);
     void setBuyOnlineButtonAppearance(std::string_view text, int index, int price);
     void buyOption(const DialogueOption& option, StoryEngine& story, const OptionNodes& nodes, Callback onBought,
                    Callback notBought);
