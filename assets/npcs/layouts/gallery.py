@@ -138,8 +138,13 @@ layout("CollectibleRewardMenu", node(
     node("giftNode", node("giftPlaceholder", sprite(None, GIFT), size=220), size=220, at=(MID, FULL - 270)),
     size=(POPUP_WIDTH, 800)))
 
+# The reward comes up over the scene, whose speech bubble would show through the dim behind its words.
+TEXT_SCRIM = picture("aspiration_text_scrim.webp", Drawing(16, 400, rect(
+    0, 0, 16, 400, linear((NIGHT, 0), *[(NIGHT, 1)] * 5, (NIGHT, 0)))))
+
 layout("AspirationRewardMenu", node(
-    "rootNode", node("touchAreaNode", size=0), sprite("rays", RAYS, at=(MID, MID + 140)),
+    "rootNode", node("touchAreaNode", size=0), nine_slice(None, TEXT_SCRIM, margins=0.001, size=(FULL, 640), at=(MID, MID - 230)),
+    sprite("rays", RAYS, at=(MID, MID + 140)),
     sprite("aspirationImage", UNKNOWN_ASPIRATION, at=(MID, MID + 140)),
     heading("title", color=WHITE, at=(MID, MID - 100), size=(POPUP_WIDTH, 64)),
     body_text("description", color=WHITE, valign="top", height=170, at=(MID, MID - 236)),
