@@ -1,3 +1,4 @@
+#include "Base/layout/QELLayer.h"
 #include "npcs/state/NPCState.h"
 #include "tests/matching/MatchingTest.h"
 
@@ -7,6 +8,9 @@ using testing::AllOf, testing::ElementsAre, testing::IsEmpty, testing::Not;
 namespace {
 
 using Matches = MatchingTest;
+
+/// The space that the screens keep free along the edges, in design points.
+constexpr float kMargin = 32;
 
 TEST_F(Matches, ALikeMatchesOnlyAnNPCWithAStory) {
     start(holding({kOwen, kSam, kNora}));
@@ -28,6 +32,24 @@ TEST_F(Matches, ALikeMatchesOnlyAnNPCWithAStory) {
     EXPECT_TRUE(isMatched(kSam));
     EXPECT_THAT(deck(), ElementsAre(kNora));
     EXPECT_TRUE(player.sees("Nora Callahan"));
+}
+
+class MatchesOnAShortPhone : public MatchingTest {
+protected:
+    MatchesOnAShortPhone() : MatchingTest(Size(750, 1334)) {}
+};
+
+TEST_F(MatchesOnAShortPhone, TheMatchScreenKeepsItsButtonsBetweenTheNameAndTheMargin) {
+    start(holding({kSam}));
+    like();
+    player.until("He likes you too");
+    player.wait(2);
+    screenshot("its_a_match_short");
+
+    const Rect back = player.node("backToMatchingButton").getWorldBoundingBox();
+    EXPECT_GE(back.minY(), QELLayer::scaled(kMargin));
+    EXPECT_LE(player.node("chatNowButton").getWorldBoundingBox().maxY(),
+              player.node("nameLabel").getWorldBoundingBox().minY());
 }
 
 TEST_F(Matches, ChatNowOpensTheStory) {

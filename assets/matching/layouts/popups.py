@@ -21,6 +21,7 @@ def match_title():
 
 
 def match_buttons():
+    """They follow the name down a tall screen, but not so far that a short one loses its bottom margin."""
     size = (520, 104)
     back = touch_area("backToMatchingButton", "backToMatching",
                       label(None, "Back to matching", font=BOLD, font_size=LARGE, color=WHITE, size=FILL), size=(520, 84))
@@ -30,7 +31,7 @@ def match_buttons():
                      gem_button("keepChatButton", "keepChat", "Keep chat", "keepChatGemAmount", size=size, at=(MID, 268)),
                      button("loseChatButton", "loseChat", "Start over", style="light", size=size, at=(MID, 150))),
                 menu("backToMatchingMenu", back, size=(FULL, 84), at=(MID, 50)),
-                size=(FULL, 330), at=(MID, MID - 306), anchor="top")
+                size=(FULL, 330), at=(MID, share(0.467) - 253), anchor="top")
 
 
 layout("ItsAMatchMenu",
