@@ -44,7 +44,7 @@ def line(name, text="", y=0, **keys):
 layout("AnimatedIntimacyGift", node(
     "rootNode",
     node("backgroundNPCHolder"),
-    sprite(None, picture("intimacy_shade.webp", Drawing(8, 8, rect(0, 0, 8, 8, NIGHT))), scale=400, opacity=150),
+    sprite(None, picture("intimacy_shade.webp", Drawing(8, 8, rect(0, 0, 8, 8, NIGHT))), scale=400, opacity=220),
     sprite("backgroundRays", GIFT_RAYS, visible=False, at=(MID, MID - 40)),
     node("sparklePlaceholder", size=0, at=(MID, MID - 40)),
     sprite("smileySprite", picture("intimacy_smiley.webp", Drawing(260, 260, love_heart(130, 130, 240))),
