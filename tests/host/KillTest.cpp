@@ -27,6 +27,7 @@
 #include "engine/core/Settings.h"
 #include "engine/render/Image.h"
 #include "host/app/Player.h"
+#include "tests/support/Environment.h"
 #include "tests/support/FolderContents.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Paths.h"
@@ -43,12 +44,6 @@ constexpr int kShortRun = 3;
 constexpr int kScriptSteps = 3000;
 constexpr double kEarliestKill = 0.5;
 constexpr double kLatestKill = 10;
-
-/// How many kills: a few, or as many as LUMIQ_KILLS says.
-int killCount() {
-    const char* count = std::getenv("LUMIQ_KILLS");
-    return count ? std::max(std::atoi(count), 1) : kShortRun;
-}
 
 /// Each run has seeds of its own, unless LUMIQ_KILL_SEED repeats those of an earlier one.
 std::uint64_t firstSeedOfRun() {
@@ -270,7 +265,8 @@ TEST_F(Kill, AKilledGameComesBackWholeAndLosesNoStoredEvent) {
 
     int eventsWaiting = 0, eventsLost = 0;
     std::set<std::string> drafts;
-    const int kills = killCount();
+    // A few, or as many as LUMIQ_KILLS says.
+    const int kills = fromEnvironment("LUMIQ_KILLS", kShortRun);
     for (int kill = 1; kill <= kills; ++kill) {
         const std::uint64_t seed = firstSeed + kill;
         std::mt19937_64 random(seed);
