@@ -1,8 +1,6 @@
 // What other features call here but is not built yet. Each body answers as if the feature were switched off.
 
-#include "Base/saving/FieldList.h"
-#include "custom_dates/event/CustomDateController.h"
-#include "custom_dates/event/CustomDatesState.h"
+#include "custom_dates/control/CustomDateController.h"
 #include "custom_dates/offer/CustomDateOfferController.h"
 
 void CustomDateController::importParameters() {}
@@ -13,9 +11,6 @@ void CustomDateController::onMainMenuEnter() {}
 bool CustomDateController::shouldShowNotificator() const {
     return false;
 }
-
-const FactoryRegister<CustomDatesState> kCustomDatesStateRegistration("CustomDatesState");
-void CustomDatesState::listFields(FieldList&) {}
 
 BaseOfferController* CustomDateOfferController::create() {
     return nullptr;

@@ -12,7 +12,7 @@
 #include "avatar/looks/CharacterProfile.h"
 #include "avatar/looks/CharacterSkinProfile.h"
 #include "avatar/traits/TraitProfile.h"
-#include "custom_dates/event/CustomDateProfile.h"
+#include "custom_dates/model/CustomDateProfile.h"
 #include "dating_experiences/event/DatingExperienceProfile.h"
 #include "dating_show/event/DatingShowProfile.h"
 #include "dating_show/tasks/DatingShowTaskProfile.h"

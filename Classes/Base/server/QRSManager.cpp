@@ -9,7 +9,7 @@
 #include "Base/server/requests/QRSSession.h"
 #include "Base/threads/BackgroundTaskController.h"
 #include "ai_characters/characters/QRSAICharacters.h"
-#include "custom_dates/event/QRSCustomDates.h"
+#include "custom_dates/control/QRSCustomDates.h"
 #include "dating_experiences/event/QRSDatingExperiences.h"
 #include "dating_show/event/QRSDatingShow.h"
 #include "engagement/daily_tasks/QRSDailyTasks.h"

@@ -1,5 +1,7 @@
 #include "avatar/closet/BaseDatingClosetMenu.h"
 
+#include <utility>
+
 #include "Base/animation/AnimationController.h"
 
 using namespace engine;
@@ -15,6 +17,11 @@ bool BaseDatingClosetMenu::init() {
     exitAfterConfirm_ = false;
     shopOpensAtOnce = true;
     return true;
+}
+
+void BaseDatingClosetMenu::onExit() {
+    if (const auto closed = std::exchange(onClosed, {})) closed(leavesSetup);
+    BaseChangeLookMenu::onExit();
 }
 
 void BaseDatingClosetMenu::applyLook() {

@@ -11,8 +11,13 @@ public:
     bool init();
 
     ReturnButtonType getReturnButtonType() const override { return ReturnButtonType::Exit; }
+    void onExit() override;
 
     std::function<void(int lookId)> onLookApplied;
+    /// Whether the closet's going leaves the date's setup. The feature clears it when the last choice is made.
+    bool leavesSetup = true;
+    /// Runs as the closet leaves the stage, with `leavesSetup`.
+    std::function<void(bool leavingSetup)> onClosed;
 
 protected:
     void applyLook() override;

@@ -3,7 +3,7 @@
 #include "ai_characters/characters/AICharactersController.h"
 #include "avatar/bonus_scenes/BonusScenesController.h"
 #include "avatar/first_time/FTUEController.h"
-#include "custom_dates/event/CustomDateController.h"
+#include "custom_dates/control/CustomDateController.h"
 #include "dating_experiences/event/DatingExperiencesController.h"
 #include "dating_show/event/DatingShowController.h"
 #include "engagement/achievements/AchievementController.h"

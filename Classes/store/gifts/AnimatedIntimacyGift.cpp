@@ -7,7 +7,7 @@
 #include "Base/hud/header/HudHeader.h"
 #include "Base/localization/LocalizedText.h"
 #include "avatar/bonus_scenes/BonusScenesController.h"
-#include "custom_dates/event/CustomDateController.h"
+#include "custom_dates/control/CustomDateController.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/MenuItem.h"

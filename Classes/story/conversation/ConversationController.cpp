@@ -7,7 +7,7 @@
 #include "Base/scene/GameScene.h"
 #include "Base/server/QRSTime.h"
 #include "Base/values/ValueAccessors.h"
-#include "custom_dates/event/CustomDateController.h"
+#include "custom_dates/control/CustomDateController.h"
 #include "engagement/campaigns/EngagementCampaignsController.h"
 #include "matching/auto_unmatch/AutoUnmatchController.h"
 #include "minigames/fan_gifts/FanGiftsController.h"

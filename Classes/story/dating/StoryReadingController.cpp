@@ -9,7 +9,7 @@
 #include "avatar/closet/LookIdWithReward.h"
 #include "avatar/looks/ChangeLookType.h"
 #include "avatar/looks/PlayerLook.h"
-#include "custom_dates/event/CustomDateController.h"
+#include "custom_dates/control/CustomDateController.h"
 #include "dating_experiences/event/DatingExperiencesController.h"
 #include "dating_show/event/DatingShowController.h"
 #include "engagement/campaigns/EngagementCampaignsController.h"

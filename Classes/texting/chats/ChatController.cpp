@@ -6,7 +6,7 @@
 #include "Base/events/ObserverEventHandler.h"
 #include "Base/scene/GameScene.h"
 #include "Base/server/QRSTime.h"
-#include "custom_dates/event/CustomDateController.h"
+#include "custom_dates/control/CustomDateController.h"
 #include "dating_experiences/event/DatingExperiencesController.h"
 #include "matching/deck/QRSMatch.h"
 #include "npcs/profile/NPCProfileMenuFull.h"

@@ -3,7 +3,7 @@
 #include "Base/hud/footer/MainMenuFooter.h"
 #include "Base/hud/tabs/BaseTabbedMenu.h"
 #include "ai_characters/characters/AICharactersController.h"
-#include "custom_dates/event/CustomDateController.h"
+#include "custom_dates/control/CustomDateController.h"
 #include "dating_show/event/DatingShowController.h"
 #include "engagement/daily_reward/DailyRewardController.h"
 #include "engine/core/Settings.h"

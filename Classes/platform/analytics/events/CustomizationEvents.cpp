@@ -1,7 +1,7 @@
 #include "Base/content/GameProfile.h"
 #include "Base/content/Parameters.h"
 #include "avatar/looks/PlayerLook.h"
-#include "custom_dates/event/CustomDateProfile.h"
+#include "custom_dates/model/CustomDateProfile.h"
 #include "npcs/state/NPCState.h"
 #include "platform/analytics/AnalyticsController.h"
 #include "platform/analytics/AnalyticsEvent.h"

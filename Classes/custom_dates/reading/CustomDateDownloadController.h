@@ -1,7 +1,0 @@
-#pragma once
-
-/// Fetches what a custom date needs before it opens.
-class CustomDateDownloadController {
-public:
-    static CustomDateDownloadController& get();
-};
