@@ -1,4 +1,5 @@
 #include "Base/animation/AnimationController.h"
+#include "Base/animation/NodeHighlight.h"
 #include "Base/animation/ReattachableNode.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/scene/MenuItem.h"
@@ -262,6 +263,29 @@ TEST_F(Animations, ALentNodeStaysInPlaceAndGoesBackEvenToAParentThatWasRemoved) 
     EXPECT_EQ(node->getParent(), &home);
     EXPECT_EQ(node->getPosition(), Vec2(10, 20));
     EXPECT_EQ(node->getLocalZOrder(), 3);
+}
+
+TEST_F(Animations, AHighlightLiftsItsNodeUnderTheMarkerAndGivesItBackOnce) {
+    Node& screen = addNode();
+    Node& overlay = addNode();
+    overlay.setScale(2);
+    Node& ring = *Node::create();
+    overlay.addChild(&ring);
+    Node* button = Node::create();
+    button->setPosition(10, 20);
+    screen.addChild(button);
+    const Vec2 onScreen = button->getWorldPosition();
+
+    {
+        NodeHighlight highlight(*button);
+        EXPECT_FALSE(highlight.isLifted());
+        highlight.lift(overlay, &ring);
+        EXPECT_EQ(button->getParent(), &overlay);
+        EXPECT_THAT(button->getWorldPosition(), IsNear(onScreen));
+        EXPECT_THAT(ring.getWorldPosition(), IsNear(onScreen));
+    }
+    EXPECT_EQ(button->getParent(), &screen);
+    EXPECT_EQ(button->getPosition(), Vec2(10, 20));
 }
 
 }  // namespace
