@@ -94,9 +94,9 @@ def choice(prompt, *options):
     return step("choice", text=prompt, options=options, animation="thinking", thinking=True)
 
 
-def reply(first, second):
-    """A thread has room for two replies."""
-    return step("choice_texting", options=(first, second))
+def reply(first, second, hint=None):
+    """A thread has room for two replies. A hint shows above them, with its icon."""
+    return step("choice_texting", options=(first, second), hint=hint)
 
 
 def when(left, operator, right, then, otherwise=()):

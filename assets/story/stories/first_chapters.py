@@ -1,7 +1,7 @@
 """How it begins with each of the others."""
 from assets.story.screenplay import *
 
-nora, theo, idris, mei, rafael, vivian = map(Character, (1002, 1003, 1005, 1006, 1007, 1008))
+nora, theo, mei, rafael, vivian = map(Character, (1002, 1003, 1006, 1007, 1008))
 
 chapter(10021, BOOKSHOP,
         thread(nora.texts("Hello, [playerName]. I run a bookshop, so I have to ask.", "Do you fold the corners of pages?"),
@@ -35,19 +35,6 @@ chapter(10031, OBSERVATORY,
                option("And I complained about the hill.", theo.says("In fairness, it didn't have stairs.", "laughing"), love=4)),
         thread(theo.texts("Tonight's log: clear sky, good seeing, excellent company. 🔭", reactions=(HEART, BLUSH))),
         greeting="Are you awake? The sky is showing off.")
-
-chapter(10051, LOUNGE, thread(
-    idris.texts("Evening, [playerName]. I'm between sets, hiding behind the piano.",
-                "I've had four bars of a tune for a year, and no title."),
-    reply(option("Call it “Four Bars, No Title”.", idris.texts("That's annoyingly good jazz.", reactions=(LAUGHING, WOW)), love=4),
-          option("What does it sound like?", idris.texts("Like missing the last train on purpose."), love=3)),
-    idris.hesitates(),
-    idris.texts("Huh. I just found bar five.", "What did you do?"),
-    reply(option("I have that effect.", idris.texts("Then I need you at every rehearsal."), love=4),
-          option("Play it for me tonight.", idris.texts("Front table. I'll tell them you're the composer.", reactions=(HEART, BLUSH)),
-                 love=8, gems=15)),
-    idris.texts("They're waving me back on. This next one's yours. 🎹")),
-    greeting="Got a minute? I have about four bars.")
 
 chapter(10061, GARDEN,
         thread(mei.texts("[playerName]!! Emergency!", "A cactus I've looked after for seven years is flowering TONIGHT."),

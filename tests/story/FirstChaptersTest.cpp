@@ -1,0 +1,109 @@
+#include <string>
+#include <vector>
+
+#include "npcs/state/NPCState.h"
+#include "tests/matching/MatchingTest.h"
+
+using namespace engine;
+using testing::AllOf, testing::ElementsAre, testing::IsEmpty;
+
+namespace {
+
+constexpr Vec2 kEmptyStage{0.5f, 0.3f};
+constexpr int kMostTaps = 200;
+
+/// How a player reads one NPC's first chapter: what to tap, in order, and where to look.
+struct Road {
+    const char* name;
+    SampleNPC npc;
+    const char* card;                    ///< The full name, as the deck shows it.
+    std::vector<std::string_view> taps;  ///< Answers and the player's own lines, one premium answer among them.
+    int premiumCost;
+    std::string_view threadShot = {};  ///< Pictures are taken as these show, before they are tapped.
+    std::string_view sceneShot = {};
+    Size screen = Size(828, 1792);
+};
+
+const Road kRoads[] = {
+    {.name = "Idris",
+     .npc = kIdris,
+     .card = "Idris Okafor",
+     .taps = {"What does it sound like?", "That sounds like my last relationship.", "Tell him I want royalties.",
+              "Go on. I never pass.", "Something awful, in a taxi.", "Or buy the man a new saxophone.",
+              "Play it for me. Just me.", "Then I'll be there. Front table.", "Sofa, soup*", "I've never finished*",
+              "Break a leg. Or a string."},
+     .premiumCost = 20,
+     .threadShot = "Something awful, in a taxi."},
+    {.name = "IdrisOnAShortPhone",
+     .npc = kIdris,
+     .card = "Idris Okafor",
+     .taps = {"Call it “Four Bars, No Title”.", "That sounds like my last relationship.", "A stranger? I'm wounded.",
+              "Go on. I never pass.", "One my gran hummed*", "Maybe the hole is bar five.", "Play it for me. Just me.",
+              "Then I'll be there. Front table.", "Honestly? Waiting*", "I sing in the car.*",
+              "Break a leg. Or a string."},
+     .premiumCost = 20,
+     .threadShot = "One my gran hummed*",
+     .screen = Size(750, 1334)},
+};
+
+/// Every NPC with a story is matched in the deck, opened from the match screen, and read to the end of the first
+/// chapter, one premium answer included. Nothing on the way may be missing or go wrong.
+class FirstChapters : public MatchingTest, public testing::WithParamInterface<Road> {
+protected:
+    FirstChapters() : MatchingTest(GetParam().screen) {}
+
+    /// Taps through the stage's lines and opens the love meter's gifts until the target shows. A thread types by
+    /// itself.
+    void readUntil(std::string_view target) {
+        for (int taps = 0; taps < kMostTaps && !player.sees(target); ++taps) {
+            if (player.sees("Tap to open your gift")) {
+                player.tap("Tap to open your gift");
+            } else if (player.sees("rewardAmount")) {
+                player.tap("rewardAmount");
+            } else if (!player.sees("TextingMenu")) {
+                player.tapAt(kEmptyStage);
+            }
+            player.wait(0.5);
+        }
+        ASSERT_TRUE(player.sees(target)) << target << "\n" << player.describe();
+        player.wait(1);
+    }
+
+    void look(std::string_view target, std::string_view shot, const char* where) {
+        if (target != shot) return;
+        screenshot(std::string("first_chapter_") + GetParam().name + "_" + where + "_" +
+                   std::to_string(static_cast<int>(GetParam().screen.width)));
+    }
+
+    bool finished() const { return NPCState::get(GetParam().npc)->conversationsRead() == 1; }
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryNPC, FirstChapters, testing::ValuesIn(kRoads),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(FirstChapters, PlayToTheirEndWithNothingLogged) {
+    const Road& road = GetParam();
+    start(holding({road.npc}));
+    player.until(road.card);
+    like();
+    player.tap("Chat now");
+    player.until("TextingMenu");
+
+    for (const std::string_view target : road.taps) {
+        readUntil(target);
+        if (HasFatalFailure()) return;
+        look(target, road.threadShot, "thread");
+        look(target, road.sceneShot, "scene");
+        player.tap(target);
+        player.wait(1);
+    }
+    for (int taps = 0; taps < kMostTaps && !finished(); ++taps) readUntil("went offline");
+    EXPECT_TRUE(finished()) << player.describe();
+
+    EXPECT_THAT(
+        sent(RequestType::StoryPremiumChoicePurchased),
+        ElementsAre(AllOf(HasField("NPCId", static_cast<int>(road.npc)), HasField("costGems", road.premiumCost))));
+    EXPECT_THAT(log.takeWarnings(), IsEmpty());
+}
+
+}  // namespace
