@@ -165,12 +165,20 @@ protected:
 TEST_F(SmallThread, APremiumReplyCostsItsPrice) {
     start(returningPlayer().matchedWith("Idris"));
     openChat("Idris *");
-    player.tap("What does it sound like?");
-    player.until("Play it for me tonight.");
+    for (const auto* answer :
+         {"What does it sound like?", "That sounds like my last relationship.", "Tell him I want royalties.",
+          "Go on. I never pass.", "Something awful, in a taxi.", "Or buy the man a new saxophone."}) {
+        player.tap(answer);
+    }
+    player.tap("Tap to open your gift");  // Of the first level, which brings 5 gems.
+    player.until("rewardAmount");
+    player.tap("rewardAmount");
+    player.untilGone("AnimatedIntimacyGift");
+    player.until("Play it for me. Just me.");
     player.wait(1.5);
     screenshot("thread_premium");
-    player.tap("Play it for me tonight.");
-    player.until("Front table.*");
+    player.tap("Play it for me. Just me.");
+    player.until("Front table, by the little lamp.*");
     EXPECT_EQ(player.gems(), 85);
 }
 
