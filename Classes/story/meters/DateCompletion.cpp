@@ -26,7 +26,7 @@ DateCompletion::DateCompletion(const DateStage& missed, int npcId)
     : free(PlayerState::get().isGiftByTypeAvailable(RewardType::DateGift)),
       discounted(!free && FrenzyOfferController::shouldShowDiscountedUI(npcId)),
       fullPrice(missed.perfectDatePriceGems),
-      price(static_cast<int>(fullPrice * FrenzyOfferController::getDiscountPercentModifier(npcId))) {}
+      price(FrenzyOfferController::getDiscountedPrice(fullPrice, npcId)) {}
 
 void DateCompletion::showPrice(QELLayer& screen, std::string_view buyButton) const {
     screen.node("costNode").setVisible(!free);
