@@ -123,7 +123,7 @@ void RedesignedGemsInAppMenu::onEnter() {
     backKeyAction = isOpenedThroughTab() ? BackKeyAction::AskToQuit : BackKeyAction::Close;
     if (!isOpenedThroughTab()) AnalyticsController::menuOpened("Shop", "", placement, openCause);
     reportBannersShown();
-    postNotification("inAppAfterEnter");
+    postNotification(kNotificationInAppAfterEnter);
 }
 
 void RedesignedGemsInAppMenu::fitScrollArea() {
