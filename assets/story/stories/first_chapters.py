@@ -1,24 +1,7 @@
 """How it begins with each of the others."""
 from assets.story.screenplay import *
 
-nora, theo, mei, rafael, vivian = map(Character, (1002, 1003, 1006, 1007, 1008))
-
-chapter(10021, BOOKSHOP,
-        thread(nora.texts("Hello, [playerName]. I run a bookshop, so I have to ask.", "Do you fold the corners of pages?"),
-               reply(option("Never. I use receipts, like an adult.", nora.texts("Be still, my heart.", reactions=(HEART, BLUSH)),
-                            love=4),
-                     option("Only the pages I love.", nora.texts("That is the only answer I can't be cross about."), love=3)),
-               nora.texts("Come to the shop. I'm going to guess your favourite book.")),
-        scene(BOOKSHOP, me, nora),
-        narration("The bell rings, a pile of atlases wobbles, and somebody catches it without looking."),
-        nora.says("Stand still. I'm reading you.", "thinking"),
-        nora.says("A mystery. But you skip ahead to check that the dog survives.", "flirty"),
-        choice("She is alarmingly close.",
-               option("The dog must survive.", nora.says("I knew it. I mark those with a paw print.", "laughing"), love=4),
-               option("Wrong. Guess again over tea?", nora.says("I may be wrong for weeks.", "shy"), love=5)),
-        thread(nora.texts("I slipped a book into your bag. It's not theft, it's a reason to come back.",
-                          reactions=(HEART, LAUGHING))),
-        greeting="I have one very serious question for you.")
+theo, mei, rafael, vivian = map(Character, (1003, 1006, 1007, 1008))
 
 # Thea is Theo's counterpart, and plays his chapter.
 chapter(10031, OBSERVATORY,
