@@ -63,6 +63,22 @@ const Road kRoads[] = {
      .threadShot = "Tea, strong enough*",
      .sceneShot = "*It's from 1962.",
      .screen = Size(750, 1334)},
+    {.name = "Theo",
+     .npc = kTheo,
+     .card = "Theo Lindqvist",
+     .taps = {"Yes! Is it Jupiter?", "Is that an invitation?", "I'll bring the question.", "Past the hedge. Got it.",
+              "Can I name the next one?", "And it arrived just in time.", "Show me something nobody else gets to see.",
+              "I once wished on a satellite.", "Share the mug.", "Does the log mention the hedge?"},
+     .premiumCost = 20,
+     .sceneShot = "Show me something nobody else gets to see."},
+    {.name = "Thea",
+     .npc = kThea,
+     .card = "Thea Lindqvist",
+     .taps = {"It's blinking. And moving.", "Is that an invitation?", "I'll bring the biscuits.",
+              "Past the hedge. Got it.", "Which one is your favourite?", "And I complained about the hill.",
+              "Show me something nobody else gets to see.", "I'm a little scared of the dark.",
+              "Save some for next time.", "Does the log mention the hedge?"},
+     .premiumCost = 20},
 };
 
 /// Every NPC with a story is matched in the deck, opened from the match screen, and read to the end of the first

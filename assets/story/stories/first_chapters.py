@@ -1,23 +1,7 @@
 """How it begins with each of the others."""
 from assets.story.screenplay import *
 
-theo, mei, rafael, vivian = map(Character, (1003, 1006, 1007, 1008))
-
-# Thea is Theo's counterpart, and plays his chapter.
-chapter(10031, OBSERVATORY,
-        thread(theo.texts("Hi [playerName]! Sorry about the hour. I'm an astronomer, this is my lunch break.",
-                          "Look out of your window. See the really bright one?"),
-               reply(option("Yes! Is it Jupiter?", theo.texts("It is! Nobody ever gets that.", reactions=(WOW, HEART)), love=4),
-                     option("It's blinking. And moving.", theo.texts("That's the 23:40 to Lisbon. Also lovely."), love=3)),
-               theo.texts("It's better through eleven tonnes of telescope. Want to see?")),
-        scene(OBSERVATORY, me, theo),
-        narration("[NPCShortName] is waiting on the hill, with a flask and two odd mugs."),
-        theo.says("The light from that star set off before either of us was born.", "happy"),
-        choice("It has come a long way.",
-               option("And it arrived just in time.", theo.says("I'm putting that in my thesis.", "shy"), love=5),
-               option("And I complained about the hill.", theo.says("In fairness, it didn't have stairs.", "laughing"), love=4)),
-        thread(theo.texts("Tonight's log: clear sky, good seeing, excellent company. 🔭", reactions=(HEART, BLUSH))),
-        greeting="Are you awake? The sky is showing off.")
+mei, rafael, vivian = map(Character, (1006, 1007, 1008))
 
 chapter(10061, GARDEN,
         thread(mei.texts("[playerName]!! Emergency!", "A cactus I've looked after for seven years is flowering TONIGHT."),
