@@ -87,10 +87,11 @@ class FirstChapters : public MatchingTest, public testing::WithParamInterface<Ro
 protected:
     FirstChapters() : MatchingTest(GetParam().screen) {}
 
-    /// Taps through the stage's lines and opens the love meter's gifts until the target shows. A thread types by
-    /// itself.
+    /// Taps through the stage's lines and opens the love meter's gifts until the target shows, and no gift is over
+    /// it. A thread types by itself.
     void readUntil(std::string_view target) {
-        for (int taps = 0; taps < kMostTaps && !player.sees(target); ++taps) {
+        const auto reached = [&] { return player.sees(target) && !player.sees("AnimatedIntimacyGift"); };
+        for (int taps = 0; taps < kMostTaps && !reached(); ++taps) {
             if (player.sees("Tap to open your gift")) {
                 player.tap("Tap to open your gift");
             } else if (player.sees("rewardAmount")) {
