@@ -79,6 +79,14 @@ const Road kRoads[] = {
               "Show me something nobody else gets to see.", "I'm a little scared of the dark.",
               "Save some for next time.", "Does the log mention the hedge?"},
      .premiumCost = 20},
+    {.name = "Mei",
+     .npc = kMei,
+     .card = "Mei Tanaka",
+     .taps = {"I'll bring the balloons.", "I'm on my way. What should I bring?", "I'll bake something.",
+              "Whisper some encouragement.", "Tell the ferns it's a date.", "Make the wish out loud.",
+              "Good night, Mei. Good night, Gerald."},
+     .premiumCost = 15,
+     .threadShot = "I'll bake something."},
 };
 
 /// Every NPC with a story is matched in the deck, opened from the match screen, and read to the end of the first
@@ -122,6 +130,10 @@ TEST_P(FirstChapters, PlayToTheirEndWithNothingLogged) {
     start(holding({road.npc}));
     player.until(road.card);
     like();
+    if (player.sees("BuyPremiumNPCMenu")) {  // A premium NPC, whom the player buys, in the store's own sheet.
+        player.tap("npcBuyButton");
+        player.tap("Pay");
+    }
     player.tap("Chat now");
     player.until("TextingMenu");
 

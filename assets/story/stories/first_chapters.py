@@ -1,21 +1,7 @@
 """How it begins with each of the others."""
 from assets.story.screenplay import *
 
-mei, rafael, vivian = map(Character, (1006, 1007, 1008))
-
-chapter(10061, GARDEN,
-        thread(mei.texts("[playerName]!! Emergency!", "A cactus I've looked after for seven years is flowering TONIGHT."),
-               reply(option("I'll bring the balloons.", mei.texts("Near a cactus? I love your confidence.", reactions=(LAUGHING, HEART)),
-                            love=4),
-                     option("Is that good?", mei.texts("It lasts one night. It's the best thing that has ever happened."), love=2))),
-        scene(GARDEN, me, mei),
-        mei.says("Shh. This is Gerald. He's shy.", "happy"),
-        narration("Gerald looks like a length of old rope, with one magnificent white bud."),
-        choice("Mei is holding her breath.",
-               option("Whisper some encouragement.", mei.says("He moved! That was you!", "surprised"), love=5),
-               option("Watch her instead.", mei.says("You're missing it. ...Don't stop, though.", "shy"), love=6)),
-        thread(mei.texts("Seven years for one night, and I'm glad it was the one you came. 🌵", reactions=(HEART, BLUSH))),
-        greeting="Emergency! (The good kind.)")
+rafael, vivian = map(Character, (1007, 1008))
 
 chapter(10071, ROOFTOP,
         thread(rafael.texts("Good evening, [playerName]. I teach tango, and your profile has excellent posture."),
