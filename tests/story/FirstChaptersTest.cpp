@@ -87,6 +87,14 @@ const Road kRoads[] = {
               "Good night, Mei. Good night, Gerald."},
      .premiumCost = 15,
      .threadShot = "I'll bake something."},
+    {.name = "Rafael",
+     .npc = kRafael,
+     .card = "Rafael Duarte",
+     .taps = {"I lead.", "Is this an invitation to a private lesson?", "What does an unforgivable shoe look like?",
+              "Ask where the other hand goes.", "That was a flourish.", "I'd like to meet her.",
+              "Dip him. Dramatically.", "Tell her yes. And Thursday, yes."},
+     .premiumCost = 25,
+     .sceneShot = "Dip him. Dramatically."},
 };
 
 /// Every NPC with a story is matched in the deck, opened from the match screen, and read to the end of the first

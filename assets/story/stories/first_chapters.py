@@ -1,19 +1,7 @@
 """How it begins with each of the others."""
 from assets.story.screenplay import *
 
-rafael, vivian = map(Character, (1007, 1008))
-
-chapter(10071, ROOFTOP,
-        thread(rafael.texts("Good evening, [playerName]. I teach tango, and your profile has excellent posture."),
-               reply(option("I have two left feet.", rafael.texts("Perfect. I have been looking for someone to turn left with."), love=4),
-                     option("I lead.", rafael.texts("At last, a holiday.", reactions=(LAUGHING, HEART)), love=4))),
-        scene(ROOFTOP, me, rafael),
-        rafael.says("The first lesson is only walking. Slowly, as if neither of us wants to arrive.", "flirty"),
-        choice("I have just stepped on his foot.",
-               option("That was a flourish.", rafael.says("I shall teach it under your name.", "laughing"), love=6),
-               option("Apologise, and try again.", rafael.says("Never apologise. I have another.", "happy"), love=5)),
-        thread(rafael.texts("My foot sends its regards, and asks about Thursday. 🌹", reactions=(HEART, LAUGHING))),
-        greeting="May I have this conversation?")
+vivian = Character(1008)
 
 chapter(10081, ROOFTOP,
         thread(vivian.texts("[playerName]. I've escaped from the opening of a building. In my defence, I designed it.",
