@@ -95,6 +95,15 @@ const Road kRoads[] = {
               "Dip him. Dramatically.", "Tell her yes. And Thursday, yes."},
      .premiumCost = 25,
      .sceneShot = "Dip him. Dramatically."},
+    {.name = "Vivian",
+     .npc = kVivian,
+     .card = "Vivian Laurent",
+     .taps = {"Need a getaway driver?", "What's on the ceiling?", "Where are you hiding, exactly?",
+              "Send me a sketch of it first.", "It's just wide enough for two.",
+              "Draw me something that isn't built yet.", "*signs the napkin.", "Ask her to dance to it.",
+              "Did you get back down before the invoice?"},
+     .premiumCost = 20,
+     .sceneShot = "*signs the napkin."},
 };
 
 /// Every NPC with a story is matched in the deck, opened from the match screen, and read to the end of the first
