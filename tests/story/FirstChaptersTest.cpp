@@ -1,7 +1,19 @@
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
+#include <ranges>
 #include <string>
 #include <vector>
 
+#include "Base/content/GameProfile.h"
+#include "Base/content/Tables.h"
+#include "Base/values/ValueAccessors.h"
+#include "npcs/records/NPCProfile.h"
 #include "npcs/state/NPCState.h"
+#include "story/conversation/ConversationProfile.h"
+#include "story/engine/LeadingInteger.h"
+#include "story/engine/profiles/InstructionProfiles.h"
 #include "tests/matching/MatchingTest.h"
 
 using namespace engine;
@@ -11,6 +23,51 @@ namespace {
 
 constexpr Vec2 kEmptyStage{0.5f, 0.3f};
 constexpr int kMostTaps = 200;
+/// A newcomer reads at least this much of a story before its first chapter ends.
+constexpr int kFewestLines = 40;
+
+/// The fewest lines that a player can meet on any road through a chapter: those spoken, narrated and texted, and in a
+/// thread the replies picked.
+int fewestLines(const ConversationProfile::Instructions& chapter) {
+    std::map<int, size_t> placeOfId;
+    for (size_t place = 0; place < chapter.size(); ++place) {
+        if (chapter[place]) placeOfId[chapter[place]->id] = place;
+    }
+    std::vector<std::optional<int>> fewest(chapter.size());
+    std::function<int(size_t)> from = [&](size_t place) -> int {
+        if (place >= chapter.size()) return 0;
+        if (fewest[place]) return *fewest[place];
+        fewest[place] = 0;  // A road that comes round again adds nothing.
+        const auto after = [&](int id) {
+            const auto found = placeOfId.find(id);
+            return from(found == placeOfId.end() ? place + 1 : found->second);
+        };
+        const StoryInstructionProfile* step = chapter[place];
+        if (!step) return *(fewest[place] = from(place + 1));
+
+        int lines = 0;
+        if (const auto* choice = dynamic_cast<const StoryInstructionProfileBaseChoice*>(step)) {
+            lines = std::ranges::min(choice->options |
+                                     std::views::transform([&](const auto& option) { return after(option.next); }));
+            if (step->type == StoryInstructionType::ChoiceTexting) ++lines;
+        } else if (const auto* condition = dynamic_cast<const StoryInstructionProfileIf*>(step)) {
+            lines = after(step->next);
+            for (const Value& branch : condition->conditions) {
+                const auto target = leadingInteger(stringForKey(branch.asValueMap(), "next"));
+                lines = std::min(lines, after(target.value_or(step->next)));
+            }
+        } else if (const auto* date = dynamic_cast<const StoryInstructionProfileEndDate*>(step)) {
+            lines = std::ranges::min(date->nextInstructionIds | std::views::transform(after));
+        } else {
+            using enum StoryInstructionType;
+            const bool isLine =
+                step->type == DialogueLine || step->type == Narration || step->type == DialogueLineTexting;
+            lines = after(step->next) + (isLine ? 1 : 0);
+        }
+        return *(fewest[place] = lines);
+    };
+    return from(0);
+}
 
 /// How a player reads one NPC's first chapter: what to tap, in order, and where to look.
 struct Road {
@@ -145,6 +202,10 @@ INSTANTIATE_TEST_SUITE_P(EveryNPC, FirstChapters, testing::ValuesIn(kRoads),
 TEST_P(FirstChapters, PlayToTheirEndWithNothingLogged) {
     const Road& road = GetParam();
     start(holding({road.npc}));
+    const NPCProfile& npc = *GameProfile::get().getNPCWithId(road.npc);
+    const auto* chapter = GameProfile::get().getProfile(npc.conversations.at(0), tables::kConversations);
+    ASSERT_TRUE(chapter);
+    EXPECT_GE(fewestLines(chapter->getInstructions()), kFewestLines);
     player.until(road.card);
     like();
     if (player.sees("BuyPremiumNPCMenu")) {  // A premium NPC, whom the player buys, in the store's own sheet.
