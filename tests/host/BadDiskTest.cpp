@@ -1,5 +1,3 @@
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -29,22 +27,13 @@ namespace {
 class MountNamespace {
 public:
     MountNamespace() {
-        if (::unshare(CLONE_NEWNS) != 0) {
-            unavailable_ = errno == EPERM ? "Mounting a folder takes the root user"
-                                          : std::string("A view of the mounts of its own: ") + std::strerror(errno);
-        } else if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-            // The mounts made here would be seen by everybody else.
-            unavailable_ = errno == EINVAL
-                               ? "/ is not a mount point, as in a chroot, so its mounts cannot be kept apart"
-                               : std::string("The mounts cannot be kept apart: ") + std::strerror(errno);
-        }
+        available_ = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
     }
     ~MountNamespace() {
         for (auto mount = mounts_.rbegin(); mount != mounts_.rend(); ++mount) ::umount2(mount->c_str(), MNT_DETACH);
     }
 
-    /// Why the test cannot mount, or nothing when it can.
-    const std::string& unavailable() const { return unavailable_; }
+    bool available() const { return available_; }
 
     void bind(const std::string& from, const std::string& to, unsigned long flags = 0) {
         mount(from.c_str(), to, nullptr, MS_BIND | flags);
@@ -67,7 +56,7 @@ private:
         mounts_.push_back(target);
     }
 
-    std::string unavailable_;
+    bool available_ = false;
     std::vector<std::string> mounts_;
 };
 
@@ -78,7 +67,7 @@ protected:
     BadDisk() { engine::Random::fixSeed(1); }
 
     void SetUp() override {
-        if (!mounts.unavailable().empty()) GTEST_SKIP() << mounts.unavailable();
+        if (!mounts.available()) GTEST_SKIP() << "Mounting a folder takes the root user";
     }
     void TearDown() override { phone.terminate(); }
 

@@ -13,7 +13,7 @@
 #include "avatar/looks/CharacterSkinProfile.h"
 #include "avatar/traits/TraitProfile.h"
 #include "custom_dates/model/CustomDateProfile.h"
-#include "dating_experiences/event/DatingExperienceProfile.h"
+#include "dating_experiences/model/DatingExperienceProfile.h"
 #include "dating_show/event/DatingShowProfile.h"
 #include "dating_show/tasks/DatingShowTaskProfile.h"
 #include "engagement/achievements/AchievementProfile.h"

@@ -12,8 +12,7 @@ struct cJSON;
 /// Writes the save format, which is JSON. It is a stack machine: `encodeData`, `beginMap` and `beginArray` push a
 /// node, and `addEncoded` moves the top node into the one below. Most classes never see that: they are `Saved`.
 ///
-/// An object carries its type name under "__class__". A null pointer or an empty optional is written as null, which
-/// reads back as none; where a format leaves such a key out instead, its class says so with `FieldList::unlessEmpty`.
+/// An object carries its type name under "__class__". A null pointer or an empty optional is left out altogether.
 class Encoder {
 public:
     Encoder() = default;
@@ -52,7 +51,7 @@ public:
             beginMap();
             listFieldsOf(const_cast<T&>(value));
         } else if constexpr (std::is_pointer_v<T> || saved::Owner<T> || saved::Optional<T>) {
-            value ? encodeData(*value) : pushNull();
+            value ? encodeData(*value) : pushNothing();
         } else if constexpr (saved::Pair<T>) {
             beginArray();
             add(value.first);
@@ -97,8 +96,8 @@ private:
     void push(const engine::Color4B& color);
     void push(const engine::Color4F& color);
     void pushObject(const engine::Serializable& object);
-    void pushNull();
+    void pushNothing();
     cJSON* pop();
 
-    std::vector<cJSON*> stack_;  ///< Each node is the root of a tree that the encoder owns.
+    std::vector<cJSON*> stack_;  ///< Each node is the root of a tree that the encoder owns, or null for nothing.
 };

@@ -10,7 +10,7 @@
 #include "Base/threads/BackgroundTaskController.h"
 #include "ai_characters/characters/QRSAICharacters.h"
 #include "custom_dates/control/QRSCustomDates.h"
-#include "dating_experiences/event/QRSDatingExperiences.h"
+#include "dating_experiences/control/QRSDatingExperiences.h"
 #include "dating_show/event/QRSDatingShow.h"
 #include "engagement/daily_tasks/QRSDailyTasks.h"
 #include "matching/deck/QRSMatch.h"

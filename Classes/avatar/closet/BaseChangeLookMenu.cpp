@@ -163,7 +163,9 @@ BaseChangeLookMenu::Prices BaseChangeLookMenu::getRegularAndCurrentPrice(int loo
                                                      : item->getPriceGems();
     if (StoryReadingController::get().isLookBought(lookType_, lookId)) return {regular, 0};
 
-    return {regular, FrenzyOfferController::getDiscountedPrice(regular, frenzyNpcId)};
+    const float discounted =
+        static_cast<float>(regular) * FrenzyOfferController::getDiscountPercentModifier(frenzyNpcId);
+    return {regular, static_cast<int>(discounted)};
 }
 
 BaseChangeLookMenu::Payment BaseChangeLookMenu::getPayment() const {

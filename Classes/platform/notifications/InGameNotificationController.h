@@ -15,4 +15,11 @@ public:
     void onAspirationMissed(const NPCProfile& npc);
 
     void removeStoryNotificationForNPC(int npcId);
+
+    // The dating experiences
+    void onNextDatingExperienceAvailable();
+    void onDatingExperienceConversationAvailable();
+    /// Seconds after the last interaction before the player is reminded of an experience in progress.
+    int getDatingExperienceInactivityDelay() const;
+    void datingExperienceInactivity();
 };

@@ -4,7 +4,7 @@
 #include "avatar/bonus_scenes/BonusScenesController.h"
 #include "avatar/first_time/FTUEController.h"
 #include "custom_dates/control/CustomDateController.h"
-#include "dating_experiences/event/DatingExperiencesController.h"
+#include "dating_experiences/control/DatingExperiencesController.h"
 #include "dating_show/event/DatingShowController.h"
 #include "engagement/achievements/AchievementController.h"
 #include "engagement/campaigns/EngagementCampaignsController.h"

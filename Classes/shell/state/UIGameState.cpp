@@ -7,7 +7,7 @@
 #include "Base/server/QRSTime.h"
 #include "Base/util/StringHelpers.h"
 #include "avatar/bonus_scenes/BonusScenesUIState.h"
-#include "dating_experiences/event/DatingExperienceUIState.h"
+#include "dating_experiences/model/DatingExperienceUIState.h"
 #include "dating_show/event/DatingShowUIState.h"
 #include "settings/live_popups/GenericLivePopupUIState.h"
 #include "shell/state/GameState.h"

@@ -10,7 +10,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/text/Label.h"
-#include "platform/ads/AdController.h"
 #include "platform/sound/WwiseWrapper.h"
 #include "store/gifts/AnimatedReward.h"
 #include "store/rewards/GameResource.h"
@@ -200,7 +199,7 @@ void AnimatedGift::setNodeVisibility(Node& prompt, bool visible) {
 // The video's bonus
 
 void AnimatedGift::observeAdBonus() {
-    if (hasAdCallbacks()) addObserver(kNotificationAdWatchedAnimatedGiftPopupUpdate, &AnimatedGift::adWatchedUpdate);
+    if (hasAdCallbacks()) addObserver("adWatchedAnimatedGiftPopupUpdate", &AnimatedGift::adWatchedUpdate);
 }
 
 void AnimatedGift::watchAdIncreaseReward() {

@@ -111,9 +111,8 @@ bool RedesignedGemsInAppMenu::addBanner(BaseOfferController& offer) {
     Node& banner = cell->node("bannerCell");
     banner.setProperty(kOffer, &offer);
 
-    // A cell may have made its button open the offer's popup instead (OfferPackageCell).
-    auto& button = cell->node<MenuItem>("buyBtnOffer");
-    if (const BaseOfferProfile* sold = offer.getOfferProfile(); sold && !button.hasCallback()) {
+    if (const BaseOfferProfile* sold = offer.getOfferProfile()) {
+        auto& button = cell->node<MenuItem>("buyBtnOffer");
         button.setProperty(kProductId, sold->getProductId());
         button.setCallback([this](MenuItem* sender) { packageClicked(*sender); });
     }

@@ -5,7 +5,6 @@
 #include "engagement/daily_reward/DailyRewardController.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/text/Label.h"
-#include "platform/ads/AdController.h"
 #include "platform/ads/AdSegmentationController.h"
 #include "platform/marketing/AdPlacements.h"
 #include "store/shop/GemsInAppController.h"
@@ -32,10 +31,10 @@ void RedesignedGemsInAppMenu::updateRewardedVideoNode() {
     const AdSegmentationController& ads = AdSegmentationController::get();
     const int videosLeft = ads.getVideoRewardsRemainingCount(RewardVideoPlacement::IAPMenu);
 
-    setLabel("videoRewardLabel", std::to_string(ads.iappVideoReward));
+    setLabel("videoRewardLabel", std::to_string(ads.getVideoGemsReward()));
     centerIconAndLabel(node("adGemsHolder"), node("adGemIcon"), node<Label>("videoRewardLabel"), 0, /*iconFirst=*/true);
     setLabel("videoCouterLabel", std::to_string(videosLeft));
-    node<MenuItem>("watchAdButton").setEnabled(videosLeft > 0 && AdController::get().isRewardedVideoAvailableGems());
+    node<MenuItem>("watchAdButton").setEnabled(videosLeft > 0);
 }
 
 void RedesignedGemsInAppMenu::updateDailyRewardNodes() {

@@ -15,10 +15,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "platform/ads/AdController.h"
-#include "platform/ads/AdSegmentationController.h"
 #include "platform/analytics/AnalyticsController.h"
 #include "platform/analytics/AppsFlyerController.h"
-#include "platform/bridge/ApplovinWrapper.h"
 #include "platform/creator_codes/CreatorCodesController.h"
 #include "platform/creator_codes/CreatorCodesShopSection.h"
 #include "settings/profile/PlayerProfileController.h"
@@ -125,7 +123,7 @@ void RedesignedGemsInAppMenu::onEnter() {
     backKeyAction = isOpenedThroughTab() ? BackKeyAction::AskToQuit : BackKeyAction::Close;
     if (!isOpenedThroughTab()) AnalyticsController::menuOpened("Shop", "", placement, openCause);
     reportBannersShown();
-    postNotification(kNotificationInAppAfterEnter);
+    postNotification("inAppAfterEnter");
 }
 
 void RedesignedGemsInAppMenu::fitScrollArea() {
@@ -167,10 +165,9 @@ void RedesignedGemsInAppMenu::addObservers() {
     addObserver("dailyRewardCalendarRewardCollected", &RedesignedGemsInAppMenu::updateDailyRewardNodes);
     addObserver("dailyRewardRefreshed", &RedesignedGemsInAppMenu::updateDailyRewardNodes);
     addObserver(kNotificationRewardedVideoWatched, &RedesignedGemsInAppMenu::updateRewardedVideoNode);
-    addObserver(kNotificationVideoAvailabilityChanged, &RedesignedGemsInAppMenu::updateRewardedVideoNode);
-    addObserver(kNotificationAdSegmentationDailyRefresh, &RedesignedGemsInAppMenu::updateRewardedVideoNode);
-    addObserver(kNotificationUserAdSegmentReset, [this] {
-        removeObserver(kNotificationUserAdSegmentReset);
+    addObserver("adSegmentationDailyRefresh", &RedesignedGemsInAppMenu::updateRewardedVideoNode);
+    addObserver("userAdSegmentReset", [this] {
+        removeObserver("userAdSegmentReset");
         updateRewardedVideoNode();
     });
     addObserver(kNotificationInAppSegmentChanged, &RedesignedGemsInAppMenu::refreshInAppPrices);

@@ -10,7 +10,7 @@
 #include "avatar/looks/ChangeLookType.h"
 #include "avatar/looks/PlayerLook.h"
 #include "custom_dates/control/CustomDateController.h"
-#include "dating_experiences/event/DatingExperiencesController.h"
+#include "dating_experiences/control/DatingExperiencesController.h"
 #include "dating_show/event/DatingShowController.h"
 #include "engagement/campaigns/EngagementCampaignsController.h"
 #include "npcs/records/NPCProfile.h"

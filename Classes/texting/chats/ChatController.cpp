@@ -7,7 +7,7 @@
 #include "Base/scene/GameScene.h"
 #include "Base/server/QRSTime.h"
 #include "custom_dates/control/CustomDateController.h"
-#include "dating_experiences/event/DatingExperiencesController.h"
+#include "dating_experiences/control/DatingExperiencesController.h"
 #include "matching/deck/QRSMatch.h"
 #include "npcs/profile/NPCProfileMenuFull.h"
 #include "npcs/records/NPCProfile.h"

@@ -1,7 +1,7 @@
 #include "texting/chats/StoriesTabbedMenu.h"
 
-#include "dating_experiences/event/DatingExperiencesController.h"
-#include "dating_experiences/tab/DatingExperiencesMenu.h"
+#include "dating_experiences/control/DatingExperiencesController.h"
+#include "dating_experiences/ui/DatingExperiencesMenu.h"
 #include "settings/profile/PlayerProfileController.h"
 #include "texting/chats/ChatMenu.h"
 

@@ -13,7 +13,7 @@
 #include "ai_characters/chat/AITextingMenuHeader.h"
 #include "avatar/closet/BaseChangeLookMenu.h"
 #include "avatar/closet/BaseClosetMenu.h"
-#include "dating_experiences/tab/DatingExperiencesHeader.h"
+#include "dating_experiences/ui/DatingExperiencesHeader.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Menu.h"
 #include "minigames/memory/MemoryGameMenuHeader.h"

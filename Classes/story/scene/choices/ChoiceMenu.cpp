@@ -116,8 +116,9 @@ bool ChoiceMenu::init(std::string_view layoutFile) {
 }
 
 int ChoiceMenu::getDiscountedGemsCost(const DialogueOption& option) {
-    return FrenzyOfferController::getDiscountedPrice(option.getCostGemsInt(),
-                                                     StoryReadingController::get().getReadingNPCId());
+    const float modifier =
+        FrenzyOfferController::getDiscountPercentModifier(StoryReadingController::get().getReadingNPCId());
+    return static_cast<int>(modifier * static_cast<float>(option.getCostGemsInt()));
 }
 
 // Building

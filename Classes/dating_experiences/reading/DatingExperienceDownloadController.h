@@ -1,7 +1,0 @@
-#pragma once
-
-/// Fetches what a dating experience needs before it opens.
-class DatingExperienceDownloadController {
-public:
-    static DatingExperienceDownloadController& get();
-};

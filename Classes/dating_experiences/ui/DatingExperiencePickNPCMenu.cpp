@@ -1,0 +1,60 @@
+#include "dating_experiences/ui/DatingExperiencePickNPCMenu.h"
+
+#include "Base/content/GameProfile.h"
+#include "Base/layout/QELDeviceInfo.h"
+#include "Base/localization/LocalizedText.h"
+#include "avatar/pictures/AvatarCreator.h"
+#include "dating_experiences/control/DatingExperiencesController.h"
+#include "engine/render/Sprite.h"
+#include "npcs/records/NPCProfile.h"
+#include "npcs/state/NPCState.h"
+
+using namespace engine;
+
+DatingExperiencePickNPCMenu* DatingExperiencePickNPCMenu::create(Choice choice) {
+    return createObjectFunction<DatingExperiencePickNPCMenu>(std::move(choice));
+}
+
+bool DatingExperiencePickNPCMenu::init(Choice choice) {
+    if (!BasePickNPCMenu::init("DatingExperiencePickNPCMenu.plist", std::move(choice.onPicked),
+                               std::move(choice.onClosed)))
+        return false;
+    shownAsPopup = true;
+    threshold_ = DatingExperiencesController::get().getNPCStatusLevelThreshold();
+    npcs_ = std::move(choice.npcs);
+    setLabel("experienceName", LocalizedText::createAndTranslate(
+                                   DatingExperiencesController::get().getExperienceName(choice.experienceId)));
+    const float scale = std::max(QELDeviceInfo::getMultiplierForOrvaEditorDefaultWidth(), 1.f);
+    BasePickNPCMenu::setAppearance(3, scale, node("flavorLabel").getContentSize().height);
+    return true;
+}
+
+bool DatingExperiencePickNPCMenu::isNPCLoveStatusSatisfied(int npcId) const {
+    const NPCState* state = NPCState::get(npcId);
+    return state && state->getIntimacyLevelIndex() >= threshold_;
+}
+
+int DatingExperiencePickNPCMenu::getNPCId(int index) const {
+    return npcs_.at(static_cast<std::size_t>(index))->profileId;
+}
+
+std::string DatingExperiencePickNPCMenu::getNPCName(int index) const {
+    return npcs_.at(static_cast<std::size_t>(index))->name;
+}
+
+Node* DatingExperiencePickNPCMenu::getNPCIcon(int npcId, float width) const {
+    const NPCProfile* npc = GameProfile::get().getNPCWithId(npcId);
+    if (!npc) return nullptr;
+    Sprite* avatar =
+        AvatarCreator::getNPCAvatar(*npc, "npc_profile_avatar_mask_default.webp", !isNPCLoveStatusSatisfied(npcId));
+    if (!avatar) return nullptr;
+    const float own = avatar->getContentSize().width * avatar->getScaleX();
+    if (own > 0) avatar->setScale(avatar->getScaleX() * width / own);
+    avatar->setAnchorPoint(anchor::kTop);
+    avatar->setPosition(width * 0.5f, width + QELDeviceInfo::getDeviceScale());
+    return avatar;
+}
+
+void DatingExperiencePickNPCMenu::onUnselectableCellTapped(int index) {
+    DatingExperiencesController::get().showLowIntimacyPopup(getNPCId(index));
+}

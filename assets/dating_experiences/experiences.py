@@ -1,0 +1,77 @@
+"""The dating experiences: one weekend by the sea in two chapters, its postcards and the feature's parameters."""
+from assets.dating_experiences.art.postcards import POSTCARDS
+from assets.kit import *
+from assets.story.screenplay import *
+
+SEA_WEEKEND = 86001
+FIRST_CHAPTER, SECOND_CHAPTER = 86011, 86012
+SHELL_CARD, SUNSET_CARD, LANTERN_CARD = POSTCARDS
+
+# The NPC whom the player picks plays this part.
+date = Character(99999)
+
+
+def milestone(name):
+    return note("expMilestoneReached", name)
+
+
+chapter(FIRST_CHAPTER, BEACH,
+        scene(BEACH, me, date),
+        date.says("Two whole days, [playerName]. No phones, no plans, just the sea.", "happy"),
+        narration("The tide has left a line of shells along the sand."),
+        choice("One of them is perfect.",
+               option("Give it to [NPCShortName].", date.says("I'm keeping this forever. Even the sand.", "shy"),
+                      milestone("seaShell"), love=0),
+               option("Hold it to your ear.", date.says("What does it say? ...It says you're adorable.", "flirty"),
+                      milestone("seaShell"))),
+        date.says("Tomorrow I'll show you the pier at sunset. It's my favourite place.", "happy"))
+
+chapter(SECOND_CHAPTER, BEACH,
+        scene(BEACH, me, date),
+        narration("The pier creaks. The sun is halfway into the water."),
+        date.says("Told you. Worth the wait?", "flirty"),
+        milestone("sunsetWatched"),
+        choice("A paper lantern drifts past.",
+               option("Make a wish together.", date.says("I'm not telling you mine. It's coming true anyway.", "shy"),
+                      milestone("wishMade")),
+               option("Let [NPCShortName] wish.", date.says("Done. You'll find out next weekend.", "laughing"),
+                      milestone("wishMade"))),
+        date.says("Same time next year?", "happy"),
+        wait_minutes=12 * 60)
+
+records("datingExperiences", [{
+    "profileId": SEA_WEEKEND,
+    "title": "A weekend by the sea",
+    "description": "Two days, one beach and no plans at all.",
+    "startTimestamp": 1749600000,
+    "allPostcardsCollectedGemsReward": 30,
+    "cardBackgroundFileName": f"{SEA_WEEKEND}_exp_card_background.webp",
+    "cardOverlayFileName": f"{SEA_WEEKEND}_exp_card_overlay.webp",
+    "PCOutfits": [14011, 14005, 14002],
+    "PCHairstyles": [27108, 27101],
+    "NPCOutfits": {"female": [14011, 14006], "male": {"0": [0], "1": [0], "2": [0]}},
+    "conversations": [
+        {"conversationId": FIRST_CHAPTER, "unlockGemPrice": 0, "postcardRewards": [
+            {"filename": f"{SHELL_CARD}_postcard.webp", "postcardId": SHELL_CARD, "milestoneTriggers": ["seaShell"]}]},
+        {"conversationId": SECOND_CHAPTER, "unlockGemPrice": 15, "postcardRewards": [
+            {"filename": f"{SUNSET_CARD}_postcard.webp", "postcardId": SUNSET_CARD,
+             "milestoneTriggers": ["sunsetWatched"]},
+            {"filename": f"{LANTERN_CARD}_postcard.webp", "postcardId": LANTERN_CARD,
+             "milestoneTriggers": ["sunsetWatched", "wishMade"]}]},
+    ],
+}])
+
+# The window is open for 60 days of the sample year. Only a player who has read a few chapters meets it, so that it
+# stays out of the first days' road.
+parameters({"datingExperiences": {
+    "startTimestamp": 1749600000,
+    "endTimestamp": 1754784000,
+    "displayCooldown": 1,
+    "npcStatusLevelThreshold": 1,
+    "requirements": {"chaptersRead": {"value": 5, "comparison": ">="}},
+    "unlockPriceSegments": [{"thresholdHours": 24, "gemCost": 30}, {"thresholdHours": 8, "gemCost": 20},
+                            {"thresholdHours": 2, "gemCost": 10}, {"thresholdHours": 0, "gemCost": 5}],
+}})
+
+translations("es", {"datingExperiences": {str(SEA_WEEKEND): {
+    "title": "Un fin de semana junto al mar", "description": "Dos días, una playa y ningún plan."}}})

@@ -1,0 +1,119 @@
+"""The experiences' page of the stories screen, its cards, the gallery's header strip and the page's introductions."""
+from assets.dating_experiences.art.postcards import CARD, CARD_RADIUS
+from assets.kit import *
+
+DOTS = 5  # The most cards that the page has dots for.
+CARD_W, CARD_H = CARD
+BUTTON = (300, 96)
+SMALL_BUTTON = (200, 96)
+
+postcard_stamp = picture("exp_postcard_stamp.webp", Drawing(56, 56, rect(4, 4, 48, 48, CREAM, 8, stroke=GOLD, stroke_width=4),
+                                                            glyph("heart", 28, 28, 28, CORAL)))
+gift_picture = picture("exp_gift.webp", Drawing(120, 120, glyph("gift", 60, 60, 112, GOLD)))
+collected_picture = picture("exp_reward_collected.webp", Drawing(120, 120, circle(60, 60, 56, GREEN),
+                                                                 glyph("check", 60, 60, 64, WHITE)))
+
+
+def in_row(maker, name, *children, **keys):
+    return maker(name, *children, at=(0, MID), anchor="left", **keys)
+
+
+def dots():
+    nodes = []
+    for i in range(DOTS):
+        at = (MID + (i - (DOTS - 1) / 2) * 34, MID)
+        nodes += [disc(f"dotInactive_{i}", 16, color=LILAC, opacity=130, at=at, visible=i > 0),
+                  disc(f"dotActive_{i}", 20, at=at, visible=i == 0)]
+    return nodes
+
+
+layout("DatingExperiencesMenu", node(
+    "rootNode",
+    backdrop(None, size=(FULL, FULL + 2 * FOOTER_HEIGHT), at=(MID, FULL), anchor="top"),
+    node("timerBackground", panel(None, color=PLUM_RAISED, radius=30),
+         icon(None, "clock", 36, GOLD, at=(44, MID)),
+         label(None, "Ends in", font_size=SMALL, color=LILAC, align="left", at=(72, MID), anchor="left", size=(120, 44)),
+         label("clockString", font=BOLD, font_size=BODY, color=WHITE, align="left", at=(186, MID),
+               anchor="left", size=(150, 44)),
+         size=(350, 60), at=(MID, FULL - SUB_TAB_CLEARANCE - 52)),
+    node("infoMenu", icon_button("infoButton", "infoButtonClicked", "info", side=68), size=68,
+         at=(FULL - MARGIN - 34, FULL - SUB_TAB_CLEARANCE - 52)),
+    # The card is as high as half the window: in the middle of a short page, a little above it on a tall one.
+    node("cellsNode", size=(FULL, CARD_H), at=(MID, share(0.58))),
+    node("progressNode", dots(), size=(FULL, 30), at=(MID, 320)),
+    sprite("separator", color=PLUM_LINE, size=(FULL - 4 * MARGIN, 2), at=(MID, 292)),
+    node("postcardGalleryMenu",
+         touch_area("postcardGalleryButton", "postcardGalleryButtonClicked",
+                    panel(None, color=PLUM_RAISED, radius=40),
+                    sprite(None, postcard_stamp, at=(56, MID)),
+                    label(None, "Postcards", font=BOLD, font_size=LARGE, color=WHITE, align="left", at=(100, MID),
+                          anchor="left", size=(220, 56)),
+                    label("postcardGalleryCounter", "0/0", font=BOLD, font_size=LARGE, color=GOLD, align="right",
+                          at=(FULL - 40, MID), anchor="right", size=(130, 56)),
+                    sprite("postcardGalleryNotificator", news_dot(), at=(FULL - 12, FULL - 12), visible=False),
+                    size=(440, 92)),
+         size=(440, 92), at=(MID, 190)),
+))
+
+
+def card_button(name, label_name, selector, text, style, size, at, **keys):
+    return button(name, selector, None, label(label_name, text, font=BOLD, font_size=LARGE,
+                                              color=WHITE if style != "light" else INK, size=(FULL - 30, 60),
+                                              at=(MID, MID + 3)),
+                  style=style, size=size, at=at, visible=False, **keys)
+
+
+layout("DatingExperienceCard", node(
+    "rootNode",
+    shadow(),
+    node("backgroundImage", size=FILL, cascadeOpacity=True),
+    panel("cooldownBackground", label("cooldownTimer", "00:00:00", font=BOLD, font_size=HEADING, color=WHITE,
+                                      size=(FULL, FULL)),
+          color=NIGHT, opacity=200, radius=30, size=(300, 76), at=(MID, MID + 60), visible=False),
+    node("backgroundOverlay", size=160, at=(FULL - 80, FULL - 80), scale=0.8),
+    badge(None, label_name="chapterLabel", color=CORAL, size=(240, 48), at=(MARGIN + 120, FULL - 50)),
+    heading("title", color=WHITE, font_size=HEADING, size=(FULL - 2 * MARGIN, 110), at=(MID, 360)),
+    label("description", color=LILAC, size=(FULL - 2 * MARGIN, 80), at=(MID, 270)),
+    node("postcardsNode",
+         sprite(None, postcard_stamp, scale=0.7, at=(18, MID)),
+         label("postcardCounter", "0/0", font=BOLD, font_size=BODY, color=WHITE, align="left", at=(48, MID),
+               anchor="left", size=(90, 44)),
+         sprite("postcardCounterCompleted", collected_picture, scale=0.34, at=(150, MID), visible=False),
+         size=(170, 48), at=(MID, 212)),
+    node("unlockLabelNode",
+         label("unlockLabel", "Opens in", font_size=BODY, color=LILAC, size=(FULL, 44), at=(MID, 130), visible=False),
+         label("unlockLabelTimer", font=BOLD, font_size=HEADING, color=GOLD, size=(FULL, 60),
+               at=(MID, 84), visible=False)),
+    node("sparkleHolder", size=10, at=(MID, 100)),
+    node("buttonHolder",
+         menu("buttonMenu",
+              card_button("playButtonCenter", "playLabelCenter", "playClicked", "PLAY", "primary", BUTTON, (MID, 0)),
+              card_button("restartButtonCenter", "restartLabelCenter", "restartClicked", "PLAY AGAIN", "dark", BUTTON,
+                          (MID, 0)),
+              card_button("restartButtonLeft", "restartLabelLeft", "restartClicked", "RESTART", "dark", SMALL_BUTTON,
+                          (MID - 118, 0)),
+              card_button("playButtonRight", "playLabelRight", "playClicked", "RESUME", "primary", SMALL_BUTTON,
+                          (MID + 118, 0)),
+              button("playButtonGems", "playWithGemsClicked", None,
+                     node("playLabelGemsContainer",
+                          label(None, "SKIP", font=BOLD, font_size=LARGE, color=WHITE, at=(60, MID + 3), size=(100, 56)),
+                          price_row(None, "playLabelGemsAmount", "20", color=WHITE, font_size=LARGE,
+                                    at=(FULL - 60, MID + 3)),
+                          size=(FULL, FULL), visible=False),
+                     style="gem", size=SMALL_BUTTON, at=(MID + 118, 0), visible=False),
+              touch_area("tapToCollectButton", "tapToCollectClicked",
+                         node("finishedNotCollectedNode",
+                              node("giftPlaceholder", sprite(None, gift_picture, scale=0.7), size=84, at=(56, MID)),
+                              label("collectLabel", "Collect your gift!", font=BOLD, font_size=BODY, color=GOLD,
+                                    align="left", at=(110, MID), anchor="left", size=(300, 56)),
+                              visible=False),
+                         size=(420, 96), at=(MID, 0), enabled=False),
+              size=(FULL, 96)),
+         size=(FULL, 96), at=(MID, 88)),
+    size=CARD))
+
+layout("DatingExperiencesHeader", node(
+    "rootNode",
+    label("subtitle", "[collectedCount] of [totalCount] postcards", font=BOLD, font_size=BODY, color=WHITE,
+          size=(FULL, FULL)),
+    size=(FULL, FULL)))

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "tests/support/GameTest.h"
+#include "tests/support/Matchers.h"
+
+/// The running game with a player whom the dating experiences are open to: past a few chapters, with Mei as a match
+/// who is close enough for a date.
+class ExperiencesTest : public GameTest {
+protected:
+    using GameTest::GameTest;
+
+    static constexpr int kSeaWeekend = 86001;
+    static constexpr int kMei = 1006;
+    static constexpr double kUntilEventsAreSent = 11;
+    static constexpr double kHour = 3600;
+
+    /// `introduced` skips the popup and the tutorial that introduce the feature.
+    static SamplePlayer experienced(bool introduced = true);
+
+    /// Opens the experiences' page of the stories tab.
+    void openExperiences();
+    /// In the picker, picks Mei, dresses both and starts the first chapter.
+    void setUpAndStart();
+    /// Taps through the lines of the stage, choosing `answers` as they come, until the target shows.
+    void readUntil(std::string_view target, std::initializer_list<std::string_view> answers = {});
+    std::vector<engine::ValueMap> sent(RequestType type);
+};
