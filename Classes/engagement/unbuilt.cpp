@@ -18,6 +18,9 @@ void AchievementController::loadAchievements() {}
 bool AchievementController::hasUncollectedProfileAchievements() const {
     return false;
 }
+bool AchievementController::hasUncollectedCustomDateAchievements() const {
+    return false;
+}
 
 const FactoryRegister<Achievement> kAchievementRegistration("Achievement");
 void Achievement::listFields(FieldList& field) {

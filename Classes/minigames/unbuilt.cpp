@@ -20,6 +20,9 @@ bool MiniGameController::shouldForceOpenMiniGameTab() const {
 MiniGameMenu* MiniGameMenu::create(const MiniGameTabParameters*) {
     return nullptr;
 }
+bool MiniGameMenu::showDreamDateExpiredPopup() {
+    return false;
+}
 
 void MemoryGameController::importParameters() {}
 void MemoryGameController::onGameStarted() {}

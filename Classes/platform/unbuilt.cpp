@@ -175,3 +175,5 @@ bool AdController::isInterstitialAvailable(InterstitialPlacement) const {
 }
 
 void AdController::showInterstitial(InterstitialPlacement) {}
+
+void InGameNotificationController::newCustomDateUnlocked(bool) {}

@@ -9,4 +9,6 @@ public:
 
     void loadAchievements();
     bool hasUncollectedProfileAchievements() const;
+    /// A custom-date challenge has reached its goal, and its reward waits.
+    bool hasUncollectedCustomDateAchievements() const;
 };

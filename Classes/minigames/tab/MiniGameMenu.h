@@ -9,4 +9,7 @@ class MiniGameMenu : public QELLayer {
 public:
     /// `parameters` may be null.
     static MiniGameMenu* create(const MiniGameTabParameters* parameters);
+
+    /// Shows that the custom-date event is over, at once or once the tab's game has ended. False when it does not.
+    bool showDreamDateExpiredPopup();
 };

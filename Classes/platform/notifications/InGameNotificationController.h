@@ -22,4 +22,6 @@ public:
     /// Seconds after the last interaction before the player is reminded of an experience in progress.
     int getDatingExperienceInactivityDelay() const;
     void datingExperienceInactivity();
+    /// The banner of a custom date that love points have opened; `automatic` when they opened the event as well.
+    void newCustomDateUnlocked(bool automatic);
 };

@@ -21,15 +21,20 @@ constexpr float kLoaderDelay = 1.1600001f;
 }  // namespace
 
 DateLoadingMenu* DateLoadingMenu::create(Callback onStart, Callback onNextStep, bool skipEnterAnimation) {
-    return createObjectFunction<DateLoadingMenu>(std::move(onStart), std::move(onNextStep), skipEnterAnimation);
+    return create({.onStart = std::move(onStart), .onNextStep = std::move(onNextStep)}, skipEnterAnimation);
 }
 
-bool DateLoadingMenu::init(Callback onStart, Callback onNextStep, bool skipEnterAnimation) {
+DateLoadingMenu* DateLoadingMenu::create(Steps steps, bool skipEnterAnimation) {
+    return createObjectFunction<DateLoadingMenu>(std::move(steps), skipEnterAnimation);
+}
+
+bool DateLoadingMenu::init(Steps steps, bool skipEnterAnimation) {
     if (!initScreen("DateLoadingMenu.plist")) return false;
     shownAsPopup = true;
     backKeyAction = BackKeyAction::Ignore;
-    onStart_ = std::move(onStart);
-    onNextStep_ = std::move(onNextStep);
+    onStart_ = std::move(steps.onStart);
+    onNextStep_ = std::move(steps.onNextStep);
+    onAbandoned_ = std::move(steps.onAbandoned);
     skipEnterAnimation_ = skipEnterAnimation;
     readyLabelRest_ = node("readyLabel").getPosition();
     observeDownload();
@@ -42,6 +47,12 @@ void DateLoadingMenu::onEnter() {
     if (!skipEnterAnimation_) return enterAnimation();
     idleAnimation();
     start();
+}
+
+void DateLoadingMenu::onExit() {
+    // Going on has taken the next step already.
+    if (const Callback abandoned = std::exchange(onAbandoned_, {}); abandoned && onNextStep_) abandoned();
+    StoryDownloadScreen::onExit();
 }
 
 Vec2 DateLoadingMenu::getReadyLabelOffScreen() const {

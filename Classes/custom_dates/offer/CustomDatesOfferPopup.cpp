@@ -1,0 +1,104 @@
+#include "custom_dates/offer/CustomDatesOfferPopup.h"
+
+#include "Base/animation/AnimationController.h"
+#include "Base/content/Parameters.h"
+#include "Base/localization/LocalizedText.h"
+#include "Base/values/ValueAccessors.h"
+#include "custom_dates/control/CustomDateController.h"
+#include "custom_dates/offer/CustomDateOfferController.h"
+#include "engine/scene/MenuItem.h"
+#include "engine/text/Label.h"
+#include "platform/analytics/AnalyticsController.h"
+#include "store/products/BasicGemsOfferProfile.h"
+#include "store/purchase/InAppPurchaseManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kClockInterval = 0.2f;
+constexpr std::string_view kClockTimer = "updateOfferDuration";
+
+const ValueMap& colours() {
+    return valueMapForKey(Parameters::get().getSection("customDates"), "offerPopup");
+}
+
+void tint(Label& label, std::string_view key) {
+    if (tryGetString(colours(), key)) label.setTextColor(color3BForKey(colours(), key, colors::kWhite));
+}
+
+}  // namespace
+
+CustomDatesOfferPopup* CustomDatesOfferPopup::create(std::string_view placement) {
+    return createObjectFunction<CustomDatesOfferPopup>(placement);
+}
+
+bool CustomDatesOfferPopup::init(std::string_view placement) {
+    if (!initPopup("CustomDatesOfferPopup.plist", {.backdrop = Backdrop::FadesIn})) return false;
+    shownAsPopup = true;
+    // A purchase must not be left halfway by the back key.
+    backKeyAction = BackKeyAction::Ignore;
+    placement_ = placement;
+    const CustomDateOfferController* offer = CustomDateOfferController::get();
+    package_ = offer ? static_cast<const BasicGemsOfferProfile*>(offer->getOfferProfile()) : nullptr;
+    setAppearance();
+    return true;
+}
+
+Handler CustomDatesOfferPopup::getHandleForSelector(std::string_view name) {
+    return select(name, {{"closeClicked", &CustomDatesOfferPopup::exitMenu}},
+                  InAppMenuHandler::getHandleForSelector(name));
+}
+
+void CustomDatesOfferPopup::setAppearance() {
+    if (package_) {
+        sell(*package_, node("purchaseButton"), node<Label>("priceOffer"));
+        setLabel("gemsCount", std::to_string(package_->gain));
+    } else {
+        // Nothing to sell: the price says so, and the button stays still.
+        setLabel("priceOffer", LocalizedText::createAndTranslate("Unavailable"));
+        node<MenuItem>("purchaseButton").setEnabled(false);
+    }
+    Label& gems = node<Label>("gemsCount");
+    tint(gems, "gemsRewardLabelColor");
+    gems.enableShadow(color3BForKey(colours(), "gemsRewardLabelShadowColor", colors::kWhite), Size(0, -scaled(3)), 0);
+    tint(node<Label>("clockLabel"), "timerLabelColor");
+    tint(node<Label>("subtitle"), "headerSubtitleLabelColor");
+    schedule(kClockTimer, kClockInterval, [this] { updateOfferDuration(); });
+    updateOfferDuration();
+}
+
+void CustomDatesOfferPopup::updateOfferDuration() {
+    const double left = CustomDateController::get().getTimeUntilEnd();
+    if (left <= 0) {
+        unschedule(kClockTimer);
+        return exitMenu();
+    }
+    setLabel("clockLabel", LocalizedText::createClockStringFromTimestamp(left));
+}
+
+void CustomDatesOfferPopup::onEnter() {
+    InAppMenuHandler::onEnter();
+    AnimationController::animatePopupAppear(rootNode(), 0.3f);
+    AnalyticsController::offerShown("UnlockCustomDate", placement_, package_ ? package_->getProductId() : "",
+                                    package_ ? std::optional(package_->getPriceInDollars()) : std::nullopt);
+}
+
+void CustomDatesOfferPopup::addObservers() {
+    InAppMenuHandler::addObservers();
+    for (const std::string_view event :
+         {kNotificationCustomDateLastDateUnlocked, kNotificationCustomDateEventUnlockedAutomatically,
+          kNotificationCustomDateFeatureEnded}) {
+        addObserver(event, [this] { exitMenu(); });
+    }
+}
+
+void CustomDatesOfferPopup::setHeaderState() {
+    InAppPurchaseManager::get().customDateOfferPopupShown = true;
+    setHeader(HeaderRightState::ShowGems);
+}
+
+void CustomDatesOfferPopup::onExit() {
+    if (InAppPurchaseManager::exists()) InAppPurchaseManager::get().customDateOfferPopupShown = false;
+    InAppMenuHandler::onExit();
+}

@@ -1,0 +1,125 @@
+"""The road into a custom date: the NPC, the date on the map, and its mood."""
+from assets.kit import *
+from assets.story.love_meter import BARS, ICON_SIDE, bar_picture, status_icon
+from assets.texting.love_ring import love_ring
+
+CELL = (POPUP_WIDTH, 270)
+AVATAR = 200
+
+
+def npc_content(side):
+    """The picture at the left on even cards and at the right on odd ones."""
+    left = side == 0
+    avatar_x = 140 if left else CELL[0] - 140
+    text_x = 270 if left else 36
+    words = {"align": "left", "anchor": "left"}
+    bar = BARS["npc"]
+    return node(f"npcContent_{side}",
+                disc(None, AVATAR + 12, color=CREAM_LINE, at=(avatar_x, MID)),
+                node(f"avatarPlaceholder_{side}", size=AVATAR, at=(avatar_x, MID)),
+                sprite(f"npcLock_{side}", picture("109_custom_date_lock.webp", Drawing(
+                    72, 72, circle(36, 36, 35, "#75628A"), glyph("lock", 36, 36, 40))), at=(avatar_x + 70, 60)),
+                label(f"name_{side}", font=BOLD, font_size=LARGE, size=(380, 50), at=(text_x, FULL - 50), **words),
+                label(f"description_{side}", font_size=SMALL, color=INK_SOFT, size=(390, 76), at=(text_x, FULL - 112), **words),
+                node(None, panel(None, color=CREAM_LINE, radius=bar[1] // 2 - 1),
+                     progress(f"loveMeterProgress_{side}", bar_picture("npc"), percentage=0),
+                     size=bar, at=(text_x + 40, 74), anchor="left", scale=0.6),
+                sprite(f"loveStatusIcon_{side}", status_icon(SKY, "smile", ICON_SIDE), at=(text_x + 12, 74), scale=0.7),
+                menu(None, button(f"dateButton_{side}", "npcSelected", "Date", size=(170, 72),
+                                  at=(text_x + 300, 74), font_size=BODY)),
+                visible=side == 0)
+
+
+layout("CustomDateChooseNPCMenu", node(
+    "rootNode", backdrop(None, top=PLUM, bottom=NIGHT),
+    node("scrollView", node(
+        "scrollableNode",
+        node("questionNode", heading(None, "Who will you take on a date?", color=WHITE, size=(FULL - 2 * MARGIN, 70)),
+             size=(FULL, 80)),
+        node("npcsNode", cell("npcCell", npc_content(0), npc_content(1), height=CELL[1], size=CELL, visible=False),
+             size=(FULL, 270)),
+        node("menuNode", menu(None, button("keepSwipingButton", "keepSwiping", "Keep swiping", style="dark",
+                                           at=(MID, MID))), size=(FULL, 120)),
+        size=FILL, at=(0, FULL), anchor="top_left"))))
+
+MAP_SIZE = (1500, 2400)
+town_map = picture("109_custom_date_map.webp", Drawing(
+    *MAP_SIZE, rect(0, 0, *MAP_SIZE, linear("#3E2459", "#5A2C74", "#8E3B6B", to=(0.3, 1))),
+    [stroke(f"M{x} 0V2400", PLUM_LINE, 3, opacity=0.5) for x in range(40, 1500, 130)],
+    [stroke(f"M0 {y}H1500", PLUM_LINE, 3, opacity=0.5) for y in range(30, 2400, 150)],
+    stroke("M-20 1900Q500 1500 760 1260T1520 700", "#C9B8E0", 26, opacity=0.35),
+    stroke("M200 -20Q500 700 820 1100T1300 2420", "#C9B8E0", 18, opacity=0.25),
+    ellipse(940, 800, 140, 80, "#2F7F79", opacity=0.6), ellipse(540, 1680, 120, 70, "#2F7F79", opacity=0.5),
+    ellipse(240, 500, 100, 60, "#2F7F79", opacity=0.4), ellipse(1250, 1900, 130, 70, "#2F7F79", opacity=0.4),
+    sparkles((1010, 1760, 30), (460, 920, 24), (800, 620, 20), (300, 2100, 26), (1300, 400, 22), color=GOLD)))
+
+pin_shape = Drawing(150, 180, path("M75 176C40 130 10 100 10 68A65 65 0 0 1 140 68C140 100 110 130 75 176Z", WHITE))
+pin_active = picture("109_custom_date_pin_active.webp", pin_shape)
+pin_inactive = picture("109_custom_date_pin_inactive.webp", Drawing(
+    150, 180, path("M75 176C40 130 10 100 10 68A65 65 0 0 1 140 68C140 100 110 130 75 176Z", "#B9ADC4")))
+pin_ring = picture("109_custom_date_pin_ring.webp", Drawing(
+    150, 150, circle(75, 75, 70, "none", stroke=GOLD, stroke_width=10)))
+
+date_pin = image_button(
+    "datePin", "datePinClicked", pin_active,
+    node("activeNode", sprite(None, pin_active), size=(150, 180), at=(MID, MID)),
+    node("inactiveNode", sprite(None, pin_inactive), size=(150, 180), at=(MID, MID)),
+    sprite("datePinIcon", picture("109_custom_date_pin_default.webp", Drawing(
+        120, 120, circle(60, 60, 58, CORAL), glyph("pin", 60, 60, 66))), at=(MID, 112)),
+    progress("datePinFill", pin_ring, radial=True, percentage=0, at=(MID, 112), scale=0.9),
+    size=(150, 180), visible=False)
+
+layout("ChooseCustomDateMenu", node(
+    "rootNode", at=(0, 0), anchor="bottom_left", *[
+    backdrop(None, top="#3E2459", bottom="#8E3B6B"),
+    node("mapNode", sprite(None, town_map, at=(MID, MID)), menu("datePinMenu", date_pin), size=FILL, at=(MID, MID)),
+    node("npcTextNode",
+         panel(None, label(None, "Where shall we go?", font=BOLD, color=INK, size=(FULL - 40, FULL)),
+               color=CREAM, size=(380, 80), at=(300, MID)),
+         love_ring("chat", PLUM_LINE, at=(90, MID)),
+         size=(FULL, 160), at=(MID, FULL - 120))]))
+
+MOOD_BUTTON = (300, 230)
+mood_normal = picture("109_custom_date_mood.webp", Drawing(*MOOD_BUTTON, rect(0, 0, *MOOD_BUTTON, BLUSH, RADIUS)))
+mood_selected = picture("109_custom_date_mood_selected.webp", Drawing(
+    *MOOD_BUTTON, rect(3, 3, MOOD_BUTTON[0] - 6, MOOD_BUTTON[1] - 6, WHITE, RADIUS, stroke=CORAL, stroke_width=6)))
+
+
+def mood_button(i):
+    x = MID - 165 if i == 0 else MID + 165
+    return image_button(
+        f"choiceBtn_{i}", "moodSelected", mood_normal,
+        sprite(f"moodEmoji_{i}", picture("109_mood_default.webp", Drawing(160, 160, circle(80, 80, 78, CORAL))),
+               at=(MID, 162), scale=0.6),
+        label(f"moodName_{i}", font=BOLD, size=(FULL - 20, 44), at=(MID, 92)),
+        node(f"centeredPosition_{i}", size=0, at=(MID, 64)),
+        node(f"npcChoiceNode_{i}", badge(None, label_name=f"npcChoice_{i}", color=GOLD, text_color=INK, size=(260, 44)),
+             size=(260, 44), at=(MID, 40), visible=False),
+        node(f"playedBefore_{i}", disc(None, 52, icon(None, "check", 30), color=GREEN), size=52, at=(FULL - 28, FULL - 28),
+             visible=False),
+        selected=mood_selected, size=MOOD_BUTTON, at=(x, 310), tag=i)
+
+
+layout("PickMoodMenu", node("rootNode", popup_frame(
+    None,
+    sprite("locationBackground", picture("109_custom_date_location.webp", Drawing(
+        560, 300, rect(0, 0, 560, 300, linear(PLUM, CORAL), RADIUS))), at=(MID, FULL - 175), size=(560, 300)),
+    heading("titleLabel", size=(FULL - 2 * MARGIN, 64), at=(MID, FULL - 365)),
+    body_text("descriptionLabel", height=70, at=(MID, FULL - 425)),
+    menu(None, mood_button(0), mood_button(1),
+         button("goButton", "goClicked", "Let's go!", at=(MID, 90))),
+    height=900, at=(MID, 520))))
+
+layout("DateLockedMenu", node("rootNode", popup_frame(
+    None, disc(None, 160, icon(None, "lock", 80), color=INK_SOFT, at=(MID, FULL - 120)),
+    heading("titleLabel", size=(FULL - 2 * MARGIN, 64), at=(MID, FULL - 250)),
+    node(None, heart_icon(None, 60, at=(MID - 110, MID)),
+         label("collectedLovePoints", font=BOLD, font_size=DISPLAY, size=(220, 80), at=(MID + 20, MID)),
+         size=(FULL, 90), at=(MID, FULL - 350)),
+    body_text("collectMoreLabel", height=100, at=(MID, 230)),
+    primary_button(None, "okClicked", "OK", at=(MID, 90)),
+    height=640, at=(MID, 420))))
+
+translations("es", {"texts": {
+    "Who will you take on a date?": "¿A quién llevarás a una cita?",
+    "Where shall we go?": "¿Adónde vamos?", "Let's go!": "¡Vamos!"}})

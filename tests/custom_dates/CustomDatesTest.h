@@ -1,0 +1,59 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "Base/content/GameProfile.h"
+#include "Base/hud/HudLayer.h"
+#include "Base/server/QRSTime.h"
+#include "Base/server/RequestType.h"
+#include "custom_dates/control/CustomDateController.h"
+#include "custom_dates/model/CustomDatesState.h"
+#include "custom_dates/ui/CustomDateMenu.h"
+#include "npcs/state/ActiveNPCsState.h"
+#include "npcs/state/NPCState.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Matchers.h"
+
+/// The custom-date event of the sample content: a rooftop dinner that 100 love points open and a picnic at 200, for
+/// matches at "Crush" (intimacy level 3) and above.
+class CustomDatesTest : public GameTest {
+protected:
+    using GameTest::GameTest;
+
+    static constexpr int kSam = 1001, kNora = 1002, kIdris = 1005;
+    static constexpr int kRooftop = 85001, kPicnic = 85002;
+    static constexpr int kDatable = 3;
+    static constexpr double kUntilEventsAreSent = 11;
+
+    /// Matched with these, each at the intimacy level given, and with that many love points collected.
+    static SamplePlayer dating(std::vector<std::pair<int, int>> matches, int lovePoints = 0) {
+        return returningPlayer().with([=] {
+            for (const auto& [npcId, level] : matches) {
+                ActiveNPCsState::get().createNPCState(*GameProfile::get().getNPCWithId(npcId),
+                                                      QRSTime::currentTimeServer());
+                NPCState::get(npcId)->intimacyLevelIndex = level;
+            }
+            CustomDatesState::get().lovePointsCollected = lovePoints;
+        });
+    }
+
+    /// The event's card, as the mini-games tab shows it.
+    void openCard() {
+        HudLayer::get().showTab(CustomDateMenu::create(/*big=*/true));
+        player.wait(1);
+    }
+
+    std::vector<engine::ValueMap> sent(RequestType type) {
+        player.wait(kUntilEventsAreSent);
+        return server.requests(type);
+    }
+
+    /// Taps through the story until the target shows.
+    void readUntil(std::string_view target) {
+        for (int taps = 0; taps < 100 && !player.sees(target); ++taps) {
+            player.tapAt({0.5f, 0.3f});
+            player.wait(0.5);
+        }
+        ASSERT_TRUE(player.sees(target)) << target << "\n" << player.describe();
+    }
+};
