@@ -9,7 +9,6 @@
 #include "engagement/campaigns/EngagementCampaignsController.h"
 #include "engagement/campaigns/EngagementCampaignsState.h"
 #include "engagement/daily_reward/DailyRewardController.h"
-#include "engagement/daily_reward/DailyRewardState.h"
 #include "engagement/daily_tasks/DailyTasksController.h"
 #include "engagement/daily_tasks/DailyTasksState.h"
 #include "engagement/onboarding/OnboardingController.h"
@@ -45,9 +44,6 @@ void DailyRewardController::refresh(bool) {}
 bool DailyRewardController::tryToShowCalendarPopup(std::function<void()>) {
     return false;
 }
-
-const FactoryRegister<DailyRewardState> kDailyRewardStateRegistration("DailyRewardState");
-void DailyRewardState::listFields(FieldList&) {}
 
 void DailyTasksController::importParameters() {}
 void DailyTasksController::onGameStarted() {}
@@ -101,6 +97,10 @@ int DailyRewardController::getDailyRewardIndexForDay(int) const {
 }
 
 int DailyRewardController::getDailyRewardAmount(int) const {
+    return 0;
+}
+
+int DailyRewardController::getDailyRewardAdBonus(int) const {
     return 0;
 }
 

@@ -1,12 +1,8 @@
 // What other features call here but is not built yet. Each body answers as if the feature were switched off.
 
-#include "Base/server/QRSTime.h"
-#include "platform/ads/AdController.h"
-#include "platform/ads/AdSegmentationController.h"
 #include "platform/creator_codes/CreatorCodesController.h"
 #include "platform/creator_codes/CreatorCodesShopSection.h"
 #include "platform/marketing/MarketingCreativesController.h"
-#include "platform/marketing/QRSMarketing.h"
 #include "platform/notifications/InGameNotificationController.h"
 #include "platform/notifications/InGameNotificationMenu.h"
 #include "platform/notifications/NotificationHandler.h"
@@ -17,32 +13,6 @@
 #include "platform/social/SocialMediaController.h"
 #include "platform/support/Jni.h"
 #include "platform/support/SupportController.h"
-
-void AdController::importParameters() {}
-void AdController::init() {}
-void AdController::onGameStarted() {}
-bool AdController::isRewardedVideoAvailableGems() const {
-    return false;
-}
-bool AdController::isOfferWallAvailable() const {
-    return false;
-}
-bool AdController::isInterstitialShowing() {
-    return false;
-}
-bool AdController::isRewardVideoShowing() {
-    return false;
-}
-void AdController::interstitialWatched() {}
-void AdController::rewardedVideoWatched() {}
-void AdController::adRevenuePaid(const engine::ValueMap&) {}
-void AdController::surveyReward(int) {}
-void AdController::offerWallReward(int) {}
-
-void AdSegmentationController::onEnterForeground() {}
-void AdSegmentationController::forceUserSegmentReset() {
-    QRSMarketing::get().attributionDataUpdated({}, QRSTime::currentTimeServer());
-}
 
 void CreatorCodesController::importParameters() {}
 
@@ -114,32 +84,6 @@ bool corvane::support::SupportController::init(std::string_view, std::unique_ptr
 void corvane::support::SupportController::setOnNativeUiShown(std::function<void()>) {}
 void corvane::support::SupportController::setOnNativeUiFailed(std::function<void()>) {}
 
-void AdController::showRewardedVideo(RewardVideoPlacement) {}
-
-void AdController::showOfferWall() {}
-
-void AdController::showSurvey() {}
-
-bool AdController::isSurveyEnabled() const {
-    return false;
-}
-
-bool AdController::isSurveyAvailable() const {
-    return false;
-}
-
-bool AdController::areConditionsForSurveyMet() const {
-    return false;
-}
-
-int AdSegmentationController::getVideoRewardsRemainingCount(RewardVideoPlacement) const {
-    return 0;
-}
-
-int AdSegmentationController::getVideoGemsReward() const {
-    return 0;
-}
-
 bool CreatorCodesController::isEnabled() const {
     return false;
 }
@@ -150,30 +94,8 @@ CreatorCodesShopSection* CreatorCodesController::createShopSection() {
 
 void CreatorCodesShopSection::addSelectableMenus(ScrollableLayer&) {}
 
-bool AdController::isRewardedVideoAvailableDatePoints() const {
-    return false;
-}
-
-bool AdController::isRewardedVideoAvailableLoveMeter() const {
-    return false;
-}
-
 void InGameNotificationController::onAspirationMissed(const NPCProfile&) {}
 
-bool AdController::isRewardedVideoAvailableNoMoreNPC() const {
-    return false;
-}
-
 void InGameNotificationController::removeStoryNotificationForNPC(int) {}
-
-bool AdController::isInterstitialEnabledForPlacement(InterstitialPlacement) const {
-    return false;
-}
-
-bool AdController::isInterstitialAvailable(InterstitialPlacement) const {
-    return false;
-}
-
-void AdController::showInterstitial(InterstitialPlacement) {}
 
 void InGameNotificationController::newCustomDateUnlocked(bool) {}

@@ -6,23 +6,6 @@
 #include "store/hub/LumiqHubController.h"
 #include "store/hub/LumiqHubPromoPopup.h"
 #include "store/hub/LumiqHubState.h"
-#include "store/seasonal/SeasonalOfferController.h"
-#include "store/seasonal/SeasonalOfferState.h"
-
-SeasonalOfferController& SeasonalOfferController::get() {
-    static SeasonalOfferController off;
-    return off;
-}
-bool SeasonalOfferController::isActive() const {
-    return false;
-}
-bool SeasonalOfferController::canOfferBeActivatedThisSession() const {
-    return false;
-}
-void SeasonalOfferController::showPopup(std::string_view) {}
-
-const FactoryRegister<SeasonalOfferState> kSeasonalOfferStateRegistration("SeasonalOfferState");
-void SeasonalOfferState::listFields(FieldList&) {}
 
 FrenzyOfferController& FrenzyOfferController::get() {
     static FrenzyOfferController off;
@@ -59,26 +42,6 @@ bool LumiqHubController::consumePendingPurchases(std::function<void()>) {
 
 const FactoryRegister<LumiqHubState> kLumiqHubStateRegistration("LumiqHubState");
 void LumiqHubState::listFields(FieldList&) {}
-
-BaseOfferController* SeasonalOfferController::create() {
-    return nullptr;
-}
-
-std::string SeasonalOfferController::getShopBackgroundImage() const {
-    return {};
-}
-
-const SeasonalOfferProfile* SeasonalOfferController::getSeasonalOfferProfileForOfferId(int) const {
-    return nullptr;
-}
-
-int SeasonalOfferController::getExtraGems(const BaseOfferProfile&) const {
-    return 0;
-}
-
-int SeasonalOfferController::getExtraPercent() const {
-    return 0;
-}
 
 BaseOfferController* FrenzyOfferController::create() {
     return nullptr;

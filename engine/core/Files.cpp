@@ -1,5 +1,7 @@
 #include "engine/core/Files.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +13,18 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// What mkostemp puts in place of the six Xs.
+constexpr std::size_t kDraftSuffixLength = 6;
+
+std::string draftPattern(const std::string& path) {
+    return path + ".XXXXXX";
+}
+
+bool isDraftOf(const std::string& name, const std::string& fileName) {
+    if (name.size() != fileName.size() + 1 + kDraftSuffixLength || !name.starts_with(fileName + '.')) return false;
+    return std::all_of(name.end() - kDraftSuffixLength, name.end(), [](char c) { return std::isalnum(c) != 0; });
+}
 
 bool writeAll(int file, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -58,7 +72,7 @@ std::optional<std::string> readFile(const std::string& path) {
 }
 
 bool replaceFile(const std::string& path, std::string_view contents) {
-    std::string draft = path + ".XXXXXX";
+    std::string draft = draftPattern(path);
     const int file = ::mkostemp(draft.data(), O_CLOEXEC);
     if (file < 0) return false;
 
@@ -66,6 +80,19 @@ bool replaceFile(const std::string& path, std::string_view contents) {
     if (::close(file) == 0 && written && std::rename(draft.c_str(), path.c_str()) == 0) return true;
     ::unlink(draft.c_str());
     return false;
+}
+
+void removeDrafts(const std::string& path) {
+    const fs::path file(path);
+    const std::string fileName = file.filename();
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (isDraftOf(entry->path().filename(), fileName) && entry->is_regular_file(ignored)) {
+            fs::remove(entry->path(), ignored);
+        }
+    }
 }
 
 }  // namespace engine

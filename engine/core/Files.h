@@ -20,5 +20,8 @@ std::optional<std::string> readFile(const std::string& path);
 /// Gives a file new contents, all or nothing: whatever fails, and whenever the process is killed, the path holds either
 /// the old file or the whole new one.
 bool replaceFile(const std::string& path, std::string_view contents);
+/// Removes what a `replaceFile` of that path left beside it when the process was killed halfway. For a start, when
+/// nobody is writing the file.
+void removeDrafts(const std::string& path);
 
 }  // namespace engine

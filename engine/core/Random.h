@@ -35,11 +35,6 @@ public:
         return *std::next(list.begin(), index(list.size()));
     }
 
-    template <class List>
-    void shuffle(List& list) {
-        for (std::size_t count = list.size(); count > 1; --count) std::swap(list[count - 1], list[index(count)]);
-    }
-
 private:
     std::uint64_t state_;
 };

@@ -12,6 +12,8 @@
 #include "engine/input/InputDispatcher.h"
 #include "engine/scene/Application.h"
 #include "engine/text/Keyboard.h"
+#include "host/java/classes/OrvaAndroidFunctions.h"
+#include "host/java/classes/TapResearchController.h"
 #include "shell/state/GameState.h"
 #include "shell/state/SaveGameController.h"
 #include "story/dating/StoryReadingController.h"
@@ -44,6 +46,13 @@ Phone::Phone(PhoneSetup setup)
       serverSettings_(orElse(setup_.serverUrl, server.serverUrl()), orElse(setup_.assetUrl, server.assetUrl()),
                       setup_.caFile) {
     server.onEventsAcknowledged = [this] { handOverSavedGame(); };
+    // What the survey and offer walls pay reaches the game from its server.
+    java.get<java::TapResearchController>().onPaid = [this](int gems) {
+        server.sendServerMessage(ResponseType::SurveyPayout, {{"payout_amount", gems}});
+    };
+    java.get<java::OrvaAndroidFunctions>().onOfferWallPaid = [this](int gems) {
+        server.sendServerMessage(ResponseType::OfferWallReward, {{"amount", std::to_string(gems)}});
+    };
 
     // The settings belong to the device: the Java side writes to them before the app runs.
     createDirectory(appFolder());

@@ -42,7 +42,18 @@ void Player::useRealEvents() {
     SDL_StartTextInput();
 }
 
+namespace {
+
+/// Unwinds the step under way when the script is to stop.
+struct Stopped {};
+
+}  // namespace
+
 void Player::frame() {
+    if (playing_ && stopWhen && stopWhen()) {
+        playing_ = false;
+        throw Stopped();
+    }
     const auto start = std::chrono::steady_clock::now();
     if (desktop_) {
         if (!desktop_->frame()) throw DriverError("The window was closed");
@@ -158,7 +169,12 @@ std::vector<Screen::Sighting> Player::responders(const Screen& screen) const {
 }
 
 void Player::play(std::istream& lines, std::ostream& output) {
-    script(output).run(lines);
+    playing_ = true;
+    try {
+        script(output).run(lines);
+    } catch (const Stopped&) {
+    }
+    playing_ = false;
 }
 
 }  // namespace host

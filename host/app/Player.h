@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 
@@ -44,6 +45,8 @@ public:
     Script script(std::ostream& output);
     /// Plays a script. Throws DriverError.
     void play(std::istream& script, std::ostream& output);
+    /// Asked before every frame: once it holds, the script stops where it is, and `play` returns.
+    std::function<bool()> stopWhen;
 
 private:
     std::string topScreenName() const override;
@@ -62,6 +65,7 @@ private:
     std::unique_ptr<Desktop> desktop_;
     std::unique_ptr<XdotoolInput> hand_;
     bool keepsRealTime_ = false;
+    bool playing_ = false;
     double lastFrameTime_ = 0;
 };
 

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include <CLI/CLI.hpp>
 #include <SDL.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include "Base/scene/GameScene.h"
@@ -18,6 +20,7 @@
 #include "host/app/Desktop.h"
 #include "host/app/Phone.h"
 #include "host/app/Player.h"
+#include "host/app/SoundDevice.h"
 
 namespace fs = std::filesystem;
 using namespace host;
@@ -135,10 +138,27 @@ SamplePlayer firstPlayer(const Options& options) {
     return newPlayer();
 }
 
+/// Set when the system asks the program to end, which a script then does as a window does.
+volatile std::sig_atomic_t endAsked = 0;
+
+void askToEnd(int) {
+    endAsked = 1;
+    ::close(STDIN_FILENO);  // So that a script on standard input no longer waits for its next line.
+}
+
+/// On SIGTERM a script stops where it is, and the app is left, saves and ends. Ctrl-C still ends it at once.
+void endScriptOnTermination(Player& player) {
+    struct sigaction action {};
+    action.sa_handler = askToEnd;  // Without SA_RESTART, so that a read that waits gives up.
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGTERM, &action, nullptr);
+    player.stopWhen = [] { return endAsked != 0; };
+}
+
 /// False when there is no display, which the view has then said.
 bool launch(Phone& phone, const SamplePlayer& player, const Options& options) {
     if (!options.headless && !phone.view.openWindow("Lumiq")) return false;
-    if (!options.headless) SDL_InitSubSystem(SDL_INIT_AUDIO);  // Without a sound device, the game is silent.
+    if (!options.headless) openSoundDevice();
     phone.java.verbose = options.verbose;
     phone.launch(player);
     if (!phone.isRunning()) throw std::runtime_error("The game did not start");
@@ -199,6 +219,7 @@ int playScript(const Options& options) {
     // Real events are awaited one by one, so they need no real time.
     if ((!options.headless && !options.realEvents) || !player.phone().usesStandInServer()) player.keepRealTime();
     if (options.realEvents) player.useRealEvents();
+    endScriptOnTermination(player);
     player.play(file.is_open() ? file : std::cin, std::cout);
     player.quit();
     return EXIT_SUCCESS;

@@ -22,6 +22,8 @@ constexpr float kButtonGap = 16;
 /// More buttons than this stand one above the other.
 constexpr size_t kMaxButtonsInARow = 2;
 
+constexpr std::string_view kMessageName = "dialogMessage";
+
 constexpr Color4F kShade{0.f, 0.f, 0.f, 0.55f};
 constexpr Color4F kPaper{0.97f, 0.96f, 0.99f, 1.f};
 constexpr Color4F kButtonFace{0.89f, 0.87f, 0.96f, 1.f};
@@ -81,7 +83,12 @@ Node* createCard(const Dialog& dialog, const DialogView::Callback& onPress) {
         top += part->getContentSize().height + gapAbove;
     };
     stack(createButtons(dialog, onPress), kPadding);
-    if (!dialog.message.empty()) stack(Label::create(DisplayText(dialog.message), kMessageStyle), kGap);
+    const std::string message = dialog.liveMessage ? dialog.liveMessage() : dialog.message;
+    if (!message.empty()) {
+        Label* label = Label::create(DisplayText(message), kMessageStyle);
+        label->setName(kMessageName);
+        stack(label, kGap);
+    }
     if (!dialog.title.empty()) stack(Label::create(DisplayText(dialog.title), kTitleStyle), kGap);
 
     card->setContentSize({kCardWidth, top - kGap + kPadding});
@@ -109,6 +116,12 @@ bool DialogView::init(const Dialog& dialog, Callback onPress) {
     card->setPosition(screen.at({0.5f, 0.5f}));
     card->setScale(screen.width / kScreenWidth);
     addChild(card);
+
+    if (auto* label = card->getChildByName<Label>(kMessageName); label && dialog.liveMessage) {
+        schedule("liveMessage", 0, [label, message = dialog.liveMessage](float) {
+            if (std::string now = message(); now != label->getString()) label->setString(DisplayText(now));
+        });
+    }
     return true;
 }
 

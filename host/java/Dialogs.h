@@ -21,6 +21,8 @@ struct Dialog {
     std::string title;
     std::string message;
     std::vector<Button> buttons;
+    /// Read again every frame in place of `message`, for a dialog that counts down.
+    std::function<std::string()> liveMessage;
 };
 
 /// The phone's open dialogs. The newest is drawn in the window above the game and takes every touch, until one of its

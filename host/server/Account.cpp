@@ -29,6 +29,8 @@ void store(const std::string& path, std::string_view contents) {
 
 Account::Account(std::string folder) : folder_(std::move(folder)) {
     createDirectory(folder_);
+    removeDrafts(folder_ + kAccountFile);
+    removeDrafts(folder_ + kSavedGameFile);
     fields_ = json::toValueMap(readFile(folder_ + kAccountFile).value_or("")).value_or(ValueMap{});
 }
 

@@ -1,5 +1,8 @@
 #include "host/server/ServerRules.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include <zlib.h>
 
 #include "Base/util/Encryption.h"
@@ -16,6 +19,30 @@ std::string deflated(std::string_view text) {
     compress(reinterpret_cast<Bytef*>(bytes.data()), &size, reinterpret_cast<const Bytef*>(text.data()), text.size());
     bytes.resize(size);
     return bytes;
+}
+
+/// The creators whose codes the server knows. Any other code is rejected.
+struct Creator {
+    const char* code;
+    const char* name;
+    const char* id;
+};
+constexpr Creator kCreators[] = {
+    {"ABC", "Ava Bloom", "creator-1017"},
+    {"LUMIQLOVE", "Marisol Vega", "creator-1042"},
+};
+
+/// An accepted code is active from the moment the server saw it; a rejected one has no time.
+Response checkCreatorCode(const Request& request) {
+    const std::string code = stringForKey(request.data, "creatorCode");
+    ValueMap data{{"creatorCode", code}, {"creatorCodePlatform", stringForKey(request.data, "creatorCodePlatform")}};
+    const auto creator = std::ranges::find(kCreators, code, &Creator::code);
+    data["activationTimestamp"] = creator == std::end(kCreators) ? 0 : request.receivedAt;
+    if (creator != std::end(kCreators)) {
+        data["creatorName"] = creator->name;
+        data["creatorId"] = creator->id;
+    }
+    return {ResponseType::CreatorCodeChecked, std::move(data)};
 }
 
 }  // namespace
@@ -86,9 +113,9 @@ Response ServerRules::reply(const Request& request) {
         }
         case DeleteUserAccount: account_.erase(); return {ResponseType::AccountDeleted};
 
-        // With no data, these mean: the content's own trending lists, an unknown code and no basket.
+        // With no data, these mean: the content's own trending lists and no basket.
         case GetTrendingProfiles: return {ResponseType::TrendingProfiles};
-        case CheckCreatorCode: return {ResponseType::CreatorCodeChecked};
+        case CheckCreatorCode: return checkCreatorCode(request);
         case LumiqHubRequestBasket: return {ResponseType::LumiqHubBasketUrl};
 
         case ConnectToQueues: return {ResponseType::ConnectedToQueues};

@@ -1,3 +1,5 @@
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -27,13 +29,22 @@ namespace {
 class MountNamespace {
 public:
     MountNamespace() {
-        available_ = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        if (::unshare(CLONE_NEWNS) != 0) {
+            unavailable_ = errno == EPERM ? "Mounting a folder takes the root user"
+                                          : std::string("A view of the mounts of its own: ") + std::strerror(errno);
+        } else if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+            // The mounts made here would be seen by everybody else.
+            unavailable_ = errno == EINVAL
+                               ? "/ is not a mount point, as in a chroot, so its mounts cannot be kept apart"
+                               : std::string("The mounts cannot be kept apart: ") + std::strerror(errno);
+        }
     }
     ~MountNamespace() {
         for (auto mount = mounts_.rbegin(); mount != mounts_.rend(); ++mount) ::umount2(mount->c_str(), MNT_DETACH);
     }
 
-    bool available() const { return available_; }
+    /// Why the test cannot mount, or nothing when it can.
+    const std::string& unavailable() const { return unavailable_; }
 
     void bind(const std::string& from, const std::string& to, unsigned long flags = 0) {
         mount(from.c_str(), to, nullptr, MS_BIND | flags);
@@ -56,7 +67,7 @@ private:
         mounts_.push_back(target);
     }
 
-    bool available_ = false;
+    std::string unavailable_;
     std::vector<std::string> mounts_;
 };
 
@@ -67,7 +78,7 @@ protected:
     BadDisk() { engine::Random::fixSeed(1); }
 
     void SetUp() override {
-        if (!mounts.available()) GTEST_SKIP() << "Mounting a folder takes the root user";
+        if (!mounts.unavailable().empty()) GTEST_SKIP() << mounts.unavailable();
     }
     void TearDown() override { phone.terminate(); }
 

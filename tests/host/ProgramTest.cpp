@@ -52,6 +52,20 @@ TEST_F(Program, PlaysAScriptAndGoesOnFromThereTheNextTime) {
     EXPECT_THAT(errors, AllOf(HasSubstr("line 6"), HasSubstr("launch it first")));
 }
 
+TEST_F(Program, EndsAScriptOnSigtermAsAWindowEnds) {
+    // The script waits on its standard input, a pipe that stays open, until the game has started.
+    const std::string command =
+        "cd '" + folder.path() + "' && mkfifo steps && { '" + buildPath("lumiq") +
+        "' --headless --script - --save returning --data data <steps >output 2>errors & " +
+        "exec 3>steps; printf 'wait 5\\nprint\\n' >&3; " +
+        "for i in $(seq 600); do grep -q gems output && break; sleep 0.1; done; kill -TERM $!; wait $!; }";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(engine::readFile(folder / "errors"), "");
+    EXPECT_TRUE(engine::isFile(folder / "data/app/gameUI.sav"));
+}
+
 TEST_F(Program, ExitsOnceTheMainScreenIsDrawnAndSaysWhatEachFrameCost) {
     ASSERT_EQ(run("--exit-when-started --save returning --frame-times frames", "", "SDL_VIDEODRIVER=offscreen"), 0);
 

@@ -206,17 +206,19 @@ TEST_F(Bridges, ConsentIsAskedOnceUntilItIsReset) {
 }
 
 TEST_F(Bridges, ARewardedVideoLoadsShowsAndIsFollowedByTheNext) {
+    player.until(ApplovinWrapper::isInterstitialAvailable);  // Which nobody asked for.
     listenFor("videoAvailabilityChanged");
     listenFor("videoStarted");
     ApplovinWrapper::init();
     EXPECT_FALSE(ApplovinWrapper::isVideoAvailable());
     player.until(ApplovinWrapper::isVideoAvailable);
-    EXPECT_FALSE(ApplovinWrapper::isInterstitialAvailable());
 
     ApplovinWrapper::playVideo("IAP Menu");
     EXPECT_TRUE(ApplovinWrapper::isRewardVideoShowing());
     EXPECT_FALSE(ApplovinWrapper::isInterstitialShowing());
-    player.tap("Finish ad");
+    player.until("*Your reward is ready in 15 s.");
+    player.wait(15);
+    player.tap("Close");
     player.until(ApplovinWrapper::isVideoAvailable);
     EXPECT_FALSE(ApplovinWrapper::isRewardVideoShowing());
     EXPECT_THAT(heard, ElementsAre("videoAvailabilityChanged", "videoStarted", "videoAvailabilityChanged",

@@ -1,8 +1,16 @@
+#include <functional>
+#include <memory>
+
+#include "Base/saving/Decoder.h"
 #include "Base/saving/OrvaObjectFactory.h"
 #include "Base/util/JsonHelpers.h"
 #include "Base/util/TimeHelpers.h"
+#include "dating_show/event/DatingShowUIState.h"
 #include "engine/core/Files.h"
+#include "matching/deck/MatchState.h"
+#include "npcs/state/NPCState.h"
 #include "platform/bridge/IosFunctions.h"
+#include "platform/marketing/MarketingState.h"
 #include "shell/state/GameState.h"
 #include "shell/state/PlayerState.h"
 #include "shell/state/SaveGameController.h"
@@ -96,6 +104,96 @@ TEST_F(SavedState, TheUIStateTakesNullForWhatMayBeAbsent) {
     EXPECT_EQ(ui.customDatesDateId, std::nullopt);
     EXPECT_EQ(ui.customDatesChosenMode, "cosy");
     EXPECT_THAT(encoded(ui), HasSubstr(R"("datingShowUIState":{"__class__":"DatingShowUIState")"));
+}
+
+/// Where a save has nothing to hold, it writes null, or leaves the key out; either reads back as it was written.
+TEST_F(SavedState, WhatHoldsNothingIsWrittenAsNullOrLeftOut) {
+    UIGameState& ui = UIGameState::get();
+    MarketingState& marketing = MarketingState::get();
+    NPCState npc;
+    const auto freshUI = [] { return std::make_unique<UIGameState>(); };
+    const auto freshMarketing = [] { return std::make_unique<MarketingState>(); };
+    const auto freshNPC = [] { return std::make_unique<NPCState>(); };
+
+    const struct {
+        const Serializable& state;
+        std::function<std::unique_ptr<Serializable>()> fresh;
+        std::vector<std::string> nulls;
+        std::vector<std::string> absent;
+    } places[] = {
+        {ui,
+         freshUI,
+         {"customDatesChosenNpcOutfitId", "customDatesChosenPlayerHairstyleId", "customDatesChosenPlayerOutfitId",
+          "customDatesChosenMode", "customDatesDateId"},
+         {}},
+        {marketing, freshMarketing, {"inAppSegmentProfileId", "activeCreatorCodeData", "engagementCampaignsState"}, {}},
+        {npc, freshNPC, {}, {"playerLook"}},
+    };
+    for (const auto& place : places) {
+        const std::string json = encoded(place.state);
+        const ValueMap written = orvautils::json::toValueMap(json).value();
+        for (const std::string& key : place.nulls) {
+            EXPECT_TRUE(written.contains(key) && written.at(key).isNull()) << key;
+        }
+        for (const std::string& key : place.absent) EXPECT_FALSE(written.contains(key)) << key;
+
+        const std::unique_ptr<Serializable> reread = place.fresh();
+        decode(*reread, json);
+        EXPECT_EQ(encoded(*reread), json);
+    }
+
+    // Every feature relies on its sub-state, so one that is missing is written as null, and read as a new one.
+    ui.datingShowUIState.reset();
+    const std::string withoutSubState = encoded(ui);
+    EXPECT_THAT(withoutSubState, HasSubstr(R"("datingShowUIState":null,)"));
+    UIGameState reread;
+    decode(reread, withoutSubState);
+    EXPECT_NE(reread.datingShowUIState, nullptr);
+}
+
+TEST_F(SavedState, ASaveWithoutAKeyReadsAsItsDefault) {
+    MarketingState& marketing = MarketingState::get();
+    marketing.inAppSegmentProfileId = 4;
+    marketing.setActiveCreatorCodeData("LUNA", "Luna", "7", "web", 5);
+    marketing.addEngagementCampaign(3);
+    decode(marketing, "{}");
+    EXPECT_EQ(marketing.inAppSegmentProfileId, 4);
+    EXPECT_TRUE(marketing.activeCreatorCodeData && marketing.engagementCampaignsState);
+
+    decode(marketing,
+           R"({"inAppSegmentProfileId": null, "activeCreatorCodeData": null, "engagementCampaignsState": null})");
+    EXPECT_FALSE(marketing.inAppSegmentProfileId || marketing.activeCreatorCodeData ||
+                 marketing.engagementCampaignsState);
+
+    loadGame("{}");
+    const std::string freshPlayer = encoded(PlayerState::get());
+    const std::string freshMatches = encoded(MatchState::get());
+    loadGame(R"({"playerState": null, "matchState": null})");
+    EXPECT_EQ(encoded(PlayerState::get()), freshPlayer);
+    EXPECT_EQ(encoded(MatchState::get()), freshMatches);
+
+    decode(UIGameState::get(), R"({"batchNumber": 4})");
+    EXPECT_EQ(UIGameState::get().customDatesDateId, std::nullopt);
+    EXPECT_NE(UIGameState::get().datingShowUIState, nullptr);
+}
+
+TEST_F(SavedState, ASavedGameCutShortNeverReadsAsAnotherGame) {
+    PlayerState::get().awardPlayerGems(70);
+    MarketingState::get().addEngagementCampaign(3);
+    SessionState::get().firstInstallVersion = "1.0";
+    const std::string whole = SaveGameController::encodeSavedGame();
+    ASSERT_GT(whole.size(), 1000u);
+
+    for (std::size_t length = 0; length < whole.size(); length += 10) {
+        Decoder cut;
+        cut.loadFromString(std::string_view(whole).substr(0, length));
+        EXPECT_FALSE(SaveGameController::loadSavedGame(cut)) << length;
+        EXPECT_FALSE(GameState::exists()) << length;
+    }
+    Decoder saved;
+    saved.loadFromString(whole);
+    ASSERT_TRUE(SaveGameController::loadSavedGame(saved));
+    EXPECT_EQ(SaveGameController::encodeSavedGame(), whole);
 }
 
 TEST_F(SavedState, AnAchievementIsForgottenOnceItsReminderIsPast) {

@@ -1,6 +1,7 @@
 #include "Base/content/Parameters.h"
 #include "Base/hud/HudLayer.h"
 #include "Base/hud/header/HudHeader.h"
+#include "host/java/classes/AdControllers.h"
 #include "host/java/classes/InappPurchaseManager.h"
 #include "shell/state/PlayerState.h"
 #include "store/first_purchase/FirstPurchaseOfferController.h"
@@ -239,6 +240,8 @@ TEST_F(Store, AOneTimeOfferAsksAgainBeforeItIsDeclinedForGood) {
 }
 
 TEST_F(Store, FreeGemsThatAreNotToBeHadCannotBeTapped) {
+    java.get<host::java::RewardedAdController>().hasFill = false;
+    java.answer("TapResearchController.isSurveyAvailable", false);
     startWith(0);
     const QELLayer& shop = *HudHeader::get().initializeAndGetInAppMenu();
     for (const char* section : {"watchAdNode", "earnDiamondsNode", "dailyRewardNode"})

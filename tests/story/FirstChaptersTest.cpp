@@ -101,6 +101,66 @@ const Road kRoads[] = {
      .premiumCost = 20,
      .threadShot = "One my gran hummed*",
      .screen = Size(750, 1334)},
+    {.name = "Nora",
+     .npc = kNora,
+     .card = "Nora Callahan",
+     .taps = {"Only the pages I love.", "Hot chocolate. I'm not ashamed.", "And if you guess wrong?",
+              "Ask his permission first.", "Wrong. Guess again over tea?", "I'm a middle person myself.",
+              "Show me the back room.", "*It's from 1962.", "Which book?"},
+     .premiumCost = 20,
+     .threadShot = "Hot chocolate. I'm not ashamed.",
+     .sceneShot = "*It's from 1962."},
+    {.name = "NoraOnAShortPhone",
+     .npc = kNora,
+     .card = "Nora Callahan",
+     .taps = {"Never. I use receipts, like an adult.", "Tea, strong enough*", "And if you guess wrong?",
+              "Step over him, respectfully.", "The dog must survive.", "So how does this one end?",
+              "Show me the back room.", "*It's from 1962.", "Which book?"},
+     .premiumCost = 20,
+     .threadShot = "Tea, strong enough*",
+     .sceneShot = "*It's from 1962.",
+     .screen = Size(750, 1334)},
+    {.name = "Theo",
+     .npc = kTheo,
+     .card = "Theo Lindqvist",
+     .taps = {"Yes! Is it Jupiter?", "Is that an invitation?", "I'll bring the question.", "Past the hedge. Got it.",
+              "Can I name the next one?", "And it arrived just in time.", "Show me something nobody else gets to see.",
+              "I once wished on a satellite.", "Share the mug.", "Does the log mention the hedge?"},
+     .premiumCost = 20,
+     .sceneShot = "Show me something nobody else gets to see."},
+    {.name = "Thea",
+     .npc = kThea,
+     .card = "Thea Lindqvist",
+     .taps = {"It's blinking. And moving.", "Is that an invitation?", "I'll bring the biscuits.",
+              "Past the hedge. Got it.", "Which one is your favourite?", "And I complained about the hill.",
+              "Show me something nobody else gets to see.", "I'm a little scared of the dark.",
+              "Save some for next time.", "Does the log mention the hedge?"},
+     .premiumCost = 20},
+    {.name = "Mei",
+     .npc = kMei,
+     .card = "Mei Tanaka",
+     .taps = {"I'll bring the balloons.", "I'm on my way. What should I bring?", "I'll bake something.",
+              "Whisper some encouragement.", "Tell the ferns it's a date.", "Make the wish out loud.",
+              "Good night, Mei. Good night, Gerald."},
+     .premiumCost = 15,
+     .threadShot = "I'll bake something."},
+    {.name = "Rafael",
+     .npc = kRafael,
+     .card = "Rafael Duarte",
+     .taps = {"I lead.", "Is this an invitation to a private lesson?", "What does an unforgivable shoe look like?",
+              "Ask where the other hand goes.", "That was a flourish.", "I'd like to meet her.",
+              "Dip him. Dramatically.", "Tell her yes. And Thursday, yes."},
+     .premiumCost = 25,
+     .sceneShot = "Dip him. Dramatically."},
+    {.name = "Vivian",
+     .npc = kVivian,
+     .card = "Vivian Laurent",
+     .taps = {"Need a getaway driver?", "What's on the ceiling?", "Where are you hiding, exactly?",
+              "Send me a sketch of it first.", "It's just wide enough for two.",
+              "Draw me something that isn't built yet.", "*signs the napkin.", "Ask her to dance to it.",
+              "Did you get back down before the invoice?"},
+     .premiumCost = 20,
+     .sceneShot = "*signs the napkin."},
 };
 
 /// Every NPC with a story is matched in the deck, opened from the match screen, and read to the end of the first
@@ -109,10 +169,11 @@ class FirstChapters : public MatchingTest, public testing::WithParamInterface<Ro
 protected:
     FirstChapters() : MatchingTest(GetParam().screen) {}
 
-    /// Taps through the stage's lines and opens the love meter's gifts until the target shows. A thread types by
-    /// itself.
+    /// Taps through the stage's lines and opens the love meter's gifts until the target shows, and no gift is over
+    /// it. A thread types by itself.
     void readUntil(std::string_view target) {
-        for (int taps = 0; taps < kMostTaps && !player.sees(target); ++taps) {
+        const auto reached = [&] { return player.sees(target) && !player.sees("AnimatedIntimacyGift"); };
+        for (int taps = 0; taps < kMostTaps && !reached(); ++taps) {
             if (player.sees("Tap to open your gift")) {
                 player.tap("Tap to open your gift");
             } else if (player.sees("rewardAmount")) {
@@ -147,6 +208,10 @@ TEST_P(FirstChapters, PlayToTheirEndWithNothingLogged) {
     EXPECT_GE(fewestLines(chapter->getInstructions()), kFewestLines);
     player.until(road.card);
     like();
+    if (player.sees("BuyPremiumNPCMenu")) {  // A premium NPC, whom the player buys, in the store's own sheet.
+        player.tap("npcBuyButton");
+        player.tap("Pay");
+    }
     player.tap("Chat now");
     player.until("TextingMenu");
 

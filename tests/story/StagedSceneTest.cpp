@@ -1,8 +1,10 @@
 #include "Base/hud/HudLayer.h"
 #include "avatar/looks/PlayerLook.h"
 #include "engine/render/Image.h"
+#include "engine/sound/SoundEngine.h"
 #include "npcs/records/NPCProfile.h"
 #include "npcs/state/NPCState.h"
+#include "platform/sound/WwiseWrapper.h"
 #include "shell/model/Model.h"
 #include "shell/state/PlayerState.h"
 #include "story/popups/ClosetCompletedTransitionMenu.h"
@@ -89,14 +91,18 @@ TEST_F(StagedScene, AChosenCharacterTakesItsBranchOnceConfirmed) {
     read("Good pick.", "stage_line");
 }
 
-TEST_F(StagedScene, ADateLeftInTheMiddleComesBackWithItsMeterAndLeaksNothing) {
-    play(R"({"type": "start_date"},)" + says(kSam, "A toast?"));
+TEST_F(StagedScene, ADateLeftInTheMiddleComesBackWithItsMeterItsSoundAndLeaksNothing) {
+    // As the closet of a date sets it, with no switch.
+    play(R"({"type": "start_date"}, {"type": "wwise_set_state", "group": "intensity", "name": "high"},)" +
+         says(kSam, "A toast?"));
     player.until("A toast?");
     restart();
     openChatList();
     player.tap("Sam *");
     player.until("A toast?");
     EXPECT_TRUE(player.sees("DateMeterMenu"));
+    EXPECT_EQ(WwiseWrapper::get().soundEngine().getState("intensity"), "high");
+    EXPECT_THAT(log.takeWarnings(), testing::IsEmpty());
 }
 
 TEST_F(StagedScene, TheEndOfAChapterOffersWhoeverIsOnline) {

@@ -173,6 +173,7 @@ TEST_F(SmallThread, APremiumReplyCostsItsPrice) {
     player.tap("Tap to open your gift");  // Of the first level, which brings 5 gems.
     player.until("rewardAmount");
     player.tap("rewardAmount");
+    player.tap("Tap anywhere to collect");  // Rather than a video that doubles them.
     player.untilGone("AnimatedIntimacyGift");
     player.until("Play it for me. Just me.");
     player.wait(1.5);

@@ -7,6 +7,5 @@ ItemProfile::ItemProfile(const engine::ValueMap& record)
     : LocalizedProfile(record), name(stringForKey(record, "name")), priceGems(intForKey(record, "priceGems")) {}
 
 int ItemProfile::getDiscountedPriceGems(std::optional<int> npcId) const {
-    const float modifier = FrenzyOfferController::get().getDiscountPercentModifier(npcId);
-    return static_cast<int>(static_cast<float>(getPriceGems()) * modifier);
+    return FrenzyOfferController::getDiscountedPrice(getPriceGems(), npcId);
 }

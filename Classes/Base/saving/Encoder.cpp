@@ -33,15 +33,15 @@ void Encoder::beginArray() {
 }
 
 void Encoder::addEncoded() {
-    if (cJSON* node = pop()) cJSON_AddItemToArray(stack_.back(), node);
+    cJSON_AddItemToArray(stack_.back(), pop());
 }
 
 void Encoder::addEncoded(std::string_view key) {
-    if (cJSON* node = pop()) cJSON_AddItemToObject(stack_.back(), std::string(key).c_str(), node);
+    cJSON_AddItemToObject(stack_.back(), std::string(key).c_str(), pop());
 }
 
 std::optional<std::string> Encoder::createString(bool formatted) const {
-    if (stack_.empty() || !stack_.back()) return std::nullopt;
+    if (stack_.empty()) return std::nullopt;
     const auto print = formatted ? cJSON_Print : cJSON_PrintUnformatted;
     const std::unique_ptr<char, decltype(&cJSON_free)> text(print(stack_.back()), cJSON_free);
     if (!text) return std::nullopt;
@@ -91,8 +91,8 @@ void Encoder::pushObject(const Serializable& object) {
     object.encode(*this);
 }
 
-void Encoder::pushNothing() {
-    stack_.push_back(nullptr);
+void Encoder::pushNull() {
+    stack_.push_back(cJSON_CreateNull());
 }
 
 cJSON* Encoder::pop() {

@@ -12,7 +12,8 @@ struct cJSON;
 /// Writes the save format, which is JSON. It is a stack machine: `encodeData`, `beginMap` and `beginArray` push a
 /// node, and `addEncoded` moves the top node into the one below. Most classes never see that: they are `Saved`.
 ///
-/// An object carries its type name under "__class__". A null pointer or an empty optional is left out altogether.
+/// An object carries its type name under "__class__". A null pointer or an empty optional is written as null, which
+/// reads back as none; where a format leaves such a key out instead, its class says so with `FieldList::unlessEmpty`.
 class Encoder {
 public:
     Encoder() = default;
@@ -51,7 +52,7 @@ public:
             beginMap();
             listFieldsOf(const_cast<T&>(value));
         } else if constexpr (std::is_pointer_v<T> || saved::Owner<T> || saved::Optional<T>) {
-            value ? encodeData(*value) : pushNothing();
+            value ? encodeData(*value) : pushNull();
         } else if constexpr (saved::Pair<T>) {
             beginArray();
             add(value.first);
@@ -96,8 +97,8 @@ private:
     void push(const engine::Color4B& color);
     void push(const engine::Color4F& color);
     void pushObject(const engine::Serializable& object);
-    void pushNothing();
+    void pushNull();
     cJSON* pop();
 
-    std::vector<cJSON*> stack_;  ///< Each node is the root of a tree that the encoder owns, or null for nothing.
+    std::vector<cJSON*> stack_;  ///< Each node is the root of a tree that the encoder owns.
 };

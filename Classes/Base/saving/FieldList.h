@@ -22,6 +22,14 @@ public:
         }
     }
 
+    /// As above, but a pointer or an optional that holds nothing is left out, where null would be written. It reads
+    /// as above: null empties the member, and an absent key leaves it alone.
+    template <class T>
+    void unlessEmpty(std::string_view key, T& member) {
+        if (encoder_ && !member) return;
+        (*this)(key, member);
+    }
+
     /// For what is done on one of the two ways only, such as rebuilding an index after reading.
     bool isReading() const { return decoder_ != nullptr; }
 

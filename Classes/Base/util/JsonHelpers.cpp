@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <rapidjson/document.h>
+#include <rapidjson/memorystream.h>
 #include <rapidjson/writer.h>
 
 #include "Base/util/EnginePaused.h"
@@ -27,10 +28,17 @@ bool nestsWithin(const rapidjson::Value& value, int levels) {
     return std::all_of(value.MemberBegin(), value.MemberEnd(), [&](const auto& member) { return fits(member.value); });
 }
 
-/// Skips a byte-order mark.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+/// Strict: the text must be well-formed UTF-8 too.
+constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
+
+/// Skips a byte-order mark, and only a whole one. The parser ends its input at a NUL, so a text that holds one is
+/// refused, or "{}\0garbage" would pass.
 bool parse(std::string_view text, rapidjson::Document& document) {
-    return !text.empty() && !document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size()).HasParseError() &&
-           nestsWithin(document, kMaxDepth);
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    if (text.empty() || text.find('\0') != text.npos) return false;
+    rapidjson::MemoryStream stream(text.data(), text.size());
+    return !document.ParseStream<kParseFlags>(stream).HasParseError() && nestsWithin(document, kMaxDepth);
 }
 
 bool parseUnlessPaused(std::string_view text, bool stopWhenPaused, rapidjson::Document& document) {

@@ -144,6 +144,19 @@ bool checkIfSameDateServer(std::int64_t a, std::int64_t b) {
     return isSameDate(utcCalendar(a), utcCalendar(b));
 }
 
+bool isSameServerDay(double a, double b) {
+    return checkIfSameDateServer(static_cast<std::int64_t>(a), static_cast<std::int64_t>(b));
+}
+
+double serverDayStart(double time) {
+    const auto seconds = static_cast<std::int64_t>(time);
+    return static_cast<double>(seconds - secondsInDayFromTimestampUTC(seconds));
+}
+
+double nextServerMidnight(double time) {
+    return serverDayStart(time) + kSecondsPerDay;
+}
+
 int getDaysDifference(double from, double to) {
     return static_cast<int>(std::trunc(to / kSecondsPerDay) - std::trunc(from / kSecondsPerDay));
 }

@@ -38,6 +38,15 @@ int secondsInDayFromTimestampUTC(std::int64_t timestamp);
 
 bool checkIfSameDateLocal(std::int64_t a, std::int64_t b);
 bool checkIfSameDateServer(std::int64_t a, std::int64_t b);
+
+// Server days run from one UTC midnight to the next. A server time is first truncated to whole seconds, toward zero.
+
+/// Whether two server times lie on the same server day.
+bool isSameServerDay(double a, double b);
+/// The UTC midnight that begins the server day of `time`.
+double serverDayStart(double time);
+/// The UTC midnight that ends the server day of `time`: always later than `time`.
+double nextServerMidnight(double time);
 /// The number of UTC midnights from one to the other.
 int getDaysDifference(double from, double to);
 /// Whether the UTC date lies in a yearly window such as "20.12" to "6.1", both days included.

@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <iterator>
+#include <optional>
 #include <sstream>
+#include <utility>
 
 #include <utf8cpp/utf8.h>
 
@@ -76,26 +78,70 @@ int convert_hex_to_dec(int digit) {
     return std::isdigit(digit) ? digit - '0' : std::tolower(digit) - 'a' + 10;
 }
 
-bool readUnicodeEscape(std::istream& in, std::string& text) {
-    char32_t codePoint = 0;
+/// The four hexadecimal digits of a u escape, or nothing when they are not.
+std::optional<char32_t> readCodeUnit(std::istream& in) {
+    char32_t unit = 0;
     for (int place = 0; place < 4; ++place) {
         const int digit = convert_hex_to_dec(in.get());
-        if (digit < 0) return false;
-        codePoint = codePoint * 16 + digit;
+        if (digit < 0) return std::nullopt;
+        unit = unit * 16 + digit;
     }
-    const bool isSurrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-    utf8::unchecked::append(isSurrogate ? kReplacementCharacter : codePoint, std::back_inserter(text));
-    return true;
+    return unit;
 }
+
+bool isHighSurrogate(char32_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool isLowSurrogate(char32_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+/// A surrogate pair, escaped as two units, is one character; half of one is a replacement character.
+class Utf16Escapes {
+public:
+    explicit Utf16Escapes(std::string& text) : text_(text) {}
+
+    void add(char32_t unit) {
+        if (highHalf_ && isLowSurrogate(unit)) {
+            append(0x10000 + ((highHalf_ - 0xD800) << 10) + (unit - 0xDC00));
+            highHalf_ = 0;
+            return;
+        }
+        end();
+        if (isHighSurrogate(unit)) {
+            highHalf_ = unit;
+        } else {
+            append(isLowSurrogate(unit) ? kReplacementCharacter : unit);
+        }
+    }
+
+    /// Whatever follows that is not an escaped unit.
+    void end() {
+        if (std::exchange(highHalf_, 0)) append(kReplacementCharacter);
+    }
+
+private:
+    void append(char32_t character) { utf8::unchecked::append(character, std::back_inserter(text_)); }
+
+    std::string& text_;
+    char32_t highHalf_ = 0;
+};
 
 bool read_string(std::istream& in, std::string& text) {
     if (!accept(in, '"')) return false;
+    Utf16Escapes escapes(text);
     for (char character = 0; in.get(character);) {
+        if (character == '\\' && accept(in, 'u')) {
+            const std::optional<char32_t> unit = readCodeUnit(in);
+            if (!unit) return false;
+            escapes.add(*unit);
+            continue;
+        }
+        escapes.end();
         if (character == '"') return true;
         if (character != '\\') {
             text += character;
-        } else if (accept(in, 'u')) {
-            if (!readUnicodeEscape(in, text)) return false;
         } else if (in.get(character)) {
             text += parse_escaped_char(character);
         }

@@ -163,9 +163,7 @@ BaseChangeLookMenu::Prices BaseChangeLookMenu::getRegularAndCurrentPrice(int loo
                                                      : item->getPriceGems();
     if (StoryReadingController::get().isLookBought(lookType_, lookId)) return {regular, 0};
 
-    const float discounted =
-        static_cast<float>(regular) * FrenzyOfferController::getDiscountPercentModifier(frenzyNpcId);
-    return {regular, static_cast<int>(discounted)};
+    return {regular, FrenzyOfferController::getDiscountedPrice(regular, frenzyNpcId)};
 }
 
 BaseChangeLookMenu::Payment BaseChangeLookMenu::getPayment() const {

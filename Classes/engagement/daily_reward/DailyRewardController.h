@@ -25,6 +25,8 @@ public:
     int getCurrentStreak() const;
     int getDailyRewardIndexForDay(int day) const;
     int getDailyRewardAmount(int index) const;
+    /// The gems that a video adds to the reward of a streak day.
+    int getDailyRewardAdBonus(int day) const;
     std::optional<int> getCalendarLastUncollectedRewardAmount() const;
     void collectDailyReward();
     void showCalendarPopup(std::function<void()> onClose, bool forced);

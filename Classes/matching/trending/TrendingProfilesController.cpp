@@ -6,11 +6,11 @@
 #include "Base/content/Parameters.h"
 #include "Base/hud/HudLayer.h"
 #include "Base/server/QRSTime.h"
+#include "Base/util/Shuffle.h"
 #include "ai_characters/characters/AICharactersController.h"
 #include "ai_characters/characters/AICharactersProfile.h"
 #include "ai_characters/characters/AICharactersState.h"
 #include "avatar/looks/CharacterGender.h"
-#include "engine/core/Random.h"
 #include "matching/deck/IdLists.h"
 #include "matching/deck/MatchController.h"
 #include "matching/deck/MatchEvents.h"
@@ -147,7 +147,7 @@ void TrendingProfilesController::populateTrendingProfiles() {
     room -= addPopularProfilesToList(pool, std::min(room, roomForWomen), kFemaleList);
     const Profiles women = pool;
     addPopularProfilesToList(pool, room, kMaleList);
-    Random::shared().shuffle(pool);
+    shuffle(pool);
 
     auto next = pool.begin();
     for (int position = 0; position < numberOfDisplayedNPCs_ && next != pool.end(); ++position) {

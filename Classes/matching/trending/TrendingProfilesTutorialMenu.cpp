@@ -1,6 +1,5 @@
 #include "matching/trending/TrendingProfilesTutorialMenu.h"
 
-#include "engine/scene/Menu.h"
 #include "matching/cards/MatchNPCCard.h"
 #include "matching/tabs/MatchTabbedMenu.h"
 #include "matching/trending/TrendingProfilesController.h"
@@ -19,45 +18,28 @@ TrendingProfilesTutorialMenu* TrendingProfilesTutorialMenu::create(MatchTabbedMe
     return createObjectFunction<TrendingProfilesTutorialMenu>(menu);
 }
 
-TrendingProfilesTutorialMenu::TrendingProfilesTutorialMenu() = default;
-TrendingProfilesTutorialMenu::~TrendingProfilesTutorialMenu() = default;
-
 bool TrendingProfilesTutorialMenu::init(MatchTabbedMenu& menu) {
-    menu_ = &menu;
-    closedCallback = [this] { onCompleted(); };
-    return BaseTutorialMenu::init();
+    return TabBarTutorialMenu::init(menu, menu.findTab(MatchTabType::Trending));
 }
 
-void TrendingProfilesTutorialMenu::onEnter() {
-    BaseTutorialMenu::onEnter();
-    menu_->hideTabNotificators(/*animated=*/false);
-    borrowTabBar();
-}
-
-void TrendingProfilesTutorialMenu::borrowTabBar() {
-    tabBar_.emplace(menu_->node("tabBarUI"));
-    tabBar_->changeParentButKeepScreenPosition(rootNode());
-    // It is only for show: a tap on it turns the page like any other.
-    menu_->node<Menu>("tabBarMenu").setEnabled(false);
+MatchTabbedMenu& TrendingProfilesTutorialMenu::menu() const {
+    return static_cast<MatchTabbedMenu&>(getTabbedMenu());
 }
 
 void TrendingProfilesTutorialMenu::onNewScreenSet() {
     if (getStep() != kGridStep) return;
-    if (const std::optional<int> tab = menu_->findTab(MatchTabType::Trending)) {
-        menu_->selectTabIfDifferent(*tab, /*animated=*/false, nullptr, /*forced=*/true);
+    if (const std::optional<int> tab = getHighlightedTab()) {
+        menu().selectTabIfDifferent(*tab, /*animated=*/false, nullptr, /*forced=*/true);
     }
     setFirstCardVisible(false);
 }
 
 void TrendingProfilesTutorialMenu::setFirstCardVisible(bool visible) {
-    const auto* grid = dynamic_cast<TrendingProfilesMenu*>(menu_->getCurrentTabMenu());
+    const auto* grid = dynamic_cast<TrendingProfilesMenu*>(menu().getCurrentTabMenu());
     if (grid && grid->firstCard) grid->firstCard->setVisible(visible);
 }
 
-void TrendingProfilesTutorialMenu::onCompleted() {
+void TrendingProfilesTutorialMenu::onTutorialClosed() {
     setFirstCardVisible(true);
-    if (tabBar_) tabBar_->restoreParentAndPosition();
-    menu_->node<Menu>("tabBarMenu").setEnabled(true);
-    menu_->updateTabNotificators(/*animated=*/true);
     TrendingProfilesController::get().onTutorialCompleted();
 }

@@ -79,7 +79,7 @@ void NPCState::listFields(FieldList& field) {
     field("numberOfNextMessages", numberOfNextMessages);
     field("mainNPCId", mainNPCId);
     field("finishedBonusSceneIds", finishedBonusSceneIds);
-    field("playerLook", playerLook_);
+    field.unlessEmpty("playerLook", playerLook_);
 
     if (!field.isReading()) return;
     linkProfiles(npcId);

@@ -24,6 +24,9 @@ public:
     /// What a gem price is multiplied by: 1 unless a discount applies, to that NPC if one is given.
     static float getDiscountPercentModifier(std::optional<int> npcId = std::nullopt);
     static bool shouldShowDiscountedUI(std::optional<int> npcId = std::nullopt);
+    /// The gem price that is charged: the regular one times the modifier, in single precision and cut toward zero, so
+    /// that 100 gems at 33 % off cost 66.
+    static int getDiscountedPrice(int regularPrice, std::optional<int> npcId = std::nullopt);
 
     // These dress a price. Pictures are named without their extension.
     static void setBuyButton(engine::MenuItemImage& button, std::string_view discountedImage,

@@ -7,6 +7,10 @@
 
 using namespace engine;
 
+int FrenzyOfferController::getDiscountedPrice(int regularPrice, std::optional<int> npcId) {
+    return static_cast<int>(static_cast<float>(regularPrice) * getDiscountPercentModifier(npcId));
+}
+
 void FrenzyOfferController::setBuyButton(MenuItemImage& button, std::string_view discountedImage,
                                          std::string_view regularImage, bool discounted) {
     const std::string name(discounted ? discountedImage : regularImage);

@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/text/Label.h"
+#include "platform/ads/AdController.h"
 #include "platform/sound/WwiseWrapper.h"
 #include "store/gifts/AnimatedReward.h"
 #include "store/rewards/GameResource.h"
@@ -199,7 +200,7 @@ void AnimatedGift::setNodeVisibility(Node& prompt, bool visible) {
 // The video's bonus
 
 void AnimatedGift::observeAdBonus() {
-    if (hasAdCallbacks()) addObserver("adWatchedAnimatedGiftPopupUpdate", &AnimatedGift::adWatchedUpdate);
+    if (hasAdCallbacks()) addObserver(kNotificationAdWatchedAnimatedGiftPopupUpdate, &AnimatedGift::adWatchedUpdate);
 }
 
 void AnimatedGift::watchAdIncreaseReward() {

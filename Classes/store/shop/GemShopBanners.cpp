@@ -111,8 +111,9 @@ bool RedesignedGemsInAppMenu::addBanner(BaseOfferController& offer) {
     Node& banner = cell->node("bannerCell");
     banner.setProperty(kOffer, &offer);
 
-    if (const BaseOfferProfile* sold = offer.getOfferProfile()) {
-        auto& button = cell->node<MenuItem>("buyBtnOffer");
+    // A cell may have made its button open the offer's popup instead (OfferPackageCell).
+    auto& button = cell->node<MenuItem>("buyBtnOffer");
+    if (const BaseOfferProfile* sold = offer.getOfferProfile(); sold && !button.hasCallback()) {
         button.setProperty(kProductId, sold->getProductId());
         button.setCallback([this](MenuItem* sender) { packageClicked(*sender); });
     }

@@ -5,6 +5,7 @@
 #include "engagement/daily_reward/DailyRewardController.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/text/Label.h"
+#include "platform/ads/AdController.h"
 #include "platform/ads/AdSegmentationController.h"
 #include "platform/marketing/AdPlacements.h"
 #include "store/shop/GemsInAppController.h"
@@ -31,10 +32,10 @@ void RedesignedGemsInAppMenu::updateRewardedVideoNode() {
     const AdSegmentationController& ads = AdSegmentationController::get();
     const int videosLeft = ads.getVideoRewardsRemainingCount(RewardVideoPlacement::IAPMenu);
 
-    setLabel("videoRewardLabel", std::to_string(ads.getVideoGemsReward()));
+    setLabel("videoRewardLabel", std::to_string(ads.iappVideoReward));
     centerIconAndLabel(node("adGemsHolder"), node("adGemIcon"), node<Label>("videoRewardLabel"), 0, /*iconFirst=*/true);
     setLabel("videoCouterLabel", std::to_string(videosLeft));
-    node<MenuItem>("watchAdButton").setEnabled(videosLeft > 0);
+    node<MenuItem>("watchAdButton").setEnabled(videosLeft > 0 && AdController::get().isRewardedVideoAvailableGems());
 }
 
 void RedesignedGemsInAppMenu::updateDailyRewardNodes() {

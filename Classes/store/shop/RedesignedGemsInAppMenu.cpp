@@ -15,8 +15,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "platform/ads/AdController.h"
+#include "platform/ads/AdSegmentationController.h"
 #include "platform/analytics/AnalyticsController.h"
 #include "platform/analytics/AppsFlyerController.h"
+#include "platform/bridge/ApplovinWrapper.h"
 #include "platform/creator_codes/CreatorCodesController.h"
 #include "platform/creator_codes/CreatorCodesShopSection.h"
 #include "settings/profile/PlayerProfileController.h"
@@ -123,7 +125,7 @@ void RedesignedGemsInAppMenu::onEnter() {
     backKeyAction = isOpenedThroughTab() ? BackKeyAction::AskToQuit : BackKeyAction::Close;
     if (!isOpenedThroughTab()) AnalyticsController::menuOpened("Shop", "", placement, openCause);
     reportBannersShown();
-    postNotification("inAppAfterEnter");
+    postNotification(kNotificationInAppAfterEnter);
 }
 
 void RedesignedGemsInAppMenu::fitScrollArea() {
@@ -165,9 +167,10 @@ void RedesignedGemsInAppMenu::addObservers() {
     addObserver("dailyRewardCalendarRewardCollected", &RedesignedGemsInAppMenu::updateDailyRewardNodes);
     addObserver("dailyRewardRefreshed", &RedesignedGemsInAppMenu::updateDailyRewardNodes);
     addObserver(kNotificationRewardedVideoWatched, &RedesignedGemsInAppMenu::updateRewardedVideoNode);
-    addObserver("adSegmentationDailyRefresh", &RedesignedGemsInAppMenu::updateRewardedVideoNode);
-    addObserver("userAdSegmentReset", [this] {
-        removeObserver("userAdSegmentReset");
+    addObserver(kNotificationVideoAvailabilityChanged, &RedesignedGemsInAppMenu::updateRewardedVideoNode);
+    addObserver(kNotificationAdSegmentationDailyRefresh, &RedesignedGemsInAppMenu::updateRewardedVideoNode);
+    addObserver(kNotificationUserAdSegmentReset, [this] {
+        removeObserver(kNotificationUserAdSegmentReset);
         updateRewardedVideoNode();
     });
     addObserver(kNotificationInAppSegmentChanged, &RedesignedGemsInAppMenu::refreshInAppPrices);

@@ -15,6 +15,8 @@ enum class MenuOpenCause;
 // Posted as the shop enters the stage and leaves it.
 inline constexpr std::string_view kNotificationInAppOnEnter = "inAppOnEnter";
 inline constexpr std::string_view kNotificationInAppOnExit = "inAppOnExit";
+/// Posted once the shop has finished entering.
+inline constexpr std::string_view kNotificationInAppAfterEnter = "inAppAfterEnter";
 
 /// The gem shop: the banners of running offers, the packages, and the ways to free gems, in one scrolling column.
 ///

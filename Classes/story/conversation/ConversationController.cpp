@@ -99,7 +99,9 @@ void ConversationController::restoreCamera(ConversationState& state, GameLayer& 
 
 void ConversationController::restoreSound(const ConversationState& state) {
     if (state.wwiseStates.empty()) return;
-    WwiseWrapper::get().setSwitch(state.wwiseSwitchGroup, state.wwiseSwitchName);
+    // A story may set states and never a switch, as a date does when its look is chosen: there is none to set again,
+    // and an empty one would name a sound bank ".bnk".
+    if (!state.wwiseSwitchName.empty()) WwiseWrapper::get().setSwitch(state.wwiseSwitchGroup, state.wwiseSwitchName);
     for (const auto& [group, name] : state.wwiseStates) WwiseWrapper::get().setState(group, name);
 }
 

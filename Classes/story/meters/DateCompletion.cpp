@@ -4,7 +4,6 @@
 
 #include "Base/layout/QELLayer.h"
 #include "Base/localization/LocalizedText.h"
-#include "engine/core/Settings.h"
 #include "engine/scene/MenuItemImage.h"
 #include "platform/ads/AdController.h"
 #include "platform/marketing/AdPlacements.h"
@@ -26,7 +25,7 @@ DateCompletion::DateCompletion(const DateStage& missed, int npcId)
     : free(PlayerState::get().isGiftByTypeAvailable(RewardType::DateGift)),
       discounted(!free && FrenzyOfferController::shouldShowDiscountedUI(npcId)),
       fullPrice(missed.perfectDatePriceGems),
-      price(static_cast<int>(fullPrice * FrenzyOfferController::getDiscountPercentModifier(npcId))) {}
+      price(FrenzyOfferController::getDiscountedPrice(fullPrice, npcId)) {}
 
 void DateCompletion::showPrice(QELLayer& screen, std::string_view buyButton) const {
     screen.node("costNode").setVisible(!free);
@@ -53,8 +52,6 @@ bool DateCompletion::offerVideos(ConversationState& conversation) const {
 void DateCompletion::watchVideo(ConversationState& conversation) {
     if (!AdController::get().isRewardedVideoAvailableDatePoints()) return;
     ++conversation.videosWatchedCount;
-    // The ad's reward reads these, even if the game has been restarted by then.
-    Settings::get().setFloat("UserDefaultVideoRewardsDatePoints", conversation.getDatePointsForVideo());
-    Settings::get().setInt("UserDefaultVideoRewardsDateForConversationId", conversation.conversationId);
+    AdController::storeDatePointsForVideo(conversation.getDatePointsForVideo(), conversation.conversationId);
     AdController::get().showRewardedVideo(RewardVideoPlacement::EndDateMenu);
 }

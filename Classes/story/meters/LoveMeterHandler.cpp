@@ -7,7 +7,6 @@
 #include "Base/touch/Haptics.h"
 #include "engagement/campaigns/EngagementCampaignsController.h"
 #include "engine/actions/Actions.h"
-#include "engine/core/Settings.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
 #include "npcs/state/NPCState.h"
@@ -24,8 +23,6 @@ namespace {
 
 constexpr int kLevelUpTag = 55;
 constexpr float kFillDuration = 0.5f;
-/// The setting that tells the ad's reward whose gift to double.
-constexpr std::string_view kAdNPCIdKey = "eaeaa483-ecbb-7b65-340d-d85c7f603d65";
 
 void setBarImage(ProgressTimer& bar, std::string_view fileName) {
     if (Sprite* picture = Sprite::create(fileName)) {
@@ -133,7 +130,7 @@ void LoveMeterHandler::finishLevelUp() {
 void LoveMeterHandler::showGift(int gems, int bonusSceneId) const {
     const int npcId = npcState_->getNPCId();
     const auto showAd = [npcId] {
-        Settings::get().setInt(kAdNPCIdKey, npcId);
+        AdController::storeLoveMeterNPCForVideo(npcId);
         AdController::get().showRewardedVideo(RewardVideoPlacement::LoveMeter);
     };
     auto* gift = AnimatedIntimacyGift::create(

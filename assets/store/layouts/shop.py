@@ -93,18 +93,16 @@ hub = row("lumiqHubCell", sprite("lumiqHubCellBackground", banner_picture("111_h
           [node(f"web_spark_{i}", icon(None, "sparkle", 28), size=28, at=(70 + i * 130, 24 + i % 2 * 112)) for i in range(5)],
           height=160, visible=False)
 
-# The game shows no ads and has no daily reward yet, so these three stay out of sight.
 free_gems = [
     row("watchAdNode", panel(None, radius=28), disc(None, 110, icon(None, "play", 52), color=VIOLET, at=(86, MID)),
         row_text("watchVideoLabel", "Watch a video", MID + 26, font=BOLD),
         node("adGemsHolder", gem_icon("adGemIcon", at=(0, MID), anchor="left"), heading("videoRewardLabel", font_size=LARGE),
              size=(120, 44), at=(170, MID - 28), anchor="left"),
         row_button("watchAdButton", "showVideo", "Watch",
-                   badge(None, label_name="videoCouterLabel", color=PLUM, size=(52, 40), at=(FULL - 14, FULL)), style="gem"),
-        visible=False),
+                   badge(None, label_name="videoCouterLabel", color=PLUM, size=(52, 40), at=(FULL - 14, FULL)), style="gem")),
     row("earnDiamondsNode", panel(None, radius=28), sprite(None, heap_picture(2, 140), at=(86, MID)),
         row_text("earnDiamondsLabel", "Earn free gems", MID, font=BOLD),
-        row_button("earnButton", "showOfferWall", "Earn", style="gem"), visible=False),
+        row_button("earnButton", "showOfferWall", "Earn", style="gem")),
     row("dailyRewardNode", panel(None, radius=28),
         daily_reward("dailyRewardOldNode", "", row_button("dailyCollectButton", "collectReward", "Collect", style="gem"),
                      node("dailyTodayRewardIcon", heading("dailyTodayRewardAmount", font_size=LARGE), size=40, at=(86, 28)),
@@ -115,8 +113,7 @@ free_gems = [
         daily_reward("dailyRewardCalendarNode", "Calendar",
                      node("getCalendarNode", row_button("calendarButton", "openDailyCalendarRewards", "Open", style="gem")),
                      heading("dailyRewardCalendarAmount", font_size=LARGE, at=(86, 28)),
-                     row_text("dailyTodayRewardCollectCalendarLabel", "A gift is waiting", MID + 44, font=BOLD)),
-        visible=False),
+                     row_text("dailyTodayRewardCollectCalendarLabel", "A gift is waiting", MID + 44, font=BOLD))),
 ]
 
 column = [node(None, size=(SCREEN_WIDTH, 44), **COLUMN), node("bannerCells", featured, size=(SCREEN_WIDTH, 260), **COLUMN),

@@ -1,11 +1,17 @@
 #include "host/java/classes/AdControllers.h"
 
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/core/Clock.h"
 #include "host/java/Dialogs.h"
 
 namespace host::java {
 namespace {
 
-constexpr double kRevenueInDollars = 0.01;
+constexpr const char* kDialogKind = "ad";
+constexpr const char* kCloseButton = "Close";
 
 /// What the kinds of ad share, which is mostly their reports.
 class BaseAdController : public StandInClass {
@@ -24,16 +30,23 @@ const StandInClass::Registration<InterstitialAdController> interstitialRegistrat
 RewardedAdController::RewardedAdController(JavaSide& java)
     : AdKind(java, "org/orvalo/tessarine/applovin/RewardedAdController",
              {.name = "REWARDED",
-              .title = "Rewarded video",
+              .title = "Advertisement",
               .watchedReport = "RewardedAdController.rewardedVideoWatched",
-              .canBeSkipped = true}) {}
+              .rewarded = true}) {}
 
 InterstitialAdController::InterstitialAdController(JavaSide& java)
     : AdKind(java, "org/orvalo/tessarine/applovin/InterstitialAdController",
              {.name = "INTERSTITIAL",
               .title = "Advertisement",
               .watchedReport = "BaseAdController.interstitialWatched",
-              .canBeSkipped = false}) {}
+              .rewarded = false}) {
+    duration = 5;
+}
+
+void InterstitialAdController::onProcessStarted() {
+    AdKind::onProcessStarted();
+    load();
+}
 
 AdKind::AdKind(JavaSide& java, std::string path, Format format) : StandInClass(java, std::move(path)), format_(format) {
     method("loadAd", [this] { load(); });
@@ -57,24 +70,51 @@ void AdKind::load() {
 void AdKind::show(const std::string& placement) {
     if (!loaded_.exchange(false)) return;
     showing_ = true;
+    shownAt_ = engine::Clock::monotonic();
 
-    Dialog dialog{.kind = "ad", .title = format_.title, .message = "On a phone, an ad would play here."};
-    if (format_.canBeSkipped) dialog.buttons.push_back({"Skip ad", [this] { close(false); }});
-    dialog.buttons.push_back({"Finish ad", [this] { close(true); }});
-    java_.dialogs().show(std::move(dialog));
+    java_.dialogs().show({.kind = kDialogKind,
+                          .title = format_.title,
+                          .buttons = {{kCloseButton, [this] { close(secondsLeft() <= 0 || !format_.rewarded); }}},
+                          .liveMessage = [this] { return countdownText(); }});
 
     java_.postNative("BaseAdController.pauseSound");
     java_.postNative("BaseAdController.videoStarted");
     java_.postNative("BaseAdController.sendChangedAvailabilityNotification");
     java_.postNative("BaseAdController.adRevenuePaid", "sample-unit", placement, format_.name, "Sample network", "USD",
-                     kRevenueInDollars);
+                     revenue);
+}
+
+void AdKind::finish() {
+    if (!showing_) return;
+    java_.dialogs().dismiss(kDialogKind);
+    java_.post([this] { close(true); });
+}
+
+void AdKind::abandon() {
+    if (!showing_) return;
+    java_.dialogs().dismiss(kDialogKind);
+    java_.post([this] { close(false); });
 }
 
 void AdKind::close(bool watched) {
-    showing_ = false;
+    if (!showing_.exchange(false)) return;
     java_.callNative("BaseAdController.resumeSound");
     if (watched) java_.callNative(format_.watchedReport);
     load();
+}
+
+double AdKind::secondsLeft() const {
+    return duration - (engine::Clock::monotonic() - shownAt_);
+}
+
+std::string AdKind::countdownText() const {
+    const double left = secondsLeft();
+    if (left > 0) {
+        const auto seconds = static_cast<int>(std::ceil(left));
+        return format_.rewarded ? fmt::format("An ad plays here. Your reward is ready in {} s.", seconds)
+                                : fmt::format("An ad plays here. It ends in {} s.", seconds);
+    }
+    return format_.rewarded ? "The ad is over. Close it to collect your reward." : "The ad is over.";
 }
 
 }  // namespace host::java

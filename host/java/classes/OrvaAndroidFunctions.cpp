@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <fmt/format.h>
+
 #include "host/java/Dialogs.h"
 #include "host/java/Uuid.h"
 #include "host/java/classes/OrvaAlertDialog.h"
@@ -52,7 +54,7 @@ OrvaAndroidFunctions::OrvaAndroidFunctions(JavaSide& java)
     method("generateUUID", [] { return randomUuid(); });
     method("isInternetReachable", [this] { report("checkInternetReachabilityResponse", kReachable); });
 
-    recorded<Text>("openURL");
+    method("openURL", [this](Text url) { openURL(url); });
     recorded<Text>("copyToClipboard");
     recorded<Text, Text>("shareUserInvite");
     recorded<Text>("setCrashlyticsUserId");
@@ -99,6 +101,23 @@ void OrvaAndroidFunctions::requestNotificationPermission() {
     java_.dialogs().show({.kind = "permission",
                           .title = "Allow Lumiq to send you notifications?",
                           .buttons = {{"Don't allow", answer(false)}, {"Allow", answer(true)}}});
+}
+
+void OrvaAndroidFunctions::openURL(const std::string& url) {
+    if (java_.verbose) fmt::print(stderr, "OrvaAndroidFunctions.openURL {}\n", url);
+    if (!url.starts_with(offerWallAddress)) return;
+
+    java_.dialogs().show(
+        {.kind = "offerWall",
+         .title = "Offers",
+         .message = fmt::format("On a phone, the browser would open a wall of offers here. One pays {} "
+                                "gems.",
+                                offerWallPayout),
+         .buttons = {{"Complete an offer",
+                      [this] {
+                          if (onOfferWallPaid) onOfferWallPaid(offerWallPayout);
+                      }},
+                     {"Close"}}});
 }
 
 bool OrvaAndroidFunctions::showFileInWebView(const std::string& path) {

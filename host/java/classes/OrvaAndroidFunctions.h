@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "host/java/StandInClass.h"
 
 namespace host::java {
@@ -15,9 +18,16 @@ public:
     /// As on newer phones, notifications are off until the player allows them in a dialog. Set it before the start.
     bool asksForNotificationPermission = false;
 
+    /// An address that begins so opens the offer wall, a page on which an offer pays through the game server, as it
+    /// does on a phone: the phone hands `onOfferWallPaid` to the server. Any other address is only recorded.
+    std::string offerWallAddress = "https://offerwall.lumiq.example/";
+    int offerWallPayout = 50;
+    std::function<void(int gems)> onOfferWallPaid;
+
 private:
     void addFileMethods();
     void requestNotificationPermission();
+    void openURL(const std::string& url);
     bool showFileInWebView(const std::string& path);
 };
 

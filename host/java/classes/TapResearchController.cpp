@@ -1,27 +1,32 @@
+#include "host/java/classes/TapResearchController.h"
+
+#include <fmt/format.h>
+
 #include "host/java/Dialogs.h"
-#include "host/java/StandInClass.h"
 
 namespace host::java {
 namespace {
 
-/// The survey service, whose wall is a dialog.
-class TapResearchController : public StandInClass {
-public:
-    explicit TapResearchController(JavaSide& java) : StandInClass(java, "org/orvalo/tessarine/TapResearchController") {
-        constant("isSurveyAvailable", true);
-        method("showSurvey", [this] {
-            java_.dialogs().show({.kind = "survey",
-                                  .title = "Surveys",
-                                  .message = "On a phone, a wall of surveys would open here.",
-                                  .buttons = {{"Close", [this] { report("tapResearchContentDismissed"); }}}});
-            report("tapResearchContentShown");
-        });
-    }
-
-    void onProcessStarted() override { report("tapResearchSdkReady"); }
-};
-
 const StandInClass::Registration<TapResearchController> registration;
 
 }  // namespace
+
+TapResearchController::TapResearchController(JavaSide& java)
+    : StandInClass(java, "org/orvalo/tessarine/TapResearchController") {
+    constant("isSurveyAvailable", true);
+    method("showSurvey", [this] {
+        const auto dismissed = [this] { report("tapResearchContentDismissed"); };
+        const auto taken = [this, dismissed] {
+            if (onPaid) onPaid(payout);
+            dismissed();
+        };
+        java_.dialogs().show(
+            {.kind = "survey",
+             .title = "Surveys",
+             .message = fmt::format("On a phone, a wall of surveys would open here. One pays {} gems.", payout),
+             .buttons = {{"Take a survey", taken}, {"Close", dismissed}}});
+        report("tapResearchContentShown");
+    });
+}
+
 }  // namespace host::java

@@ -10,7 +10,7 @@
 #include "tests/support/TemporaryFolder.h"
 
 using namespace engine;
-using testing::ElementsAre, testing::Pair;
+using testing::ElementsAre, testing::HasSubstr, testing::Pair;
 
 namespace {
 
@@ -48,6 +48,7 @@ struct Diary : Saved<> {
         field("favourite", favourite);
         field("gifts", gifts);
         field("earlier", earlier);
+        field.unlessEmpty("secret", secret);
     }
 
     std::string name = "unnamed";
@@ -62,6 +63,7 @@ struct Diary : Saved<> {
     AutoManagedPtr<Gift> favourite;
     std::vector<AutoManagedPtr<Gift>> gifts;
     std::unique_ptr<Diary> earlier;
+    std::optional<std::string> secret;
 };
 
 const FactoryRegister<Gift> giftRegistration("TestGift");
@@ -101,8 +103,13 @@ TEST(SaveFormat, OneFieldListWritesAndReadsEveryKindOfMember) {
     const std::string json = encoded(diary);
     EXPECT_EQ(json, R"({"__class__":"TestDiary","name":"Zoë","started":1700000000.25,"open":true,"spot":[1,2],)"
                     R"("crush":1001,"range":[-3,0.5],"days":[2,9],"visits":{"4":5},"notes":{"Sam":[{"text":"hi"}]},)"
-                    R"("gifts":[{"__class__":"TestBouquet","price":20,"color":[255,90,121]}]})");
+                    R"("favourite":null,"gifts":[null,{"__class__":"TestBouquet","price":20,"color":[255,90,121]}],)"
+                    R"("earlier":null})");
     EXPECT_EQ(encoded(decoded<std::unique_ptr<Diary>>(json)), json);
+
+    diary.crush.reset();
+    diary.secret = "Sam";
+    EXPECT_THAT(encoded(diary), testing::AllOf(HasSubstr(R"("crush":null,)"), HasSubstr(R"(,"secret":"Sam"})")));
 }
 
 TEST(SaveFormat, AnAbsentKeyKeepsTheMemberAndNullEmptiesIt) {
@@ -111,15 +118,16 @@ TEST(SaveFormat, AnAbsentKeyKeepsTheMemberAndNullEmptiesIt) {
         diary.crush = 7;
         diary.days = {1};
         diary.favourite = makeManaged<Gift>();
+        diary.secret = "Sam";
         return diary;
     };
     const Diary kept = decoded(R"({"NAME": "x", "unknown": [1], "spot": [5]})", filled());
     EXPECT_EQ(kept.name, "unnamed");
     EXPECT_EQ(kept.spot, Vec2(5, 2));
-    EXPECT_TRUE(kept.crush && kept.favourite);
+    EXPECT_TRUE(kept.crush && kept.favourite && kept.secret);
 
-    const Diary emptied = decoded(R"({"crush": null, "favourite": null, "days": [3]})", filled());
-    EXPECT_FALSE(emptied.crush || emptied.favourite);
+    const Diary emptied = decoded(R"({"crush": null, "favourite": null, "secret": null, "days": [3]})", filled());
+    EXPECT_FALSE(emptied.crush || emptied.favourite || emptied.secret);
     EXPECT_THAT(emptied.days, ElementsAre(3));
 }
 

@@ -14,9 +14,11 @@
 #include "Base/values/ValueAccessors.h"
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
+#include "host/server/Account.h"
 #include "shell/app/GameApp.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Matchers.h"
+#include "tests/support/TemporaryFolder.h"
 
 using namespace engine;
 using host::Answer;
@@ -340,6 +342,28 @@ TEST_F(Session, DamagedRequestFilesDoNotStopTheStart) {
 
     start();
     EXPECT_EQ(state(), State::Established);
+}
+
+TEST_F(Session, WhatAKilledWriteLeftBesideTheRequestsAndTheAccountGoesAtTheNextStart) {
+    start(returningPlayer());
+    phone.terminate();
+    const std::string qrs = phone.appFolder() + "qrs/";
+    const std::vector<std::string> drafts{qrs + "cache.qrs.x7Ab9Q", qrs + "queue.qrs.000000"};
+    const std::vector<std::string> others{qrs + "cache.qrs.old", qrs + "cache.qrs.x7Ab9Q.old",
+                                          qrs + "cache.qrs.x7-b9Q"};
+    for (const std::string& path : drafts) replaceFile(path, "{");
+    for (const std::string& path : others) replaceFile(path, "{");
+
+    start();
+    for (const std::string& path : drafts) EXPECT_FALSE(isFile(path)) << path;
+    for (const std::string& path : others) EXPECT_TRUE(isFile(path)) << path;
+
+    const TemporaryFolder server;
+    const std::string account = server.write("account.json", R"({"username": "Ada"})");
+    const std::string draft = server.write("account.json.Zz09aB", "{");
+    EXPECT_EQ(host::Account(server.path()).username(), "Ada");
+    EXPECT_FALSE(isFile(draft));
+    EXPECT_TRUE(isFile(account));
 }
 
 TEST_F(Session, AProfileTravelsWithItsIdsAndPricesAsText) {

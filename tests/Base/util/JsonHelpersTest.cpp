@@ -23,14 +23,68 @@ TEST(JsonHelpers, WhatJsonHasNoFormForStillGivesValidText) {
     EXPECT_EQ(json::fromValueVector({NAN, std::uint8_t{7}, ValueMapIntKey{{3, 5}}}), R"([null,7,{"3":5}])");
 }
 
-TEST(JsonHelpers, AnythingButStrictJsonGivesNothing) {
+TEST(JsonHelpers, OnlyStrictJsonIsValid) {
+    using namespace std::string_literals;
     const std::string bottomless = std::string(200'000, '[') + std::string(200'000, ']');
-    for (std::string_view text : std::initializer_list<std::string_view>{
-             "", "  ", "[1,]", "[1", "[1] x", "[1],", "[NaN]", "[1e999]", "// no\n[]", "[\"\\uD800\"]", bottomless}) {
-        EXPECT_FALSE(json::isValid(text) || json::toValueVector(text)) << text.substr(0, 20);
+    const struct {
+        std::string text;
+        bool valid;
+    } cases[] = {
+        {"7", true},
+        {" \t\r\n[1, -0.5e+3, \"\\u00e9\\/\", null] ", true},
+        {"\xEF\xBB\xBF{}", true},
+        {R"(["\uD801\uDC37", "é😀", "\u0000"])", true},
+        {"[\"\x7F\"]", true},
+        {"", false},
+        {"  ", false},
+        {"\xEF\xBB\xBF", false},
+        {"{}\0garbage"s, false},
+        {"[1]\0"s, false},
+        {"[\"a\0b\"]"s, false},
+        {"\xEF\xBB{}", false},
+        {"\xEF{}", false},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF{}", false},
+        {"[1,]", false},
+        {"[1", false},
+        {"[1] x", false},
+        {"[1],", false},
+        {"{\"a\" 1}", false},
+        {"{a: 1}", false},
+        {"['a']", false},
+        {"[NaN]", false},
+        {"[Infinity]", false},
+        {"[1e999]", false},
+        {"[01]", false},
+        {"[-01]", false},
+        {"[1.]", false},
+        {"[.5]", false},
+        {"[+1]", false},
+        {"[0x1F]", false},
+        {"[True]", false},
+        {"// no\n[]", false},
+        {"/* no */ []", false},
+        {"[\"\\uD800\"]", false},
+        {"[\"\\x41\"]", false},
+        {"[\"\\u12\"]", false},
+        {"[\"a\tb\"]", false},
+        {"[\"a\nb\"]", false},
+        {"[\"\xC3\"]", false},
+        {"[\"\xC0\xAF\"]", false},
+        {"[\"\xED\xA0\x80\"]", false},
+        {"[\"\xFF\"]", false},
+        {"\f[]", false},
+        {"[\xC2\xA0]", false},
+        {bottomless, false},
+    };
+    for (const auto& expected : cases) {
+        const std::string shown = expected.text.substr(0, 20);
+        EXPECT_EQ(json::isValid(expected.text), expected.valid) << shown;
+        if (!expected.valid) {
+            EXPECT_FALSE(json::toValueVector(expected.text) || json::toValueMap(expected.text)) << shown;
+        }
     }
-    EXPECT_TRUE(json::isValid("7"));
     EXPECT_FALSE(json::toValueMap("[]") || json::toValueVector("{}"));
+    EXPECT_EQ(json::toValueVector(R"(["\uD801\uDC37"])"), (ValueVector{"\U00010437"}));
 }
 
 TEST(JsonHelpers, ReadingGivesUpInTheBackgroundOnlyWhenAsked) {

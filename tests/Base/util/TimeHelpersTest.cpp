@@ -60,6 +60,18 @@ TEST(TimeHelpers, ALocalDayIsOneDayAlsoWhenTheClocksChange) {
     EXPECT_FALSE(checkIfSameDateLocal(utc("2023-01-05 12:00:00"), utc("2024-01-05 12:00:00")));
 }
 
+TEST(TimeHelpers, AServerDayRunsFromOneUtcMidnightToTheNextWhateverTheLocalZone) {
+    travelTo(kNewfoundland);
+    const double midnight = utc("2024-03-09 00:00:00");
+    EXPECT_EQ(serverDayStart(midnight + 0.5), midnight);
+    EXPECT_EQ(serverDayStart(midnight - 0.5), midnight - kSecondsPerDay);
+    EXPECT_EQ(nextServerMidnight(midnight), midnight + kSecondsPerDay);
+    EXPECT_EQ(nextServerMidnight(midnight - 0.5), midnight);
+    EXPECT_TRUE(isSameServerDay(midnight, midnight + kSecondsPerDay - 0.5));
+    EXPECT_FALSE(isSameServerDay(midnight - 0.5, midnight));
+    EXPECT_FALSE(isSameServerDay(0, midnight));
+}
+
 TEST(TimeHelpers, TheLocalOffsetIncludesSummerTime) {
     travelTo(kBerlin);
     EXPECT_EQ(localTimeOffsetInSeconds(utc("2024-01-15 12:00:00")), 3600);

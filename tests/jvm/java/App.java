@@ -106,6 +106,8 @@ class MmpController {
     static String lastEvent;
 
     static void logEvent(String name, String json) { lastEvent = name + " " + json; }
+    static void logRewardedVideoWatched() {}
+    static void logInterstitialWatched() {}
 
     static native void onSingularStarted();
     static native void setAttributionParameters(String json);

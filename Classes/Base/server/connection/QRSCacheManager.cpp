@@ -200,6 +200,8 @@ QRSCacheManager::RequestData QRSCacheManager::getRequestData(const std::string& 
 }
 
 void QRSCacheManager::loadCaches() {
+    removeDrafts(folder_ + kCacheFile);
+    removeDrafts(folder_ + kQueueFile);
     const ValueMap cacheFile = readJson(folder_ + kCacheFile);
     const ValueMap queueFile = readJson(folder_ + kQueueFile);
 

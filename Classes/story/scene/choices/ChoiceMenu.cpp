@@ -116,9 +116,8 @@ bool ChoiceMenu::init(std::string_view layoutFile) {
 }
 
 int ChoiceMenu::getDiscountedGemsCost(const DialogueOption& option) {
-    const float modifier =
-        FrenzyOfferController::getDiscountPercentModifier(StoryReadingController::get().getReadingNPCId());
-    return static_cast<int>(modifier * static_cast<float>(option.getCostGemsInt()));
+    return FrenzyOfferController::getDiscountedPrice(option.getCostGemsInt(),
+                                                     StoryReadingController::get().getReadingNPCId());
 }
 
 // Building

@@ -1,0 +1,16 @@
+#include "engagement/once_a_day/OnceADayPopup.h"
+
+#include "Base/scene/GameScene.h"
+#include "Base/util/TimeHelpers.h"
+
+bool OnceADayPopup::isDue(double lastShown, double now) {
+    if (isSameServerDay(lastShown, now)) return false;
+    return GameScene::exists() && GameScene::get().getStoryState() == StoryState::MainMenu;
+}
+
+bool OnceADayPopup::tryToShow(double& lastShown, double now, const std::function<void()>& show) {
+    if (!isDue(lastShown, now)) return false;
+    show();
+    lastShown = now;
+    return true;
+}

@@ -1,0 +1,65 @@
+// The offer wall and the survey wall, which pay gems through the game server, and the revenue of each ad.
+
+#include "Base/content/Parameters.h"
+#include "Base/events/ObserverEventHandler.h"
+#include "Base/server/QRSDataManager.h"
+#include "Base/server/QRSTime.h"
+#include "Base/util/StringHelpers.h"
+#include "Base/values/ValueAccessors.h"
+#include "engine/core/Settings.h"
+#include "platform/ads/AdController.h"
+#include "platform/ads/AdSettingsKeys.h"
+#include "platform/analytics/AnalyticsController.h"
+#include "platform/bridge/IosFunctions.h"
+#include "platform/bridge/TapResearchWrapper.h"
+#include "platform/marketing/MarketingState.h"
+#include "platform/marketing/QRSMarketing.h"
+#include "shell/state/GameState.h"
+#include "shell/state/PlayerState.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view kUserIdPlaceholder = "[UNIQUEUSERID]";
+
+}  // namespace
+
+void AdController::showOfferWall() {
+    if (!isOfferWallAvailable()) return;
+    AnalyticsController::offerWallClicked();
+    std::string url = stringForKey(Parameters::get().getParameters(), "revUOfferwallURL");
+    if (const size_t at = url.find(kUserIdPlaceholder); at != std::string::npos) {
+        url.replace(at, kUserIdPlaceholder.size(), QRSDataManager::getUdid());
+    }
+    IosFunctions::openURL(url);
+}
+
+void AdController::showSurvey() {
+    if (!isSurveyAvailable()) return;
+    AnalyticsController::surveyClicked();
+    TapResearchWrapper::showSurvey();
+}
+
+void AdController::offerWallReward(int amount) {
+    if (amount < 1) return;
+    if (!GameState::exists()) {
+        Settings::get().setInt(kUncollectedOfferWallGemsKey,
+                               Settings::get().getInt(kUncollectedOfferWallGemsKey) + amount);
+        return;
+    }
+    PlayerState::get().awardPlayerGems(amount);
+    ++MarketingState::get().adsFinishedCount;
+    QRSMarketing::get().offerWallRewardCollected(QRSTime::currentTimeServer(), amount);
+}
+
+void AdController::surveyReward(int amount) {
+    if (amount < 1 || !GameState::exists()) return;
+    PlayerState::get().awardPlayerGems(amount);
+    MarketingState::get().surveyCompleted();
+    postNotification(kNotificationTapResearchPlacementUpdated);
+}
+
+void AdController::adRevenuePaid(const ValueMap& revenue) {
+    if (GameState::exists()) QRSMarketing::get().adRevenuePaid(revenue);
+}

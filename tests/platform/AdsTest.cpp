@@ -1,0 +1,107 @@
+#include "Base/server/RequestType.h"
+#include "engine/core/Settings.h"
+#include "engine/scene/MenuItem.h"
+#include "host/java/classes/AdControllers.h"
+#include "matching/deck/MatchState.h"
+#include "platform/marketing/MarketingState.h"
+#include "shell/app/GameApp.h"
+#include "shell/state/GameState.h"
+#include "tests/matching/MatchingTest.h"
+
+using namespace engine;
+using testing::AllOf, testing::ElementsAre, testing::IsEmpty, testing::SizeIs;
+
+namespace {
+
+constexpr double kAdLength = 15;
+constexpr double kGemsVideoPause = 480 * 60;
+constexpr std::string_view kUncollectedVideos = "a52c04ce-ce1e-493c-b67c-3a94075b46cb";
+
+class Ads : public MatchingTest {
+protected:
+    host::java::RewardedAdController& videos() { return java.get<host::java::RewardedAdController>(); }
+
+    void watchToTheEnd() {
+        player.until("*Your reward is ready in*");
+        player.wait(kAdLength);
+        player.tap("Close");
+    }
+
+    /// Reloads as after a long time away, and lets the video on screen end while there is no game.
+    void finishTheVideoDuringAReload() {
+        GameApp::get().reloadGame();
+        player.until([] { return !GameState::exists(); }, "the game state to go");
+        videos().finish();
+        player.until([] { return Settings::get().getInt(kUncollectedVideos) == 1; }, "the video to be counted");
+    }
+
+    int collectTheGift() {
+        player.tap("Collect");
+        player.untilGone("AnimatedGift");
+        return player.gems();
+    }
+};
+
+TEST_F(Ads, TheShopsVideoPaysThroughAGiftAndThenRestsForEightHours) {
+    start(returningPlayer().withGems(100));
+    player.tap("Shop");
+    player.tap("watchAdButton");
+    player.wait(1);
+    screenshot("ad_panel");
+    watchToTheEnd();
+    player.until("AnimatedGift");
+    screenshot("ad_gems_gift");
+    EXPECT_EQ(collectTheGift(), 105);
+    EXPECT_THAT(sent(RequestType::RewardedVideoStarted), ElementsAre(HasField("rewardedVideoType", 1)));
+    EXPECT_THAT(server.requests(RequestType::RewardedVideoWatched), SizeIs(1));
+    EXPECT_FALSE(player.node<MenuItem>("watchAdButton").isEnabled());
+
+    player.wait(kGemsVideoPause);
+    player.tap("Match");
+    player.tap("Shop");
+    EXPECT_TRUE(player.node<MenuItem>("watchAdButton").isEnabled());
+}
+
+TEST_F(Ads, AVideoLeftEarlyPaysNothing) {
+    start(returningPlayer().withGems(100));
+    player.tap("Shop");
+    player.tap("watchAdButton");
+    player.tap("Close");
+    player.wait(2);
+    EXPECT_FALSE(player.sees("AnimatedGift"));
+    EXPECT_EQ(player.gems(), 100);
+    EXPECT_THAT(sent(RequestType::RewardedVideoWatched), IsEmpty());
+}
+
+TEST_F(Ads, AVideoThatEndsDuringAReloadPaysOnceAtTheNextStartEvenAfterAKill) {
+    start(returningPlayer().withGems(100));
+    player.tap("Shop");
+    player.tap("watchAdButton");
+    player.until("*Your reward is ready in*");
+    finishTheVideoDuringAReload();
+    phone.terminate();
+
+    start();
+    player.until("AnimatedGift");
+    EXPECT_EQ(collectTheGift(), 105);
+    EXPECT_THAT(sent(RequestType::UncollectedVideoRewardsChecked), SizeIs(1));
+    EXPECT_THAT(MarketingState::get().pendingAdRewards, IsEmpty());
+
+    restart();
+    player.wait(2);
+    EXPECT_FALSE(player.sees("AnimatedGift"));
+    EXPECT_EQ(player.gems(), 105);
+    EXPECT_THAT(sent(RequestType::UncollectedVideoRewardsChecked), SizeIs(1));
+}
+
+TEST_F(Ads, TheEmptyDecksVideoBringsOneMoreProfile) {
+    start(holding({kOwen}));
+    pass();
+    press("getFreeProfileButton");
+    watchToTheEnd();
+    player.until("swipeRightBtn");
+    EXPECT_THAT(deck(), SizeIs(1));
+    EXPECT_THAT(sent(RequestType::RewardedVideoStarted), ElementsAre(HasField("rewardedVideoType", 2)));
+}
+
+}  // namespace

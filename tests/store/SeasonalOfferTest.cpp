@@ -1,0 +1,148 @@
+#include "Base/content/Parameters.h"
+#include "Base/layout/QELLayer.h"
+#include "host/java/classes/InappPurchaseManager.h"
+#include "store/first_purchase/FirstPurchaseOfferController.h"
+#include "store/seasonal/SeasonalOfferController.h"
+#include "store/seasonal/SeasonalOfferState.h"
+#include "store/spending/Payment.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Matchers.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+// The sample's winter sale, and its three packages.
+constexpr double kSeasonStart = 1766102400;
+constexpr double kSeasonEnd = kSeasonStart + 7 * 86400;
+constexpr double kUntilEventsAreSent = 11;
+
+class Seasonal : public GameTest {
+protected:
+    explicit Seasonal(Size screen = View::kDefaultFrameSize) : GameTest(screen) {}
+
+    /// Starts a little before the sale, or at another time, on the match tab.
+    void startAt(double time, host::SamplePlayer sample = returningPlayer().withGems(0)) {
+        player.clock().setWallTime(time);
+        start(std::move(sample));
+    }
+
+    void buy(std::string_view price) {
+        player.tap(price);
+        player.tap("Pay");
+        player.wait(0.5);
+    }
+
+    void openThePopupAndTheQuickPurchase() {
+        startAt(kSeasonStart - 5, returningPlayer().withGems(0).with([] {
+            // Asked first by a quick purchase, and shown first to a player who never paid.
+            Parameters::get().parameterMaps["parameters"]["IAP"].asValueMap()["firstPurchaseOffer"] = ValueMap{};
+            FirstPurchaseOfferController::get().importParameters();
+        }));
+        player.wait(10);
+        player.until("SeasonalOfferPopup");
+        player.wait(1);
+        screenshot(name("seasonal_popup"));
+        player.tap("exitButton");
+        player.untilGone("SeasonalOfferPopup");
+
+        buyIfPossible(500, {});
+        player.until("SeasonalOfferPopcornQuickPurchaseMenu");
+        player.wait(1);
+        screenshot(name("seasonal_quick_purchase"));
+        player.tap("exitButton");
+
+        player.tap("Shop");
+        player.wait(2);
+        screenshot(name("seasonal_shop"));
+    }
+
+    /// Starts buying the 100-gem package in the shop before the end, and has the store confirm it later.
+    int gemsForAPurchaseConfirmedAfterTheEnd(double late) {
+        startAt(kSeasonEnd - 30);
+        player.until("SeasonalOfferPopup");
+        player.tap("exitButton");
+        player.tap("Shop");
+        store.silent = true;
+        player.tap("€4.99");
+        player.clock().advance(30 + late);
+        player.wait(0.5);
+        store.finish("gems_100");
+        player.wait(1);
+        return player.gems();
+    }
+
+    virtual std::string name(const std::string& shot) const { return shot; }
+
+    host::java::InappPurchaseManager& store = java.get<host::java::InappPurchaseManager>();
+};
+
+class SeasonalOnAShortPhone : public Seasonal {
+protected:
+    SeasonalOnAShortPhone() : Seasonal(Size(750, 1334)) {}
+    std::string name(const std::string& shot) const override { return shot + "_short"; }
+};
+
+TEST_F(Seasonal, TheSaleStartsOnTheMatchTabAndItsExtraGemsComeWithTheFirstPurchaseOnly) {
+    startAt(kSeasonStart - 5);
+    EXPECT_FALSE(player.sees("SeasonalOfferPopup"));
+    player.wait(10);
+    player.until("SeasonalOfferPopup");
+    EXPECT_TRUE(player.sees("150"));
+
+    player.wait(kUntilEventsAreSent);
+    EXPECT_THAT(server.requests(RequestType::SeasonalOfferStarted),
+                ElementsAre(HasField("offeredProfileIds", ValueVector{94001, 94002, 94003})));
+
+    buy("€4.99");
+    EXPECT_EQ(player.gems(), 150);
+    EXPECT_FALSE(player.sees("SeasonalOfferPopup"));
+
+    player.tap("Shop");
+    buy("€4.99");
+    EXPECT_EQ(player.gems(), 250);
+
+    restart();
+    player.wait(2);
+    EXPECT_FALSE(player.sees("SeasonalOfferPopup"));
+    EXPECT_EQ(player.gems(), 250);
+    player.wait(kUntilEventsAreSent);
+    EXPECT_THAT(server.requests(RequestType::SeasonalOfferStarted), testing::SizeIs(1));
+}
+
+TEST_F(Seasonal, APurchaseConfirmedUpTo30SecondsAfterTheEndStillGetsItsExtra) {
+    EXPECT_EQ(gemsForAPurchaseConfirmedAfterTheEnd(20), 150);
+}
+
+TEST_F(Seasonal, APurchaseConfirmedLaterGetsNoExtra) {
+    EXPECT_EQ(gemsForAPurchaseConfirmedAfterTheEnd(31), 100);
+}
+
+TEST_F(Seasonal, PackagesWhoseRecordsAreGoneAreLeftOut) {
+    startAt(kSeasonStart + 60, returningPlayer().withGems(0).with([] {
+        SeasonalOfferState& state = SeasonalOfferState::get();
+        state.activationTimestamp = kSeasonStart;
+        state.offeredProfileIds = {424242, 94001};
+    }));
+    player.until("SeasonalOfferPopup");
+    EXPECT_TRUE(player.sees("packageCell_0"));
+    EXPECT_FALSE(player.sees("packageCell_1"));
+
+    buy("€4.99");
+    EXPECT_EQ(player.gems(), 150);
+    player.wait(kUntilEventsAreSent);
+    EXPECT_THAT(server.requests(RequestType::SeasonalOfferStarted), IsEmpty());
+}
+
+TEST_F(Seasonal, TheSaleHasAPopupAQuickPurchaseAndABanner) {
+    openThePopupAndTheQuickPurchase();
+    EXPECT_TRUE(player.sees("offerTimerLabel"));
+}
+
+TEST_F(SeasonalOnAShortPhone, TheSaleHasAPopupAQuickPurchaseAndABanner) {
+    openThePopupAndTheQuickPurchase();
+}
+
+}  // namespace
