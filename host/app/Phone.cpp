@@ -42,7 +42,9 @@ Phone::Phone(PhoneSetup setup)
     : setup_(std::move(setup)),
       view(setup_.screenSize),
       java(setup_.dataFolder),
-      server({.data = setup_.dataFolder, .assets = setup_.contentFolder + "/remote"}),
+      server({.data = setup_.dataFolder,
+              .assets = setup_.contentFolder + "/remote",
+              .content = setup_.contentFolder + "/pack"}),
       serverSettings_(orElse(setup_.serverUrl, server.serverUrl()), orElse(setup_.assetUrl, server.assetUrl()),
                       setup_.caFile) {
     server.onEventsAcknowledged = [this] { handOverSavedGame(); };

@@ -17,7 +17,6 @@ namespace {
 
 constexpr const char* kAccountFile = "/account.json";
 constexpr const char* kSavedGameFile = "/savegame.json";
-constexpr const char* kNewPlayersGame = R"({"gameState":{"sessionState":{"__class__":"SessionState"}}})";
 constexpr std::size_t kRememberedRequests = 200;
 constexpr std::size_t kUsernameDigits = 6;
 
@@ -27,7 +26,8 @@ void store(const std::string& path, std::string_view contents) {
 
 }  // namespace
 
-Account::Account(std::string folder) : folder_(std::move(folder)) {
+Account::Account(std::string folder, std::string newPlayersGame)
+    : folder_(std::move(folder)), newPlayersGame_(std::move(newPlayersGame)) {
     createDirectory(folder_);
     removeDrafts(folder_ + kAccountFile);
     removeDrafts(folder_ + kSavedGameFile);
@@ -50,7 +50,7 @@ void Account::erase() {
 }
 
 std::string Account::savedGame() const {
-    return readFile(folder_ + kSavedGameFile).value_or(kNewPlayersGame);
+    return readFile(folder_ + kSavedGameFile).value_or(newPlayersGame_);
 }
 
 void Account::setSavedGame(std::string_view json) {

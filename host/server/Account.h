@@ -13,7 +13,11 @@ namespace host {
 /// histories. The real server rebuilds the saved game from the requests; this one is handed it whole.
 class Account {
 public:
-    explicit Account(std::string folder);
+    /// A saved game that holds nothing but its session.
+    static constexpr const char* kBareNewPlayersGame = R"({"gameState":{"sessionState":{"__class__":"SessionState"}}})";
+
+    /// `newPlayersGame` is the JSON that a player without a saved game is served.
+    explicit Account(std::string folder, std::string newPlayersGame = kBareNewPlayersGame);
 
     /// Opens the account if it is new, or was deleted.
     void logIn(std::string_view deviceId);
@@ -40,6 +44,7 @@ private:
     engine::ValueMap& historiesOf(const engine::Value& npcId);
 
     const std::string folder_;
+    const std::string newPlayersGame_;
     engine::ValueMap fields_;
     bool deleted_ = false;
 };

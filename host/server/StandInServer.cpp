@@ -12,6 +12,7 @@
 #include "Base/util/JsonHelpers.h"
 #include "Base/values/ValueAccessors.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Files.h"
 #include "engine/net/NetworkThread.h"
 
 using namespace engine;
@@ -33,6 +34,29 @@ std::vector<Request> requestsIn(const ValueMap& frame) {
     return requests;
 }
 
+/// What the real server gives a new player: the starting balance and quote, and an achievement at its start for every
+/// achievement of the content, which the game never makes itself.
+std::string newPlayersGame(const std::string& content) {
+    if (content.empty()) return Account::kBareNewPlayersGame;
+    ValueMap player{{"__class__", "PlayerState"}};
+    const auto read = [&](const char* file) { return readFile(content + "/" + file).value_or(""); };
+    if (const auto parameters = orvautils::json::toValueMap(read("parameters.json"))) {
+        player["playerGems"] = intForKey(*parameters, "startPlayerGems");
+        const ValueVector& quotes = valueVectorForKey(valueMapForKey(*parameters, "playerParameters"), "quotes");
+        if (!quotes.empty()) player["playerQuote"] = quotes.front().asString();
+    }
+    ValueMap achievements;
+    for (const Value& record : orvautils::json::toValueVector(read("achievements.json")).value_or(ValueVector())) {
+        if (!record.isMap()) continue;
+        const int id = intForKey(record.asValueMap(), "profileId");
+        achievements[std::to_string(id)] = ValueMap{{"__class__", "Achievement"}, {"achievementId", id}};
+    }
+    player["achievements"] = std::move(achievements);
+    const ValueMap game{{"gameState", ValueMap{{"sessionState", ValueMap{{"__class__", "SessionState"}}},
+                                               {"playerState", std::move(player)}}}};
+    return orvautils::json::fromValueMap(game);
+}
+
 std::string encode(Response response) {
     response.data.try_emplace("status", ResponseStatus::Success);
     ValueMap header{{"messageType", response.kind}, {"responseType", response.type}, {"requestId", response.requestId}};
@@ -42,7 +66,7 @@ std::string encode(Response response) {
 }  // namespace
 
 StandInServer::StandInServer(const Folders& folders)
-    : account_(folders.data + "/server"),
+    : account_(folders.data + "/server", newPlayersGame(folders.content)),
       assets_(folders.assets),
       listener_([this](std::string_view path) { return assets_.fetch(path); }) {}
 

@@ -29,6 +29,8 @@ public:
         std::string data;
         /// What the asset host serves.
         std::string assets;
+        /// The content pack, from which a new player's saved game is made. Without one it holds the bare minimum.
+        std::string content;
     };
 
     /// May change the usual answer to a request in any way.

@@ -16,6 +16,8 @@ public:
 
     /// JSON that is delivered when the service starts. An install that no campaign brought in has none.
     std::string attribution;
+    /// Delivers `attribution` again, in a later frame, as the service does when its data comes late.
+    void deliverAttribution() { report("setAttributionParameters", attribution); }
 };
 
 }  // namespace host::java
