@@ -99,3 +99,9 @@ void InGameNotificationController::onAspirationMissed(const NPCProfile&) {}
 void InGameNotificationController::removeStoryNotificationForNPC(int) {}
 
 void InGameNotificationController::newCustomDateUnlocked(bool) {}
+
+void InGameNotificationController::onAchievementLevelCompleted(const Achievement&) {}
+
+void InGameNotificationController::onTraitUnlocked(const TraitProfile&) {}
+
+void GameCenterCommunicator::reportAchievement(std::string_view, float) {}

@@ -28,6 +28,8 @@ void PlayerProfileController::openTabForPlayerProfileMenu(bool) {}
 void PlayerProfileController::openLookBook(bool, std::string_view, MenuOpenCause, ChangeAvatarType) {}
 void PlayerProfileController::openAchievements(bool, std::string_view, MenuOpenCause, int) {}
 
+void PlayerProfileController::openTraits(bool, std::string_view, MenuOpenCause, int) {}
+
 bool PlayerProfileController::isProfileMenuReworkEnabled() const {
     return false;
 }

@@ -123,7 +123,7 @@ void TraitController::openTraitInfoPopup(int traitId, std::string_view source, s
     Achievement* achievement = trait->startingTrait ? nullptr : PlayerState::get().getAchievementWithTraitId(traitId);
     if (achievement) {
         HudLayer::get().showPopup(
-            AchievementInfoPopup::create(*achievement, *trait, source == "TraitsMenu", canNavigate), Show::Queued,
+            AchievementInfoPopup::create(*achievement, trait, source == "TraitsMenu", canNavigate), Show::Queued,
             Duplicate::Allow);
         AnalyticsController::traitOpened(traitId, source, npcId, achievement->currentLevel);
     } else {

@@ -1,7 +1,9 @@
 #pragma once
 
+class Achievement;
 class NPCProfile;
 class NPCState;
+class TraitProfile;
 
 /// Queues the banners that slide in over the game.
 class InGameNotificationController {
@@ -24,4 +26,9 @@ public:
     void datingExperienceInactivity();
     /// The banner of a custom date that love points have opened; `automatic` when they opened the event as well.
     void newCustomDateUnlocked(bool automatic);
+
+    /// The banner of a level reached, whose reward waits on the achievements screen.
+    void onAchievementLevelCompleted(const Achievement& achievement);
+    /// The banner of a trait that an achievement granted.
+    void onTraitUnlocked(const TraitProfile& trait);
 };

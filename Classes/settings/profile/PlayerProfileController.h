@@ -18,6 +18,8 @@ public:
     void openLookBook(bool throughProfile, std::string_view placement, MenuOpenCause cause, ChangeAvatarType tab);
     /// An `achievementId` above 0 scrolls the list to that achievement.
     void openAchievements(bool throughProfile, std::string_view placement, MenuOpenCause cause, int achievementId);
+    /// A `traitId` above 0 scrolls the list to that trait.
+    void openTraits(bool throughProfile, std::string_view placement, MenuOpenCause cause, int traitId);
 
     bool isProfileMenuReworkEnabled() const;
 };

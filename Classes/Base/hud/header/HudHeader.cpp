@@ -56,7 +56,8 @@ bool HudHeader::init(Size size) {
     addObserver(kNotificationPlayerGemsChanged, &HudHeader::refreshGems);
     addObserver(kNotificationVideoAvailabilityChanged, &HudHeader::refreshGems);
     addObserver(kNotificationRewardedVideoWatched, &HudHeader::setVisibleVideoNotification);
-    addObserver("playerProfileMenuNotificatorUpdated", [this] { updatePlayerProfileNotificatorVisibility(true); });
+    addObserver(kNotificationPlayerProfileMenuNotificatorUpdated,
+                [this] { updatePlayerProfileNotificatorVisibility(true); });
 
     setContentSize(size);
     attachLayout();

@@ -1,0 +1,163 @@
+#include "Base/hud/HudLayer.h"
+#include "Base/layout/QELLayer.h"
+#include "engagement/achievements/Achievement.h"
+#include "engagement/achievements/AchievementInfoPopup.h"
+#include "engagement/achievements/AchievementsMenu.h"
+#include "engagement/achievements/AchievementsTutorialMenu.h"
+#include "engine/render/Sprite.h"
+#include "host/java/classes/MmpController.h"
+#include "shell/state/PlayerState.h"
+#include "tests/matching/MatchingTest.h"
+
+using namespace engine;
+using testing::ElementsAre, testing::IsEmpty, testing::Contains;
+
+namespace {
+
+// The sample achievements.
+constexpr int kMatches = 80001, kSwipes = 80002, kPremiumRoad = 80003, kChapters = 80004, kHiddenTrait = 80005;
+constexpr int kDaring = 620;
+
+class Achievements : public MatchingTest {
+protected:
+    using MatchingTest::MatchingTest;
+
+    static Achievement& achievement(int id) { return *PlayerState::get().getAchievementWithId(id); }
+
+    /// The profile's screens open it; they come later.
+    void openList() {
+        HudLayer::get().showMenu(AchievementsMenu::create(/*withFooter=*/true), Show::AtOnce);
+        player.until("AchievementsMenu");
+        player.wait(1);
+    }
+    static AchievementsMenu& list() { return dynamic_cast<AchievementsMenu&>(*HudLayer::get().getTopActiveObject()); }
+
+    void collectTheGift() {
+        player.until("AnimatedGift");
+        player.wait(2);
+        player.tapAt({0.5f, 0.2f});
+        player.untilGone("AnimatedGift");
+    }
+
+    static bool isFull(const QELLayer& cell, int star) {
+        return cell.node<Sprite>("star_%d", star).getFileName().ends_with("star_rate_full.webp");
+    }
+    static QELLayer& cellOf(int id) {
+        return dynamic_cast<QELLayer&>(*list().node("achievementsNode").getChildByTag(id));
+    }
+};
+
+TEST_F(Achievements, TheSecondSwipeRaisesTheBadgeAndCollectingPaysTheGemsAndFillsTheFirstStar) {
+    start(holding({kOwen, kPriya, kJonas}));
+    EXPECT_EQ(achievement(kSwipes).currentCount, 0);
+    pass();
+    EXPECT_FALSE(player.sees("playerProfileNotificator"));
+    pass();
+    EXPECT_TRUE(player.sees("playerProfileNotificator"));
+    EXPECT_TRUE(achievement(kSwipes).levelCompletedHandled);
+
+    openList();
+    screenshot("achievements");
+    EXPECT_EQ(list().getSortedList().front(), kSwipes);
+    const int gems = player.gems();
+    player.tap("Collect");
+    collectTheGift();
+    EXPECT_EQ(player.gems(), gems + 10);
+    player.wait(5);
+    screenshot("achievements_collected");
+    EXPECT_TRUE(isFull(cellOf(kSwipes), 0));
+    EXPECT_FALSE(isFull(cellOf(kSwipes), 1));
+    EXPECT_EQ(achievement(kSwipes).currentLevel, 1);
+    EXPECT_FALSE(player.sees("playerProfileNotificator"));
+    EXPECT_THAT(sent(RequestType::AchievementCollected), ElementsAre(HasField("achievementId", kSwipes)));
+
+    restart();
+    EXPECT_EQ(achievement(kSwipes).currentLevel, 1);
+    EXPECT_EQ(achievement(kSwipes).currentCount, 2);
+}
+
+TEST_F(Achievements, AHiddenOneGivesItsTraitWhichAnotherCountsAsCollected) {
+    start(returningPlayer().with([] { achievement(kPremiumRoad).currentCount = 1; }));
+    openList();
+    screenshot("achievements_hidden_waiting");
+    player.scrollTo("Collect");
+    player.tap("Collect");
+    collectTheGift();
+    player.wait(2);
+
+    EXPECT_TRUE(achievement(kPremiumRoad).isFinished());
+    EXPECT_THAT(PlayerState::get().collectedTraits, Contains(kDaring));
+    EXPECT_EQ(achievement(kHiddenTrait).currentCount, 1);
+    player.scrollTo("Daring");
+    screenshot("achievements_hidden_collected");
+    EXPECT_TRUE(player.sees("Daring"));
+}
+
+TEST_F(Achievements, TheListPutsRegularOnesFirstTheClosestOnTopAndTheFinishedBelow) {
+    start(returningPlayer().with([] {
+        achievement(kMatches).currentCount = 3;  // Finished.
+        achievement(kMatches).currentLevel = 3;
+        achievement(kChapters).currentCount = 0;
+        achievement(kSwipes).currentCount = 1;
+    }));
+    openList();
+    EXPECT_THAT(list().getSortedList(), ElementsAre(kSwipes, kChapters, kMatches, kPremiumRoad, kHiddenTrait));
+}
+
+TEST_F(Achievements, TheInfoPopupOfAHiddenOneKeepsItsSecret) {
+    start(returningPlayer());
+    openList();
+    player.scrollTo("Keep playing to find it");
+    player.tap("Keep playing to find it");
+    player.until("AchievementInfoPopup");
+    player.wait(1);
+    screenshot("achievement_info_hidden");
+    EXPECT_THAT(java.get<host::java::MmpController>().events("TraitOpened"), ElementsAre(HasField("Id", kDaring)));
+    EXPECT_TRUE(player.sees("Hidden achievement"));
+    EXPECT_TRUE(player.sees("questionMark"));
+    EXPECT_TRUE(player.sees("Daring"));
+}
+
+TEST_F(Achievements, ACellWithoutATraitOpensItsPopupWithoutOne) {
+    start(returningPlayer());
+    openList();
+    player.tap("Swipe 2 profiles");
+    player.until("AchievementInfoPopup");
+    player.wait(1);
+    screenshot("achievement_info_regular");
+    EXPECT_TRUE(player.sees("Swipe through profiles"));
+    EXPECT_FALSE(player.sees("traitNode"));
+    EXPECT_THAT(java.get<host::java::MmpController>().events("TraitOpened"), IsEmpty());
+}
+
+TEST_F(Achievements, TheTutorialPageStacksItsSections) {
+    start(returningPlayer());
+    HudLayer::get().showPopup(AchievementsTutorialMenu::create(), Show::AtOnce);
+    player.until("Stars");
+    player.wait(1);
+    screenshot("achievements_tutorial");
+    EXPECT_TRUE(player.sees("Achievements and traits"));
+}
+
+class AchievementsOnAShortPhone : public Achievements {
+protected:
+    AchievementsOnAShortPhone() : Achievements(Size(750, 1334)) {}
+};
+
+TEST_F(AchievementsOnAShortPhone, TheListAndItsPopupFit) {
+    start(returningPlayer().with([] { achievement(kSwipes).currentCount = 2; }));
+    openList();
+    screenshot("achievements_short");
+    player.tap("Find your first match");
+    player.until("AchievementInfoPopup");
+    player.wait(1);
+    screenshot("achievement_info_short");
+    player.back();
+    player.untilGone("AchievementInfoPopup");
+    HudLayer::get().showPopup(AchievementsTutorialMenu::create(), Show::AtOnce);
+    player.until("Stars");
+    player.wait(1);
+    screenshot("achievements_tutorial_short");
+}
+
+}  // namespace
