@@ -1,0 +1,44 @@
+#include "engagement/daily_tasks/DailyTasksMenu.h"
+
+#include "Base/animation/AnimationController.h"
+#include "Base/server/QRSTime.h"
+#include "engagement/daily_tasks/DailyTask.h"
+#include "engagement/daily_tasks/DailyTasksCell.h"
+#include "engagement/daily_tasks/DailyTasksController.h"
+#include "platform/analytics/AnalyticsController.h"
+#include "shell/state/UIGameState.h"
+
+DailyTasksMenu* DailyTasksMenu::create(Callback onClose) {
+    return engine::createObjectFunction<DailyTasksMenu>(std::move(onClose));
+}
+
+bool DailyTasksMenu::init(Callback onClose) {
+    if (!initPopup("DailyTasksMenu.plist", {.exit = Exit::Sinks})) return false;
+    onClose_ = std::move(onClose);
+    setAppearance();
+    return true;
+}
+
+void DailyTasksMenu::setAppearance() {
+    int index = 0;
+    for (const auto& [id, task] : DailyTasksController::get().getActiveTasks()) {
+        engine::Node* holder = findNode("cell_%d", index++);
+        if (!holder) break;
+        DailyTasksCell* cell = DailyTasksCell::create(*task);
+        if (!cell) continue;
+        cell->setAnchorPoint(engine::anchor::kCenter);
+        cell->setPosition(holder->getContentSize().width / 2, holder->getContentSize().height / 2);
+        holder->addChild(cell);
+    }
+    AnimationController::addRotatingObject(node("rotatingCheckmarkHolder"), "checkmark_rotation", false);
+}
+
+void DailyTasksMenu::onEnter() {
+    QELLayer::onEnter();
+    UIGameState::get().dailyTasksPopupShownTimestamp = QRSTime::currentTimeServer();
+    AnalyticsController::menuOpened("DailyTasks");
+}
+
+void DailyTasksMenu::exitMenu() {
+    exitMenuWithCallback(std::exchange(onClose_, {}));
+}
