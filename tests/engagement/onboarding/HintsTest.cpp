@@ -1,0 +1,75 @@
+#include "engagement/onboarding/OnboardingController.h"
+#include "host/java/classes/MmpController.h"
+#include "shell/state/UIGameState.h"
+#include "tests/texting/ChatTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+class Hints : public ChatTest {
+protected:
+    using ChatTest::ChatTest;
+
+    static std::string premiumReply(const std::string& golden, const std::string& plain) {
+        return R"({"type": "choice_texting", "options": [{"text": ")" + golden +
+               R"(", "costGems": "5", "steps": []}, {"text": ")" + plain + R"(", "costGems": "0", "steps": []}]},)";
+    }
+    std::vector<ValueMap> hintsLogged() { return java.get<host::java::MmpController>().events("HintShown"); }
+};
+
+TEST_F(Hints, APremiumReplyShowsTheHintOnceAndItsPickAFeedbackForTwoLines) {
+    letSamWrite(line("Pick one") + premiumReply("Golden words", "Plain words") + line("Nice.") + line("Really nice.") +
+                line("Again?") + premiumReply("More gold", "More plain") + playerLine("Bye!"));
+    start(chattingWithSam());
+    EXPECT_EQ(UIGameState::get().getCapForOnboardingPlacement(OnboardingPlacement::kTextingChoice), 1);
+    greetSam();
+    player.until("A golden reply");
+    player.wait(1);
+    screenshot("hint_golden_reply");
+    EXPECT_THAT(hintsLogged(), ElementsAre(AllOf(HasField("Type", "SpecialChoice"), HasField("Placement", "Chat"))));
+
+    player.tap("Golden words");
+    player.until("Great pick!");
+    player.wait(1.2);  // The hint fades meanwhile.
+    screenshot("hint_great_pick");
+    EXPECT_FALSE(player.sees("A golden reply"));
+    player.until("Really nice.");
+    player.wait(1.5);
+    EXPECT_FALSE(player.sees("Great pick!"));
+
+    player.until("More gold");
+    player.wait(1);
+    EXPECT_FALSE(player.sees("A golden reply"));
+    EXPECT_THAT(hintsLogged(), testing::SizeIs(1));
+    player.tap("More plain");
+    player.until("Bye!");
+}
+
+TEST_F(Hints, APlainPickShowsTheNegativeFeedback) {
+    letSamWrite(line("Pick one") + premiumReply("Golden words", "Plain words") + line("Oh.") + playerLine("Bye!"));
+    start(chattingWithSam());
+    greetSam();
+    player.until("A golden reply");
+    player.tap("Plain words");
+    player.until("Maybe next time");
+    player.wait(1);
+    screenshot("hint_maybe_next_time");
+}
+
+class HintsOnAShortPhone : public Hints {
+protected:
+    HintsOnAShortPhone() : Hints(Size(750, 1334)) {}
+};
+
+TEST_F(HintsOnAShortPhone, TheCardFitsAboveTheThread) {
+    letSamWrite(line("Pick one") + premiumReply("Golden words", "Plain words") + playerLine("Bye!"));
+    start(chattingWithSam());
+    greetSam();
+    player.until("A golden reply");
+    player.wait(1);
+    screenshot("hint_golden_reply_short");
+}
+
+}  // namespace
