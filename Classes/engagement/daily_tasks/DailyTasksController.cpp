@@ -5,15 +5,15 @@
 #include "Base/content/Parameters.h"
 #include "Base/content/RequirementsChecker.h"
 #include "Base/hud/HudLayer.h"
-#include "Base/scene/GameScene.h"
 #include "Base/server/QRSTime.h"
+#include "Base/util/Shuffle.h"
 #include "Base/util/TimeHelpers.h"
 #include "Base/values/ValueAccessors.h"
 #include "engagement/daily_tasks/DailyTask.h"
 #include "engagement/daily_tasks/DailyTasksMenu.h"
 #include "engagement/daily_tasks/DailyTasksState.h"
 #include "engagement/daily_tasks/QRSDailyTasks.h"
-#include "engine/core/Random.h"
+#include "engagement/once_a_day/OnceADayPopup.h"
 #include "settings/purchases/UserPurchaseState.h"
 #include "shell/state/UIGameState.h"
 #include "store/gifts/AnimatedGift.h"
@@ -39,7 +39,7 @@ std::vector<int> drawFrom(const engine::ValueVector& pool, int count) {
     int left = static_cast<int>(pool.size());
     for (const engine::Value& id : pool) {
         if (wanted <= 0) break;
-        if (engine::Random::shared().between(0, left - 1) < wanted) {
+        if (std::uniform_int_distribution<int>(0, left - 1)(getRandomEngine()) < wanted) {
             drawn.push_back(id.asInt());
             --wanted;
         }
@@ -123,10 +123,9 @@ bool DailyTasksController::hasUncollectedRewards() const {
 
 bool DailyTasksController::tryToShowPopup(std::function<void()> onClose) {
     if (!featureEnabled) return false;
-    const auto now = static_cast<std::int64_t>(QRSTime::currentTimeServer());
-    if (checkIfSameDateServer(static_cast<std::int64_t>(UIGameState::get().dailyTasksPopupShownTimestamp), now))
+    // The menu records every opening itself, also those that the player asks for.
+    if (!OnceADayPopup::isDue(UIGameState::get().dailyTasksPopupShownTimestamp, QRSTime::currentTimeServer()))
         return false;
-    if (GameScene::get().getStoryState() != StoryState::MainMenu) return false;
     showPopup(std::move(onClose));
     return true;
 }
