@@ -5,6 +5,7 @@
 #include "engagement/achievements/AchievementController.h"
 #include "platform/notifications/InGameNotificationController.h"
 #include "platform/social/GameCenterCommunicator.h"
+#include "store/rewards/RewardData.h"
 
 namespace {
 

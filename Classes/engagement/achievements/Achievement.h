@@ -3,7 +3,8 @@
 #include "Base/saving/Saved.h"
 #include "engagement/achievements/AchievementProfile.h"
 #include "engagement/objectives/ObjectiveWithLevels.h"
-#include "store/rewards/RewardData.h"
+
+struct RewardData;
 
 /// An achievement's count moved towards the level worked on. Carries its id, an int.
 inline constexpr std::string_view kNotificationAchievementUpdated = "achievementUpdated";

@@ -13,6 +13,7 @@
 #include "shell/state/UIGameState.h"
 #include "store/gifts/AnimatedGift.h"
 #include "store/rewards/PendingRewardController.h"
+#include "store/rewards/RewardData.h"
 
 namespace {
 

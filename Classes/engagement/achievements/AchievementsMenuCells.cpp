@@ -17,6 +17,7 @@
 #include "engine/text/Label.h"
 #include "platform/analytics/AnalyticsController.h"
 #include "shell/state/PlayerState.h"
+#include "store/rewards/RewardData.h"
 
 using namespace engine;
 
