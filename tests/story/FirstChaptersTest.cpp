@@ -78,6 +78,7 @@ struct Road {
     int premiumCost;
     std::string_view threadShot = {};  ///< Pictures are taken as these show, before they are tapped.
     std::string_view sceneShot = {};
+    std::string_view ownLine = {};  ///< A line of theirs on the stage, which must be under their own name.
     Size screen = Size(828, 1792);
 };
 
@@ -109,7 +110,8 @@ const Road kRoads[] = {
               "Show me the back room.", "*It's from 1962.", "Which book?"},
      .premiumCost = 20,
      .threadShot = "Hot chocolate. I'm not ashamed.",
-     .sceneShot = "*It's from 1962."},
+     .sceneShot = "*It's from 1962.",
+     .ownLine = "*It's from 1962."},
     {.name = "NoraOnAShortPhone",
      .npc = kNora,
      .card = "Nora Callahan",
@@ -127,15 +129,20 @@ const Road kRoads[] = {
               "Can I name the next one?", "And it arrived just in time.", "Show me something nobody else gets to see.",
               "I once wished on a satellite.", "Share the mug.", "Does the log mention the hedge?"},
      .premiumCost = 20,
+     .threadShot = "I'll bring the question.",
      .sceneShot = "Show me something nobody else gets to see."},
-    {.name = "Thea",
+    {.name = "TheaOnAShortPhone",
      .npc = kThea,
      .card = "Thea Lindqvist",
      .taps = {"It's blinking. And moving.", "Is that an invitation?", "I'll bring the biscuits.",
               "Past the hedge. Got it.", "Which one is your favourite?", "And I complained about the hill.",
-              "Show me something nobody else gets to see.", "I'm a little scared of the dark.",
-              "Save some for next time.", "Does the log mention the hedge?"},
-     .premiumCost = 20},
+              "Show me something nobody else gets to see.", "I haven't told a soul.*",
+              "I'm a little scared of the dark.", "Save some for next time.", "Does the log mention the hedge?"},
+     .premiumCost = 20,
+     .threadShot = "I'll bring the biscuits.",
+     .sceneShot = "I haven't told a soul.*",
+     .ownLine = "I haven't told a soul.*",
+     .screen = Size(750, 1334)},
     {.name = "Mei",
      .npc = kMei,
      .card = "Mei Tanaka",
@@ -203,9 +210,6 @@ TEST_P(FirstChapters, PlayToTheirEndWithNothingLogged) {
     const Road& road = GetParam();
     start(holding({road.npc}));
     const NPCProfile& npc = *GameProfile::get().getNPCWithId(road.npc);
-    const auto* chapter = GameProfile::get().getProfile(npc.conversations.at(0), tables::kConversations);
-    ASSERT_TRUE(chapter);
-    EXPECT_GE(fewestLines(chapter->getInstructions()), kFewestLines);
     player.until(road.card);
     like();
     if (player.sees("BuyPremiumNPCMenu")) {  // A premium NPC, whom the player buys, in the store's own sheet.
@@ -220,6 +224,9 @@ TEST_P(FirstChapters, PlayToTheirEndWithNothingLogged) {
         if (HasFatalFailure()) return;
         look(target, road.threadShot, "thread");
         look(target, road.sceneShot, "scene");
+        if (target == road.ownLine) {
+            EXPECT_EQ(player.textOf("usernameLabel"), npc.shortName) << "A counterpart plays as itself";
+        }
         player.tap(target);
         player.wait(1);
     }
@@ -230,6 +237,11 @@ TEST_P(FirstChapters, PlayToTheirEndWithNothingLogged) {
         sent(RequestType::StoryPremiumChoicePurchased),
         ElementsAre(AllOf(HasField("NPCId", static_cast<int>(road.npc)), HasField("costGems", road.premiumCost))));
     EXPECT_THAT(log.takeWarnings(), IsEmpty());
+
+    // Read only now, since the first to read a chapter's instructions decides whom its characters stand for.
+    const auto* chapter = GameProfile::get().getProfile(npc.conversations.at(0), tables::kConversations);
+    ASSERT_TRUE(chapter);
+    EXPECT_GE(fewestLines(chapter->getInstructions()), kFewestLines);
 }
 
 }  // namespace
