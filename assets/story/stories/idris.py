@@ -68,7 +68,7 @@ chapter(10051, LOUNGE, thread(
     idris.texts("The manager is flashing the lights at me. That means “now, Okafor”."),
     when("[muse]", ">=", 2,
          then=idris.texts("This next one is called “[playerName]”. Working title. Don't argue."),
-         otherwise=idris.texts("This next one is called “[title]”. You gave me that.")),
+         otherwise=idris.texts("This next one is called “[title]”. First time it has had a name.")),
     idris.texts("And somewhere in the last chorus there'll be a little of [song]. Listen for it."),
     me.texts("Break a leg. Or a string."),
     idris.texts("Pianists don't break strings. We break hearts, and now and then a pedal."),
