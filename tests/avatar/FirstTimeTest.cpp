@@ -136,6 +136,28 @@ TEST_P(FirstTimeOnAnyPhone, ANewcomerTapsHerWayFromThePolicyToTheGift) {
     EXPECT_EQ(player.gems(), gems + kWelcomeGems);
 }
 
+TEST_P(FirstTimeOnAnyPhone, TheGridsOfPhotosAndTraitsScrollToTheirLastRow) {
+    const auto seenWhole = [this](std::string_view name) {
+        const engine::Rect cell = player.node(name).getWorldBoundingBox();
+        const engine::Rect above = player.node("continueButton").getWorldBoundingBox();
+        return cell.minY() >= above.maxY() && cell.maxY() <= View::get().getFrameSize().height;
+    };
+    startAtThePhotos();
+    for (int drags = 0; drags < 3; ++drags) player.drag({0.5f, 0.75f}, {0.5f, 0.3f});
+    look("ftue_photo_end");
+    EXPECT_TRUE(seenWhole("ftueAvatar11.webp"));
+    player.tap("ftueAvatar11.webp");
+    player.tap("Continue");
+
+    player.tap("Skip");
+    player.until("What's your type?");
+    for (int drags = 0; drags < 3; ++drags) player.drag({0.5f, 0.75f}, {0.5f, 0.3f});
+    look("ftue_traits_end");
+    EXPECT_TRUE(seenWhole("Generous"));
+    player.tap("Generous");
+    EXPECT_TRUE(canContinue());
+}
+
 TEST_P(FirstTimeOnAnyPhone, AnAvatarFromTheClosetBecomesTheFirstSelectedPhoto) {
     startAtThePhotos();
     player.tap("Make your own");

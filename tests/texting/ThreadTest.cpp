@@ -1,5 +1,6 @@
 #include "Base/util/Encryption.h"
 #include "Base/util/FileHelpers.h"
+#include "engine/render/ClippingRectangleNode.h"
 #include "engine/scene/Node.h"
 #include "npcs/state/NPCState.h"
 #include "tests/texting/ChatTest.h"
@@ -157,10 +158,42 @@ TEST_F(Thread, SamsFirstChapterPlaysToItsEnd) {
     EXPECT_EQ(NPCState::get(kSam)->getConversationIndex(), 1);
 }
 
+template <class Kind>
+const Kind* ancestor(const engine::Node& node) {
+    for (const engine::Node* above = node.getParent(); above; above = above->getParent()) {
+        if (const auto* found = dynamic_cast<const Kind*>(above)) return found;
+    }
+    return nullptr;
+}
+
 class SmallThread : public Thread {
 protected:
     SmallThread() : Thread({750, 1334}) {}
 };
+
+TEST_F(SmallThread, AScrolledThreadShowsItsTopMessageClearOfTheHeader) {
+    std::string lines;
+    for (int i = 1; i <= 12; ++i) lines += line("Line number " + std::to_string(i) + " of a long evening.");
+    letSamWrite(lines + playerLine("Bye!"));
+    start(chattingWithSam());
+    greetSam();
+    player.until("Bye!");
+    player.drag({0.5f, 0.4f}, {0.5f, 0.62f});
+    player.wait(1);
+    screenshot("thread_scrolled");
+
+    // A bubble that passes behind the avatar is out of sight from its foot up.
+    const engine::Rect avatar = player.node("avatarNode").getWorldBoundingBox();
+    const auto* clip = ancestor<engine::ClippingRectangleNode>(player.node("Line number 1 *"));
+    ASSERT_NE(clip, nullptr);
+    const float middle = (avatar.minX() + avatar.maxX()) / 2;
+    EXPECT_FALSE(clip->showsChildrenAt({middle, avatar.minY()}));
+    EXPECT_TRUE(clip->showsChildrenAt({middle, avatar.minY() - avatar.size.height / 2}));
+
+    for (int drags = 0; drags < 2; ++drags) player.drag({0.5f, 0.3f}, {0.5f, 0.8f});
+    player.wait(1);
+    EXPECT_LE(player.node("Hey Sam").getWorldBoundingBox().maxY(), avatar.minY()) << "At the top, the first is whole";
+}
 
 TEST_F(SmallThread, APremiumReplyCostsItsPrice) {
     start(returningPlayer().matchedWith("Idris"));

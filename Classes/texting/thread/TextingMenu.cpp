@@ -11,6 +11,7 @@
 #include "Base/touch/ScrollableLayer.h"
 #include "Base/touch/TouchTests.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/ClippingRectangleNode.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "npcs/state/NPCState.h"
@@ -77,7 +78,9 @@ void TextingMenu::setAppearance() {
     scrollLayer_ = ScrollableLayer::create(ScrollDirection::Vertical);
     scrollLayer_->setTouchEnabled(false);
     scrollLayer_->setContentSize(getContentSize());
-    node("textingSpace").addChild(scrollLayer_);
+    bubbleClip_ = ClippingRectangleNode::create();
+    node("textingSpace").addChild(bubbleClip_);
+    bubbleClip_->addChild(scrollLayer_);
 
     Node& bubbleNode = node("bubbleSpace");
     changeNodeParent(*bubbleNode.getParent(), *scrollLayer_);
@@ -112,8 +115,12 @@ void TextingMenu::refreshScrollableArea() {
     // A thread that is shorter than the area stays at the bottom, where the layer would push it to the top.
     const float y = scrollLayer_->getPositionY();
     const Size header{0, HudHeader::get().getCurrentHeaderHeight()};
-    scrollLayer_->setScrollableArea(Director::get().getWinSize() - header);
+    const Size area = Director::get().getWinSize() - header;
+    scrollLayer_->setScrollableArea(area);
     scrollLayer_->scrollToPosition(0, y, 0, /*center=*/false, /*clamp=*/false);
+    // The header's avatar hangs below its band: a bubble that scrolls up goes out of sight at the avatar's foot, where
+    // it would pass behind it.
+    bubbleClip_->setClippingRegion({bubbleClip_->convertToNodeSpace(convertToWorldSpace(Vec2{})), area});
 }
 
 void TextingMenu::onEnter() {

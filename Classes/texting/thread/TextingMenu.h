@@ -183,6 +183,7 @@ private:
     const EmojiChoice* showOldMessage(StoryInstructionProfile& message);
 
     // The thread. The bubbles belong to the scene's tree.
+    engine::ClippingRectangleNode* bubbleClip_ = nullptr;
     ScrollableLayer* scrollLayer_ = nullptr;
     std::unique_ptr<BubbleStack> bubbles_;
     std::vector<TextingMediaBubble*> mediaBubbles_;
