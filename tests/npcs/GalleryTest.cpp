@@ -60,6 +60,9 @@ TEST_F(NPCGalleryOnASmallPhone, EveryTabOpensAndWhatStayedInViewIsReported) {
     startOwning({kLoaf});
     openProfile();
     expectToSee("1/3", "photos");
+    player.wait(3);
+    EXPECT_EQ(player.count("heartIcon_*"), 4 * player.count("lovePointsIcon"))
+        << "The little hearts over the top row, as they sway, stay inside the list";
 
     const std::pair<const char*, const char*> tabs[] = {{"tab_1", "VIDEOS"},       {"tab_2", "AUDIOS"},
                                                         {"tab_3", "ASPIRATIONS"},  {"tab_4", "PERSONAL INFO"},

@@ -35,7 +35,7 @@ protected:
     /// Square cells in as many columns as fit. The lengths are design points.
     struct Grid {
         float stride;
-        float topMargin;
+        float topMargin;  ///< With room for the love-point hearts that stand over the top row, which the list clips.
         float extraHeight;
     };
 

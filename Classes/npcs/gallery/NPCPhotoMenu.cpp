@@ -14,7 +14,7 @@ NPCPhotoMenu* NPCPhotoMenu::create(engine::Size size) {
 }
 
 void NPCPhotoMenu::setAppearance() {
-    addGrid(openProfile::npc().photos, {.stride = 235, .topMargin = 50, .extraHeight = 60});
+    addGrid(openProfile::npc().photos, {.stride = 235, .topMargin = 84, .extraHeight = 94});
 }
 
 BaseCollectibleCell* NPCPhotoMenu::createCell(int id, bool seen) const {

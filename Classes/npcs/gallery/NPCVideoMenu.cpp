@@ -12,7 +12,7 @@ NPCVideoMenu* NPCVideoMenu::create(engine::Size size) {
 }
 
 void NPCVideoMenu::setAppearance() {
-    addGrid(openProfile::npc().videos, {.stride = 355, .topMargin = 40, .extraHeight = 20});
+    addGrid(openProfile::npc().videos, {.stride = 355, .topMargin = 74, .extraHeight = 54});
 }
 
 BaseCollectibleCell* NPCVideoMenu::createCell(int id, bool seen) const {
