@@ -5,6 +5,9 @@
 #include "Base/saving/OrvaObjectFactory.h"
 #include "Base/util/JsonHelpers.h"
 #include "Base/util/TimeHelpers.h"
+#include "custom_dates/model/CustomDatesState.h"
+#include "dating_experiences/model/DatingExperienceCreationUIState.h"
+#include "dating_experiences/model/DatingExperienceState.h"
 #include "dating_show/event/DatingShowUIState.h"
 #include "engine/core/Files.h"
 #include "matching/deck/MatchState.h"
@@ -111,6 +114,8 @@ TEST_F(SavedState, WhatHoldsNothingIsWrittenAsNullOrLeftOut) {
     UIGameState& ui = UIGameState::get();
     MarketingState& marketing = MarketingState::get();
     NPCState npc;
+    const AutoManagedPtr<DatingExperienceState> experience(DatingExperienceState::create({.experienceId = 1}));
+    const DatingExperienceCreationUIState creation;
     const auto freshUI = [] { return std::make_unique<UIGameState>(); };
     const auto freshMarketing = [] { return std::make_unique<MarketingState>(); };
     const auto freshNPC = [] { return std::make_unique<NPCState>(); };
@@ -128,6 +133,16 @@ TEST_F(SavedState, WhatHoldsNothingIsWrittenAsNullOrLeftOut) {
          {}},
         {marketing, freshMarketing, {"inAppSegmentProfileId", "activeCreatorCodeData", "engagementCampaignsState"}, {}},
         {npc, freshNPC, {}, {"playerLook"}},
+        {CustomDatesState::get(),
+         [] { return std::make_unique<CustomDatesState>(); },
+         {},
+         {"activeConversationState", "activeNPCId"}},
+        {*experience, [] { return std::make_unique<DatingExperienceState>(); }, {}, {"activeConversationState"}},
+        {creation,
+         [] { return std::make_unique<DatingExperienceCreationUIState>(); },
+         {},
+         {"chosenNPCId", "chosenPlayerOutfitId", "chosenPlayerHairstyleId", "chosenNPCOutfitId",
+          "chosenConversationId"}},
     };
     for (const auto& place : places) {
         const std::string json = encoded(place.state);

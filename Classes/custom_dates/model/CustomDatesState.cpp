@@ -14,14 +14,14 @@ const FactoryRegister<CustomDatesState> registration("CustomDatesState");
 void CustomDatesState::listFields(FieldList& field) {
     field("startedTimestamp", startedTimestamp);
     field("lovePointsCollected", lovePointsCollected);
-    field("activeConversationState", activeConversationState);
+    field.unlessEmpty("activeConversationState", activeConversationState);
     field("boughtItems", boughtItems);
     field("boughtChoices", boughtChoices);
     field("datedNPCs", datedNPCs);
     field("notes", notes);
     field("PCOutfitId", PCOutfitId);
     field("PCHairstyleId", PCHairstyleId);
-    field("activeNPCId", activeNPCId);
+    field.unlessEmpty("activeNPCId", activeNPCId);
     field("activeMood", activeMood);
     field("activeDateId", activeDateId);
     field("NPCOutfitId", NPCOutfitId);

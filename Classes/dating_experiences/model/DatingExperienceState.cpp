@@ -88,7 +88,7 @@ void DatingExperienceState::listFields(FieldList& field) {
     field("chosenPCOutfitId", chosenPCOutfitId);
     field("chosenPCHairstyleId", chosenPCHairstyleId);
     field("chosenNPCOutfitId", chosenNPCOutfitId);
-    field("activeConversationState", activeConversationState);
+    field.unlessEmpty("activeConversationState", activeConversationState);
     field("notes", notes);
     field("boughtChoices", boughtChoices);
     field("accomplishedMilestones", accomplishedMilestones);

@@ -10,11 +10,11 @@ const FactoryRegister<DatingExperienceCreationUIState> creationRegistration("Dat
 }  // namespace
 
 void DatingExperienceCreationUIState::listFields(FieldList& field) {
-    field("chosenNPCId", chosenNPCId);
-    field("chosenPlayerOutfitId", chosenPlayerOutfitId);
-    field("chosenPlayerHairstyleId", chosenPlayerHairstyleId);
-    field("chosenNPCOutfitId", chosenNPCOutfitId);
-    field("chosenConversationId", chosenConversationId);
+    field.unlessEmpty("chosenNPCId", chosenNPCId);
+    field.unlessEmpty("chosenPlayerOutfitId", chosenPlayerOutfitId);
+    field.unlessEmpty("chosenPlayerHairstyleId", chosenPlayerHairstyleId);
+    field.unlessEmpty("chosenNPCOutfitId", chosenNPCOutfitId);
+    field.unlessEmpty("chosenConversationId", chosenConversationId);
     field("lastInteractionTimestamp", lastInteractionTimestamp);
 }
 
