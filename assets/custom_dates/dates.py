@@ -6,8 +6,8 @@ from assets.Base.art import scenery
 from assets.kit import *
 
 TAN, CHARCOAL, NAVY = "#B9855A", "#34303F", "#27365E"
-# The event runs from the start of 2026 to the start of 2038: always, for the sample.
-START, END = 1767225600, 2145916800
+# The event runs from the start of 2024 to the start of 2038: always, for the sample.
+START, END = 1704067200, 2145916800
 EVENT_PACK = 109
 ROOFTOP_DATE, PICNIC_DATE = 85001, 85002
 SPECIAL_OUTFIT = 14101
@@ -79,7 +79,7 @@ parameters({"customDates": {
     "lovePointsThreshold": 100, "dateIds": [ROOFTOP_DATE, PICNIC_DATE], "challengesReward": 50,
     "npcDescriptions": ["I know a place with the best view in town.", "Pick somewhere, and I'll bring the snacks."],
     "unlockEventProfileId": UNLOCK_PACKAGE, "specialOutfitId": SPECIAL_OUTFIT,
-    "offerPopup": {"gemsRewardLabelColor": "255, 247, 244", "gemsRewardLabelShadowColor": "43, 23, 64",
+    "offerPopup": {"gemsRewardLabelColor": "43, 23, 64", "gemsRewardLabelShadowColor": "255, 255, 255",
                    "timerLabelColor": "255, 194, 71", "headerSubtitleLabelColor": "201, 184, 224"}}})
 
 translations("es", {

@@ -66,6 +66,15 @@ TEST_F(CustomDates, PickingTheNPCTheDateTheMoodAndTheLooksStartsTheDate) {
     EXPECT_THAT(server.requests(RequestType::CustomDateAchievementUnlocked),
                 ElementsAre(HasField("achievementId", 86003)));
     EXPECT_TRUE(CustomDatesState::get().isDateWithMoodFinished(kRooftop, "Daring"));
+
+    openCard();
+    player.tap("Start a date");
+    player.tap("dateButton_0");
+    player.tap("datePin_85001");
+    player.until("Let's go!");
+    player.wait(1);
+    EXPECT_TRUE(player.sees("playedBefore_1"));
+    EXPECT_FALSE(player.sees("playedBefore_0"));
 }
 
 }  // namespace

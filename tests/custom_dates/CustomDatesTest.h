@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "Base/content/GameProfile.h"
+#include "Base/content/Parameters.h"
+#include "Base/values/ValueAccessors.h"
 #include "Base/hud/HudLayer.h"
 #include "Base/server/QRSTime.h"
 #include "Base/server/RequestType.h"
@@ -11,16 +13,15 @@
 #include "custom_dates/ui/CustomDateMenu.h"
 #include "npcs/state/ActiveNPCsState.h"
 #include "npcs/state/NPCState.h"
-#include "tests/support/GameTest.h"
+#include "tests/texting/ChatTest.h"
 #include "tests/support/Matchers.h"
 
 /// The custom-date event of the sample content: a rooftop dinner that 100 love points open and a picnic at 200, for
 /// matches at "Crush" (intimacy level 3) and above.
-class CustomDatesTest : public GameTest {
+class CustomDatesTest : public ChatTest {
 protected:
-    using GameTest::GameTest;
+    using ChatTest::ChatTest;
 
-    static constexpr int kSam = 1001, kNora = 1002, kIdris = 1005;
     static constexpr int kRooftop = 85001, kPicnic = 85002;
     static constexpr int kDatable = 3;
     static constexpr double kUntilEventsAreSent = 11;
@@ -33,6 +34,9 @@ protected:
                                                       QRSTime::currentTimeServer());
                 NPCState::get(npcId)->intimacyLevelIndex = level;
             }
+            // The event has started for this player already, so its progress stays.
+            CustomDatesState::get().startedTimestamp =
+                doubleForKey(Parameters::get().getSection("customDates"), "startTimestamp");
             CustomDatesState::get().lovePointsCollected = lovePoints;
         });
     }
@@ -41,6 +45,22 @@ protected:
     void openCard() {
         HudLayer::get().showTab(CustomDateMenu::create(/*big=*/true));
         player.wait(1);
+    }
+
+    /// From the card's start button through the rooftop's closets, in the first look of each, into its story.
+    void setUpTheRooftopDate(std::string_view mood = "Romantic") {
+        openCard();
+        player.tap("Start a date");
+        player.tap("dateButton_0");
+        player.tap("datePin_85001");
+        player.tap(mood);
+        player.tap("Let's go!");
+        player.tap("Wear this");
+        player.until("Wear this");
+        player.tap("Wear this");
+        player.tap("Tap to continue");
+        player.tap("Wear this");
+        readUntil("What do you do?");
     }
 
     std::vector<engine::ValueMap> sent(RequestType type) {

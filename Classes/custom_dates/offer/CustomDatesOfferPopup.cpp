@@ -1,6 +1,5 @@
 #include "custom_dates/offer/CustomDatesOfferPopup.h"
 
-#include "Base/animation/AnimationController.h"
 #include "Base/content/Parameters.h"
 #include "Base/localization/LocalizedText.h"
 #include "Base/values/ValueAccessors.h"
@@ -78,8 +77,8 @@ void CustomDatesOfferPopup::updateOfferDuration() {
 }
 
 void CustomDatesOfferPopup::onEnter() {
+    // It rises in as every popup does.
     InAppMenuHandler::onEnter();
-    AnimationController::animatePopupAppear(rootNode(), 0.3f);
     AnalyticsController::offerShown("UnlockCustomDate", placement_, package_ ? package_->getProductId() : "",
                                     package_ ? std::optional(package_->getPriceInDollars()) : std::nullopt);
 }

@@ -68,7 +68,11 @@ void CustomDateMenu::infoClicked() {
 }
 
 void CustomDateMenu::setAppearance() {
-    createClippingNodeForProgress(node("progressNode"), node<Sprite>("heartMask"), node("fillNode"), 0);
+    // The mask shapes the fill, and is not drawn itself.
+    Sprite& mask = node<Sprite>("heartMask");
+    const AutoManagedPtr<Sprite> kept(&mask);
+    mask.removeFromParent(/*cleanup=*/false);
+    createClippingNodeForProgress(node("progressNode"), mask, node("fillNode"), 0);
     AnimationController::scheduleLongTimer(node<Label>("clockString"),
                                            [] { return CustomDateController::get().getTimeUntilEnd(); });
     refreshAppearance();

@@ -113,12 +113,12 @@ layout("PickMoodMenu", node("rootNode", popup_frame(
 layout("DateLockedMenu", node("rootNode", popup_frame(
     None, disc(None, 160, icon(None, "lock", 80), color=INK_SOFT, at=(MID, FULL - 120)),
     heading("titleLabel", size=(FULL - 2 * MARGIN, 64), at=(MID, FULL - 250)),
-    node(None, heart_icon(None, 60, at=(MID - 110, MID)),
+    node(None, heart_icon(None, 60, at=(MID - 160, MID)),
          label("collectedLovePoints", font=BOLD, font_size=DISPLAY, size=(220, 80), at=(MID + 20, MID)),
          size=(FULL, 90), at=(MID, FULL - 350)),
     body_text("collectMoreLabel", height=100, at=(MID, 230)),
     primary_button(None, "okClicked", "OK", at=(MID, 90)),
-    height=640, at=(MID, 420))))
+    height=620, at=(MID, 340))))
 
 translations("es", {"texts": {
     "Who will you take on a date?": "¿A quién llevarás a una cita?",

@@ -1,0 +1,132 @@
+#include "Base/content/Parameters.h"
+#include "custom_dates/offer/CustomDateOfferController.h"
+#include "shell/state/PlayerState.h"
+#include "tests/custom_dates/CustomDatesTest.h"
+
+using testing::AllOf, testing::ElementsAre, testing::IsEmpty, testing::SizeIs;
+
+namespace {
+
+using CustomDateUnlocks = CustomDatesTest;
+
+TEST_F(CustomDateUnlocks, TheOfferOfALockedEventCreditsItsGemsDressesThePlayerAndOpensTheEvent) {
+    start(dating({{kSam, kDatable}}));
+    openCard();
+    player.tap("Start a date");
+    player.until("Date night pass");
+    player.wait(1);
+    screenshot("custom_date_offer");
+    player.back();
+    player.wait(1);
+    EXPECT_TRUE(player.sees("Date night pass")) << "the back key leaves the offer open";
+
+    player.tap("purchaseButton");
+    player.tap("Pay");
+    player.untilGone("Date night pass");
+    EXPECT_EQ(player.gems(), 100 + 250);
+    EXPECT_EQ(PlayerState::get().outfitProfileId, 14101);
+    EXPECT_FALSE(CustomDateController::get().isEventLocked(0));
+    EXPECT_THAT(sent(RequestType::InAppProductPurchased), ElementsAre(HasField("placement", "CustomDate")));
+
+    restart();
+    EXPECT_FALSE(CustomDateController::get().isEventLocked(0));
+    EXPECT_FALSE(CustomDateController::get().isDateLocked(kPicnic, 0)) << "the offer opens every date";
+    EXPECT_EQ(player.gems(), 350);
+}
+
+TEST_F(CustomDateUnlocks, TheLastLovePointsOfAChatOpenTheEventAndTheNextPinShowsHowFarItIs) {
+    start(dating({{kSam, kDatable}}, 97));
+    EXPECT_TRUE(CustomDateController::get().isEventLocked(0));
+    EXPECT_TRUE(CustomDateController::get().isActive());
+    openChat();
+    player.tap("That's a very literate elbow.");
+    for (int taps = 0; taps < 10 && CustomDateController::get().getLovePointsCollected() < 100; ++taps) {
+        if (player.sees("Tap to open your gift")) player.tap("Tap to open your gift");
+        player.wait(1);
+    }
+    EXPECT_EQ(CustomDateController::get().getLovePointsCollected(), 100);
+    // The new status brings its gift.
+    readUntil("rewardAmount");
+    player.untilGone("AnimatedIntimacyGift");
+    EXPECT_FALSE(CustomDateController::get().isEventLocked(0));
+    leaveChat();
+
+    openCard();
+    player.tap("Start a date");
+    player.tap("dateButton_0");
+    player.tap("datePin_85002");
+    player.until("Collect more to unlock Picnic in the park!");
+    player.wait(1);
+    screenshot("custom_date_locked_date");
+    EXPECT_EQ(player.textOf("collectedLovePoints"), "100/200");
+    player.tap("OK");
+    player.untilGone("collectedLovePoints");
+    player.wait(1);
+    EXPECT_TRUE(player.sees("Where shall we go?"));
+    EXPECT_TRUE(player.sees("datePin_85001") && player.sees("datePin_85002"));
+}
+
+TEST_F(CustomDateUnlocks, WhatWasChosenAndTheDateBeingReadSurviveLeavingAndARestart) {
+    start(dating({{kSam, kDatable}}, 100));
+    openCard();
+    player.tap("Start a date");
+    player.tap("dateButton_0");
+    player.tap("datePin_85001");
+    player.tap("Romantic");
+    player.tap("Let's go!");
+    player.tap("Wear this");
+    player.until("Wear this");
+    player.wait(1);
+    player.tap("exitButton");
+    player.untilGone("Wear this");
+    EXPECT_FALSE(CustomDateController::get().inDateCreationScreen);
+
+    restart();
+    openCard();
+    player.tap("Resume your date");
+    player.until("Wear this");
+    player.wait(1);
+    screenshot("custom_date_resumed_hairstyle");
+    EXPECT_TRUE(player.sees("Just as you are")) << "the player's own hairstyle comes first";
+    player.tap("Wear this");
+    player.tap("Tap to continue");
+    player.tap("Wear this");
+    readUntil("What do you do?");
+    player.tap("backButton");
+    player.wait(2);
+    EXPECT_THAT(sent(RequestType::CustomDatePaused),
+                ElementsAre(AllOf(HasField("NPCId", kSam), HasField("dateId", kRooftop))));
+
+    restart();
+    openCard();
+    screenshot("custom_date_card_resume");
+    EXPECT_TRUE(player.sees("Resume your date"));
+    player.tap("Resume your date");
+    readUntil("Make a wish on the first star.");
+}
+
+TEST_F(CustomDateUnlocks, AWindowThatClosesDuringADateLetsItEndAndThenSaysTimesUpOnce) {
+    start(dating({{kSam, kDatable}}, 100));
+    setUpTheRooftopDate();
+    // As a new configuration would have it.
+    engine::ValueMap& event = Parameters::get().parameterMaps["parameters"]["customDates"].asValueMap();
+    event["endTimestamp"] = QRSTime::currentTimeServer() + 60;
+    CustomDateController::get().importParameters();
+    CustomDateController::get().onEnterForeground();
+    player.wait(90);
+    EXPECT_FALSE(CustomDateController::get().isActive());
+    EXPECT_FALSE(player.sees("Time’s up!")) << "the date goes on to its end";
+
+    player.tap("Steal a bite of dessert.");
+    readUntil("Time’s up!");
+    screenshot("custom_date_times_up");
+    EXPECT_TRUE(player.sees("Darav Ozev is no longer available."));
+    player.tap("Ok");
+    player.untilGone("Time’s up!");
+    openChat();
+    leaveChat();
+    player.wait(2);
+    EXPECT_FALSE(player.sees("Time’s up!"));
+}
+
+}  // namespace
