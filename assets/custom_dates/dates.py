@@ -55,14 +55,14 @@ def pin(date_id, glyph_name, color):
 
 records("customDates", [
     {"profileId": ROOFTOP_DATE, "title": "Rooftop dinner", "description": "A table for two above the city lights.",
-     "locationBackground": picture(f"{ROOFTOP_DATE}_location.webp", scenery.ROOFTOP.resized(560, 300, (220, 180, 560, 300))),
+     "locationBackground": picture(f"{ROOFTOP_DATE}_location.webp", scenery.ROOFTOP.resized(560, 220, (220, 200, 560, 220))),
      "pinIcon": pin(ROOFTOP_DATE, "moon", VIOLET), "conversationId": 11001, "lovePointsThreshold": 100,
      "positionX": -150, "positionY": 190, "PCOutfits": [14102, 14002], "PCHairstyles": [27108, 27110],
      "NPCOutfits": {"female": [14203], "male": {"0": [14201]}},
      "moods": [mood("sparkle", CORAL, "Romantic", "Candles, the skyline and nowhere else to be.", 2),
                mood("flame", PEACH, "Daring", "Dessert first, and secrets after.", 3)]},
     {"profileId": PICNIC_DATE, "title": "Picnic in the park", "description": "A basket, a blanket and a long afternoon.",
-     "locationBackground": picture(f"{PICNIC_DATE}_location.webp", scenery.PARK.resized(560, 300, (220, 380, 560, 300))),
+     "locationBackground": picture(f"{PICNIC_DATE}_location.webp", scenery.PARK.resized(560, 220, (220, 420, 560, 220))),
      "pinIcon": pin(PICNIC_DATE, "heart", GREEN), "conversationId": 11002, "lovePointsThreshold": 200,
      "positionX": 150, "positionY": -170, "PCOutfits": [14103, 14004], "PCHairstyles": [27104, 27105],
      "NPCOutfits": {"female": [14204], "male": {"0": [14202], "1": [14202]}},

@@ -34,6 +34,17 @@ TEST_F(CustomDateUnlocks, TheOfferOfALockedEventCreditsItsGemsDressesThePlayerAn
     EXPECT_EQ(player.gems(), 350);
 }
 
+TEST_F(CustomDateUnlocks, APurchaseThatTheStoreConfirmsLateCountsForHalfAMinuteAfterTheEnd) {
+    start(dating({{kSam, kDatable}}));
+    CustomDateOfferController& offer = *CustomDateOfferController::get();
+    const double end = CustomDateController::get().getEndTimestamp();
+    EXPECT_FALSE(offer.onOfferBought("gems_100", end - 60)) << "another product";
+    EXPECT_FALSE(offer.onOfferBought("custom_date_unlock", end + 31));
+    EXPECT_TRUE(CustomDateController::get().isEventLocked(0));
+    EXPECT_TRUE(offer.onOfferBought("custom_date_unlock", end + 29));
+    EXPECT_FALSE(CustomDateController::get().isEventLocked(0));
+}
+
 TEST_F(CustomDateUnlocks, TheLastLovePointsOfAChatOpenTheEventAndTheNextPinShowsHowFarItIs) {
     start(dating({{kSam, kDatable}}, 97));
     EXPECT_TRUE(CustomDateController::get().isEventLocked(0));

@@ -18,6 +18,7 @@
 #include "shell/state/PlayerState.h"
 #include "shell/state/PlayerStateController.h"
 #include "shell/state/UIGameState.h"
+#include "store/offers/OfferWindow.h"
 #include "store/offers/OffersController.h"
 #include "store/products/BasicGemsOfferProfile.h"
 
@@ -55,8 +56,9 @@ const BaseOfferProfile* CustomDateOfferController::getOfferProfile() const {
 
 bool CustomDateOfferController::isActiveWithinBonusTime(double time, double grace) const {
     const CustomDateController& event = CustomDateController::get();
-    return !event.isOfferBoughtForCurrentEvent() && event.isEnabled() && event.getStartTimestamp() <= time &&
-           time < event.getEndTimestamp() + grace && event.hasValidNPCToDate() && event.isEventLocked(time);
+    const OfferWindow window{.start = event.getStartTimestamp(), .end = event.getEndTimestamp()};
+    return !event.isOfferBoughtForCurrentEvent() && event.isEnabled() && window.contains(time, grace) &&
+           event.hasValidNPCToDate() && event.isEventLocked(time);
 }
 
 bool CustomDateOfferController::isActive() const {
@@ -87,7 +89,7 @@ QELLayer* CustomDateOfferController::createFeaturedPackageBannerCell() {
 
 const BasicGemsOfferProfile* CustomDateOfferController::getOfferProfileFromProductId(std::string_view productId,
                                                                                      double time) const {
-    if (!isActiveWithinBonusTime(time, kPurchaseGraceSeconds)) return nullptr;
+    if (!isActiveWithinBonusTime(time, kOfferPurchaseGraceSeconds)) return nullptr;
     const BasicGemsOfferProfile* package = BasicGemsOfferProfile::find(unlockEventProfileId_);
     return package && package->getProductId() == productId ? package : nullptr;
 }

@@ -9,15 +9,13 @@ class BasicGemsOfferProfile;
 /// itself: the event card's start button opens its popup, and the gem shop shows its cell.
 class CustomDateOfferController : public BaseOfferController {
 public:
-    /// The grace after the event's end in which a purchase of the package still counts.
-    static constexpr double kPurchaseGraceSeconds = 30;
-
     static BaseOfferController* create();
     /// Null when the offers have none.
     static CustomDateOfferController* get();
 
     int getSpecialOutfitId() const { return specialOutfitId_; }
-    /// The offer could be bought at that time, `grace` seconds after the event's end included.
+    /// The offer could be bought at that time, `grace` seconds after the event's end included. A purchase is judged
+    /// with the offers' grace for late confirmations.
     bool isActiveWithinBonusTime(double time, double grace) const;
     /// The package, when the product is its own and the offer could be bought at that time.
     const BasicGemsOfferProfile* getOfferProfileFromProductId(std::string_view productId, double time) const;

@@ -34,7 +34,7 @@ def card(name, height, big):
         "rootNode",
         panel(None, sprite(None, picture("109_custom_date_card.webp", Drawing(
             POPUP_WIDTH, 820, rect(0, 0, POPUP_WIDTH, 820, linear(PLUM_RAISED, "#5A2C74", to=(1, 1)), RADIUS),
-            sparkles((600, 740, 44), (540, 690, 22), (80, 120, 26), color=GOLD))), size=FILL), color=PLUM_RAISED),
+            sparkles((70, 110, 30), (120, 60, 18), color=GOLD))), size=FILL), color=PLUM_RAISED),
         sprite(None, picture("109_title_custom_date_small.webp", Drawing(
             420, 70, lettering("Darav Ozev", 210, 52, 52, GOLD))), at=(MID, FULL - 60)),
         badge(None, label_name="clockString", color=PLUM, size=(240, 48), at=(FULL - 150, FULL - 130)),
@@ -49,7 +49,7 @@ def card(name, height, big):
         label("dateNameLabel", font=BOLD, color=GOLD, size=(300, 48), at=(text_x, FULL - (200 if big else 130)), **words),
         panel("bubble", label("bubbleLockedLabel", "Earn love points in your chats", font_size=SMALL, color=INK, size=(FULL - 24, FULL)),
               label("bubbleAllUnlockedLabel", "Pick a date and a mood", font_size=SMALL, color=INK, size=(FULL - 24, FULL)),
-              color=CREAM, size=(320, 96), at=(text_x + 150, FULL - (410 if big else 260))),
+              color=CREAM, size=(300, 96), at=(text_x + 130, FULL - (410 if big else 260))),
         menu(None,
              button("startButton", "startDateClicked", None,
                     label("startButtonLabel", "Start a date", font=BOLD, font_size=LARGE, color=WHITE, size=(FULL - 40, 60)),

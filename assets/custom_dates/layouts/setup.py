@@ -67,7 +67,7 @@ date_pin = image_button(
     sprite("datePinIcon", picture("109_custom_date_pin_default.webp", Drawing(
         120, 120, circle(60, 60, 58, CORAL), glyph("pin", 60, 60, 66))), at=(MID, 112)),
     progress("datePinFill", pin_ring, radial=True, percentage=0, at=(MID, 112), scale=0.9),
-    size=(150, 180), visible=False)
+    size=(150, 180), anchor="bottom", visible=False)
 
 layout("ChooseCustomDateMenu", node(
     "rootNode", at=(0, 0), anchor="bottom_left", *[
@@ -97,18 +97,18 @@ def mood_button(i):
              size=(260, 44), at=(MID, 40), visible=False),
         node(f"playedBefore_{i}", disc(None, 52, icon(None, "check", 30), color=GREEN), size=52, at=(FULL - 28, FULL - 28),
              visible=False),
-        selected=mood_selected, size=MOOD_BUTTON, at=(x, 310), tag=i)
+        selected=mood_selected, size=MOOD_BUTTON, at=(x, 290), tag=i)
 
 
 layout("PickMoodMenu", node("rootNode", popup_frame(
     None,
     sprite("locationBackground", picture("109_custom_date_location.webp", Drawing(
-        560, 300, rect(0, 0, 560, 300, linear(PLUM, CORAL), RADIUS))), at=(MID, FULL - 175), size=(560, 300)),
-    heading("titleLabel", size=(FULL - 2 * MARGIN, 64), at=(MID, FULL - 365)),
-    body_text("descriptionLabel", height=70, at=(MID, FULL - 425)),
+        560, 220, rect(0, 0, 560, 220, linear(PLUM, CORAL), RADIUS))), at=(MID, FULL - 140), size=(560, 220)),
+    heading("titleLabel", size=(FULL - 2 * MARGIN, 64), at=(MID, FULL - 290)),
+    body_text("descriptionLabel", height=70, at=(MID, FULL - 348)),
     menu(None, mood_button(0), mood_button(1),
          button("goButton", "goClicked", "Let's go!", at=(MID, 90))),
-    height=900, at=(MID, 520))))
+    height=820, at=(MID, 480))))
 
 layout("DateLockedMenu", node("rootNode", popup_frame(
     None, disc(None, 160, icon(None, "lock", 80), color=INK_SOFT, at=(MID, FULL - 120)),

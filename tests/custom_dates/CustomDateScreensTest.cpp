@@ -1,0 +1,95 @@
+#include "Base/layout/QELLayer.h"
+#include "custom_dates/offer/CustomDateOfferController.h"
+#include "tests/custom_dates/CustomDatesTest.h"
+
+using engine::Size;
+
+namespace {
+
+/// Every screen of the event, on a tall phone and on a short one, each kept within the margins.
+class CustomDateScreens : public CustomDatesTest, public testing::WithParamInterface<Size> {
+protected:
+    CustomDateScreens() : CustomDatesTest(GetParam()) {}
+
+    void shot(const std::string& name) {
+        player.wait(1);
+        screenshot("custom_date_" + name + "_" + std::to_string(static_cast<int>(GetParam().height)));
+    }
+
+    /// A button keeps to the screen, clear of its lower margin.
+    void expectInSight(std::string_view name) {
+        const engine::Rect box = player.node(name).getWorldBoundingBox();
+        EXPECT_GE(box.minY(), QELLayer::scaled(16)) << name;
+        EXPECT_LE(box.maxY(), static_cast<float>(GetParam().height)) << name;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Phones, CustomDateScreens, testing::Values(Size(828, 1792), Size(750, 1334)),
+                         [](const auto& info) { return info.index == 0 ? "Tall" : "Short"; });
+
+TEST_P(CustomDateScreens, EveryStepOfTheRoadFitsTheScreen) {
+    start(dating({{kSam, kDatable}, {kNora, kDatable - 1}}, 100));
+    openCard();
+    shot("card");
+    player.tap("infoButton");
+    player.until("descriptionNode");
+    shot("info");
+    player.tap("closeButton");
+    player.untilGone("descriptionNode");
+
+    player.tap("Start a date");
+    player.until("Who will you take on a date?");
+    shot("choose_npc");
+    expectInSight("keepSwipingButton");
+    player.tap("Nora Callahan");
+    player.until("LowIntimacyLevelPopup");
+    shot("low_intimacy");
+    player.tap("Keep chatting");
+    player.untilGone("LowIntimacyLevelPopup");
+
+    player.tap("dateButton_0");
+    player.until("Where shall we go?");
+    shot("map");
+    player.tap("datePin_85002");
+    player.until("collectedLovePoints");
+    shot("locked_date");
+    expectInSight("OK");
+    player.tap("OK");
+    player.untilGone("collectedLovePoints");
+    player.wait(1);
+    player.tap("datePin_85001");
+    player.until("Let's go!");
+    shot("mood");
+    expectInSight("goButton");
+    player.tap("Romantic");
+    player.tap("Let's go!");
+    player.until("Wear this");
+    shot("closet");
+    player.tap("Wear this");
+    player.until("Wear this");
+    player.tap("Wear this");
+    player.until("PCToNPCClosetTransitionMenu");
+    shot("pc_to_npc");
+    player.tap("Tap to continue");
+    player.until("Wear this");
+    player.tap("Wear this");
+    player.until("CustomDateClosetCompletedTransitionMenu");
+    shot("transition");
+}
+
+TEST_P(CustomDateScreens, TheOfferAndItsShopCellFitTheScreen) {
+    start(dating({{kSam, kDatable}}));
+    openCard();
+    player.tap("Start a date");
+    player.until("Date night pass");
+    shot("offer");
+    expectInSight("purchaseButton");
+    player.tap("closeButton");
+    player.untilGone("CustomDatesOfferPopup");
+    player.tap("Shop");
+    player.scrollTo("buyBtnOffer");
+    shot("shop_cell");
+    EXPECT_TRUE(player.sees("$4.99") || player.sees("€4.99"));
+}
+
+}  // namespace
