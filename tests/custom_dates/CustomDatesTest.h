@@ -4,17 +4,17 @@
 
 #include "Base/content/GameProfile.h"
 #include "Base/content/Parameters.h"
-#include "Base/values/ValueAccessors.h"
 #include "Base/hud/HudLayer.h"
 #include "Base/server/QRSTime.h"
 #include "Base/server/RequestType.h"
+#include "Base/values/ValueAccessors.h"
 #include "custom_dates/control/CustomDateController.h"
 #include "custom_dates/model/CustomDatesState.h"
 #include "custom_dates/ui/CustomDateMenu.h"
 #include "npcs/state/ActiveNPCsState.h"
 #include "npcs/state/NPCState.h"
-#include "tests/texting/ChatTest.h"
 #include "tests/support/Matchers.h"
+#include "tests/texting/ChatTest.h"
 
 /// The custom-date event of the sample content: a rooftop dinner that 100 love points open and a picnic at 200, for
 /// matches at "Crush" (intimacy level 3) and above.
