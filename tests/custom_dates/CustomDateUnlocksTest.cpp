@@ -57,7 +57,8 @@ TEST_F(CustomDateUnlocks, TheLastLovePointsOfAChatOpenTheEventAndTheNextPinShows
     }
     EXPECT_EQ(CustomDateController::get().getLovePointsCollected(), 100);
     // The new status brings its gift.
-    readUntil("rewardAmount");
+    readUntil("Tap anywhere to collect");
+    player.tap("Tap anywhere to collect");
     player.untilGone("AnimatedIntimacyGift");
     EXPECT_FALSE(CustomDateController::get().isEventLocked(0));
     leaveChat();
