@@ -1,6 +1,7 @@
 // What other features call here but is not built yet. Each body answers as if the feature were switched off.
 
 #include "Base/saving/FieldList.h"
+#include "dating_show/event/DatingShowBanner.h"
 #include "dating_show/event/DatingShowController.h"
 #include "dating_show/event/DatingShowMatchCard.h"
 #include "dating_show/event/DatingShowState.h"
@@ -52,5 +53,13 @@ void DatingShowLoveMeter::animateHide() {}
 
 void DatingShowLoveMeter::animateLovePointsCollect(int) {}
 DatingShowLoveMeter* DatingShowLoveMeter::create(int, int) {
+    return nullptr;
+}
+
+bool DatingShowController::shouldShowMiniGameBanner() const {
+    return false;
+}
+
+DatingShowBanner* DatingShowBanner::create(bool) {
     return nullptr;
 }

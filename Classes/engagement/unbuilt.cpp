@@ -18,6 +18,7 @@ void EngagementCampaignsController::gemsSpent(int) {}
 void EngagementCampaignsController::conversationFinished() {}
 void EngagementCampaignsController::highestIntimacyStatusReached() {}
 void EngagementCampaignsController::cancelShowingLevelUpMenu() {}
+void EngagementCampaignsController::fanGiftsMegaLevelReached() {}
 bool EngagementCampaignsController::showTutorialIfPossible() {
     return false;
 }

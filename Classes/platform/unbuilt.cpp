@@ -97,6 +97,7 @@ void CreatorCodesShopSection::addSelectableMenus(ScrollableLayer&) {}
 void InGameNotificationController::onAspirationMissed(const NPCProfile&) {}
 
 void InGameNotificationController::removeStoryNotificationForNPC(int) {}
+void InGameNotificationController::onFanGiftsAvailable() {}
 
 void InGameNotificationController::newCustomDateUnlocked(bool) {}
 

@@ -17,6 +17,8 @@ public:
 
     void tryOpenIntroMenu();
     bool shouldShowNotificator() const;
+    /// The show wants its banner in the mini-games tab.
+    bool shouldShowMiniGameBanner() const;
     /// Nothing when the show has no such chapter.
     std::optional<int> getConversationIdForIndex(int chapterIndex) const;
 

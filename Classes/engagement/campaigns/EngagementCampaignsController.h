@@ -16,6 +16,8 @@ public:
     void conversationFinished();
     void highestIntimacyStatusReached();
     void cancelShowingLevelUpMenu();
+    /// A fan-gifts game has reached a mega level.
+    void fanGiftsMegaLevelReached();
     /// True when the tutorial is shown.
     bool showTutorialIfPossible();
 

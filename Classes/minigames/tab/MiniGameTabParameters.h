@@ -4,9 +4,11 @@
 
 #include "Base/hud/tabs/BaseTabParameters.h"
 
-/// How to open the mini-games tab.
+/// How another feature opens the mini-games tab. Built on the caller's stack and passed by pointer; the tab takes the
+/// callback out of it.
 struct MiniGameTabParameters : BaseTabParameters {
+    /// False shows the column of banners without its fade-in.
     bool playEnterAnimation = true;
-    /// Runs once the tab is on screen.
-    std::function<void()> enterCallback;
+    /// Runs each time the tab's screen enters the scene; may be empty.
+    mutable std::function<void()> enterCallback;
 };

@@ -31,4 +31,6 @@ public:
     void onAchievementLevelCompleted(const Achievement& achievement);
     /// The banner of a trait that an achievement granted.
     void onTraitUnlocked(const TraitProfile& trait);
+    /// The banner that a free fan-gifts game is waiting.
+    void onFanGiftsAvailable();
 };

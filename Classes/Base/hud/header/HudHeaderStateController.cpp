@@ -16,7 +16,7 @@
 #include "dating_experiences/ui/DatingExperiencesHeader.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Menu.h"
-#include "minigames/memory/MemoryGameMenuHeader.h"
+#include "minigames/memory/ui/MemoryGameMenuHeader.h"
 #include "story/dating/RegularDatingController.h"
 #include "story/scene/ConversationMenuHeader.h"
 #include "story/scene/bubbles/HintBubble.h"

@@ -1,0 +1,171 @@
+"""The fan gifts' card game, drawn for the full height of the screen, and its fail menu and popup."""
+from assets.kit import *
+from assets.minigames.art.pictures import FAN_CARD
+
+CELL = (278, 388)
+CARDS_MIDDLE = 800
+BOXES = 7
+BOX = 88
+WHEEL_Y = FULL - 200
+WHEEL = [(-300, 0.8), (-190, 1.3), (-80, 1), (20, 0.9), (110, 0.8), (190, 0.7), (260, 0.6), (330, 0.5)]
+SETS = {"basic": "card_basic", "special": "card_special", "mega": "card_mega"}
+BUBBLE = picture("fan_gifts_bubble.webp", Drawing(360, 120, rect(0, 0, 360, 100, WHITE, 36),
+                                                  polygon([(40, 90), (20, 120), (90, 98)], WHITE)))
+
+
+def game_card(index):
+    """A card's button; the body inside it is what flies and turns."""
+    column, row = index % 2, index // 2
+    at = (MID + (column - 0.5) * CELL[0], CARDS_MIDDLE + (0.5 - row) * CELL[1])
+    sets = [node(f"{prefix}Card_{index}",
+                 sprite(f"{prefix}CardFront_{index}", f"{stem}_front.webp", visible=False),
+                 sprite(f"{prefix}CardBack_{index}", f"{stem}_back.webp"),
+                 size=FAN_CARD, visible=prefix == "basic") for prefix, stem in SETS.items()]
+    badge_node = node(f"doubleRewardNode_{index}",
+                      sprite(f"arrowShadow_{index}", picture("fan_gifts_x2_shadow.webp", Drawing(
+                          90, 40, soft(6, ellipse(45, 20, 36, 10, NIGHT, opacity=0.5)))), at=(MID, 0), visible=False),
+                      node(f"doubleRewardBg_{index}", disc(None, 80, color=GOLD),
+                           label(None, "x2", font=BOLD, font_size=LARGE, color=PLUM, size=(70, 50)), size=80),
+                      node(f"doubleRewardArrowNode_{index}", icon(None, "up", 40, CORAL), size=40, at=(MID + 40, MID + 30)),
+                      size=(100, 100), at=(FULL - 20, FULL - 20), visible=False)
+    body = node(f"card_{index}", sets,
+                sprite(f"basicCardFrontFail_{index}", "card_fail_front.webp", visible=False),
+                node(f"iconNode_{index}", size=(120, 120), at=(MID, MID + 30)),
+                label(f"cardLabel_{index}", "", font=BOLD, font_size=LARGE, color=INK, size=(170, 56), at=(MID, 56)),
+                badge_node, size=FAN_CARD)
+    return touch_area(f"cardButton_{index}", "cardClicked", body, size=FAN_CARD, at=at, tag=index)
+
+
+def wheel():
+    slots = []
+    for slot, (x, scale) in enumerate(WHEEL):
+        name = "passedLevelLabel" if slot == 0 else f"levelLabel_{slot - 1}"
+        slots.append(label(name, str(slot), font=BOLD, font_size=HEADING, color=WHITE, size=(90, 60),
+                           at=(MID + x, WHEEL_Y), scale=scale))
+        if slot > 0:
+            slots.append(disc(f"megaLevelHighlight_{slot - 1}", 76, color=GOLD, at=(MID + x, WHEEL_Y), scale=scale,
+                              opacity=160, visible=False, zOrder=-1))
+            slots.append(disc(f"specialLevelHighlight_{slot - 1}", 76, color=TEAL, at=(MID + x, WHEEL_Y), scale=scale,
+                              opacity=160, visible=False, zOrder=-1))
+    track = panel(None, color=PLUM_RAISED, radius=40, size=(700, 92), at=(MID, WHEEL_Y), opacity=220, zOrder=-2)
+    pointer = disc(None, 100, color=CORAL, at=(MID - 190, WHEEL_Y), zOrder=-1)
+    return [track, pointer, *slots, node("offScreenPosition", size=1, at=(MID - 460, WHEEL_Y))]
+
+
+def sign(name, label_name, color, text):
+    return node(name, panel(None, color=color, radius=24),
+                label(None, text, font=BOLD, font_size=SMALL, color=WHITE, size=(150, 36), at=(MID, FULL - 28)),
+                label(label_name, "10", font=BOLD, font_size=HEADING, color=WHITE, size=(120, 56), at=(MID, 40)),
+                size=(170, 120), at=(FULL - 130, FULL - 320))
+
+
+def box(index):
+    x = MID + (index - (BOXES - 1) / 2) * (BOX + 8)
+    return node(None,
+                sprite(None, "fan_gifts_box.webp"),
+                sprite(f"fullBox_{index}", "fan_gifts_box_full.webp", visible=False),
+                node(f"boxIconNode_{index}", size=(64, 64)),
+                label(f"rewardCount_{index}", "", font=BOLD, font_size=SMALL, color=WHITE, size=(BOX, 36), at=(MID, -20)),
+                touch_area(f"rewardBoxButton_{index}", "rewardBoxClicked", size=BOX, tag=index),
+                size=BOX, at=(x, 330))
+
+
+def missed(slot):
+    return sprite(f"missedReward_{slot}", "card_basic_front.webp",
+                  node(f"iconNodeMissed_{slot}", size=(110, 110), at=(MID, MID + 30)),
+                  label(f"iconLabelMissed_{slot}", "", font=BOLD, font_size=LARGE, color=INK, size=(180, 56), at=(MID, 56)),
+                  sprite(f"failMissed_{slot}", "card_fail_mark.webp", at=(FULL - 30, FULL - 30), visible=False),
+                  at=(100 + slot * 200, MID), scale=0.8)
+
+
+layout("FanGiftsMenu",
+       node("rootNode",
+            backdrop(None, top="#3B1C57", bottom=NIGHT),
+            sprite("modelBackground", "fan_gifts_background.webp", at=(MID, FULL), anchor="top"),
+            sprite("logo", "logo_placeholder.webp", at=(MID - 250, FULL - 300), scale=0.5),
+            wheel(),
+            node(None, gem_icon("jackpotReward", 64, at=(50, MID)),
+                 label("jackpotAmount", "+10", font=BOLD, font_size=LARGE, color=GOLD, align="left", size=(130, 50),
+                       at=(90, MID), anchor="left"),
+                 [sprite(f"jackpotBg_{i}", "fan_gifts_jackpot_slot.webp", at=(250 + i * 84, MID), scale=0.8) for i in range(3)],
+                 size=(480, 100), at=(MID - 40, FULL - 320)),
+            sign("megaLevelBackground", "megaNumberLabel", "#C9901E", "MEGA LEVEL"),
+            sign("specialLevelBackground", "specialNumberLabel", TEAL, "SPECIAL LEVEL"),
+            node("hiddenLevelBackgroundPosition", size=1, at=(FULL + 200, FULL - 320)),
+            node("rightBackground",
+                 panel(None, color=PLUM_RAISED, radius=POPUP_RADIUS, opacity=230),
+                 [box(index) for index in range(BOXES)],
+                 button("claimButton", "claimClicked", None,
+                        label("claimLabel", "LEAVE", font=BOLD, font_size=LARGE, color=WHITE, size=(260, 60),
+                              at=(MID, MID + 3)), size=(320, 96), at=(MID, 170)),
+                 size=(FULL - 2 * MARGIN, 420), at=(MID, 40), anchor="bottom"),
+            sprite("cupidBody", "fan_gifts_cupid.webp", at=(MID - 300, FULL - 560), scale=0.55),
+            sprite("cupidArm", "fan_gifts_cupid_arm.webp", at=(MID - 300, FULL - 560), scale=0.55),
+            node("pickACardBubble", sprite(None, BUBBLE),
+                 label(None, "Pick a card!", font=BOLD, font_size=LARGE, size=(300, 70), at=(MID, MID + 10)),
+                 size=(360, 120), at=(MID + 40, FULL - 440)),
+            node("cardsMenuHolder", [game_card(index) for index in range(4)], size=FILL),
+            node("openCardNode",
+                 sprite("background", color=NIGHT, opacity=200, size=(FULL, FULL)),
+                 sprite("rays", "fan_gifts_rays.webp", at=(MID, MID + 230), scale=1.4),
+                 record("ParticleSystem", "sparks", file="fan_gifts_sparks.plist", at=(MID, MID + 230)),
+                 node("chosenCard", size=1, at=(MID, MID + 230)),
+                 node("missedRewardNode", missed(0), missed(1), missed(2), size=(600, 300), at=(MID, MID - 230)),
+                 node("bottomNode",
+                      sprite("cupid2", "fan_gifts_cupid.webp", at=(150, 160), scale=0.6),
+                      node("cardChosenBubble", sprite(None, BUBBLE),
+                           label("cupid2Label", "", font=BOLD, font_size=BODY, size=(300, 80), at=(MID, MID + 10)),
+                           size=(360, 120), at=(FULL - 230, 260)),
+                      size=(FULL, 420), at=(MID, 0), anchor="bottom", visible=False),
+                 size=FILL, visible=False, zOrder=5),
+            node("maxLevelBubbleNode",
+                 panel(None, color=WHITE, radius=POPUP_RADIUS),
+                 record("ParticleSystem", None, file="fan_gifts_max_level_confetti.plist", at=(MID, FULL)),
+                 heading("maxLevelBubbleTitle", "You reached the top!", size=(FULL - 60, 64), at=(MID, FULL - 70)),
+                 body_text("maxLevelBubbleDescription", "Every level is done. Time to collect your prizes!",
+                           at=(MID, 90)),
+                 size=(560, 280), at=(MID, MID + 120), visible=False, zOrder=6)))
+
+layout("FanGiftsFailMenu",
+       node("rootNode",
+            sprite(None, color=NIGHT, opacity=200, size=(FULL, FULL)),
+            sprite("tricksterSprite", "fan_gifts_trickster.webp", at=(170, MID - 250), scale=0.9),
+            node("bubbleBackground",
+                 panel(None, color=WHITE, radius=POPUP_RADIUS),
+                 node("fixedContent",
+                      heading(None, "HEARTBREAK!", color=CORAL, size=(FULL - 60, 60), at=(MID, -40)),
+                      size=(FULL, 1), anchor="bottom"),
+                 node("rewardsHolder", node("card",
+                                            sprite("cardFront", "card_basic_front.webp", scale=0.6, at=(MID, MID)),
+                                            node("iconNode", size=(80, 80), at=(MID, MID + 20)),
+                                            label("cardLabel_shadow", "", font=BOLD, font_size=SMALL, color=INK_SOFT,
+                                                  size=(110, 36), at=(MID + 1, 30)),
+                                            label("cardLabel", "", font=BOLD, font_size=SMALL, color=INK, size=(110, 36),
+                                                  at=(MID, 32)),
+                                            size=(130, 170), visible=False),
+                      size=(560, 180), at=(MID, 0), anchor="top"),
+                 node("failCardSpritePlaceholder", size=FAN_CARD, at=(MID, FULL), scale=0.6, rotation=-6),
+                 size=(600, 400), at=(MID, MID + 40), anchor="bottom"),
+            sprite("failCard", "card_fail_front.webp", at=(MID, MID + 200)),
+            node("menuHolder",
+                 button("payButton", "payBtnClicked", None,
+                        node("continueHolderNode",
+                             label("continueLabel", "CONTINUE", font=BOLD, font_size=LARGE, color=WHITE, size=(200, 56)),
+                             gem_icon("gemsIcon", 44),
+                             label("gemsLabel", "10", font=BOLD, font_size=LARGE, color=WHITE, size=(80, 56)),
+                             size=(340, 80), at=(MID, MID + 3)), style="gem", size=(400, 104), at=(MID, 0)),
+                 button("giveUpButton", "giveUpBtnClicked", "Give up", style="dark", size=(300, 84), at=(MID, -120)),
+                 size=(FULL, 1), at=(MID, MID - 120))))
+
+layout("FanGiftsFailPopup",
+       popup_frame("rootNode",
+                   body_text(None, "If you give up now, the rewards of this game are lost.", height=130,
+                             at=(MID, FULL - 220)),
+                   button("continueButton", "continueBtnClicked", None,
+                          node("continueHolderNode",
+                               label("continueLabel", "CONTINUE", font=BOLD, font_size=LARGE, color=WHITE, size=(200, 56)),
+                               gem_icon("gemsIcon", 44),
+                               label("gemsLabel", "10", font=BOLD, font_size=LARGE, color=WHITE, size=(80, 56)),
+                               size=(340, 80), at=(MID, MID + 3)), style="gem", size=(400, 104), at=(MID, 210)),
+                   button("giveUpButton", "giveUpClicked", "Give up", style="secondary", size=(300, 84), at=(MID, 90)),
+                   title="Are you sure?", close="closeClicked", height=560))
