@@ -13,9 +13,7 @@ public:
     struct Choices {
         std::function<void()> onContinue;
         std::function<void()> onGiveUp;
-        struct RewardData;
-
-/// The fail card as it lies on the board; not owned.
+        /// The fail card as it lies on the board; not owned.
         engine::Sprite* card = nullptr;
         /// Of the card's button on the board, in degrees.
         float rotation = 0;
