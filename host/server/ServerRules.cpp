@@ -13,6 +13,9 @@ using namespace engine;
 namespace host {
 namespace {
 
+/// Where the web shop's basket with a single product is; the product's id follows.
+constexpr std::string_view kLumiqHubBasket = "https://shop.lumiq.game/basket?product=";
+
 std::string deflated(std::string_view text) {
     uLongf size = compressBound(text.size());
     std::string bytes(size, '\0');
@@ -59,6 +62,15 @@ void ServerRules::offerContent(const std::string& name, std::string hash, std::s
     content_[name] = {{"hash", std::move(hash)}, {"url", std::move(url)}};
 }
 
+void ServerRules::addLumiqHubPurchases(const ValueVector& records) {
+    lumiqHubPurchases_.insert(lumiqHubPurchases_.end(), records.begin(), records.end());
+}
+
+Response ServerRules::lumiqHubPurchasesMessage(std::string requestId) const {
+    if (lumiqHubPurchases_.empty()) return {};
+    return {ResponseType::LumiqHubPurchases, {{"lumiqHubPurchases", lumiqHubPurchases_}}, std::move(requestId)};
+}
+
 Answer ServerRules::startSession(const Request& request) {
     account_.logIn(stringForKey(request.header, "udid"));
     const std::string version = stringForKey(request.header, "version");
@@ -85,6 +97,11 @@ Answer ServerRules::sendGame(const Request& firstCommunication) const {
     answer.push_back({ResponseType::Profiles, {{"profiles", std::move(changed)}}});
     answer.push_back(
         {ResponseType::SavedGame, {{"savegame", orvautils::encryption::base64Encode(deflated(account_.savedGame()))}}});
+    // Under an id of its own, as the server sends what nobody asked for; the client holds it until the game starts.
+    if (Response purchases = lumiqHubPurchasesMessage("server-login-" + std::to_string(sessionCount_));
+        purchases.type != ResponseType::None) {
+        answer.push_back(std::move(purchases));
+    }
     answer.push_back({ResponseType::FirstCommunication});
     return answer;
 }
@@ -113,10 +130,13 @@ Response ServerRules::reply(const Request& request) {
         }
         case DeleteUserAccount: account_.erase(); return {ResponseType::AccountDeleted};
 
-        // With no data, these mean: the content's own trending lists and no basket.
+        // With no data, this means the content's own trending lists.
         case GetTrendingProfiles: return {ResponseType::TrendingProfiles};
         case CheckCreatorCode: return checkCreatorCode(request);
-        case LumiqHubRequestBasket: return {ResponseType::LumiqHubBasketUrl};
+        case LumiqHubRequestBasket:
+            return {ResponseType::LumiqHubBasketUrl,
+                    {{"basket", std::string(kLumiqHubBasket) + stringForKey(request.data, "product_id")}}};
+        case LumiqHubConsumePendingPurchases: lumiqHubPurchases_.clear(); return {};
 
         case ConnectToQueues: return {ResponseType::ConnectedToQueues};
         case AiConversationStarted: return {ResponseType::AiConversationStarted};

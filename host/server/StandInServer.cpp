@@ -185,6 +185,11 @@ void StandInServer::sendServerMessage(ResponseType type, ValueMap data) {
     send({type, std::move(data), fmt::format("server-{}", ++serverMessageCount_)});
 }
 
+void StandInServer::pushLumiqHubPurchases(const ValueVector& records) {
+    rules_.addLumiqHubPurchases(records);
+    send(rules_.lumiqHubPurchasesMessage(fmt::format("server-{}", ++serverMessageCount_)));
+}
+
 void StandInServer::sendFrame(const std::string& bytes) {
     for (const SocketId socket : std::views::keys(sockets_)) sendTo(socket, bytes);
 }

@@ -85,6 +85,9 @@ public:
     /// A reply to a request that this client never made, which is how payouts and web purchases arrive.
     void sendServerMessage(ResponseType type, engine::ValueMap data = {});
     void sendFrame(const std::string& bytes);
+    /// Purchases made on the web shop ({"purchaseId", "purchaseTimestamp", "purchasedPackageProfileIds",
+    /// "freeDailyRewards"}), sent now and at every login until the client confirms them.
+    void pushLumiqHubPurchases(const engine::ValueVector& records);
 
     void dropSockets();
     /// Going offline drops the sockets, and refuses new ones and all downloads.

@@ -7,7 +7,7 @@
 
 namespace host::java {
 
-/// The remote configuration, which is empty until a test sets something.
+/// The remote configuration. It holds the web shop's address, "webshop_url", and whatever a test sets.
 class RemoteConfigController : public StandInClass {
 public:
     explicit RemoteConfigController(JavaSide& java);
@@ -20,7 +20,7 @@ private:
     double findNumber(const std::string& key) const;
 
     mutable std::mutex mutex_;
-    std::map<std::string, std::string> values_;
+    std::map<std::string, std::string> values_{{"webshop_url", "https://shop.lumiq.game/hub"}};
 };
 
 }  // namespace host::java
