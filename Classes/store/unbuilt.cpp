@@ -3,9 +3,6 @@
 #include "Base/saving/FieldList.h"
 #include "store/frenzy/FrenzyNPCsMenu.h"
 #include "store/frenzy/FrenzyOfferController.h"
-#include "store/hub/LumiqHubController.h"
-#include "store/hub/LumiqHubPromoPopup.h"
-#include "store/hub/LumiqHubState.h"
 
 FrenzyOfferController& FrenzyOfferController::get() {
     static FrenzyOfferController off;
@@ -33,16 +30,6 @@ bool FrenzyOfferController::doesDiscountActivateWithFrenzyPackage() const {
     return false;
 }
 
-void LumiqHubController::importParameters() {}
-void LumiqHubController::addDLCIds(std::set<int>&) const {}
-void LumiqHubController::onGameStarted() {}
-bool LumiqHubController::consumePendingPurchases(std::function<void()>) {
-    return false;
-}
-
-const FactoryRegister<LumiqHubState> kLumiqHubStateRegistration("LumiqHubState");
-void LumiqHubState::listFields(FieldList&) {}
-
 BaseOfferController* FrenzyOfferController::create() {
     return nullptr;
 }
@@ -58,32 +45,6 @@ bool FrenzyOfferController::shouldShowFrenzyOfferBanner() const {
 }
 
 engine::Node* FrenzyOfferController::createFrenzyOfferBanner() const {
-    return nullptr;
-}
-
-bool LumiqHubController::isPromoUnlocked() const {
-    return false;
-}
-
-bool LumiqHubController::shouldShowButtonInShop() const {
-    return false;
-}
-
-const engine::ValueMap& LumiqHubController::getUIParameters() const {
-    return engine::Value::kNull.asValueMap();
-}
-
-void LumiqHubController::openLumiqHub(std::string_view) {}
-
-bool LumiqHubController::shouldShowQuickPurchaseBanner() const {
-    return false;
-}
-
-engine::Node* LumiqHubController::createQuickPurchaseBanner() const {
-    return nullptr;
-}
-
-LumiqHubPromoPopup* LumiqHubPromoPopup::create(engine::MenuItem&, const BaseOfferProfile&, const BaseOfferProfile&) {
     return nullptr;
 }
 

@@ -77,3 +77,7 @@ parameters({"IAP": {
                            "occurrences": [{}, {"profileId": 93002, "delayFromPreviousSeconds": 2 * DAY}]},
     "shopRedesign": {"highlightedPackageImages": [f"110_featured_{name}.webp" for name in ("Sam", "Mei", "Idris")]},
 }})
+
+# The web shop. Its button, banner and promotion show by default, and its daily popup does not, so that neither takes
+# over a first visit to the shop; the 4.99 package, which the tour buys, has no web-shop twin.
+parameters({"lumiqHub": {"dailyRewardEnabled": False, "urlFetchTimeout": 8}})

@@ -87,6 +87,9 @@ public:
     bool datingShowOfferPopupShown = false;
     bool aiInteractionsOfferPopupShown = false;
 
+    /// Reports money spent, in the store or on the web shop, to the Java side's analytics.
+    static void reportFirebaseTransaction(double dollars);
+
 private:
     void credit(const BaseOfferProfile& offer, const Outcome& outcome);
     void reportFailure(const Outcome& outcome);
@@ -100,7 +103,6 @@ private:
 
     static void requestProductsData(const std::vector<std::string>& productIds,
                                     const std::vector<std::string>& subscriptionIds);
-    static void reportFirebaseTransaction(double dollars);
 
     bool productsDataReceived_ = false;
     std::set<std::string> creditedTransactionIds_;

@@ -100,7 +100,7 @@ void QuickPurchaseFrame::addObservers() {
         addObserver(kNotificationFrenzyDiscountEnded, &QuickPurchaseFrame::closeMenuIfNotInPurchase);
     }
     if (LumiqHubController::get().shouldShowQuickPurchaseBanner()) {
-        addObserver("lumiqHubPurchaseCompleted", &QuickPurchaseFrame::closeMenuIfNotInPurchase);
+        addObserver(kNotificationLumiqHubPurchaseCompleted, &QuickPurchaseFrame::closeMenuIfNotInPurchase);
     }
 }
 

@@ -9,7 +9,7 @@
 #include "engine/text/Label.h"
 #include "engine/text/LabelTTF.h"
 #include "store/hub/LumiqHubController.h"
-#include "store/hub/LumiqHubPromoPopup.h"
+#include "store/hub/ui/LumiqHubPromoPopup.h"
 #include "store/products/BasicGemsOfferProfile.h"
 #include "store/products/InAppSegmentProfile.h"
 #include "store/products/InAppSegmentationController.h"

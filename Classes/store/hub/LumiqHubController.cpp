@@ -1,0 +1,264 @@
+#include "store/hub/LumiqHubController.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "Base/content/GameProfile.h"
+#include "Base/content/Parameters.h"
+#include "Base/hud/HudLayer.h"
+#include "Base/localization/LocalizationController.h"
+#include "Base/localization/LocalizedText.h"
+#include "Base/server/QRSDataManager.h"
+#include "Base/server/QRSTime.h"
+#include "Base/util/ComparableValue.h"
+#include "Base/util/TimeHelpers.h"
+#include "Base/values/ValueAccessors.h"
+#include "engine/core/PropertyList.h"
+#include "platform/ads/AdSegmentationController.h"
+#include "platform/analytics/AnalyticsController.h"
+#include "platform/bridge/IosFunctions.h"
+#include "settings/popups/SmallGenericPopup.h"
+#include "settings/purchases/UserPurchaseState.h"
+#include "shell/state/PlayerState.h"
+#include "store/hub/LumiqHubPopupProfile.h"
+#include "store/hub/LumiqHubState.h"
+#include "store/hub/QRSLumiqHub.h"
+#include "store/hub/ui/LumiqHubBanner.h"
+#include "store/hub/ui/LumiqHubFreeGemsConfirmationPopup.h"
+#include "store/hub/ui/LumiqHubPopup.h"
+#include "store/offers/OffersController.h"
+#include "store/products/BasicGemsOfferProfile.h"
+#include "store/products/InAppProductProfile.h"
+#include "store/products/InAppSegmentProfile.h"
+#include "store/products/InAppSegmentationController.h"
+#include "store/purchase/InAppPurchaseManager.h"
+#include "store/shop/RedesignedGemsInAppMenu.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kHubArtPack = 111;
+constexpr std::string_view kUIParametersFile = "111_lumiq_hub_parameters.plist";
+constexpr double kSecondsPerDay = 86400;
+
+constexpr auto now = QRSTime::currentTimeServer;
+
+/// A requirement kind on the whole days since a time, compared with its "value" (-1 when absent) by its
+/// "comparison" (">=" when absent). Without a time to count from, the kind gives `withoutTime`.
+RequirementsChecker::Predicate daysSince(std::function<std::optional<double>()> time, bool withoutTime) {
+    return [time = std::move(time), withoutTime](const ValueMap& terms) {
+        const std::optional<double> since = time();
+        if (!since) return withoutTime;
+        const int days = static_cast<int>((now() - *since) / kSecondsPerDay);
+        return ComparableValue::matches(days, intForKey(terms, "value", -1), stringForKey(terms, "comparison", ">="));
+    };
+}
+
+}  // namespace
+
+LumiqHubController::LumiqHubController() = default;
+LumiqHubController::~LumiqHubController() = default;
+
+const ValueMap& LumiqHubController::getParameters() const {
+    return valueMapForKey(Parameters::get().getParameters(), "lumiqHub");
+}
+
+const ValueMap& LumiqHubController::getQuickPurchaseParameters() const {
+    return valueMapForKey(uiParameters_, "quickPurchase");
+}
+
+void LumiqHubController::importParameters() {
+    const ValueMap& parameters = getParameters();
+    dailyRewardEnabled_ = boolForKey(parameters, "dailyRewardEnabled");
+    enabled_ = RequirementsChecker::get().checkIfSpecificRequirementSatisfied(
+        valueMapForKey(parameters, "requirements"), "enabled");
+    addLumiqHubSpecificRequirements();
+}
+
+void LumiqHubController::addLumiqHubSpecificRequirements() {
+    const auto lastPurchase = [] { return LumiqHubState::get().lastLumiqHubPurchaseTimestamp; };
+    const auto popupSeen = [] { return LumiqHubState::get().lastLumiqHubPopupSeenTimestamp; };
+    requirementsChecker_.addNewRequirement(
+        "daysAfterLumiqHubPurchase", daysSince(
+                                         [=]() -> std::optional<double> {
+                                             return lastPurchase() > 0 ? std::optional(lastPurchase()) : std::nullopt;
+                                         },
+                                         /*withoutTime=*/false));
+    requirementsChecker_.addNewRequirement(
+        "daysAfterLumiqHubPopupSeenIfPurchase",
+        daysSince(
+            [=]() -> std::optional<double> { return lastPurchase() > 0 ? std::optional(popupSeen()) : std::nullopt; },
+            /*withoutTime=*/true));
+    requirementsChecker_.addNewRequirement(
+        "daysAfterLumiqHubPopupSeenIfNoPurchase",
+        daysSince(
+            [=]() -> std::optional<double> { return lastPurchase() > 0 ? std::nullopt : std::optional(popupSeen()); },
+            /*withoutTime=*/true));
+}
+
+void LumiqHubController::addDLCIds(std::set<int>& ids) const {
+    if (enabled_) ids.insert(kHubArtPack);
+}
+
+void LumiqHubController::onGameStarted() {
+    const std::string path = LocalizationController::get().getLocalizedPlistPath(kUIParametersFile);
+    uiParameters_ = path.empty() ? ValueMap() : std::move(loadPropertyList(path).asValueMap());
+    addObserver(kNotificationInAppAfterEnter, &LumiqHubController::checkLumiqHubPopupRequirements);
+}
+
+// Requirements
+
+bool LumiqHubController::passes(std::string_view requirementsKey) const {
+    return requirementsChecker_.checkIfSatisfied(valueMapForKey(getParameters(), requirementsKey));
+}
+
+bool LumiqHubController::isUnlocked() const {
+    return passes("requirements");
+}
+
+bool LumiqHubController::isPromoUnlocked() const {
+    return passes("requirementsPromo");
+}
+
+bool LumiqHubController::shouldShowButtonInShop() const {
+    return passes("shopButtonRequirements");
+}
+
+bool LumiqHubController::shouldShowQuickPurchaseBanner() const {
+    return passes("quickPurchaseRequirements");
+}
+
+Node* LumiqHubController::createQuickPurchaseBanner() const {
+    return LumiqHubBanner::create();
+}
+
+// The popup of the daily free package
+
+void LumiqHubController::checkLumiqHubPopupRequirements() {
+    if (!isUnlocked() || !dailyRewardEnabled_) return;
+    const auto claimed = static_cast<std::int64_t>(LumiqHubState::get().dailyFreePackageClaimedTimestamp);
+    if (checkIfSameDateServer(claimed, static_cast<std::int64_t>(now()))) return;
+
+    for (const LumiqHubPopupProfile* popup : GameProfile::get().getProfiles(tables::kLumiqHubPopups)) {
+        if (!requirementsChecker_.checkIfSatisfied(popup->requirements)) continue;
+        showLumiqHubPopup();
+        return;
+    }
+}
+
+void LumiqHubController::showLumiqHubPopup() {
+    LumiqHubPopup* popup = LumiqHubPopup::create([this] {
+        AnalyticsController::popupAnswered("LumiqHub", "", "");
+        openLumiqHub("PopUp");
+    });
+    if (!popup) return;
+    popup->setOnEnterCallback([] {
+        const double shownAt = now();
+        LumiqHubState::get().lumiqHubPopupShown(shownAt);
+        QRSLumiqHub::get().lumiqHubPopupShown(shownAt);
+        AnalyticsController::popupShown("LumiqHub");
+    });
+    HudLayer::get().showPopup(popup, Show::AtOnce, Duplicate::Allow);
+}
+
+// The page
+
+void LumiqHubController::openLumiqHub(std::string_view option) {
+    std::string base = IosFunctions::RemoteConfigGetString("webshop_url");
+    if (base.empty()) base = stringForKey(uiParameters_, "url");
+    // Joined as it stands: the shop reads its parameters as the game writes them.
+    IosFunctions::openURL(base + "?user-id=" + QRSDataManager::getUsername() +
+                          "&platform=" + IosFunctions::getPlatformName() + "&store=" + IosFunctions::getStoreVersion() +
+                          "&referrer=Game" + "&option=" + std::string(option));
+}
+
+void LumiqHubController::fetchUrlForSingleProductInBasket(const BaseOfferProfile& offer) {
+    const InAppSegmentProfile* segment = InAppSegmentationController::get().getUserInAppSegment();
+    QRSLumiqHub::get().lumiqHubRequestBasket(
+        {.productId = offer.getProductId(),
+         .productDescription = offer.inAppProduct ? offer.inAppProduct->productName : "",
+         .amount = 1,
+         .offerProfileId = offer.profileId,
+         .inAppProductProfileId = offer.inAppProductProfileId,
+         .segmentationProfileId = segment ? segment->profileId : 0});
+    basketUrlPending_ = true;
+}
+
+void LumiqHubController::lumiqHubBasketUrlReceived(const std::string& url) {
+    if (!std::exchange(basketUrlPending_, false)) return;
+    postNotification(kNotificationLumiqHubURLReceived);
+    if (url.empty()) return openLumiqHub("invalidUrlReceived");
+    IosFunctions::openURL(url);
+}
+
+// Purchases
+
+void LumiqHubController::processPurchases(const ValueVector& records) {
+    if (records.empty()) return;
+    LumiqHubState::get().addPendingPurchases(records);
+    consumePendingPurchases({});
+}
+
+bool LumiqHubController::consumePendingPurchases(std::function<void()> onClosed) {
+    LumiqHubState& state = LumiqHubState::get();
+    if (state.pendingPurchases.empty()) return false;
+
+    int packageGems = 0;
+    int freeGems = 0;
+    double newestPackage = 0;
+    double newestFree = 0;
+    for (const auto& [id, purchase] : state.pendingPurchases) {
+        for (const int package : purchase.purchasedPackageProfileIds) {
+            packageGems += applyPurchasedPackageRewards(package, purchase.purchaseTimestamp);
+        }
+        if (!purchase.purchasedPackageProfileIds.empty())
+            newestPackage = std::max(newestPackage, purchase.purchaseTimestamp);
+        for (const int gems : purchase.freeDailyRewards) {
+            PlayerState::get().awardPlayerGems(gems);
+            freeGems += gems;
+        }
+        if (!purchase.freeDailyRewards.empty()) newestFree = std::max(newestFree, purchase.purchaseTimestamp);
+    }
+    state.clearPendingPurchases();
+
+    if (packageGems > 0) {
+        state.onPurchaseProcessed(newestPackage);
+        showPurchaseRewardPopup(std::exchange(onClosed, {}));
+        postNotification(kNotificationLumiqHubPurchaseCompleted);
+    }
+    if (freeGems > 0) {
+        state.dailyFreePackageClaimedTimestamp = newestFree;
+        showFreeRewardPopup(freeGems, std::exchange(onClosed, {}));
+    }
+    QRSLumiqHub::get().consumePendingPurchases();
+    if (onClosed) onClosed();
+    return true;
+}
+
+int LumiqHubController::applyPurchasedPackageRewards(int profileId, double timestamp) {
+    const BasicGemsOfferProfile* package = BasicGemsOfferProfile::find(profileId);
+    if (!package) return 0;
+    package->onPurchaseCompleted(timestamp, /*quantity=*/1);
+    UserPurchaseState::get().onPurchaseCompleted(*package, timestamp);
+    OffersController::get().onPurchaseCompleted(package->getProductId(), timestamp);
+    InAppPurchaseManager::reportFirebaseTransaction(package->getPriceInDollars());
+    InAppSegmentationController::get().updateUserSegment();
+    AdSegmentationController::get().forceUserSegmentReset();
+    return package->gain;
+}
+
+void LumiqHubController::showPurchaseRewardPopup(std::function<void()> onClosed) {
+    SmallGenericPopup* popup = SmallGenericPopup::create(
+        LocalizedText::createAndTranslate("Purchase Completed"),
+        LocalizedText::createAndTranslate("Thank you for the purchase. Your gems have been added."),
+        LocalizedText::createAndTranslate("OK"), std::move(onClosed));
+    if (!popup) return;
+    popup->showExitButton = false;
+    HudLayer::get().showPopup(popup, Show::AtOnce, Duplicate::Allow);
+}
+
+void LumiqHubController::showFreeRewardPopup(int gems, std::function<void()> onClosed) {
+    HudLayer::get().showPopup(LumiqHubFreeGemsConfirmationPopup::create(gems, std::move(onClosed)), Show::AtOnce,
+                              Duplicate::Allow);
+}

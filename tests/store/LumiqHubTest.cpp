@@ -1,0 +1,197 @@
+#include "Base/content/GameProfile.h"
+#include "Base/content/Parameters.h"
+#include "Base/server/QRSTime.h"
+#include "store/first_purchase/FirstPurchaseOfferController.h"
+#include "store/hub/LumiqHubController.h"
+#include "store/hub/LumiqHubPopupProfile.h"
+#include "store/hub/LumiqHubState.h"
+#include "store/spending/Payment.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Matchers.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+constexpr double kUntilEventsAreSent = 11;
+constexpr int kGems100 = 91001;
+
+class Hub : public GameTest {
+protected:
+    explicit Hub(Size screen = View::kDefaultFrameSize) : GameTest(screen) {}
+
+    /// Starts with these changes to the parameters "lumiqHub", and no first-purchase offer in the way.
+    void startWith(ValueMap changes = {}) {
+        start(returningPlayer().withGems(0).with([changes] {
+            ValueMap& parameters = Parameters::get().parameterMaps["parameters"];
+            for (const auto& [key, value] : changes) parameters["lumiqHub"].asValueMap()[key] = value;
+            parameters["IAP"].asValueMap()["firstPurchaseOffer"] = ValueMap{};
+            FirstPurchaseOfferController::get().importParameters();
+            LumiqHubController::get().importParameters();
+        }));
+    }
+
+    std::vector<std::string> openedAddresses() const {
+        std::vector<std::string> addresses;
+        for (const auto& arguments : java.calls("OrvaAndroidFunctions.openURL")) {
+            addresses.push_back(std::get<std::string>(arguments.at(0)));
+        }
+        return addresses;
+    }
+
+    std::string pageFor(std::string_view option) const {
+        return "https://shop.lumiq.game/hub?user-id=" + server.username() +
+               "&platform=android&store=GooglePlayStore&referrer=Game&option=" + std::string(option);
+    }
+
+    static ValueVector aPurchase(std::string id, ValueVector packages, ValueVector freeGems) {
+        return {ValueMap{{"purchaseId", std::move(id)},
+                         {"purchaseTimestamp", 1749643000.},
+                         {"purchasedPackageProfileIds", std::move(packages)},
+                         {"freeDailyRewards", std::move(freeGems)}}};
+    }
+
+    virtual std::string name(const std::string& shot) const { return shot; }
+
+    /// Every screen of the web shop, one after the other.
+    void visitEveryScreen() {
+        startWith({{"dailyRewardEnabled", true}});
+        player.tap("Shop");
+        player.until("LumiqHubPopup");
+        player.wait(1);
+        screenshot(name("hub_popup"));
+        player.tap("exitButton");
+        player.scrollTo("lumiqHubButton");
+        player.wait(1);
+        screenshot(name("hub_shop_button"));
+
+        player.tap("€9.99");
+        player.until("LumiqHubPromoPopup");
+        player.wait(1);
+        screenshot(name("hub_promo"));
+        player.tapAt({0.5f, 0.05f});
+        player.untilGone("LumiqHubPromoPopup");
+
+        player.tap("Match");
+        buyIfPossible(500, {});
+        player.until("lumiqHubButton");
+        player.wait(1);
+        screenshot(name("hub_quick_purchase_banner"));
+        player.tap("exitButton");
+
+        server.pushLumiqHubPurchases(aPurchase("web-1", {kGems100}, {30}));
+        player.until("LumiqHubFreeGemsConfirmationPopup");
+        player.wait(1);
+        screenshot(name("hub_free_gems"));
+        player.tap("Collect");
+        player.wait(1);
+        screenshot(name("hub_purchase_completed"));
+    }
+};
+
+class HubOnAShortPhone : public Hub {
+protected:
+    HubOnAShortPhone() : Hub(Size(750, 1334)) {}
+    std::string name(const std::string& shot) const override { return shot + "_short"; }
+};
+
+TEST_F(Hub, TheShopsButtonOpensTheWebShopForThisPlayer) {
+    startWith();
+    player.tap("Shop");
+    player.scrollTo("lumiqHubButton");
+    player.tap("lumiqHubButton");
+    EXPECT_THAT(openedAddresses(), ElementsAre(pageFor("IAPMenu")));
+}
+
+TEST_F(Hub, AWebPurchaseIsCreditedOnceHoweverOftenItComes) {
+    startWith();
+    server.pushLumiqHubPurchases(aPurchase("web-1", {kGems100}, {30}));
+    player.until("+30");
+    EXPECT_EQ(player.gems(), 130);
+    player.tap("Collect");
+    player.tap("OK");
+    player.wait(kUntilEventsAreSent);
+    EXPECT_THAT(server.requests(RequestType::LumiqHubConsumePendingPurchases), SizeIs(1));
+
+    server.sendServerMessage(ResponseType::LumiqHubPurchases,
+                             {{"lumiqHubPurchases", aPurchase("web-1", {kGems100}, {30})}});
+    player.wait(kUntilEventsAreSent);
+    EXPECT_EQ(player.gems(), 130);
+    EXPECT_THAT(server.requests(RequestType::LumiqHubConsumePendingPurchases), SizeIs(1));
+
+    restart();
+    EXPECT_EQ(player.gems(), 130);
+    EXPECT_FALSE(player.sees("Purchase Completed"));
+}
+
+TEST_F(Hub, APurchaseThatArrivesWhileTheGameIsAwayIsCreditedAtTheNextStart) {
+    startWith();
+    player.quit();
+    server.pushLumiqHubPurchases(aPurchase("web-2", {kGems100}, {}));
+    startWith();
+    player.until("Purchase Completed");
+    EXPECT_EQ(player.gems(), 100);
+}
+
+TEST_F(Hub, TheDailyPopupShowsInTheShopUntilTheDaysFreePackageIsClaimed) {
+    startWith({{"dailyRewardEnabled", true}});
+    player.tap("Shop");
+    player.until("LumiqHubPopup");
+    player.wait(kUntilEventsAreSent);
+    EXPECT_THAT(server.requests(RequestType::LumiqHubPopupShown), SizeIs(1));
+
+    player.tap("Claim my gift");
+    player.untilGone("LumiqHubPopup");
+    EXPECT_THAT(openedAddresses(), ElementsAre(pageFor("PopUp")));
+
+    server.pushLumiqHubPurchases(aPurchase("web-3", {}, {30}));
+    player.tap("Collect");
+    player.tap("Match");
+    player.tap("Shop");
+    player.wait(1);
+    EXPECT_FALSE(player.sees("LumiqHubPopup"));
+}
+
+TEST_F(Hub, TheDailyPopupFollowsItsRequirements) {
+    startWith({{"dailyRewardEnabled", true}});
+    for (LumiqHubPopupProfile* popup : GameProfile::get().getProfiles(tables::kLumiqHubPopups)) {
+        popup->requirements = {{"daysAfterLumiqHubPurchase", ValueMap{{"value", 7}}}};
+    }
+    player.tap("Shop");
+    player.wait(1);
+    EXPECT_FALSE(player.sees("LumiqHubPopup"));
+
+    LumiqHubState::get().lastLumiqHubPurchaseTimestamp = QRSTime::currentTimeServer() - 7 * 86400;
+    player.tap("Match");
+    player.tap("Shop");
+    player.until("LumiqHubPopup");
+}
+
+TEST_F(Hub, ThePromotionsWebButtonOpensTheBasketOrElseTheWebShop) {
+    startWith();
+    player.tap("Shop");
+    player.tap("€9.99");
+    player.tap("button_1");
+    player.untilGone("LumiqHubPromoPopup");
+    EXPECT_THAT(server.requests(RequestType::LumiqHubRequestBasket), ElementsAre(HasField("product_id", "hub_260")));
+    EXPECT_THAT(openedAddresses(), ElementsAre("https://shop.lumiq.game/basket?product=hub_260"));
+
+    server.ignore(RequestType::LumiqHubRequestBasket);
+    player.tap("€9.99");
+    player.tap("button_1");
+    player.untilGone("LumiqHubPromoPopup");
+    EXPECT_THAT(openedAddresses(), ElementsAre(testing::_, pageFor("urlFetchTimeout")));
+}
+
+TEST_F(Hub, EveryScreenOfTheWebShop) {
+    visitEveryScreen();
+}
+
+TEST_F(HubOnAShortPhone, EveryScreenOfTheWebShop) {
+    visitEveryScreen();
+}
+
+}  // namespace
