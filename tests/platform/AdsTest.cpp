@@ -1,3 +1,4 @@
+#include "Base/content/Parameters.h"
 #include "Base/server/RequestType.h"
 #include "engine/core/Settings.h"
 #include "engine/scene/MenuItem.h"
@@ -19,6 +20,15 @@ constexpr std::string_view kUncollectedVideos = "a52c04ce-ce1e-493c-b67c-3a94075
 
 class Ads : public MatchingTest {
 protected:
+    /// A player with gems, in whose shop the video's row stays above the footer: the web shop's row, which comes
+    /// first, is left out.
+    static host::SamplePlayer shopper() {
+        return returningPlayer().withGems(100).with([] {
+            Parameters::get().parameterMaps["parameters"]["lumiqHub"].asValueMap()["shopButtonRequirements"] =
+                ValueMap{{"enabled", ValueMap{{"value", false}}}};
+        });
+    }
+
     host::java::RewardedAdController& videos() { return java.get<host::java::RewardedAdController>(); }
 
     void watchToTheEnd() {
@@ -43,7 +53,7 @@ protected:
 };
 
 TEST_F(Ads, TheShopsVideoPaysThroughAGiftAndThenRestsForEightHours) {
-    start(returningPlayer().withGems(100));
+    start(shopper());
     player.tap("Shop");
     player.tap("watchAdButton");
     player.wait(1);
@@ -63,7 +73,7 @@ TEST_F(Ads, TheShopsVideoPaysThroughAGiftAndThenRestsForEightHours) {
 }
 
 TEST_F(Ads, AVideoLeftEarlyPaysNothing) {
-    start(returningPlayer().withGems(100));
+    start(shopper());
     player.tap("Shop");
     player.tap("watchAdButton");
     player.tap("Close");
@@ -74,7 +84,7 @@ TEST_F(Ads, AVideoLeftEarlyPaysNothing) {
 }
 
 TEST_F(Ads, AVideoThatEndsDuringAReloadPaysOnceAtTheNextStartEvenAfterAKill) {
-    start(returningPlayer().withGems(100));
+    start(shopper());
     player.tap("Shop");
     player.tap("watchAdButton");
     player.until("*Your reward is ready in*");

@@ -34,6 +34,13 @@ protected:
         }));
     }
 
+    /// Opens the whole shop over the match tab, clear of the footer, which covers the end of its column.
+    void openTheShopOverTheScreen() {
+        Parameters::get().parameterMaps["parameters"]["IAP"].asValueMap()["showMenu"] = true;
+        buyIfPossible(1000, {});
+        Parameters::get().parameterMaps["parameters"]["IAP"].asValueMap()["showMenu"] = false;
+    }
+
     std::vector<std::string> openedAddresses() const {
         std::vector<std::string> addresses;
         for (const auto& arguments : java.calls("OrvaAndroidFunctions.openURL")) {
@@ -64,9 +71,6 @@ protected:
         player.wait(1);
         screenshot(name("hub_popup"));
         player.tap("exitButton");
-        player.scrollTo("lumiqHubButton");
-        player.wait(1);
-        screenshot(name("hub_shop_button"));
 
         player.tap("€9.99");
         player.until("LumiqHubPromoPopup");
@@ -76,6 +80,14 @@ protected:
         player.untilGone("LumiqHubPromoPopup");
 
         player.tap("Match");
+        openTheShopOverTheScreen();
+        player.until("LumiqHubPopup");
+        player.tap("exitButton");
+        player.scrollTo("lumiqHubButton");
+        player.wait(1);
+        screenshot(name("hub_shop_button"));
+        player.tap("backButton");
+
         buyIfPossible(500, {});
         player.until("lumiqHubButton");
         player.wait(1);
@@ -100,7 +112,7 @@ protected:
 
 TEST_F(Hub, TheShopsButtonOpensTheWebShopForThisPlayer) {
     startWith();
-    player.tap("Shop");
+    openTheShopOverTheScreen();
     player.scrollTo("lumiqHubButton");
     player.tap("lumiqHubButton");
     EXPECT_THAT(openedAddresses(), ElementsAre(pageFor("IAPMenu")));
