@@ -1,6 +1,7 @@
 #include "Base/content/Parameters.h"
 #include "Base/layout/QELLayer.h"
 #include "host/java/classes/InappPurchaseManager.h"
+#include "shell/state/UIGameState.h"
 #include "store/first_purchase/FirstPurchaseOfferController.h"
 #include "store/seasonal/SeasonalOfferController.h"
 #include "store/seasonal/SeasonalOfferState.h"
@@ -27,6 +28,18 @@ protected:
     void startAt(double time, host::SamplePlayer sample = returningPlayer().withGems(0)) {
         player.clock().setWallTime(time);
         start(std::move(sample));
+        // The game may open on another tab, as it does while a mini-game event runs.
+        player.tap("Match");
+    }
+
+    /// A player who was offered the sale in an earlier visit, and saw its popup then.
+    static host::SamplePlayer offeredBefore(std::vector<int> offeredIds = {94001, 94002, 94003}) {
+        return returningPlayer().withGems(0).with([offeredIds] {
+            SeasonalOfferState& state = SeasonalOfferState::get();
+            state.activationTimestamp = kSeasonStart;
+            state.offeredProfileIds = offeredIds;
+            UIGameState::get().seasonalOfferShown = true;
+        });
     }
 
     void buy(std::string_view price) {
@@ -61,9 +74,7 @@ protected:
 
     /// Starts buying the 100-gem package in the shop before the end, and has the store confirm it later.
     int gemsForAPurchaseConfirmedAfterTheEnd(double late) {
-        startAt(kSeasonEnd - 30);
-        player.until("SeasonalOfferPopup");
-        player.tap("exitButton");
+        startAt(kSeasonEnd - 30, offeredBefore());
         player.tap("Shop");
         store.silent = true;
         player.tap("€4.99");
@@ -105,6 +116,7 @@ TEST_F(Seasonal, TheSaleStartsOnTheMatchTabAndItsExtraGemsComeWithTheFirstPurcha
     EXPECT_EQ(player.gems(), 250);
 
     restart();
+    player.tap("Match");
     player.wait(2);
     EXPECT_FALSE(player.sees("SeasonalOfferPopup"));
     EXPECT_EQ(player.gems(), 250);
@@ -121,13 +133,9 @@ TEST_F(Seasonal, APurchaseConfirmedLaterGetsNoExtra) {
 }
 
 TEST_F(Seasonal, PackagesWhoseRecordsAreGoneAreLeftOut) {
-    startAt(kSeasonStart + 60, returningPlayer().withGems(0).with([] {
-        SeasonalOfferState& state = SeasonalOfferState::get();
-        state.activationTimestamp = kSeasonStart;
-        state.offeredProfileIds = {424242, 94001};
-    }));
-    player.until("SeasonalOfferPopup");
-    EXPECT_TRUE(player.sees("packageCell_0"));
+    startAt(kSeasonStart + 60, offeredBefore({424242, 94001}));
+    player.tap("saleButton");
+    player.until("packageCell_0");
     EXPECT_FALSE(player.sees("packageCell_1"));
 
     buy("€4.99");
