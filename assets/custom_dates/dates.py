@@ -6,8 +6,9 @@ from assets.Base.art import scenery
 from assets.kit import *
 
 TAN, CHARCOAL, NAVY = "#B9855A", "#34303F", "#27365E"
-# The event runs from the start of 2024 to the start of 2038: always, for the sample.
-START, END = 1704067200, 2145916800
+# The event runs for a month from 15 December 2025. While it runs, the first start of each day opens the events' tab,
+# so the sample keeps it away from the days on which the other features are played.
+START, END = 1765756800, 1768435200
 EVENT_PACK = 109
 ROOFTOP_DATE, PICNIC_DATE = 85001, 85002
 SPECIAL_OUTFIT = 14101

@@ -20,7 +20,12 @@
 /// matches at "Crush" (intimacy level 3) and above.
 class CustomDatesTest : public ChatTest {
 protected:
-    using ChatTest::ChatTest;
+    /// The phone's date is a day into the event's window.
+    explicit CustomDatesTest(engine::Size screenSize = engine::View::kDefaultFrameSize) : ChatTest(screenSize) {
+        player.clock().setWallTime(kEventStart + kDay);
+    }
+
+    static constexpr double kEventStart = 1765756800, kDay = 86400;
 
     static constexpr int kRooftop = 85001, kPicnic = 85002;
     static constexpr int kDatable = 3;
