@@ -1,4 +1,8 @@
+#include "Base/content/Parameters.h"
+#include "Base/server/QRSTime.h"
 #include "dating_experiences/control/DatingExperiencesController.h"
+#include "dating_experiences/model/ActiveDatingExperienceStates.h"
+#include "dating_experiences/model/DatingExperienceState.h"
 #include "dating_experiences/model/DatingExperienceUIState.h"
 #include "tests/dating_experiences/ExperiencesTest.h"
 
@@ -53,5 +57,158 @@ TEST_F(Experiences, PayingForTheNextChapterTakesThePriceOfTheWaitLeft) {
     EXPECT_THAT(sent(RequestType::ExperienceConversationUnlocked),
                 ElementsAre(AllOf(HasField("conversationIndex", 1), HasField("gemsPrice", 20))));
 }
+
+TEST_F(Experiences, AWaitedCooldownGetsCheaperThenOpensForFreeAndStaysOpen) {
+    start(experienced().withGems(50));
+    openExperiences();
+    player.tap("PLAY");
+    setUpAndStart();
+    readUntil("Chapter complete!", {"Hold it to your ear."});
+    player.tap("Wait");
+    player.until("CHAPTERS 1/2");
+    player.wait(1);
+    EXPECT_EQ(player.textOf("playLabelGemsAmount"), "20");
+    screenshot("experience_card_cooldown");
+
+    player.wait(4 * kHour + 60);  // The wait left drops below 8 hours.
+    EXPECT_EQ(player.textOf("playLabelGemsAmount"), "10");
+    EXPECT_THAT(sent(RequestType::ExperienceConversationUnlocked), IsEmpty());
+
+    player.wait(8 * kHour);
+    player.until("RESUME");
+    EXPECT_THAT(sent(RequestType::ExperienceConversationUnlocked),
+                ElementsAre(AllOf(HasField("conversationIndex", 1), HasField("gemsPrice", 0))));
+    EXPECT_EQ(player.gems(), 50);
+
+    restart();
+    openExperiences();
+    EXPECT_TRUE(player.sees("RESUME"));
+    EXPECT_TRUE(player.sees("CHAPTERS 1/2"));
+}
+
+TEST_F(Experiences, EveryMilestoneWinsItsPostcardAndTheGiftPaysOnce) {
+    start(experienced().withGems(50));
+    openExperiences();
+    player.tap("PLAY");
+    setUpAndStart();
+    readUntil("Chapter complete!", {"Give it to Mei."});
+    player.tap("confirmBtn");
+    readUntil("Collect your gift!", {"Make a wish together."});
+    EXPECT_THAT(sent(RequestType::ExperienceMilestoneAccomplished),
+                ElementsAre(HasField("milestoneTrigger", "seaShell"), HasField("milestoneTrigger", "sunsetWatched"),
+                            HasField("milestoneTrigger", "wishMade")));
+    EXPECT_TRUE(player.sees("CHAPTERS 2/2"));
+    player.wait(1);
+    screenshot("experience_card_gift");
+
+    player.tap("tapToCollectButton");
+    player.until("collectButton");
+    player.tap("collectButton");
+    for (int tap = 0; tap < 3; ++tap) player.tapAt({0.5f, 0.2f});
+    player.untilGone("collectButton");
+    player.wait(2);
+    EXPECT_EQ(player.gems(), 30 + 30);
+    EXPECT_THAT(sent(RequestType::ExperienceAllPostcardsRewardCollected),
+                ElementsAre(AllOf(HasField("placement", "ExperienceCard"), HasField("rewardAmount", 30))));
+    screenshot("experience_postcard_gallery");
+
+    player.tap("Tap to view");
+    player.until("DatingExperienceOpenPhotoMenu");
+    screenshot("experience_postcard_viewer");
+    player.drag({0.8f, 0.55f}, {0.1f, 0.55f});
+    player.wait(1);
+    screenshot("experience_postcard_viewer_swiped");
+    EXPECT_TRUE(DatingExperienceUIState::get().newlyUnlockedPostcards.size() < 3);
+
+    restart();
+    openExperiences();
+    EXPECT_FALSE(player.sees("Collect your gift!"));
+    EXPECT_EQ(player.gems(), 60);
+}
+
+/// A player who has played the experience to its end and collected its gift, in a window that closes in a minute.
+SamplePlayer finishedItAll() {
+    return ExperiencesTest::experienced().with([] {
+        DatingExperienceState* state = DatingExperienceState::create(
+            {.experienceId = ExperiencesTest::kSeaWeekend, .npcId = ExperiencesTest::kMei});
+        state->completedConversationCount = 2;
+        state->lastUnlockedConversationIndex = 1;
+        state->accomplishedMilestones = {"seaShell", "sunsetWatched", "wishMade"};
+        state->rewardCollected = true;
+        ActiveDatingExperienceStates::get().addDatingExperienceState(*state);
+        ValueMap& parameters = Parameters::get().parameterMaps["parameters"]["datingExperiences"].asValueMap();
+        parameters["endTimestamp"] = QRSTime::currentTimeServer() + 60;
+        DatingExperiencesController::get().importParameters();
+        DatingExperiencesController::get().loadExperiences();
+    });
+}
+
+TEST_F(Experiences, ARestartKeepsThePostcardsAndTheWindowsEndTakesTheTabAway) {
+    start(finishedItAll());
+    openExperiences();
+    EXPECT_TRUE(player.sees("CHAPTERS 2/2"));
+    player.tap("PLAY AGAIN");
+    player.until("CHAPTERS 0/2");
+    EXPECT_EQ(player.textOf("postcardCounter"), "3/3");
+    EXPECT_THAT(sent(RequestType::ExperienceReset), ElementsAre(HasField("datingExperienceId", kSeaWeekend)));
+
+    player.until("Experiences are no longer available.");
+    screenshot("experiences_times_up");
+    player.tap("Ok");
+    player.wait(2);
+    EXPECT_FALSE(player.sees("ExperiencesTab"));
+    EXPECT_TRUE(player.sees("ChatMenu"));
+}
+
+/// Every screen of the experiences, on a tall and on a short phone.
+class ExperiencesOnEachPhone : public ExperiencesTest, public testing::WithParamInterface<Size> {
+protected:
+    ExperiencesOnEachPhone() : ExperiencesTest(GetParam()) {}
+    void look(const std::string& name) {
+        player.wait(1);
+        screenshot(name + "_" + std::to_string(static_cast<int>(GetParam().width)));
+    }
+};
+
+TEST_P(ExperiencesOnEachPhone, EveryScreenFitsThePhone) {
+    const std::string size = "_" + std::to_string(static_cast<int>(GetParam().width));
+    start(experienced(/*introduced=*/false).withGems(50));
+    player.tap("Chats");
+    player.until("New: Experiences!");
+    look("experiences_unlocked");
+    player.tap("OK");
+    player.until("Experiences are here");
+    look("experiences_tutorial_1");
+    player.tap("Tap to continue");
+    look("experiences_tutorial_2");
+    player.tap("Skip");
+    player.untilGone("Skip");
+    look("experiences_tab");
+    player.tap("infoButton");
+    look("experiences_info");
+    player.back();
+    player.tap("PLAY");
+    player.until("Who comes along?");
+    look("experience_picker");
+    setUpAndStart(size);
+    look("experience_story");
+    readUntil("Chapter complete!", {"Give it to Mei."});
+    look("experience_end_menu");
+    player.tap("Wait");
+    player.until("CHAPTERS 1/2");
+    look("experience_card_cooldown");
+    player.tap("postcardGalleryButton");
+    player.until("1 of 3 postcards");
+    look("experience_postcard_gallery");
+    player.tap("Tap to view");
+    player.until("DatingExperienceOpenPhotoMenu");
+    look("experience_postcard_viewer");
+    player.drag({0.8f, 0.55f}, {0.1f, 0.55f});
+    look("experience_postcard_viewer_locked");
+    EXPECT_TRUE(player.sees("Chapter 2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Experiences, ExperiencesOnEachPhone, testing::Values(Size(828, 1792), Size(750, 1334)),
+                         [](const auto& size) { return std::to_string(static_cast<int>(size.param.width)); });
 
 }  // namespace

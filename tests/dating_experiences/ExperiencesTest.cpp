@@ -32,14 +32,24 @@ void ExperiencesTest::openExperiences() {
     player.wait(1);
 }
 
-void ExperiencesTest::setUpAndStart() {
+void ExperiencesTest::setUpAndStart(std::string_view shots) {
+    const auto look = [&](const char* name) {
+        if (!shots.empty()) screenshot(std::string(name) + std::string(shots));
+    };
     player.tap("Choose");
+    player.until("Wear this");
+    player.wait(1);
+    look("experience_closet");
     player.tap("Wear this");  // The player's outfit,
     player.wait(1);
     player.tap("Wear this");  // hairstyle,
+    player.until("Tap to continue");
+    look("experience_pc_to_npc");
     player.tap("Tap to continue");
     player.tap("Wear this");  // and the NPC's outfit.
-    player.wait(6);
+    player.wait(1.5);
+    look("experience_transition");
+    player.wait(5);
 }
 
 void ExperiencesTest::readUntil(std::string_view target, std::initializer_list<std::string_view> answers) {

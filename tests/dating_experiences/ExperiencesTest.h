@@ -8,9 +8,7 @@
 /// The running game with a player whom the dating experiences are open to: past a few chapters, with Mei as a match
 /// who is close enough for a date.
 class ExperiencesTest : public GameTest {
-protected:
-    using GameTest::GameTest;
-
+public:
     static constexpr int kSeaWeekend = 86001;
     static constexpr int kMei = 1006;
     static constexpr double kUntilEventsAreSent = 11;
@@ -19,10 +17,14 @@ protected:
     /// `introduced` skips the popup and the tutorial that introduce the feature.
     static SamplePlayer experienced(bool introduced = true);
 
+protected:
+    using GameTest::GameTest;
+
     /// Opens the experiences' page of the stories tab.
     void openExperiences();
-    /// In the picker, picks Mei, dresses both and starts the first chapter.
-    void setUpAndStart();
+    /// In the picker, picks Mei, dresses both and starts the first chapter. With `shots`, pictures are taken on the
+    /// way, their names ending in it.
+    void setUpAndStart(std::string_view shots = {});
     /// Taps through the lines of the stage, choosing `answers` as they come, until the target shows.
     void readUntil(std::string_view target, std::initializer_list<std::string_view> answers = {});
     std::vector<engine::ValueMap> sent(RequestType type);

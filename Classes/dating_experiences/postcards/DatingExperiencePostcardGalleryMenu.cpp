@@ -53,7 +53,7 @@ DatingExperiencePostcardGalleryMenu* DatingExperiencePostcardGalleryMenu::create
 }
 
 bool DatingExperiencePostcardGalleryMenu::init() {
-    if (!initScreen("DatingExperiencePostcardGallery.plist", {.size = MainLayer::get().getSafeAreaSize()}))
+    if (!initScreen("DatingExperiencePostcardGallery.plist", {.size = MainLayer::popupWithoutFooterSize()}))
         return false;
     addPostcards();
     list_ = &ScrollList::install(node("scrollableArea"), node("scrollableContent"));

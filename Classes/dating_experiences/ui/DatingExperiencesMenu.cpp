@@ -103,11 +103,7 @@ DatingExperienceCard* DatingExperiencesMenu::findCard(int experienceId) const {
 void DatingExperiencesMenu::setAppearance() {
     addExperienceCards();
     setScaleAndPositions();
-    // A dot for each card, and none for cards that are not there.
-    for (int index = static_cast<int>(cards_.size()); findNode("dotActive_%d", index); ++index) {
-        node("dotActive_%d", index).setVisible(false);
-        node("dotInactive_%d", index).setVisible(false);
-    }
+    hideSpareDots();
     const auto [collected, total] = experiences().getCollectedAndTotalPostcardsCount();
     setLabel("postcardGalleryCounter", std::to_string(collected) + "/" + std::to_string(total));
     AnimationController::scheduleLongTimer(node<Label>("clockString"),
@@ -115,6 +111,17 @@ void DatingExperiencesMenu::setAppearance() {
     updateGalleryNotificator();
     if (experiences().isAnyConversationCurrentlyLocked())
         HudHeaderStateController::get().setRightState(HeaderRightState::ShowGems);
+}
+
+void DatingExperiencesMenu::hideSpareDots() {
+    // A dot for each card: those that have none are hidden, and the row moves to keep the others in the middle.
+    for (int index = std::max(1, static_cast<int>(cards_.size())); findNode("dotActive_%d", index); ++index) {
+        node("dotActive_%d", index).setVisible(false);
+        node("dotInactive_%d", index).setVisible(false);
+        const float step = node("dotActive_%d", index).getPositionX() - node("dotActive_%d", index - 1).getPositionX();
+        Node& row = node("progressNode");
+        row.setPositionX(row.getPositionX() - step / 2);
+    }
 }
 
 void DatingExperiencesMenu::addExperienceCards() {

@@ -32,6 +32,7 @@ private:
     void postcardGalleryButtonClicked();
     void setAppearance();
     void addExperienceCards();
+    void hideSpareDots();
     void setScaleAndPositions();
     void spreadSpareHeight();
     float cardScale(float x) const;

@@ -3,6 +3,7 @@ from assets.dating_experiences.art.postcards import CARD, CARD_RADIUS
 from assets.kit import *
 
 DOTS = 5  # The most cards that the page has dots for.
+DOT_STEP = 34
 CARD_W, CARD_H = CARD
 BUTTON = (300, 96)
 SMALL_BUTTON = (200, 96)
@@ -21,7 +22,7 @@ def in_row(maker, name, *children, **keys):
 def dots():
     nodes = []
     for i in range(DOTS):
-        at = (MID + (i - (DOTS - 1) / 2) * 34, MID)
+        at = (MID + (i - (DOTS - 1) / 2) * DOT_STEP, MID)
         nodes += [disc(f"dotInactive_{i}", 16, color=LILAC, opacity=130, at=at, visible=i > 0),
                   disc(f"dotActive_{i}", 20, at=at, visible=i == 0)]
     return nodes
@@ -39,7 +40,7 @@ layout("DatingExperiencesMenu", node(
     node("infoMenu", icon_button("infoButton", "infoButtonClicked", "info", side=68), size=68,
          at=(FULL - MARGIN - 34, FULL - SUB_TAB_CLEARANCE - 52)),
     # The card is as high as half the window: in the middle of a short page, a little above it on a tall one.
-    node("cellsNode", size=(FULL, CARD_H), at=(MID, share(0.58))),
+    node("cellsNode", size=(FULL, CARD_H), at=(MID, share(0.56))),
     node("progressNode", dots(), size=(FULL, 30), at=(MID, 320)),
     sprite("separator", color=PLUM_LINE, size=(FULL - 4 * MARGIN, 2), at=(MID, 292)),
     node("postcardGalleryMenu",
@@ -96,11 +97,12 @@ layout("DatingExperienceCard", node(
                           (MID + 118, 0)),
               button("playButtonGems", "playWithGemsClicked", None,
                      node("playLabelGemsContainer",
-                          label(None, "SKIP", font=BOLD, font_size=LARGE, color=WHITE, at=(60, MID + 3), size=(100, 56)),
+                          label(None, "SKIP", font=BOLD, font_size=BODY, color=WHITE, align="left", at=(24, MID + 3),
+                                anchor="left", size=(86, 56)),
                           price_row(None, "playLabelGemsAmount", "20", color=WHITE, font_size=LARGE,
-                                    at=(FULL - 60, MID + 3)),
+                                    at=(FULL - 66, MID + 3), size=(110, 48)),
                           size=(FULL, FULL), visible=False),
-                     style="gem", size=SMALL_BUTTON, at=(MID + 118, 0), visible=False),
+                     style="gem", size=(230, 96), at=(MID + 128, 0), visible=False),
               touch_area("tapToCollectButton", "tapToCollectClicked",
                          node("finishedNotCollectedNode",
                               node("giftPlaceholder", sprite(None, gift_picture, scale=0.7), size=84, at=(56, MID)),

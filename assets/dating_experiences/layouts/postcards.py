@@ -4,7 +4,7 @@ from assets.dating_experiences.layouts.experiences_tab import collected_picture,
 from assets.kit import *
 
 PHOTO = 215
-THUMB = (PHOTO, PHOTO * POSTCARD[1] / POSTCARD[0])
+THUMB = (PHOTO, PHOTO)
 LOOKBOOK_HEIGHT = 150
 
 spinner = picture("exp_loading_front.webp", Drawing(64, 64, stroke("M32 6 A26 26 0 0 1 58 32", CORAL, 8)))
@@ -14,10 +14,11 @@ layout("DatingExperiencePostcardGallery", node(
     backdrop(None, size=(FULL, FULL + 2 * FOOTER_HEIGHT), at=(MID, FULL), anchor="top"),
     node("scrollableArea",
          node("scrollableContent", size=(FULL - 2 * MARGIN, FULL), at=(MID, FULL), anchor="top"),
-         size=(FULL, FULL - HEADER_HEIGHT - LOOKBOOK_HEIGHT), at=(MID, LOOKBOOK_HEIGHT), anchor="bottom"),
+         size=(FULL, FULL - LOOKBOOK_HEIGHT - 24), at=(MID, LOOKBOOK_HEIGHT), anchor="bottom"),
     node("lookbookNode",
          button("lookbookButton", "lookbookClicked", "Use as background", style="dark", size=(480, 96), at=(MID, MID)),
          size=(FULL, LOOKBOOK_HEIGHT), at=(MID, 0), anchor="bottom"),
+    header_band(),
     node("dynamicNode", size=(FULL - 2 * MARGIN - 150, 10), visible=False),
     node("experienceCell",
          node(None,
