@@ -44,8 +44,11 @@ bool DatingExperienceCard::init(State state, int experienceId) {
     experienceId_ = experienceId;
     acceptTouches = false;
     setCascadeOpacityEnabled(true);
+    // Placed and scaled by its middle, as the carousel and the tutorial move it.
     setContentSize(rootNode().getContentSize());
+    setIgnoreAnchorPointForPosition(false);
     setAnchorPoint(anchor::kCenter);
+    rootNode().setPosition(getContentSize().center());
     setExperienceData(state, false);
     return true;
 }

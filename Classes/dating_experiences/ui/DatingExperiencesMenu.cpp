@@ -120,7 +120,7 @@ void DatingExperiencesMenu::hideSpareDots() {
         node("dotInactive_%d", index).setVisible(false);
         const float step = node("dotActive_%d", index).getPositionX() - node("dotActive_%d", index - 1).getPositionX();
         Node& row = node("progressNode");
-        row.setPositionX(row.getPositionX() - step / 2);
+        row.setPositionX(row.getPositionX() + step / 2);
     }
 }
 

@@ -59,6 +59,8 @@ void DatingExperiencesTutorialMenu::liftFirstCard() {
     DatingExperienceCard* card = page ? page->getFirstExperienceCard() : nullptr;
     if (!card) return;
     card->enableButtons(false);
+    // A swipe that is still under way would carry the card off in the other layer's space.
+    card->stopAllActions();
     // The card is a layer, placed by its corner: it keeps the place and the size that it has on screen.
     Node& screen = node("screen_%d", getStep());
     const Vec2 world = card->getParent()->convertToWorldSpace(card->getPosition());
@@ -71,6 +73,7 @@ void DatingExperiencesTutorialMenu::liftFirstCard() {
 
 void DatingExperiencesTutorialMenu::restoreCard() {
     if (!card_) return;
+    card_->getNode().stopAllActions();
     card_->restoreParentAndPosition();
     card_->getNode().setScale(cardScale_);
     static_cast<DatingExperienceCard&>(card_->getNode()).enableButtons(true);

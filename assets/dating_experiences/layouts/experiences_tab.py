@@ -40,7 +40,7 @@ layout("DatingExperiencesMenu", node(
     node("infoMenu", icon_button("infoButton", "infoButtonClicked", "info", side=68), size=68,
          at=(FULL - MARGIN - 34, FULL - SUB_TAB_CLEARANCE - 52)),
     # The card is as high as half the window: in the middle of a short page, a little above it on a tall one.
-    node("cellsNode", size=(FULL, CARD_H), at=(MID, share(0.56))),
+    node("cellsNode", size=(FULL, CARD_H), at=(MID, share(0.58))),
     node("progressNode", dots(), size=(FULL, 30), at=(MID, 320)),
     sprite("separator", color=PLUM_LINE, size=(FULL - 4 * MARGIN, 2), at=(MID, 292)),
     node("postcardGalleryMenu",

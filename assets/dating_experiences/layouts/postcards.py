@@ -58,8 +58,8 @@ def ring_node(n):
                      heading(f"title_{n}", color=WHITE, size=(FULL, 60), at=(MID, -50)),
                      node(f"milestonesNode_{n}", graph,
                           label(f"chapterLabel_{n}", "Chapter [num]", font=BOLD, font_size=BODY, color=LILAC,
-                                align="left", at=(FULL, MID), anchor="right", size=(220, 48)),
-                          size=(FULL, 60), at=(MID, -130))),
+                                align="left", at=(0, MID), anchor="left", size=(220, 48)),
+                          size=(FULL - 40, 60), at=(MID, -130))),
                 disc(f"lock_{n}", 120, icon(None, "lock", 64, WHITE), color=(NIGHT), opacity=210, zOrder=20),
                 size=BIG, at=(MID + (n - 1) * (BIG[0] + 120), MID + 80))
 
