@@ -3,11 +3,13 @@
 #include "Base/content/GameProfile.h"
 #include "Base/layout/QELDeviceInfo.h"
 #include "Base/localization/LocalizedText.h"
+#include "Base/nodes/NodeLayout.h"
 #include "avatar/pictures/AvatarCreator.h"
 #include "dating_experiences/control/DatingExperiencesController.h"
 #include "engine/render/Sprite.h"
 #include "npcs/records/NPCProfile.h"
 #include "npcs/state/NPCState.h"
+#include "platform/bridge/IosFunctions.h"
 
 using namespace engine;
 
@@ -22,11 +24,27 @@ bool DatingExperiencePickNPCMenu::init(Choice choice) {
     shownAsPopup = true;
     threshold_ = DatingExperiencesController::get().getNPCStatusLevelThreshold();
     npcs_ = std::move(choice.npcs);
+    fitIntoSafeArea();
     setLabel("experienceName", LocalizedText::createAndTranslate(
                                    DatingExperiencesController::get().getExperienceName(choice.experienceId)));
     const float scale = std::max(QELDeviceInfo::getMultiplierForOrvaEditorDefaultWidth(), 1.f);
     BasePickNPCMenu::setAppearance(3, scale, node("flavorLabel").getContentSize().height);
     return true;
+}
+
+void DatingExperiencePickNPCMenu::fitIntoSafeArea() {
+    const float margin = IosFunctions::getMaxSafeAreaMargin();
+    if (margin <= 0) return;
+    const auto shift = [this](std::string_view name, float dy) { moveNodeByOffset(node(name), 0, dy); };
+    shift("headerNode", -margin);
+    shift("body", margin);
+    setContentHeight(node("body"), node("body").getContentSize().height - 2 * margin);
+    Node& scrollable = node("scrollableNode");
+    shift("scrollableNode", -margin);
+    setContentHeight(scrollable, scrollable.getContentSize().height - margin);
+    shift("bottomSeparator", margin);
+    shift("confirmNode", margin);
+    for (Node* child : scrollable.getChildren()) moveNodeByOffset(*child, 0, -margin);
 }
 
 bool DatingExperiencePickNPCMenu::isNPCLoveStatusSatisfied(int npcId) const {

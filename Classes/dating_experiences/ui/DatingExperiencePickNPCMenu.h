@@ -36,6 +36,9 @@ protected:
     void onUnselectableCellTapped(int index) override;
 
 private:
+    /// A notch or a rounded corner takes its margin off the top and the bottom.
+    void fitIntoSafeArea();
+
     std::vector<NPCProfile*> npcs_;
     int threshold_ = 0;
 };
