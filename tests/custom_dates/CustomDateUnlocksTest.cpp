@@ -61,7 +61,9 @@ TEST_F(CustomDateUnlocks, TheLastLovePointsOfAChatOpenTheEventAndTheNextPinShows
     player.tap("Tap anywhere to collect");
     player.untilGone("AnimatedIntimacyGift");
     EXPECT_FALSE(CustomDateController::get().isEventLocked(0));
-    leaveChat();
+    // The event that has just opened takes the player to its tab.
+    player.tap("backButton");
+    player.until("MiniGameMenu");
 
     openCard();
     player.tap("Start a date");
