@@ -1,3 +1,4 @@
+#include "engagement/achievements/AchievementProfile.h"
 #include "shell/state/UIGameState.h"
 #include "tests/custom_dates/CustomDatesTest.h"
 
@@ -60,7 +61,11 @@ TEST_F(CustomDates, PickingTheNPCTheDateTheMoodAndTheLooksStartsTheDate) {
     readUntil("Make a wish on the first star.");
     screenshot("custom_date_story");
     player.tap("Make a wish on the first star.");
-    readUntil("Match");
+    // The date won the first date's, the favourite mood's and the wish's challenges.
+    readUntil("Challenges");
+    EXPECT_EQ(player.count("collectButton"), 3);
+    player.tap("exitButton");
+    player.untilGone("Challenges");
     EXPECT_THAT(sent(RequestType::CustomDateFinished),
                 ElementsAre(AllOf(HasField("NPCId", kSam), HasField("dateId", kRooftop))));
     EXPECT_THAT(server.requests(RequestType::CustomDateAchievementUnlocked),
@@ -75,6 +80,34 @@ TEST_F(CustomDates, PickingTheNPCTheDateTheMoodAndTheLooksStartsTheDate) {
     player.wait(1);
     EXPECT_TRUE(player.sees("playedBefore_1"));
     EXPECT_FALSE(player.sees("playedBefore_0"));
+}
+
+TEST_F(CustomDates, ADateThatCompletesTheOnlyChallengeOpensTheChallengesWhoseGiftsPayOnce) {
+    start(dating({{kSam, kDatable}}, 100).with([] {
+        for (AchievementProfile* challenge : GameProfile::get().getProfiles(tables::kAchievements)) {
+            if (challenge->achievementType == AchievementType::CustomDate)
+                challenge->enabled = challenge->profileId == 86001;
+        }
+    }));
+    setUpTheRooftopDate();
+    player.tap("Steal a bite of dessert.");
+    readUntil("Challenges");
+    player.wait(1);
+    screenshot("custom_date_challenges");
+    player.tap("collectButton");
+    openTheGift();
+    player.wait(1);
+    screenshot("custom_date_challenges_done");
+
+    player.tap("collectGiftButton");
+    openTheGift();
+    player.until("Collected!");
+    EXPECT_EQ(player.gems(), 100 + 10 + 50);
+    EXPECT_THAT(sent(RequestType::CustomDateChallengeRewardCollected), SizeIs(1));
+
+    restart();
+    EXPECT_TRUE(CustomDatesState::get().challengeRewardCollected);
+    EXPECT_EQ(player.gems(), 160);
 }
 
 }  // namespace

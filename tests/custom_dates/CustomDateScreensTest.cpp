@@ -36,6 +36,11 @@ TEST_P(CustomDateScreens, EveryStepOfTheRoadFitsTheScreen) {
     shot("info");
     player.tap("closeButton");
     player.untilGone("descriptionNode");
+    player.tap("giftButton");
+    player.until("Challenges");
+    shot("challenges");
+    player.tap("exitButton");
+    player.untilGone("Challenges");
 
     player.tap("Start a date");
     player.until("Who will you take on a date?");

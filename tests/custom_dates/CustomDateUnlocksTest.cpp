@@ -1,4 +1,5 @@
 #include "Base/content/Parameters.h"
+#include "Base/downloads/BaseDatingDownloadController.h"
 #include "custom_dates/offer/CustomDateOfferController.h"
 #include "shell/state/PlayerState.h"
 #include "tests/custom_dates/CustomDatesTest.h"
@@ -141,6 +142,25 @@ TEST_F(CustomDateUnlocks, AWindowThatClosesDuringADateLetsItEndAndThenSaysTimesU
     leaveChat();
     player.wait(2);
     EXPECT_FALSE(player.sees("Time’s up!"));
+}
+
+TEST_F(CustomDateUnlocks, ALoadingScreenThatGivesUpLeavesTheSetupSoThatBannersComeBack) {
+    start(dating({{kSam, kDatable}}, 100));
+    openCard();
+    player.tap("Start a date");
+    player.tap("dateButton_0");
+    player.tap("datePin_85001");
+    player.tap("Romantic");
+    player.tap("Let's go!");
+    player.until("DateLoadingMenu");
+    EXPECT_TRUE(CustomDateController::get().inDateCreationScreen);
+    EXPECT_FALSE(CustomDateController::get().doesAllowNotifications());
+
+    postNotification(kNotificationStoryDownloadFailed);
+    player.tap("OK");
+    player.untilGone("DateLoadingMenu");
+    EXPECT_FALSE(CustomDateController::get().inDateCreationScreen);
+    EXPECT_TRUE(CustomDateController::get().doesAllowNotifications());
 }
 
 }  // namespace

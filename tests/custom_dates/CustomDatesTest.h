@@ -68,6 +68,17 @@ protected:
         readUntil("What do you do?");
     }
 
+    /// Taps the gift popup open and collects what it holds.
+    void openTheGift() {
+        player.until("AnimatedGift");
+        for (int taps = 0; taps < 10 && player.sees("AnimatedGift"); ++taps) {
+            player.wait(2);
+            player.tapAt({0.5f, 0.2f});
+        }
+        player.untilGone("AnimatedGift");
+        player.wait(1);
+    }
+
     std::vector<engine::ValueMap> sent(RequestType type) {
         player.wait(kUntilEventsAreSent);
         return server.requests(type);

@@ -33,6 +33,7 @@
 #include "shell/state/UIGameState.h"
 #include "store/offers/OffersController.h"
 #include "story/dating_common/TimesUpPopup.h"
+#include "story/engine/LeadingInteger.h"
 
 using namespace engine;
 
@@ -326,6 +327,7 @@ void CustomDateController::addDLCIds(std::set<int>& ids) const {
     for (const AchievementProfile* achievement : GameProfile::get().getProfiles(tables::kAchievements)) {
         if (!achievement->enabled || achievement->achievementType != AchievementType::CustomDate) continue;
         ids.insert(achievement->profileId);
+        if (const int icon = leadingInteger(achievement->iconName).value_or(0); icon > 0) ids.insert(icon);
     }
     ids.insert(dateIds_.begin(), dateIds_.end());
     ids.insert(kEventPack);
