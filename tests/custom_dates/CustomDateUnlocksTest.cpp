@@ -83,12 +83,7 @@ TEST_F(CustomDateUnlocks, TheLastLovePointsOfAChatOpenTheEventAndTheNextPinShows
 
 TEST_F(CustomDateUnlocks, WhatWasChosenAndTheDateBeingReadSurviveLeavingAndARestart) {
     start(dating({{kSam, kDatable}}, 100));
-    openCard();
-    player.tap("Start a date");
-    player.tap("dateButton_0");
-    player.tap("datePin_85001");
-    player.tap("Romantic");
-    player.tap("Let's go!");
+    pickTheRooftop();
     player.tap("Wear this");
     player.until("Wear this");
     player.wait(1);
@@ -146,12 +141,7 @@ TEST_F(CustomDateUnlocks, AWindowThatClosesDuringADateLetsItEndAndThenSaysTimesU
 
 TEST_F(CustomDateUnlocks, ALoadingScreenThatGivesUpLeavesTheSetupSoThatBannersComeBack) {
     start(dating({{kSam, kDatable}}, 100));
-    openCard();
-    player.tap("Start a date");
-    player.tap("dateButton_0");
-    player.tap("datePin_85001");
-    player.tap("Romantic");
-    player.tap("Let's go!");
+    pickTheRooftop();
     player.until("DateLoadingMenu");
     EXPECT_TRUE(CustomDateController::get().inDateCreationScreen);
     EXPECT_FALSE(CustomDateController::get().doesAllowNotifications());

@@ -52,14 +52,19 @@ protected:
         player.wait(1);
     }
 
-    /// From the card's start button through the rooftop's closets, in the first look of each, into its story.
-    void setUpTheRooftopDate(std::string_view mood = "Romantic") {
+    /// From the card's start button to the rooftop's mood, with the first NPC.
+    void pickTheRooftop(std::string_view mood = "Romantic") {
         openCard();
         player.tap("Start a date");
         player.tap("dateButton_0");
         player.tap("datePin_85001");
         player.tap(mood);
         player.tap("Let's go!");
+    }
+
+    /// On through the rooftop's closets, in the first look of each, into its story.
+    void setUpTheRooftopDate() {
+        pickTheRooftop();
         player.tap("Wear this");
         player.until("Wear this");
         player.tap("Wear this");
