@@ -8,6 +8,17 @@ namespace {
 
 using CustomDates = CustomDatesTest;
 
+TEST_F(CustomDates, TheMiniGamesTabHoldsTheEventsCard) {
+    start(dating({{kSam, kDatable}}, 100));
+    if (!player.sees("MiniGameMenu")) player.tap("Games");
+    player.until("MiniGameMenu");
+    player.wait(2);
+    screenshot("custom_date_tab");
+    EXPECT_TRUE(player.sees("CustomDateMenu")) << player.describe();
+    player.tap("Start a date");
+    player.until("Who will you take on a date?");
+}
+
 TEST_F(CustomDates, WithNoOneToDateTheStartSaysSo) {
     start(dating({{kSam, kDatable - 1}}, 100));
     openCard();

@@ -39,16 +39,16 @@ protected:
                                                       QRSTime::currentTimeServer());
                 NPCState::get(npcId)->intimacyLevelIndex = level;
             }
-            // The event has started for this player already, so its progress stays.
-            CustomDatesState::get().startedTimestamp =
-                doubleForKey(Parameters::get().getSection("customDates"), "startTimestamp");
+            // The event has started for this player already, so that its progress stays.
+            CustomDatesState::get().startedTimestamp = kEventStart;
             CustomDatesState::get().lovePointsCollected = lovePoints;
         });
     }
 
-    /// The event's card, as the mini-games tab shows it.
+    /// The event's card, in the mini-games tab.
     void openCard() {
-        HudLayer::get().showTab(CustomDateMenu::create(/*big=*/true));
+        if (!player.sees("MiniGameMenu")) player.tap("tab_3");
+        player.until("CustomDateMenu");
         player.wait(1);
     }
 

@@ -2,7 +2,6 @@
 
 #include "Base/animation/AnimationController.h"
 #include "Base/hud/HudLayer.h"
-#include "Base/hud/MainLayer.h"
 #include "Base/hud/MenuOpenCause.h"
 #include "Base/nodes/Masking.h"
 #include "Base/server/QRSTime.h"
@@ -13,6 +12,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
+#include "minigames/tab/MiniGameBanner.h"
 #include "platform/analytics/AnalyticsController.h"
 #include "shell/state/UIGameState.h"
 
@@ -35,10 +35,8 @@ CustomDateMenu* CustomDateMenu::create(bool big) {
 }
 
 bool CustomDateMenu::init(bool big) {
-    if (!initScreen(big ? "CustomDateMenuBig.plist" : "CustomDateMenuSmall.plist",
-                    {.size = MainLayer::popupWithFooterSize(), .withFooter = true})) {
-        return false;
-    }
+    // Hung from the middle of its top edge, as the mini-games tab stacks its banners.
+    if (!initMiniGameBanner(*this, "CustomDateMenu", big)) return false;
     for (const std::string_view event :
          {kNotificationCustomDateLastDateUnlocked, kNotificationCustomDateEventUnlockedAutomatically,
           kNotificationCustomDateStarted}) {
@@ -47,9 +45,8 @@ bool CustomDateMenu::init(bool big) {
     addObserver(kNotificationCustomDateChallengeCompleted, [this] { setChallengesButtonAppearance(); });
     addObserver(kNotificationCustomDateFeatureEnded, [this] { exitMenu(); });
     setAppearance();
+    // Between the buttons of a small card the touches reach the tab, which scrolls.
     acceptTouches = big;
-    setAnchorPoint({0.5f, 1});
-    setCascadeOpacityEnabled(true);
     return true;
 }
 
