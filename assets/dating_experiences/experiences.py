@@ -49,7 +49,7 @@ records("datingExperiences", [{
     "cardOverlayFileName": f"{SEA_WEEKEND}_exp_card_overlay.webp",
     "PCOutfits": [14011, 14005, 14002],
     "PCHairstyles": [27108, 27101],
-    "NPCOutfits": {"female": [14011, 14006], "male": {"0": [0], "1": [0], "2": [0]}},
+    "NPCOutfits": {"female": [14006, 14011], "male": {"0": [0], "1": [0], "2": [0]}},
     "conversations": [
         {"conversationId": FIRST_CHAPTER, "unlockGemPrice": 0, "postcardRewards": [
             {"filename": f"{SHELL_CARD}_postcard.webp", "postcardId": SHELL_CARD, "milestoneTriggers": ["seaShell"]}]},

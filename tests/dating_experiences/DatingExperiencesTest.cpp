@@ -190,6 +190,11 @@ TEST_P(ExperiencesOnEachPhone, EveryScreenFitsThePhone) {
     player.tap("PLAY");
     player.until("Who comes along?");
     look("experience_picker");
+    player.tap("Nora Callahan");
+    player.until("Not quite yet");
+    look("experience_low_intimacy");
+    player.tap("Keep chatting");
+    player.untilGone("Not quite yet");
     setUpAndStart(size);
     look("experience_story");
     readUntil("Chapter complete!", {"Give it to Mei."});

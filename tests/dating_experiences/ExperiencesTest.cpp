@@ -21,6 +21,8 @@ SamplePlayer ExperiencesTest::experienced(bool introduced) {
         ActiveConversationsState::get().chaptersRead = 5;
         ActiveNPCsState::get().createNPCState(*GameProfile::get().getNPCWithId(kMei), QRSTime::currentTimeServer());
         NPCState::get(kMei)->intimacyLevelIndex = 1;
+        // Not close enough for a date yet.
+        ActiveNPCsState::get().createNPCState(*GameProfile::get().getNPCWithId(kNora), QRSTime::currentTimeServer());
         DatingExperienceUIState& ui = DatingExperienceUIState::get();
         ui.featureIntroPopupShown = ui.featureIntroTutorialSeen = introduced;
     });
@@ -47,9 +49,12 @@ void ExperiencesTest::setUpAndStart(std::string_view shots) {
     look("experience_pc_to_npc");
     player.tap("Tap to continue");
     player.tap("Wear this");  // and the NPC's outfit.
-    player.wait(1.5);
-    look("experience_transition");
-    player.wait(5);
+    if (!shots.empty()) {
+        player.until("haveFunLabel");
+        player.wait(1);
+        look("experience_transition");
+    }
+    player.wait(6);
 }
 
 void ExperiencesTest::readUntil(std::string_view target, std::initializer_list<std::string_view> answers) {

@@ -6,11 +6,12 @@
 #include "tests/support/Matchers.h"
 
 /// The running game with a player whom the dating experiences are open to: past a few chapters, with Mei as a match
-/// who is close enough for a date.
+/// who is close enough for a date, and Nora as one who is not.
 class ExperiencesTest : public GameTest {
 public:
     static constexpr int kSeaWeekend = 86001;
     static constexpr int kMei = 1006;
+    static constexpr int kNora = 1002;
     static constexpr double kUntilEventsAreSent = 11;
     static constexpr double kHour = 3600;
 
