@@ -67,7 +67,12 @@ TEST_F(Program, EndsAScriptOnSigtermAsAWindowEnds) {
 }
 
 TEST_F(Program, ExitsOnceTheMainScreenIsDrawnAndSaysWhatEachFrameCost) {
-    ASSERT_EQ(run("--exit-when-started --save returning --frame-times frames", "", "SDL_VIDEODRIVER=offscreen"), 0);
+    // The tests are given a sound device that plays to nobody, but not the program: on a machine with no sound card,
+    // one line says so.
+    ASSERT_EQ(run("--exit-when-started --save returning --frame-times frames", "",
+                  "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa"),
+              0);
+    EXPECT_LE(std::ranges::count(errors, '\n'), 1) << errors;
 
     std::istringstream lines(engine::readFile(folder / "frames").value());
     std::vector<double> milliseconds;
