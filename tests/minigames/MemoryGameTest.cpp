@@ -44,6 +44,8 @@ void findPairs(host::Player& player, int count) {
 
 void openBoard(host::Player& player) {
     player.tap("tab_3");
+    player.wait(1);
+    player.scrollTo("playButton");
     player.tap("playButton");
 }
 
@@ -59,6 +61,7 @@ TEST_F(MemoryGame, ThreeRewardedWinsPayGemsThenAnOutfitAndThenOnlyPractice) {
     player.tap("tab_3");
     player.wait(1);
     screenshot("memory_tab");
+    player.scrollTo("playButton");
     player.tap("playButton");
     player.until("MemoryTutorialMenu");
     for (int page = 0; page < 3; ++page) {
@@ -190,6 +193,7 @@ TEST_F(MemoryGame, TheDailyLimitExplainsItselfAndMidnightBringsThePlayButtonBack
     start(pastTheMemoryTutorial().with([] { MemoryGameState::get().dailyRewardedGamesFinishedCount = 3; }));
     player.tap("tab_3");
     player.wait(1);
+    player.scrollTo("disabledPlayButton");
     EXPECT_EQ(player.textOf("disabledGameNumberLabel"), "3/3");
     screenshot("memory_banner_limit");
     player.tap("disabledPlayButton");
@@ -232,6 +236,7 @@ TEST_F(MemoryGameOnAShortPhone, TheBoardAndItsScreensFit) {
     player.tap("tab_3");
     player.wait(1);
     screenshot("memory_tab_short");
+    player.scrollTo("playButton");
     player.tap("playButton");
     player.until("MemoryTutorialMenu");
     player.wait(0.5);
