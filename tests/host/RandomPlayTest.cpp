@@ -156,6 +156,9 @@ protected:
 
         Random::fixSeed(seed);
         start(startsNew(seed) ? newPlayer() : returningPlayer());
+        // The program plays its first line as soon as it can, here the game has started: both wait for the first
+        // screen to take touches, which it does not during the fade into the game.
+        if (!run("responsive")) return false;
         Finger finger(seed * 7919 + 17);
         for (int step = 1; step <= steps; ++step) {
             for (const std::string& line : finger.nextMove()) {

@@ -124,8 +124,9 @@ void MiniGameMenu::onExit() {
 void MiniGameMenu::runEnterAnimation() {
     Node& holder = node("miniGameHolder");
     holder.setOpacity(0);
-    setTouchEnabledOnLayer(false);
-    holder.runAction(sequence(fadeTo(kFadeIn, 255), call([this] { setTouchEnabledOnLayer(true); })));
+    // The banners take no touch while they fade in; the footer around them still does.
+    list_->setTouchEnabled(false);
+    holder.runAction(sequence(fadeTo(kFadeIn, 255), call([this] { list_->setTouchEnabled(true); })));
 }
 
 void MiniGameMenu::runExitAnimation() {
