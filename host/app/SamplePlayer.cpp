@@ -16,6 +16,7 @@
 #include "shell/state/PlayerState.h"
 #include "shell/state/PlayerStateController.h"
 #include "shell/state/SessionState.h"
+#include "shell/state/UIGameState.h"
 
 namespace host {
 
@@ -55,6 +56,11 @@ void becomeAlex() {
     player.chosenTraits = {601, 602, 603};
 }
 
+/// A running event opens the mini-games tab at a day's first start; she has seen it today, and starts on matching.
+void sawTheGamesTabToday() {
+    UIGameState::get().miniGameTabShownTimestamp = QRSTime::currentTimeServer();
+}
+
 const NPCProfile& npcCalled(const std::string& shortName) {
     for (const NPCProfile* npc : GameProfile::get().getProfiles(tables::kNPCs)) {
         if (npc->shortName == shortName) return *npc;
@@ -90,7 +96,7 @@ SamplePlayer newPlayer() {
 }
 
 SamplePlayer returningPlayer() {
-    return newPlayer().with(finishFirstTimeFlow).with(becomeAlex).withGems(100);
+    return newPlayer().with(finishFirstTimeFlow).with(becomeAlex).with(sawTheGamesTabToday).withGems(100);
 }
 
 std::map<std::string, SamplePlayer> sampleSaves() {

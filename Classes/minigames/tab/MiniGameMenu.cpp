@@ -90,7 +90,9 @@ void MiniGameMenu::layoutBanners() {
     float y = -scaled(kFirstOffset) * scale;
     const std::vector<QELLayer*> banners = MiniGameController::get().getActiveBanners();
     for (QELLayer* banner : banners) {
-        banner->setPositionY(y);
+        // Each hangs from the middle of its top edge, across the column.
+        banner->setIgnoreAnchorPointForPosition(false);
+        banner->setPosition(holder.getContentSize().width / 2, y);
         banner->setScale(scale);
         holder.addChild(banner);
         y -= scaled(kBannerStep) * scale;
