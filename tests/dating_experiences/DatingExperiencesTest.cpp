@@ -127,14 +127,14 @@ TEST_F(Experiences, EveryMilestoneWinsItsPostcardAndTheGiftPaysOnce) {
 }
 
 /// A player who has played the experience to its end and collected its gift, in a window that closes in a minute.
-SamplePlayer finishedItAll() {
-    return ExperiencesTest::experienced().with([] {
+SamplePlayer finishedItAll(bool giftCollected = true) {
+    return ExperiencesTest::experienced().with([giftCollected] {
         DatingExperienceState* state = DatingExperienceState::create(
             {.experienceId = ExperiencesTest::kSeaWeekend, .npcId = ExperiencesTest::kMei});
         state->completedConversationCount = 2;
         state->lastUnlockedConversationIndex = 1;
         state->accomplishedMilestones = {"seaShell", "sunsetWatched", "wishMade"};
-        state->rewardCollected = true;
+        state->rewardCollected = giftCollected;
         ActiveDatingExperienceStates::get().addDatingExperienceState(*state);
         ValueMap& parameters = Parameters::get().parameterMaps["parameters"]["datingExperiences"].asValueMap();
         parameters["endTimestamp"] = QRSTime::currentTimeServer() + 60;
@@ -149,6 +149,9 @@ TEST_F(Experiences, ARestartKeepsThePostcardsAndTheWindowsEndTakesTheTabAway) {
     EXPECT_TRUE(player.sees("CHAPTERS 2/2"));
     player.tap("PLAY AGAIN");
     player.until("CHAPTERS 0/2");
+    player.wait(1);
+    EXPECT_FALSE(player.sees("PLAY AGAIN")) << "a button that has faded out is hidden, and takes no taps";
+    EXPECT_TRUE(player.sees("PLAY"));
     EXPECT_EQ(player.textOf("postcardCounter"), "3/3");
     EXPECT_THAT(sent(RequestType::ExperienceReset), ElementsAre(HasField("datingExperienceId", kSeaWeekend)));
 
@@ -158,6 +161,20 @@ TEST_F(Experiences, ARestartKeepsThePostcardsAndTheWindowsEndTakesTheTabAway) {
     player.wait(2);
     EXPECT_FALSE(player.sees("ExperiencesTab"));
     EXPECT_TRUE(player.sees("ChatMenu"));
+}
+
+TEST_F(Experiences, AGiftThatIsClosedBeforeItsEndStillPaysOnce) {
+    start(finishedItAll(/*giftCollected=*/false));
+    openExperiences();
+    player.tap("Collect your gift!");
+    player.until("collectButton");
+    restart();
+    EXPECT_EQ(player.gems(), 100 + 30);
+    EXPECT_THAT(sent(RequestType::ExperienceAllPostcardsRewardCollected),
+                ElementsAre(HasField("placement", "ExperienceCard")));
+    openExperiences();
+    EXPECT_FALSE(player.sees("Collect your gift!"));
+    EXPECT_TRUE(player.sees("PLAY AGAIN"));
 }
 
 /// Every screen of the experiences, on a tall and on a short phone.

@@ -23,21 +23,21 @@ void DatingExperiencePostcardGalleryMenu::collectReward(int experienceId, Node& 
 
     const int gems = DatingExperiencesController::get().getGemsRewardForExperienceId(experienceId);
     const PendingReward pending = PendingRewardController::get().addPendingGems(gems);
+    // The gems are the player's from here on, even if the popup never ends: so is the record that they were paid.
+    DatingExperiencesController::get().onAllPostcardsRewardCollected(
+        experienceId, gems, fromCard ? "ExperienceCard" : "ExperiencePostcardGallery");
     AnimatedGift* popup = AnimatedGift::create(pending, true, AnimatedGift::BoxColor::CustomDate);
     if (!popup) return;
     popup->addOverlay(kDimStartOpacity, kDimOpacity, kDimZOrder, 0);
     if (gift.icon) source.setRotation(gift.icon->getRotation());
     popup->setGiftNodeInitialValues(source);
 
-    // The gift credits its gems also when it is removed early, so the rest of the collection may not wait for its
-    // exit animation: it runs once, whichever comes first.
+    // What shows that the gift is paid follows once, when the popup has played its end or is removed before.
     auto once = std::make_shared<bool>(false);
     AutoManagedPtr<Node> collectedMark = gift.collectedMark;
-    const std::string placement = fromCard ? "ExperienceCard" : "ExperiencePostcardGallery";
-    auto finish = [once, experienceId, gems, placement, collectedMark] {
+    auto finish = [once, experienceId, collectedMark] {
         if (*once) return;
         *once = true;
-        DatingExperiencesController::get().onAllPostcardsRewardCollected(experienceId, gems, placement);
         if (collectedMark) collectedMark->setVisible(true);
         postNotification(kNotificationDatingExperienceRewardCollected, experienceId);
     };
