@@ -8,8 +8,8 @@
 #include "matching/swipe/MatchMenu.h"
 #include "matching/trending/TrendingProfilesController.h"
 #include "matching/trending/TrendingProfilesMenu.h"
-#include "store/frenzy/FrenzyNPCsMenu.h"
 #include "store/frenzy/FrenzyOfferController.h"
+#include "store/frenzy/ui/FrenzyNPCsMenu.h"
 
 using namespace engine;
 

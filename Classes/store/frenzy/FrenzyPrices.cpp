@@ -1,3 +1,7 @@
+// The Frenzy's prices: who gets the discount, how much it takes off, and how a price shows it.
+
+#include <algorithm>
+
 #include "Base/localization/LocalizedText.h"
 #include "Base/nodes/ButtonImages.h"
 #include "engine/render/Sprite.h"
@@ -6,6 +10,27 @@
 #include "store/frenzy/FrenzyOfferController.h"
 
 using namespace engine;
+
+bool FrenzyOfferController::isDiscountAvailableForSpecificNPC(int npcId) const {
+    return std::ranges::find(discountAvailableOnlyForNpcIds_, npcId) != discountAvailableOnlyForNpcIds_.end();
+}
+
+bool FrenzyOfferController::isDiscountActiveForSpecificNPC(int npcId) const {
+    return isDiscountActive() && isDiscountAvailableForSpecificNPC(npcId);
+}
+
+bool FrenzyOfferController::shouldShowDiscountedUI(std::optional<int> npcId) {
+    const FrenzyOfferController& frenzy = get();
+    if (frenzy.isDiscountAvailableForSpecificNPCs() && (!npcId || !frenzy.isDiscountAvailableForSpecificNPC(*npcId))) {
+        return false;
+    }
+    return frenzy.isDiscountActive();
+}
+
+float FrenzyOfferController::getDiscountPercentModifier(std::optional<int> npcId) {
+    if (!shouldShowDiscountedUI(npcId)) return 1;
+    return static_cast<float>(get().discountPercent) / -100.f + 1.f;
+}
 
 int FrenzyOfferController::getDiscountedPrice(int regularPrice, std::optional<int> npcId) {
     return static_cast<int>(static_cast<float>(regularPrice) * getDiscountPercentModifier(npcId));
