@@ -31,17 +31,21 @@ void QRSLumiqHub::lumiqHubRequestBasket(const Basket& basket) {
 }
 
 void QRSLumiqHub::responseReceived(const QRSResponse& response) {
-    // The purchases come as a reply to a request that the server made up, never as a push, which the client keeps for
-    // the session itself.
-    if (!response.succeeded()) return;
     switch (response.getResponseType()) {
-        case ResponseType::LumiqHubPurchases:
-            if (response.getMessageType() != MessageType::Reply) return;
-            LumiqHubController::get().processPurchases(valueVectorForKey(response.data, "lumiqHubPurchases"));
-            break;
-        case ResponseType::LumiqHubBasketUrl:
-            LumiqHubController::get().lumiqHubBasketUrlReceived(stringForKey(response.data, "basket"));
-            break;
+        case ResponseType::LumiqHubPurchases: responseGetLumiqHubPurchases(response); break;
+        case ResponseType::LumiqHubBasketUrl: responseGetLumiqHubBasketUrl(response); break;
         default: break;
     }
+}
+
+void QRSLumiqHub::responseGetLumiqHubPurchases(const QRSResponse& response) {
+    // The purchases come as a reply to a request that the server made up, never as a push, which the client keeps for
+    // the session itself.
+    if (!response.succeeded() || response.getMessageType() != MessageType::Reply) return;
+    LumiqHubController::get().processPurchases(valueVectorForKey(response.data, "lumiqHubPurchases"));
+}
+
+void QRSLumiqHub::responseGetLumiqHubBasketUrl(const QRSResponse& response) {
+    if (!response.succeeded()) return;
+    LumiqHubController::get().lumiqHubBasketUrlReceived(stringForKey(response.data, "basket"));
 }

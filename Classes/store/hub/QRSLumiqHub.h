@@ -31,4 +31,6 @@ public:
 
 private:
     void responseReceived(const QRSResponse& response);
+    void responseGetLumiqHubPurchases(const QRSResponse& response);
+    void responseGetLumiqHubBasketUrl(const QRSResponse& response);
 };
