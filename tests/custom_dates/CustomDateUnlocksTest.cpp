@@ -115,6 +115,23 @@ TEST_F(CustomDateUnlocks, WhatWasChosenAndTheDateBeingReadSurviveLeavingAndARest
     readUntil("Make a wish on the first star.");
 }
 
+TEST_F(CustomDateUnlocks, AWindowThatClosesOnTheEventsTabSaysTimesUpAtOnceAndTheTabGoes) {
+    start(dating({{kSam, kDatable}}, 100));
+    openCard();
+    // As a new configuration would have it.
+    engine::ValueMap& event = Parameters::get().parameterMaps["parameters"]["customDates"].asValueMap();
+    event["endTimestamp"] = QRSTime::currentTimeServer() + 30;
+    CustomDateController::get().importParameters();
+    CustomDateController::get().onEnterForeground();
+    player.until("Time’s up!");
+    EXPECT_FALSE(CustomDateController::get().isActive());
+    screenshot("custom_date_times_up_on_the_tab");
+    player.tap("Ok");
+    player.untilGone("Time’s up!");
+    player.untilGone("Games");
+    EXPECT_FALSE(player.sees("CustomDateMenu"));
+}
+
 TEST_F(CustomDateUnlocks, AWindowThatClosesDuringADateLetsItEndAndThenSaysTimesUpOnce) {
     start(dating({{kSam, kDatable}}, 100));
     setUpTheRooftopDate();
