@@ -77,6 +77,7 @@ TEST_F(CustomDates, PickingTheNPCTheDateTheMoodAndTheLooksStartsTheDate) {
     EXPECT_EQ(player.count("collectButton"), 3);
     player.tap("exitButton");
     player.untilGone("Challenges");
+    EXPECT_TRUE(player.sees("CustomDateMenu")) << "the date ends on the events' tab";
     EXPECT_THAT(sent(RequestType::CustomDateFinished),
                 ElementsAre(AllOf(HasField("NPCId", kSam), HasField("dateId", kRooftop))));
     EXPECT_THAT(server.requests(RequestType::CustomDateAchievementUnlocked),
