@@ -18,6 +18,8 @@ using namespace engine;
 namespace {
 
 constexpr float kBannerGap = 30;
+/// What the header covers of the window's top.
+constexpr float kHeaderClearance = 120;
 
 /// The node's position as its caller gave it. A retry shows the node a second time, and must find it there again.
 constexpr std::string_view kWorldPosition = "quickPurchaseWorldPosition";
@@ -52,13 +54,24 @@ void QuickPurchaseFrame::place(QuickPurchaseMenuLocation location) {
     for (Node* banner : column) addChild(banner);
     column.push_back(&rootNode());
 
-    float columnHeight = -scaled(kBannerGap);
-    for (const Node* part : column) columnHeight += part->getBoundingBox().size.height + scaled(kBannerGap);
+    const auto heightOf = [&] {
+        float height = -scaled(kBannerGap);
+        for (const Node* part : column) height += part->getBoundingBox().size.height + scaled(kBannerGap);
+        return height;
+    };
+    // On a short phone the menu and its banners may not fit below the header: then they shrink together.
+    const float top = getContentSize().height - IosFunctions::getSafeAreaTopMargin() - scaled(kHeaderClearance);
+    if (const float height = heightOf(); height > top - scaled(kBannerGap)) {
+        const float fit = (top - scaled(kBannerGap)) / height;
+        for (Node* part : column) part->setScale(part->getScale() * fit);
+    }
+    const float columnHeight = heightOf();
 
     const auto index = static_cast<int>(location);
     const float freeHeight = getContentSize().height - IosFunctions::getSafeAreaTopMargin() - columnHeight;
     float y = OffersController::quickPurchaseRelativePositionsY[index] * freeHeight +
               scaled(OffersController::quickPurchaseOffsetsY[index]);
+    y = std::clamp(y, scaled(kBannerGap), std::max(top - columnHeight, scaled(kBannerGap)));
     for (Node* part : column) {
         const float height = part->getBoundingBox().size.height;
         part->setPosition(getContentSize().width / 2, y + part->getAnchorPoint().y * height);
