@@ -1,7 +1,10 @@
+#include "Base/content/GameProfile.h"
 #include "Base/content/Parameters.h"
 #include "Base/server/QRSTime.h"
 #include "host/java/classes/InappPurchaseManager.h"
 #include "matching/deck/MatchState.h"
+#include "npcs/records/NPCProfile.h"
+#include "npcs/state/ActiveNPCsState.h"
 #include "shell/state/SessionState.h"
 #include "shell/state/UIGameState.h"
 #include "store/first_purchase/FirstPurchaseOfferController.h"
@@ -20,6 +23,7 @@ namespace {
 // The sample's Frenzy: 30 % off for two days, for NPCs 1009, 1005 and 1010, to players of two days or more.
 constexpr double kFrenzyStart = 1764547200;
 constexpr double kDay = 86400;
+constexpr double kFrenzyEnd = kFrenzyStart + 5 * kDay;
 constexpr double kUntilEventsAreSent = 11;
 constexpr int kOwen = 1009;
 constexpr int kSam = 1001;
@@ -30,13 +34,13 @@ protected:
     explicit Frenzy(Size screen = View::kDefaultFrameSize) : GameTest(screen) {}
 
     /// A player of three days who has swiped past the first batch, a little before the Frenzy starts.
-    void startBefore(ValueMap changes = {}) {
-        player.clock().setWallTime(kFrenzyStart - 5);
-        start(returningPlayer().withGems(0).with([changes] {
+    void startBefore(ValueMap changes = {}, double time = kFrenzyStart - 5, bool onTheMatchTab = true) {
+        player.clock().setWallTime(time);
+        start(returningPlayer().withGems(0).with([changes, time] {
             SessionState::get().firstInstallTime = kFrenzyStart - 3 * kDay;
             MatchState::get().firstBatch = false;
             // The day's tasks were shown already, so that the Frenzy's popup is the one to come.
-            UIGameState::get().dailyTasksPopupShownTimestamp = kFrenzyStart - 10;
+            UIGameState::get().dailyTasksPopupShownTimestamp = time;
             ValueMap& store = Parameters::get().parameterMaps["parameters"]["IAP"].asValueMap();
             store["firstPurchaseOffer"] = ValueMap{};
             for (const auto& [key, value] : changes) store["frenzyParameters"].asValueMap()[key] = value;
@@ -44,7 +48,21 @@ protected:
             FrenzyOfferController::get().importParameters();
         }));
         // The game may open on another tab, as it does while a mini-game event runs.
-        player.tap("Match");
+        if (onTheMatchTab) player.tap("Match");
+    }
+
+    /// Starts buying the pass from its popup before the event's end, and has the store confirm it `late` seconds after
+    /// the end.
+    bool passConfirmedLateStartsTheDiscount(double late) {
+        startBefore({{"activatingProfileId", kFrenzyPass}}, kFrenzyEnd - 600, /*onTheMatchTab=*/false);
+        player.until("purchaseButton");
+        store.silent = true;
+        player.tap("purchaseButton");
+        player.clock().advance(kFrenzyEnd + late - QRSTime::currentTimeServer());
+        player.wait(0.5);
+        store.finish("frenzy_60");
+        player.wait(1);
+        return FrenzyOfferController::get().discountActivatedThisEvent();
     }
 
     static int priceOfATenGemChoice(int npcId) { return FrenzyOfferController::getDiscountedPrice(10, npcId); }
@@ -152,6 +170,23 @@ TEST_F(Frenzy, ThePassStartsTheDiscountWhenItIsBought) {
     player.wait(kUntilEventsAreSent);
     EXPECT_THAT(server.requests(RequestType::InAppProductPurchased), SizeIs(1));
     EXPECT_THAT(server.requests(RequestType::FrenzyOfferDiscountStarted), IsEmpty());
+}
+
+TEST_F(Frenzy, TheTabLeavesOutWhomAMatchedCounterpartStandsFor) {
+    constexpr int kTheo = 1003, kThea = 1004;
+    startBefore({{"discountAvailableOnlyForNpcIds", ValueVector{kTheo, kThea, kOwen}}});
+    EXPECT_THAT(FrenzyOfferController::get().getFrenzyTabDiscountedNPCIds(), ElementsAre(kTheo, kThea, kOwen));
+
+    ActiveNPCsState::get().createNPCState(*GameProfile::get().getNPCWithId(kTheo), QRSTime::currentTimeServer());
+    EXPECT_THAT(FrenzyOfferController::get().getFrenzyTabDiscountedNPCIds(), ElementsAre(kTheo, kOwen));
+}
+
+TEST_F(Frenzy, APassConfirmedUpTo30SecondsAfterTheEndStillStartsTheDiscount) {
+    EXPECT_TRUE(passConfirmedLateStartsTheDiscount(20));
+}
+
+TEST_F(Frenzy, APassConfirmedLaterStartsNothing) {
+    EXPECT_FALSE(passConfirmedLateStartsTheDiscount(31));
 }
 
 TEST_F(Frenzy, EveryScreenOfTheFrenzy) {
