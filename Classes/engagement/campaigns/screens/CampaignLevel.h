@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/Forward.h"
+
+class LocalizedText;
+struct EngagementCampaignsLevelInfo;
+
+/// How the campaign's screens show a level: its number as "lvl: N", and a bar filled to the level's share.
+namespace campaign_level {
+
+/// The translation of "lvl: [level]", with the level's number as people count.
+LocalizedText levelText(const EngagementCampaignsLevelInfo& level);
+/// Gives `fill` the share of `track`'s width, keeping its own height.
+void fillBar(engine::Node& fill, const engine::Node& track, float fraction);
+
+}  // namespace campaign_level
