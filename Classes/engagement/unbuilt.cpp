@@ -48,4 +48,3 @@ std::optional<int> DailyRewardController::getCalendarLastUncollectedRewardAmount
 void DailyRewardController::collectDailyReward() {}
 
 void DailyRewardController::showCalendarPopup(std::function<void()>, bool) {}
-
