@@ -159,6 +159,18 @@ TEST_F(Campaigns, WithNoHoursAfterItTheCampaignEndsAtItsCompletion) {
     EXPECT_THAT(sent(RequestType::EngagementCampaignCompleted), SizeIs(1));
 }
 
+TEST_F(Campaigns, ACampaignBoundWithoutItsIconEndsQuietly) {
+    start(inTheCampaign({{"experiencePoints", 95}, {"highestIntimacyStatusReached", 1}, {"perfectDateFinished", 3}})
+              .with(activeFor(0))
+              .with([] { SessionState::get().welcomeBundleCollected = false; }));
+    EXPECT_FALSE(hasIcon());
+    controller().dateFinished(3, /*perfect=*/true);
+    player.wait(2);
+    EXPECT_FALSE(controller().getCurrentExperiencePoints());
+    EXPECT_FALSE(player.sees("EngagementCampaignsLevelUpMenu"));
+    EXPECT_THAT(sent(RequestType::EngagementCampaignCompleted), SizeIs(1));
+}
+
 TEST_F(Campaigns, ActionsEarnWholeUnitsWithinTheirLimits) {
     start(inTheCampaign());
     // Fan-gift mega levels earn 8 points each, but count only up to 3.
