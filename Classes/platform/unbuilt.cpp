@@ -32,6 +32,8 @@ int InGameNotificationController::getDatingExperienceInactivityDelay() const {
     return 0;
 }
 void InGameNotificationController::datingExperienceInactivity() {}
+void InGameNotificationController::datingShowConversationUnlocked(int) {}
+void InGameNotificationController::datingShowTaskCompleted() {}
 
 bool InGameNotificationMenu::canBeShownInChapter() const {
     return false;

@@ -8,7 +8,7 @@
 #include "custom_dates/model/CustomDatesState.h"
 #include "dating_experiences/model/DatingExperienceCreationUIState.h"
 #include "dating_experiences/model/DatingExperienceState.h"
-#include "dating_show/event/DatingShowUIState.h"
+#include "dating_show/model/DatingShowUIState.h"
 #include "engine/core/Files.h"
 #include "matching/deck/MatchState.h"
 #include "npcs/state/NPCState.h"

@@ -14,7 +14,7 @@
 #include "avatar/traits/TraitProfile.h"
 #include "custom_dates/model/CustomDateProfile.h"
 #include "dating_experiences/model/DatingExperienceProfile.h"
-#include "dating_show/event/DatingShowProfile.h"
+#include "dating_show/model/DatingShowProfile.h"
 #include "dating_show/tasks/DatingShowTaskProfile.h"
 #include "engagement/achievements/AchievementProfile.h"
 #include "engagement/campaigns/EngagementCampaignsProfile.h"

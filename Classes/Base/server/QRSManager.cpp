@@ -11,7 +11,7 @@
 #include "ai_characters/characters/QRSAICharacters.h"
 #include "custom_dates/control/QRSCustomDates.h"
 #include "dating_experiences/control/QRSDatingExperiences.h"
-#include "dating_show/event/QRSDatingShow.h"
+#include "dating_show/QRSDatingShow.h"
 #include "engagement/daily_tasks/QRSDailyTasks.h"
 #include "matching/deck/QRSMatch.h"
 #include "minigames/fan_gifts/QRSFanGifts.h"

@@ -8,6 +8,7 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/text/Label.h"
 #include "platform/analytics/AnalyticsController.h"
+#include "store/offers/OfferColours.h"
 #include "store/products/BasicGemsOfferProfile.h"
 #include "store/purchase/InAppPurchaseManager.h"
 
@@ -20,10 +21,6 @@ constexpr std::string_view kClockTimer = "updateOfferDuration";
 
 const ValueMap& colours() {
     return valueMapForKey(Parameters::get().getSection("customDates"), "offerPopup");
-}
-
-void tint(Label& label, std::string_view key) {
-    if (tryGetString(colours(), key)) label.setTextColor(color3BForKey(colours(), key, colors::kWhite));
 }
 
 }  // namespace
@@ -59,10 +56,10 @@ void CustomDatesOfferPopup::setAppearance() {
         node<MenuItem>("purchaseButton").setEnabled(false);
     }
     Label& gems = node<Label>("gemsCount");
-    tint(gems, "gemsRewardLabelColor");
-    gems.enableShadow(color3BForKey(colours(), "gemsRewardLabelShadowColor", colors::kWhite), Size(0, -scaled(3)), 0);
-    tint(node<Label>("clockLabel"), "timerLabelColor");
-    tint(node<Label>("subtitle"), "headerSubtitleLabelColor");
+    tintOfferLabel(gems, colours(), "gemsRewardLabelColor");
+    shadeOfferLabel(gems, colours(), "gemsRewardLabelShadowColor", Size(0, -scaled(3)));
+    tintOfferLabel(node<Label>("clockLabel"), colours(), "timerLabelColor");
+    tintOfferLabel(node<Label>("subtitle"), colours(), "headerSubtitleLabelColor");
     schedule(kClockTimer, kClockInterval, [this] { updateOfferDuration(); });
     updateOfferDuration();
 }

@@ -1,6 +1,6 @@
 #include "Base/hud/HudLayer.h"
 #include "Base/nodes/NodeLayout.h"
-#include "dating_show/event/DatingShowUIState.h"
+#include "dating_show/model/DatingShowUIState.h"
 #include "engine/actions/Actions.h"
 #include "matching/cards/MatchNPCCard.h"
 #include "matching/deck/MatchController.h"

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "Base/content/GameProfile.h"
-#include "dating_show/event/DatingShowController.h"
-#include "dating_show/event/DatingShowMatchCard.h"
+#include "dating_show/DatingShowController.h"
+#include "dating_show/entry/DatingShowMatchCard.h"
 #include "matching/cards/MatchFanGiftsCard.h"
 #include "matching/cards/MatchNPCCard.h"
 #include "matching/deck/MatchController.h"

@@ -24,6 +24,11 @@ public:
     /// Seconds after the last interaction before the player is reminded of an experience in progress.
     int getDatingExperienceInactivityDelay() const;
     void datingExperienceInactivity();
+    // The dating show
+    /// The banner of a chapter that has opened.
+    void datingShowConversationUnlocked(int chapterIndex);
+    void datingShowTaskCompleted();
+
     /// The banner of a custom date that love points have opened; `automatic` when they opened the event as well.
     void newCustomDateUnlocked(bool automatic);
 

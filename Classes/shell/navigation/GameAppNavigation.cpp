@@ -5,7 +5,7 @@
 #include "Base/hud/footer/MainMenuFooter.h"
 #include "Base/hud/footer/MainMenuFooterController.h"
 #include "avatar/looks/ChangeAvatarType.h"
-#include "dating_show/event/DatingShowController.h"
+#include "dating_show/DatingShowController.h"
 #include "matching/deck/MatchController.h"
 #include "matching/tabs/MatchTabParameters.h"
 #include "minigames/fan_gifts/FanGiftsController.h"

@@ -5,7 +5,7 @@
 #include "avatar/first_time/FTUEController.h"
 #include "custom_dates/control/CustomDateController.h"
 #include "dating_experiences/control/DatingExperiencesController.h"
-#include "dating_show/event/DatingShowController.h"
+#include "dating_show/DatingShowController.h"
 #include "engagement/achievements/AchievementController.h"
 #include "engagement/campaigns/EngagementCampaignsController.h"
 #include "engagement/daily_reward/DailyRewardController.h"

@@ -8,7 +8,7 @@
 #include "Base/util/StringHelpers.h"
 #include "avatar/bonus_scenes/BonusScenesUIState.h"
 #include "dating_experiences/model/DatingExperienceUIState.h"
-#include "dating_show/event/DatingShowUIState.h"
+#include "dating_show/model/DatingShowUIState.h"
 #include "settings/live_popups/GenericLivePopupUIState.h"
 #include "shell/state/GameState.h"
 #include "shell/state/SaveGameController.h"

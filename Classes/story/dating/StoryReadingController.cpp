@@ -11,7 +11,7 @@
 #include "avatar/looks/PlayerLook.h"
 #include "custom_dates/control/CustomDateController.h"
 #include "dating_experiences/control/DatingExperiencesController.h"
-#include "dating_show/event/DatingShowController.h"
+#include "dating_show/DatingShowController.h"
 #include "engagement/campaigns/EngagementCampaignsController.h"
 #include "npcs/records/NPCProfile.h"
 #include "shell/state/PlayerState.h"

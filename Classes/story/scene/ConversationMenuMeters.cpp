@@ -3,7 +3,7 @@
 #include "Base/events/ProgressEvents.h"
 #include "Base/hud/HudLayer.h"
 #include "Base/nodes/NodeTree.h"
-#include "dating_show/reading/DatingShowLoveMeter.h"
+#include "dating_show/reader/DatingShowLoveMeter.h"
 #include "story/conversation/ConversationController.h"
 #include "story/conversation/ConversationState.h"
 #include "story/dating/StoryReadingController.h"

@@ -4,7 +4,7 @@
 #include "Base/hud/tabs/BaseTabbedMenu.h"
 #include "ai_characters/characters/AICharactersController.h"
 #include "custom_dates/control/CustomDateController.h"
-#include "dating_show/event/DatingShowController.h"
+#include "dating_show/DatingShowController.h"
 #include "engagement/daily_reward/DailyRewardController.h"
 #include "engine/core/Settings.h"
 #include "matching/tabs/MatchTabParameters.h"

@@ -1,4 +1,4 @@
-#include "dating_show/event/DatingShowController.h"
+#include "dating_show/DatingShowController.h"
 #include "matching/auto_unmatch/AutoUnmatchController.h"
 #include "npcs/records/NPCProfile.h"
 #include "npcs/state/NPCState.h"

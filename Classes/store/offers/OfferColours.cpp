@@ -1,0 +1,14 @@
+#include "store/offers/OfferColours.h"
+
+#include "Base/values/ValueAccessors.h"
+#include "engine/text/Label.h"
+
+using namespace engine;
+
+void tintOfferLabel(Label& label, const ValueMap& colours, std::string_view key) {
+    if (tryGetString(colours, key)) label.setTextColor(color3BForKey(colours, key, colors::kWhite));
+}
+
+void shadeOfferLabel(Label& label, const ValueMap& colours, std::string_view key, Size offset) {
+    label.enableShadow(color3BForKey(colours, key, colors::kWhite), offset, 0);
+}
