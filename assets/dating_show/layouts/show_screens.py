@@ -1,0 +1,327 @@
+"""The dating show's screens: the intro menu, the loading screen, the love meter, the end menus, the tutorial, the
+rules, the tasks, the replays, the offer and the popup at the show's end."""
+from assets.kit import *
+from assets.dating_show.show import LEVEL_ICONS
+
+ART = 62000
+FULL_HEIGHT = 1334
+
+
+def art(name, drawing):
+    return picture(f"{ART}_{name}.webp", drawing)
+
+
+LOGO = art("dating_show_logo", Drawing(520, 200, rect(10, 20, 500, 160, linear(CORAL, "#C2185B", to=(1, 1)), 80),
+                                       lettering("The Real Deal", 260, 122, 64, WHITE),
+                                       sparkles((40, 40, 34), (480, 170, 28), (470, 40, 20))))
+HOST = art("dating_show_host", Drawing(300, 520,
+                                       rect(90, 260, 120, 260, "#34303F", 40), circle(150, 170, 80, "#E8B48E"),
+                                       rect(60, 60, 180, 70, "#2A1C24", 35), circle(122, 175, 9, PLUM),
+                                       circle(178, 175, 9, PLUM), rect(120, 210, 60, 14, CORAL, 7),
+                                       rect(70, 300, 160, 40, GOLD, 20), rect(215, 300, 40, 180, GOLD, 20),
+                                       circle(235, 300, 26, "#34303F")))
+ELIMINATED = art("dating_show_eliminated_icon", Drawing(64, 64, circle(32, 32, 31.5, WHITE),
+                                                        circle(32, 32, 28, INK_SOFT), glyph("close", 32, 32, 30)))
+STAGE = art("dating_show_stage", Drawing(750, 1334, rect(0, 0, 750, 1334, linear("#5A2C74", NIGHT)),
+                                         ellipse(375, 1200, 520, 180, "#6A2A5E"), sparkles((90, 160, 30), (650, 120, 26), (600, 520, 20))))
+CELL_BACK = art("dating_show_npc_cell", Drawing(420, 120, rect(0, 0, 420, 120, PLUM_RAISED, 60)))
+BUBBLE = art("dating_show_bubble", Drawing(400, 150, rect(0, 20, 400, 130, CREAM, 40), path("M60 30 L40 0 L100 30 Z", CREAM)))
+HEARTS = art("dating_show_hearts", Drawing(500, 160, glyph("heart", 80, 90, 70, CORAL), glyph("heart", 420, 70, 56, PEACH),
+                                           glyph("heart", 250, 40, 40, GOLD)))
+picture("250070_emoji.webp", Drawing(96, 96, circle(48, 48, 46, GOLD), glyph("heart", 34, 42, 22, CORAL),
+                                     glyph("heart", 62, 42, 22, CORAL), rect(30, 62, 36, 10, PLUM, 5)))
+picture("250042_emoji.webp", Drawing(96, 96, circle(48, 48, 46, GOLD), circle(34, 42, 6, PLUM), circle(62, 42, 6, PLUM),
+                                     path("M30 72 Q48 58 66 72", "none", stroke=PLUM, stroke_width=6)))
+picture("dating_show_taska_cell.webp", Drawing(686, 150, rect(0, 0, 686, 150, WHITE, RADIUS)))
+picture("dating_show_taska_cell_completed.webp", Drawing(686, 150, rect(0, 0, 686, 150, linear(TEAL, darker(TEAL, 0.2)), RADIUS)))
+particles("FallingConfetti", Drawing(24, 24, rect(4, 4, 16, 16, CORAL, 3)), maxParticles=60, duration=3,
+          emissionRate=40, life=[3, 0.5], angle=[270, 30], speed=[220, 80], positionVariance=[375, 10],
+          startSize=[22, 10], gravity=[0, -60])
+
+
+# The intro menu
+
+def contestant_cell():
+    return node("npcCell",
+                node("npcBackgroundAndName", sprite("npcBackground", CELL_BACK),
+                     label("npcName", font=BOLD, font_size=LARGE, color=WHITE, align="left", anchor="left",
+                           size=(220, 56), at=(150, MID)), size=(420, 120), at=(MID + 60, MID)),
+                node("modelPlaceholder", size=120, at=(80, MID)),
+                sprite("loveStatusIcon", LEVEL_ICONS[0], at=(FULL - 40, MID)),
+                size=(540, 130), at=(MID, FULL - 80), visible=False)
+
+
+layout("DatingShowIntroMenu", node(
+    "rootNode",
+    sprite(None, STAGE, size=FILL),
+    node("eventTimerBackground", panel(None, color=PLUM_RAISED, radius=30),
+         icon(None, "clock", 36, GOLD, at=(44, MID)),
+         label("eventTimerLabel", "7d 12h", font=BOLD, color=WHITE, size=(220, 50), at=(MID + 20, MID)),
+         size=(300, 64), at=(MID, FULL - 60)),
+    sprite("host", HOST, at=(170, 560)),
+    node("npcCells", contestant_cell(), size=(540, 420), at=(FULL - 290, FULL - 160), anchor="top"),
+    node("speechBubble", sprite(None, BUBBLE),
+         label(None, "Ready for tonight's show? Your contestants are waiting!", font_size=SMALL, color=INK,
+               size=(360, 110), at=(MID, 80)),
+         size=(400, 150), at=(470, 560)),
+    node("footerBackground", panel(None, color=PLUM_RAISED, radius=POPUP_RADIUS),
+         label("chapterReadyLabel", "CHAPTER 1", font=BOLD, font_size=HEADING, color=GOLD, size=(FULL - 80, 60),
+               at=(MID, FULL - 60)),
+         label("chapterUnlockLabel", "Next chapter in", font_size=BODY, color=LILAC, size=(300, 50),
+               at=(MID - 80, FULL - 60)),
+         label("chapterUnlockTimer", "00:00:00", font=BOLD, font_size=LARGE, color=WHITE, size=(180, 50),
+               at=(MID + 140, FULL - 60)),
+         menu(None,
+              button("playButton", "playClicked", "Play", size=(400, 100), at=(MID, 200)),
+              secondary_button("replayButton", "replayClicked", "Replay", size=(250, 84), at=(MID - 140, 84)),
+              secondary_button("tasksButton", "tasksClicked", "Tasks", size=(250, 84), at=(MID + 140, 84)),
+              icon_button("infoButton", "infoClicked", "info", at=(FULL - 70, FULL - 60))),
+         size=(POPUP_WIDTH, 380), at=(MID, MARGIN), anchor="bottom")))
+
+
+# The loading screen and the love meter
+
+layout("DatingShowLoadingMenu", node(
+    "rootNode",
+    sprite("background", art("dating_show_loading", Drawing(750, 1334, rect(0, 0, 750, 1334, PLUM)))),
+    sprite("dateLogo", LOGO, at=(MID, FULL - 300)),
+    label("titleLabel", "CHAPTER 1", font=BOLD, font_size=DISPLAY, color=WHITE, size=(FULL - 2 * MARGIN, 80),
+          at=(MID, MID + 40)),
+    label("descriptionLabel", font_size=LARGE, color=LILAC, size=(FULL - 3 * MARGIN, 140), at=(MID, MID - 80)),
+    node("loader", disc(None, 90, color=PLUM_RAISED), sprite("loaderTop", picture(
+        "dating_show_loader.webp", Drawing(90, 90, path("M45 6 A39 39 0 0 1 84 45", "none", stroke=CORAL, stroke_width=10)))),
+         size=90, at=(MID, 220))))
+
+BAR = picture("dating_show_love_bar.webp", Drawing(420, 28, rect(0, 0, 420, 28, linear(PEACH, CORAL, to=(1, 0)), 14)))
+layout("DatingShowLoveMeter", node(
+    "rootNode",
+    panel(None, node("npcAvatarNode", size=96, at=(72, MID)),
+          label("nameLabel", font=BOLD, font_size=BODY, color=INK, align="left", anchor="left", size=(300, 44),
+                at=(136, FULL - 40)),
+          node("barNode", panel(None, color=BLUSH, radius=14),
+               progress("loveMeterProgress", BAR,
+                        sprite("thresholdLine", color=WHITE, size=(4, 28), at=(0, MID)),
+                        sprite("intimacyPin", picture("dating_show_pin.webp", Drawing(52, 52, circle(26, 26, 25, WHITE))),
+                               node("intimacyIconHolder", size=40, at=(MID, MID)), at=(0, MID + 30)), percentage=0),
+               size=(420, 28), at=(136, 44), anchor="left"),
+          label("lovePointsAmountLabel", "+0", font=BOLD, font_size=HEADING, color=CORAL, size=(160, 60),
+                at=(FULL - 80, FULL - 40)),
+          color=CREAM, radius=RADIUS, size=(POPUP_WIDTH, 150)),
+    size=(POPUP_WIDTH, 150), at=(MID, FULL - 260), anchor="top"))
+
+
+# The end of a chapter and of the show
+
+layout("DatingShowChapterEndMenu", node(
+    "rootNode",
+    popup_frame(None,
+                heading(None, "Chapter complete!", size=(FULL - 2 * MARGIN, 64), at=(MID, FULL - 80)),
+                label("chapterNumberLabel", "CHAPTER 2", font=BOLD, font_size=HEADING, color=CORAL, size=(FULL, 60),
+                      at=(MID, FULL - 160)),
+                body_text("descriptionLabel", height=110, at=(MID, FULL - 260)),
+                node("timerHolder", panel(None, color=BLUSH, radius=30), icon(None, "clock", 36, CORAL, at=(44, MID)),
+                     label("timerLabel", "00:00:00", font=BOLD, font_size=HEADING, size=(220, 56), at=(MID + 20, MID)),
+                     size=(320, 72), at=(MID, FULL - 370)),
+                menu(None, button("playButton", "playButtonClicked", "Play", size=(400, 96), at=(MID, 290)),
+                     secondary_button("replayButton", "replayButtonClicked", "Replay", size=(400, 96), at=(MID, 90))),
+                body_text("replayDescriptionLabel", height=70, font_size=SMALL, at=(MID, 180)),
+                height=840)))
+
+layout("DatingShowEndMenu", node(
+    "rootNode",
+    popup_frame(None,
+                heading(None, "The season is over!", size=(FULL - 2 * MARGIN, 64), at=(MID, FULL - 80)),
+                node("npcNode", sprite("heartsHolder", HEARTS, at=(MID, 160)), node("npcHolder", size=200, at=(MID, 110)),
+                     node("npcNameNode", sprite("emojiSprite", "250070_emoji.webp", scale=0.6),
+                          label("npcNameLabel", font=BOLD, font_size=HEADING, size=(260, 60)), size=(360, 70),
+                          at=(MID, -50)),
+                     size=(FULL, 240), at=(MID, FULL - 330)),
+                body_text("soulmateText", "It's a match! Your bonus date is ready.", height=90, at=(MID, 320)),
+                body_text("failText", "The spark wasn't quite there. Replay and try again?", height=90, at=(MID, 320)),
+                body_text("bonusDateFinishedText", "You've played every chapter of this season. See you next time!",
+                          height=120, at=(MID, FULL - 300)),
+                node("sparkleHolder_0", size=10, at=(90, FULL - 200)), node("sparkleHolder_1", size=10, at=(FULL - 90, 260)),
+                node("bonusDateNode", menu(None, button("bonusDateButton", "bonusDateClicked", "Bonus date", size=(420, 96),
+                                                        at=(MID, MID))), size=(FULL, 120), at=(MID, 110)),
+                node("replayNode", menu(None,
+                                        button("replayChapterButton", "replayChapterClicked", "Replay chapter",
+                                               size=(300, 96), at=(MID - 160, MID)),
+                                        secondary_button("replayShowButton", "replayShowClicked", "Replay show",
+                                                         size=(300, 96), at=(MID + 160, MID))),
+                     size=(FULL, 120), at=(MID, 110)),
+                node("bonusDateFinishedNode", menu(None,
+                                                   secondary_button("replayAllButton", "replayShowClicked", "Replay show",
+                                                                    size=(420, 96), at=(MID, MID))),
+                     size=(FULL, 120), at=(MID, 110)),
+                height=820)))
+
+layout("DatingShowEventEndedPopup", popup_frame(
+    "rootNode",
+    heading(None, "Time’s up!", size=(FULL - 3 * MARGIN, 64), at=(MID, FULL - 72)),
+    body_text(None, "The Real Deal has ended. Thanks for watching!", height=140, at=(MID, MID + 20)),
+    menu(None, button("confirmBtn", "confirmBtnClicked", "Ok", size=(296, 96), at=(MID, 88))),
+    height=440))
+
+
+# The tutorial and the rules
+
+def page(title, text, glyph_name, color):
+    return [disc(None, 200, icon(None, glyph_name, 110, WHITE), color=color, at=(MID, MID + 200)),
+            cell(None, heading(None, title, color=WHITE, size=(FULL - 3 * MARGIN, 64), at=(MID, MID + 50)),
+                 body_text(None, text, color=LILAC, size=(560, 96), at=(MID, MID - 38)),
+                 height=230, color=PLUM_RAISED, at=(MID, MID - 60))]
+
+
+tutorial("DatingShowTutorialMenu",
+         page("Welcome to The Real Deal", "A dating show in chapters, with three contestants.", "star", CORAL),
+         page("Win their hearts", "Your choices fill each contestant's love meter.", "heart", PEACH),
+         page("Eliminations", "Each chapter, someone may have to leave the show.", "close", INK_SOFT),
+         page("One chapter at a time", "A new chapter opens after a wait, or at once for gems.", "clock", SKY),
+         page("The final rose", "Pick your favourite in the finale to unlock a bonus date!", "crown", GOLD))
+
+info_page("DatingShowInfoMenu", "The Real Deal",
+          node("descriptionNode",
+               label(None, "The Real Deal is a dating show in chapters. Meet the contestants and win their hearts.",
+                     size=(FULL - 3 * MARGIN, 130), at=(MID, 700)),
+               heading(None, "Love meters", font_size=LARGE, size=(FULL - 3 * MARGIN, 56), at=(MID, 590)),
+               label(None, "Your answers move each contestant's love meter. Fill it to reach a new level.",
+                     color=INK_SOFT, size=(FULL - 3 * MARGIN, 130), at=(MID, 490)),
+               heading(None, "Chapters", font_size=LARGE, size=(FULL - 3 * MARGIN, 56), at=(MID, 380)),
+               label(None, "A chapter opens after a wait once the one before it has ended. Skip the wait with gems.",
+                     color=INK_SOFT, size=(FULL - 3 * MARGIN, 130), at=(MID, 280)),
+               heading(None, "Tasks and replays", font_size=LARGE, size=(FULL - 3 * MARGIN, 56), at=(MID, 170)),
+               label(None, "Complete tasks for gems, and replay any chapter: premium choices stay free.",
+                     color=INK_SOFT, size=(FULL - 3 * MARGIN, 130), at=(MID, 70)),
+               size=(FULL, 780), anchor="bottom"),
+          length=780, close="closeClicked")
+
+
+# Tasks and replays
+
+layout("DatingShowTaskCell", node(
+    "rootNode",
+    node("cell", sprite("background", "dating_show_taska_cell.webp"),
+         label("descriptionLabel", font=BOLD, font_size=BODY, align="left", anchor="left", size=(400, 60), at=(32, FULL - 48)),
+         node("activeNode",
+              price_row(None, "rewardLabel", "5", at=(FULL - 110, FULL - 48)),
+              node("loadingBack", panel(None, color=BLUSH, radius=14),
+                   progress("loadingProgress", BAR, percentage=0),
+                   label("progressLabel", "0/5", font=BOLD, font_size=SMALL, size=(120, 30), at=(MID, MID)),
+                   size=(420, 28), at=(242, 42)),
+              menu("collectMenu", button("collectButton", "collectClicked", "Collect", size=(220, 80),
+                                         at=(FULL - 140, 50))),
+              size=FILL),
+         node("completedNode", icon(None, "check", 56, WHITE, at=(FULL - 70, MID)),
+              label(None, "Collected", font=BOLD, font_size=SMALL, color=WHITE, size=(200, 40), at=(FULL - 180, MID)),
+              size=FILL),
+         size=(686, 150)),
+    size=(686, 150)))
+
+layout("DatingShowTaskMenu", node(
+    "rootNode",
+    popup_frame("body",
+                heading(None, "Tasks", size=(FULL - 2 * MARGIN, 64), at=(MID, FULL - 76)),
+                node("scrollableArea", node("scrollableContent", size=(FULL, 600), at=(MID, FULL), anchor="top"),
+                     size=(FULL, FULL - 170), at=(MID, 30), anchor="bottom"),
+                height=900)))
+
+layout("DatingShowReplayCard", node(
+    "rootNode",
+    node("backgroundHolder", sprite("backgroundLocked", "npc_bonus_date_locked.webp"), size=(POPUP_WIDTH, 280)),
+    sprite("overlaySprite", "npc_bonus_date_overlay.webp"),
+    badge(None, label_name="chapterNumberLabel", color=CORAL, size=(100, 56), at=(80, FULL - 50)),
+    label("descriptionLabel", "Play this chapter to replay it.", font_size=BODY, color=WHITE, align="left",
+          anchor="left", size=(440, 90), at=(40, 60)),
+    icon("lockIcon", "lock", 60, INK_SOFT, at=(MID, MID)),
+    menu("buttonMenu", button("replayButton", "replayClicked", "Replay", size=(190, 80), at=(FULL - 120, 60))),
+    size=(POPUP_WIDTH, 296)))
+
+layout("DatingShowReplayMenu", node(
+    "rootNode", sprite(None, STAGE, size=FILL),
+    heading(None, "Replay a chapter", color=WHITE, size=(FULL - 2 * MARGIN, 64), at=(MID, FULL - 60)),
+    node("scrollableArea", node("scrollableContent", size=(FULL, 900), at=(MID, FULL), anchor="top"),
+         size=(FULL, FULL - 120), at=(MID, 0), anchor="bottom")))
+
+
+# The offer
+
+OFFER_GEMS = art("dating_show_offer_gems", Drawing(300, 220, gem(90, 120, 120), gem(200, 110, 140), gem(150, 60, 90, TEAL),
+                                                   sparkles((260, 190, 36), (40, 40, 28))))
+layout("DatingShowOfferPopup", node(
+    "rootNode",
+    node("contentNode", popup_frame(
+        None,
+        sprite(None, art("dating_show_offer_header", Drawing(
+            POPUP_WIDTH, 300, rect(0, 0, POPUP_WIDTH, 300, linear("#5A2C74", CORAL, to=(1, 1)), POPUP_RADIUS),
+            sparkles((90, 230, 40), (600, 80, 30)))), anchor="top", at=(MID, FULL)),
+        label("headerText", "The Real Deal pass", font=BOLD, font_size=DISPLAY, color=WHITE, size=(FULL - 160, 80),
+              at=(MID, FULL - 90)),
+        label(None, "Every chapter at once, and a red carpet look", color=LILAC, size=(FULL - 100, 60), at=(MID, FULL - 170)),
+        badge(None, label_name="clockLabel", color=PLUM, size=(240, 48), at=(MID, FULL - 250)),
+        sprite(None, OFFER_GEMS, at=(MID - 120, FULL - 430)),
+        price_row(None, "gemsCount", color=INK, font_size=DISPLAY, at=(MID + 130, FULL - 420)),
+        body_text(None, "No more waiting: every chapter of the show opens now.", height=80, at=(MID, 250)),
+        menu(None, button("purchaseButton", "packageClicked", "", label_name="priceOffer", style="premium",
+                          size=(360, 96), at=(MID, 110))),
+        height=820), size=(POPUP_WIDTH, 820), at=(MID, MID)),
+    node("addOnNode", panel(None, color=CREAM, radius=RADIUS),
+         label("nextChapterLabel", "Or open the next chapter", font=BOLD, font_size=BODY, color=INK, align="left",
+               anchor="left", size=(340, 50), at=(32, MID)),
+         node("buyChapterNode", menu(None, gem_button("nextChapterBuyButton", "nextChapterBuyClicked", None,
+                                                      "nextChapterCost", size=(220, 84), at=(MID, MID))),
+              size=(240, 100), at=(FULL - 150, MID)),
+         label("continueLabel", "Ready!", font=BOLD, font_size=LARGE, color=TEAL, size=(200, 50), at=(FULL - 150, MID),
+               visible=False),
+         size=(POPUP_WIDTH, 140), at=(MID, MID - 500))))
+
+layout("DatingShowOfferCell", node(
+    "bannerCell", sprite(None, art("dating_show_banner", Drawing(
+        686, 260, rect(0, 0, 686, 260, linear("#5A2C74", CORAL, to=(1, 1)), RADIUS), sparkles((620, 220, 34), (40, 40, 24))))),
+    sprite(None, OFFER_GEMS, at=(160, 130), scale=0.8),
+    heading(None, "The Real Deal pass", color=WHITE, font_size=LARGE, size=(330, 50), at=(490, 212)),
+    price_row(None, "amount", color=WHITE, font_size=DISPLAY, at=(464, 146)),
+    menu("menu", button("buyBtnOffer", None, "", label_name="priceOffer", style="premium", size=(210, 80), at=(540, 62))),
+    size=(686, 260), at=(MID, 0), anchor="bottom"))
+
+translations("es", {"texts": {
+    "Ready for tonight's show? Your contestants are waiting!": "¿Lista para el show de esta noche? ¡Tus concursantes te esperan!",
+    "CHAPTER 1": "CAPÍTULO 1", "CHAPTER 2": "CAPÍTULO 2", "Next chapter in": "Próximo capítulo en", "Play": "Jugar",
+    "Replay": "Repetir", "Tasks": "Tareas", "Chapter complete!": "¡Capítulo terminado!",
+    "The season is over!": "¡Se acabó la temporada!", "It's a match! Your bonus date is ready.":
+        "¡Hay match! Tu cita extra está lista.",
+    "The spark wasn't quite there. Replay and try again?": "No saltó la chispa. ¿Repites y lo intentas otra vez?",
+    "You've played every chapter of this season. See you next time!":
+        "Has jugado todos los capítulos de esta temporada. ¡Hasta la próxima!",
+    "Bonus date": "Cita extra", "Replay chapter": "Repetir capítulo", "Replay show": "Repetir show",
+    "Time’s up!": "¡Se acabó el tiempo!", "The Real Deal has ended. Thanks for watching!":
+        "The Real Deal ha terminado. ¡Gracias por verlo!",
+    "Welcome to The Real Deal": "Bienvenida a The Real Deal",
+    "A dating show in chapters, with three contestants.": "Un show de citas por capítulos, con tres concursantes.",
+    "Win their hearts": "Gánate sus corazones",
+    "Your choices fill each contestant's love meter.": "Tus elecciones llenan el medidor de amor de cada concursante.",
+    "Eliminations": "Eliminaciones",
+    "Each chapter, someone may have to leave the show.": "En cada capítulo, alguien puede tener que dejar el show.",
+    "One chapter at a time": "Un capítulo cada vez",
+    "A new chapter opens after a wait, or at once for gems.": "Un capítulo nuevo se abre tras una espera, o al momento con gemas.",
+    "The final rose": "La última rosa",
+    "Pick your favourite in the finale to unlock a bonus date!": "¡Elige a tu favorito en la final y desbloquea una cita extra!",
+    "The Real Deal": "The Real Deal",
+    "The Real Deal is a dating show in chapters. Meet the contestants and win their hearts.":
+        "The Real Deal es un show de citas por capítulos. Conoce a los concursantes y gánate sus corazones.",
+    "Love meters": "Medidores de amor",
+    "Your answers move each contestant's love meter. Fill it to reach a new level.":
+        "Tus respuestas mueven el medidor de amor de cada concursante. Llénalo para subir de nivel.",
+    "Chapters": "Capítulos",
+    "A chapter opens after a wait once the one before it has ended. Skip the wait with gems.":
+        "Un capítulo se abre tras una espera cuando termina el anterior. Sáltate la espera con gemas.",
+    "Tasks and replays": "Tareas y repeticiones",
+    "Complete tasks for gems, and replay any chapter: premium choices stay free.":
+        "Completa tareas para ganar gemas y repite cualquier capítulo: las elecciones premium siguen gratis.",
+    "Collect": "Recoger", "Collected": "Recogida", "Replay a chapter": "Repite un capítulo",
+    "Play this chapter to replay it.": "Juega este capítulo para poder repetirlo.",
+    "The Real Deal pass": "Pase The Real Deal",
+    "Every chapter at once, and a red carpet look": "Todos los capítulos a la vez, y un look de alfombra roja",
+    "No more waiting: every chapter of the show opens now.": "Sin esperas: todos los capítulos del show se abren ya.",
+    "Or open the next chapter": "O abre el próximo capítulo", "Ready!": "¡Listo!",
+    "+0": "+0", "00:00:00": "00:00:00", "7d 12h": "7d 12h",
+}})

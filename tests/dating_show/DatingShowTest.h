@@ -1,0 +1,30 @@
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "tests/support/GameTest.h"
+#include "tests/support/Matchers.h"
+
+/// The running game with a player whom the dating show is open to: past a few chapters, while the show runs.
+class DatingShowTest : public GameTest {
+protected:
+    using GameTest::GameTest;
+
+    static constexpr int kShow = 87001;
+    static constexpr int kLeo = 87201;
+    static constexpr int kAva = 87202;
+    static constexpr int kKai = 87203;
+    static constexpr double kUntilEventsAreSent = 11;
+    static constexpr double kHour = 3600;
+
+    /// `tutorialSeen` skips the tutorial and the introductory offer.
+    static SamplePlayer contestant(bool tutorialSeen = false);
+
+    /// Opens the show's intro menu, as the mini-games tab's banner does, and waits for its buttons.
+    void openIntro();
+    /// Taps through the lines of the stage, choosing `answers` as they come, until the target shows.
+    void readUntil(std::string_view target, std::initializer_list<std::string_view> answers = {});
+    std::vector<engine::ValueMap> sent(RequestType type);
+};
