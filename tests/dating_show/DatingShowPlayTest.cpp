@@ -18,6 +18,7 @@ TEST_F(DatingShow, TheFirstPlayTeachesOffersAndOpensTheFirstChapter) {
     screenshot("dating_show_tutorial");
     for (int page = 0; page < 5; ++page) player.tap("Tap to continue");
     player.until("The Real Deal pass");
+    player.wait(1);
     screenshot("dating_show_offer");
     player.tap("exitButton");
     player.until("CHAPTER 1");
@@ -25,6 +26,40 @@ TEST_F(DatingShow, TheFirstPlayTeachesOffersAndOpensTheFirstChapter) {
     player.wait(4);
     EXPECT_THAT(sent(RequestType::ShowConversationEntered),
                 ElementsAre(AllOf(HasField("conversationIndex", 0), HasField("datingShowId", kShow))));
+}
+
+TEST_F(DatingShow, AChapterMovesTheMetersEliminatesAndWaitsForTheNext) {
+    start(contestant(/*tutorialSeen=*/true));
+    openIntro();
+    player.tap("Play");
+    readUntil("Take it with a smile.");
+    screenshot("dating_show_love_meter");
+    player.tap("Take it with a smile.");
+    player.wait(0.5);
+    EXPECT_TRUE(player.sees("+16"));
+    screenshot("dating_show_love_points");
+    readUntil("Chapter complete!", {"Toast to the show."});
+    EXPECT_TRUE(player.sees("CHAPTER 2"));
+    EXPECT_TRUE(player.sees("timerLabel"));
+    screenshot("dating_show_chapter_end");
+
+    EXPECT_THAT(sent(RequestType::ShowChoiceMade),
+                ElementsAre(AllOf(HasField("loveInterestId", kLeo), HasField("pointsAmount", 16)),
+                            AllOf(HasField("loveInterestId", kAva), HasField("pointsAmount", 10))));
+    EXPECT_THAT(server.requests(RequestType::ShowNoteMade),
+                ElementsAre(HasField("key", "#performedTaskId"),
+                            AllOf(HasField("key", "#eliminatedNPCId"), HasField("value", "87203"))));
+    EXPECT_THAT(server.requests(RequestType::ShowConversationFinished), ElementsAre(HasField("conversationIndex", 0)));
+    EXPECT_THAT(server.requests(RequestType::ShowConversationUnlocked), IsEmpty());
+
+    player.tap("exitButton");
+    player.wait(kHour);
+    EXPECT_THAT(sent(RequestType::ShowConversationUnlocked),
+                ElementsAre(AllOf(HasField("conversationIndex", 1), HasField("gemsPrice", 0))));
+
+    restart();
+    openIntro();
+    screenshot("dating_show_intro_eliminated");
 }
 
 }  // namespace
