@@ -1,11 +1,11 @@
 #include "dating_show/DatingShowArt.h"
 
 #include "Base/content/GameProfile.h"
-#include "engine/scene/Director.h"
 #include "avatar/looks/CharacterProfile.h"
 #include "avatar/pictures/AvatarCreator.h"
 #include "dating_show/DatingShowController.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
 
 using namespace engine;
 

@@ -98,10 +98,12 @@ void DatingShowController::onEnterMainMenu() {
 void DatingShowController::resetMainSchedule() {
     const double time = now();
     if (time < startTimestamp) {
-        scheduleThreadJob(kMainScheduleJob, [this] { resetMainSchedule(); }, startTimestamp);
+        scheduleThreadJob(
+            kMainScheduleJob, [this] { resetMainSchedule(); }, startTimestamp);
     } else if (time < endTimestamp) {
         startFeature();
-        scheduleThreadJob(kMainScheduleJob, [this] { resetMainSchedule(); }, endTimestamp);
+        scheduleThreadJob(
+            kMainScheduleJob, [this] { resetMainSchedule(); }, endTimestamp);
     } else if (featureRunning) {
         endFeature();
     }

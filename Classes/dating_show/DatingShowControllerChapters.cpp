@@ -124,7 +124,8 @@ bool DatingShowController::scheduleNextConversation(double time, bool silent) {
     }
     // One job at most, for this chapter: a replay or a purchase must not let it open another one.
     unscheduleThreadJob(kCooldownJob);
-    scheduleThreadJob(kCooldownJob, [this, active, unlockTime] { onCooldownOver(active, unlockTime); }, unlockTime);
+    scheduleThreadJob(
+        kCooldownJob, [this, active, unlockTime] { onCooldownOver(active, unlockTime); }, unlockTime);
     return false;
 }
 
@@ -157,18 +158,17 @@ void DatingShowController::buyNextConversation(std::function<void()> onBought) {
         if (onBought) onBought();
         return;
     }
-    buyIfPossible(price, {.onSuccess =
-                              [this, onBought = std::move(onBought), price] {
-                                  if (DatingShowStoryState* story = storyState()) {
-                                      onNextConversationUnlocked(*story, {.time = now(),
-                                                                          .index = activeIndex(),
-                                                                          .gemPrice = price,
-                                                                          .markNoticed = true});
-                                  }
-                                  if (onBought) onBought();
-                              },
-                          .onFailure =
-                              [this, price] { datingController->sentChapterUnlockInsufficientCurrency(price, price); }});
+    buyIfPossible(
+        price, {.onSuccess =
+                    [this, onBought = std::move(onBought), price] {
+                        if (DatingShowStoryState* story = storyState()) {
+                            onNextConversationUnlocked(
+                                *story,
+                                {.time = now(), .index = activeIndex(), .gemPrice = price, .markNoticed = true});
+                        }
+                        if (onBought) onBought();
+                    },
+                .onFailure = [this, price] { datingController->sentChapterUnlockInsufficientCurrency(price, price); }});
 }
 
 void DatingShowController::tryToContinueConversation(std::function<void()> onContinue) {

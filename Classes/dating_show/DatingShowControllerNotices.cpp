@@ -94,7 +94,8 @@ void DatingShowController::unloadTasks(int showId) {
 bool DatingShowController::collectReward(int showId, DatingShowTask* task) {
     if (!task || task->isFinished() || task->currentCount < task->getNeeded()) return false;
     const PendingReward pending = PendingRewardController::get().addPendingReward(task->getRewardData());
-    if (pending.reward.amount >= 1) HudLayer::get().showCollectPopup(AnimatedGift::create(pending, false), Show::AtOnce);
+    if (pending.reward.amount >= 1)
+        HudLayer::get().showCollectPopup(AnimatedGift::create(pending, false), Show::AtOnce);
     task->onCollect();
     QRSDatingShow::get().taskRewardCollected(QRSTime::currentTimeServer(), showId, task->taskId);
     return true;

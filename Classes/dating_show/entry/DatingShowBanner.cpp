@@ -57,7 +57,8 @@ void DatingShowBanner::onEventStart() {
 }
 
 Handler DatingShowBanner::getHandleForSelector(std::string_view name) {
-    return select(name, {{"playClicked", &DatingShowBanner::playClicked}, {"infoClicked", &DatingShowBanner::infoClicked}});
+    return select(name,
+                  {{"playClicked", &DatingShowBanner::playClicked}, {"infoClicked", &DatingShowBanner::infoClicked}});
 }
 
 void DatingShowBanner::playClicked() {

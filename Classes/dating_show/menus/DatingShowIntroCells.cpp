@@ -58,8 +58,10 @@ void DatingShowIntroMenu::setCells() {
         cell.setPositionY(templateY - static_cast<float>(i) * rowHeight);
         cell.setVisible(true);
         cells.addChild(&cell);
-        if (portrait) runIntroNpcAnimations(name, *portrait, icon, kCellDelay * static_cast<float>(i), i == count - 1);
-        else if (i == count - 1) runIntroBubbleAnimation();
+        if (portrait)
+            runIntroNpcAnimations(name, *portrait, icon, kCellDelay * static_cast<float>(i), i == count - 1);
+        else if (i == count - 1)
+            runIntroBubbleAnimation();
     }
     const float ratio = cells.getBoundingBox().size.height / Director::get().getWinSize().height;
     if (ratio > kMostOfScreen) cells.setScale(cells.getScale() * kMostOfScreen / ratio);

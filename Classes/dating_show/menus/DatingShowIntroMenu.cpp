@@ -67,7 +67,8 @@ void DatingShowIntroMenu::onInfoButtonPressed() {
 }
 
 void DatingShowIntroMenu::setAppearance() {
-    AnimationController::scheduleLongTimer(node<Label>("eventTimerLabel"), [] { return theShow().getRemainingEventTime(); });
+    AnimationController::scheduleLongTimer(node<Label>("eventTimerLabel"),
+                                           [] { return theShow().getRemainingEventTime(); });
     const bool locked = theShow().isNextConversationLocked();
     node("chapterReadyLabel").setVisible(!locked);
     node("chapterUnlockLabel").setVisible(locked);

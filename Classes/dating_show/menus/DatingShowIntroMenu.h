@@ -31,8 +31,8 @@ private:
     void setCells();
     void enableButtons(bool enabled);
     void runEnterAnimations();
-    void runIntroNpcAnimations(engine::Node& backgroundAndName, engine::Node& portrait, engine::Node& icon,
-                               float delay, bool last);
+    void runIntroNpcAnimations(engine::Node& backgroundAndName, engine::Node& portrait, engine::Node& icon, float delay,
+                               bool last);
     void runIntroBubbleAnimation();
 
     float bubbleScale_ = 1;

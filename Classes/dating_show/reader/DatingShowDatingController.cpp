@@ -95,11 +95,11 @@ void DatingShowDatingController::showDatingShowLoadingMenu(int chapterIndex) {
             MainLayer::get().setupForReadingDisplay();
         };
     }
-    auto* menu = DatingShowLoadingMenu::create({.onStart = std::move(start),
-                                                .onShown = std::move(shown),
-                                                .onFinished = [this] { onConversationLoadingFinished(); },
-                                                .fadeIn = HudLayer::get().isMenuOpenInBackground(
-                                                    MenuType::DatingShowIntroMenu)});
+    auto* menu = DatingShowLoadingMenu::create(
+        {.onStart = std::move(start),
+         .onShown = std::move(shown),
+         .onFinished = [this] { onConversationLoadingFinished(); },
+         .fadeIn = HudLayer::get().isMenuOpenInBackground(MenuType::DatingShowIntroMenu)});
     HudLayer::get().clearStoryNodeAndAddChild(menu);
 }
 
@@ -131,8 +131,8 @@ void DatingShowDatingController::reportConversationEntered(double time, Conversa
 void DatingShowDatingController::resumeStory() {
     const ConversationState* state = dateConversationState();
     if (show().featureRunning && state) {
-        QRSDatingShow::get().conversationEntered(now(), {.showId = datingShowId, .index = getReadingConversationIndex()},
-                                                 *state, 0);
+        QRSDatingShow::get().conversationEntered(
+            now(), {.showId = datingShowId, .index = getReadingConversationIndex()}, *state, 0);
     }
 }
 
@@ -161,8 +161,8 @@ void DatingShowDatingController::exitToMainMenu() {
 void DatingShowDatingController::endConversation() {
     const DatingShowStoryState* story = getActiveDatingShowStoryState();
     if (!story) return;
-    QRSDatingShow::get().conversationFinished(
-        now(), {.showId = datingShowId, .index = story->activeConversationIndex}, story->getActiveConversationId());
+    QRSDatingShow::get().conversationFinished(now(), {.showId = datingShowId, .index = story->activeConversationIndex},
+                                              story->getActiveConversationId());
     ConversationMenu* menu = stopDateStory();
     if (!menu) return;
     const AutoManagedPtr<ConversationMenu> held(menu);

@@ -77,18 +77,20 @@ void DatingShowDatingController::reportPlayerLookChanged(ChangeLookType type, in
 void DatingShowDatingController::playerLookChosen(ChangeLookType type, int lookId, int fixedPrice, int price, int) {
     if (!getActiveDatingShowStoryState()) return;
     setWearingAndChosenPlayerLook(type, lookId, true);
-    QRSDatingShow::get().playerLookChosen(now(), {.showId = datingShowId, .index = getReadingConversationIndex()},
-                                          {.type = type, .lookId = lookId, .fixedPrice = fixedPrice, .currentPrice = price});
+    QRSDatingShow::get().playerLookChosen(
+        now(), {.showId = datingShowId, .index = getReadingConversationIndex()},
+        {.type = type, .lookId = lookId, .fixedPrice = fixedPrice, .currentPrice = price});
 }
 
-std::vector<LookIdWithReward> DatingShowDatingController::getLooksForCloset(ChangeLookType type,
-                                                                           std::vector<LookIdWithReward> offered) const {
+std::vector<LookIdWithReward> DatingShowDatingController::getLooksForCloset(
+    ChangeLookType type, std::vector<LookIdWithReward> offered) const {
     const bool hair = type == ChangeLookType::Hairstyle;
     const int current = resolveOwnLook(hair ? ChangeLookType::Hairstyle : ChangeLookType::Outfit, 0);
     std::vector<LookIdWithReward> looks;
     std::optional<int> special;
     if (DatingShowController::get().isOfferBoughtForCurrentEvent()) {
-        special = hair ? DatingShowOfferController::getSpecialHairstyleId() : DatingShowOfferController::getSpecialOutfitId();
+        special =
+            hair ? DatingShowOfferController::getSpecialHairstyleId() : DatingShowOfferController::getSpecialOutfitId();
         if (*special != current) looks.push_back({.lookId = *special});
     }
     if (const DatingShowStoryState* story = getActiveDatingShowStoryState()) {
@@ -176,18 +178,16 @@ std::string DatingShowDatingController::getLoveInterestNameFromInstruction() con
 
 void DatingShowDatingController::sendPremiumLookInsufficientCurrency(int fixedPrice, int price, ChangeLookType type,
                                                                      int lookId, bool) {
-    AnalyticsController::datingShowInsufficientCurrency("DatingShow", fixedPrice, price,
-                                                        PlayerLook::getNameForLookType(type), {},
-                                                        getReadingConversationId(), getReadingConversationIndex(),
-                                                        std::to_string(lookId));
+    AnalyticsController::datingShowInsufficientCurrency(
+        "DatingShow", fixedPrice, price, PlayerLook::getNameForLookType(type), {}, getReadingConversationId(),
+        getReadingConversationIndex(), std::to_string(lookId));
 }
 
 void DatingShowDatingController::sendPremiumChoiceInsufficientCurrency(int fixedPrice, int price,
                                                                        std::string_view choiceId) const {
-    AnalyticsController::datingShowInsufficientCurrency("DatingShow", fixedPrice, price, "SpecialChoice",
-                                                        getLoveInterestNameFromInstruction(),
-                                                        getReadingConversationId(), getReadingConversationIndex(),
-                                                        choiceId);
+    AnalyticsController::datingShowInsufficientCurrency(
+        "DatingShow", fixedPrice, price, "SpecialChoice", getLoveInterestNameFromInstruction(),
+        getReadingConversationId(), getReadingConversationIndex(), choiceId);
 }
 
 void DatingShowDatingController::sentChapterUnlockInsufficientCurrency(int fixedPrice, int price) const {

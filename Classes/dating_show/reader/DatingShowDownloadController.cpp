@@ -12,5 +12,6 @@ void DatingShowDownloadController::startConversationDownloading(int conversation
 void DatingShowDownloadController::fillAllRequiredItemsForDate(std::set<int>& items) const {
     const DatingShowProfile* show = DatingShowController::get().getActiveDatingShowProfile();
     if (!show || conversationIndex_ + 1 >= show->getConversationCount()) return;
-    items.insert(extractFrontNumber(show->getConversationParameters(conversationIndex_ + 1).loadingBackgroundFileName, '_'));
+    items.insert(
+        extractFrontNumber(show->getConversationParameters(conversationIndex_ + 1).loadingBackgroundFileName, '_'));
 }

@@ -82,7 +82,8 @@ int DatingShowLoveMeter::levelCount() const {
 
 std::vector<int> DatingShowLoveMeter::calculateIntimacyLevelThresholds() const {
     std::vector<int> thresholds{0};
-    for (const IntimacyLevel& level : loveMeter_->intimacyLevels) thresholds.push_back(thresholds.back() + level.maxPoints);
+    for (const IntimacyLevel& level : loveMeter_->intimacyLevels)
+        thresholds.push_back(thresholds.back() + level.maxPoints);
     return thresholds;
 }
 
@@ -171,8 +172,8 @@ void DatingShowLoveMeter::animateLovePointsCollect(int points) {
     const int before = DatingShowController::get().getLovePointsForCharacterId(characterId);
     const float label = animateLovePointsLabel(points);
     node("loveMeterProgress")
-        .runAction(sequence(delay(label), progressTo(kFill, toPercent(std::clamp(before + points, 0, fullBar()),
-                                                                        fullBar()))));
+        .runAction(
+            sequence(delay(label), progressTo(kFill, toPercent(std::clamp(before + points, 0, fullBar()), fullBar()))));
     const int next = std::max(thresholdsReached(before), 1);
     if (next < levelCount() && thresholds_[static_cast<std::size_t>(next)] <= before + points) {
         const float passed = label + static_cast<float>(thresholds_[static_cast<std::size_t>(next)] - before) /

@@ -4,6 +4,7 @@
 #include "Base/saving/FieldList.h"
 #include "dating_show/DatingShowController.h"
 #include "dating_show/tasks/DatingShowTaskProfile.h"
+#include "store/rewards/RewardData.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Base/saving/Saved.h"
-#include "engagement/objectives/Objective.h"
-#include "store/rewards/RewardData.h"
-
 #include "dating_show/tasks/DatingShowTaskProfile.h"
+#include "engagement/objectives/Objective.h"
+
+struct RewardData;
 
 /// One task of a dating show: it counts its profile's progress events while it listens, tells the controller once
 /// when the count reaches the amount, and is finished when its reward is collected.

@@ -28,8 +28,8 @@ void DatingShowTaskCell::setAppearance(const DatingShowTask& task) {
     const bool collected = task.isFinished();
     node("activeNode").setVisible(!collected);
     node("completedNode").setVisible(collected);
-    node<Sprite>("background").setTexture(collected ? "dating_show_taska_cell_completed.webp"
-                                                    : "dating_show_taska_cell.webp");
+    node<Sprite>("background")
+        .setTexture(collected ? "dating_show_taska_cell_completed.webp" : "dating_show_taska_cell.webp");
     const DatingShowTaskProfile* profile = task.getProfile();
     auto& description = node<Label>("descriptionLabel");
     if (profile) setLabel("descriptionLabel", profile->description);

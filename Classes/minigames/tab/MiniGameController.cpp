@@ -2,8 +2,8 @@
 
 #include "custom_dates/control/CustomDateController.h"
 #include "custom_dates/ui/CustomDateMenu.h"
-#include "dating_show/entry/DatingShowBanner.h"
 #include "dating_show/DatingShowController.h"
+#include "dating_show/entry/DatingShowBanner.h"
 #include "minigames/fan_gifts/FanGiftsController.h"
 #include "minigames/fan_gifts/entry/FanGiftsEnterBanner.h"
 #include "minigames/memory/MemoryGameController.h"
