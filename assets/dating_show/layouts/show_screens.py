@@ -317,7 +317,7 @@ translations("es", {"texts": {
     "Tasks and replays": "Tareas y repeticiones",
     "Complete tasks for gems, and replay any chapter: premium choices stay free.":
         "Completa tareas para ganar gemas y repite cualquier capítulo: las elecciones premium siguen gratis.",
-    "Collect": "Recoger", "Collected": "Recogida", "Replay a chapter": "Repite un capítulo",
+    "Collect": "Recoger", "Replay a chapter": "Repite un capítulo",
     "Play this chapter to replay it.": "Juega este capítulo para poder repetirlo.",
     "The Real Deal pass": "Pase The Real Deal",
     "Every chapter at once, and a red carpet look": "Todos los capítulos a la vez, y un look de alfombra roja",
