@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "Base/values/ValueAccessors.h"
 #include "dating_show/DatingShowController.h"
 #include "dating_show/model/DatingShowUIState.h"
+#include "host/java/classes/MmpController.h"
 #include "npcs/state/ActiveConversationsState.h"
 
 using namespace engine;
@@ -29,6 +31,11 @@ void DatingShowTest::openIntro() {
     player.wait(3);
 }
 
+void DatingShowTest::playFirstChapter() {
+    player.tap("Play");
+    readUntil("Chapter complete!", {"Take it with a smile.", "Toast to the show."});
+}
+
 void DatingShowTest::readUntil(std::string_view target, std::initializer_list<std::string_view> answers) {
     std::vector<std::string_view> pending(answers);
     for (int taps = 0; taps < kMostTaps && !player.sees(target); ++taps) {
@@ -48,4 +55,10 @@ void DatingShowTest::readUntil(std::string_view target, std::initializer_list<st
 std::vector<ValueMap> DatingShowTest::sent(RequestType type) {
     player.wait(kUntilEventsAreSent);
     return server.requests(type);
+}
+
+std::vector<ValueMap> DatingShowTest::popupsShown(std::string_view name) const {
+    std::vector<ValueMap> shown = java.get<host::java::MmpController>().events("PopUpShown");
+    std::erase_if(shown, [name](const ValueMap& event) { return stringForKey(event, "Name") != name; });
+    return shown;
 }

@@ -24,7 +24,11 @@ protected:
 
     /// Opens the show's intro menu, as the mini-games tab's banner does, and waits for its buttons.
     void openIntro();
+    /// From the intro menu, plays the first chapter to its end menu.
+    void playFirstChapter();
     /// Taps through the lines of the stage, choosing `answers` as they come, until the target shows.
     void readUntil(std::string_view target, std::initializer_list<std::string_view> answers = {});
     std::vector<engine::ValueMap> sent(RequestType type);
+    /// The analytics of each popup of that name shown, oldest first.
+    std::vector<engine::ValueMap> popupsShown(std::string_view name) const;
 };

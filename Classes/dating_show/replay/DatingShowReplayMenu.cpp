@@ -34,7 +34,7 @@ void DatingShowReplayMenu::addCards() {
         if (!card) continue;
         const float height = card->getContentSize().height;
         card->setAnchorPoint({0.5f, 0.5f});
-        card->setPosition({content.getContentSize().width / 2, y + height / 2});
+        card->setPosition({node("scrollableArea").getContentSize().width / 2, y + height / 2});
         content.addChild(card);
         y += height;
     }

@@ -45,7 +45,7 @@ void DatingShowTaskMenu::addCells() {
         setCellCollectCallback(*cell, *task);
         const float height = cell->getContentSize().height;
         cell->setAnchorPoint({0.5f, 0.5f});
-        cell->setPosition({content.getContentSize().width / 2, y + (height + scaled(kGap)) / 2});
+        cell->setPosition({node("scrollableArea").getContentSize().width / 2, y + (height + scaled(kGap)) / 2});
         content.addChild(cell);
         y += height + scaled(kGap);
     }

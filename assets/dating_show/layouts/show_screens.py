@@ -203,25 +203,25 @@ layout("DatingShowTaskCell", node(
     node("cell", sprite("background", "dating_show_taska_cell.webp"),
          label("descriptionLabel", font=BOLD, font_size=BODY, align="left", anchor="left", size=(400, 60), at=(32, FULL - 48)),
          node("activeNode",
-              price_row(None, "rewardLabel", "5", at=(FULL - 110, FULL - 48)),
+              price_row(None, "rewardLabel", "5", at=(FULL - 110, FULL - 40)),
               node("loadingBack", panel(None, color=BLUSH, radius=14),
                    progress("loadingProgress", BAR, percentage=0),
                    label("progressLabel", "0/5", font=BOLD, font_size=SMALL, size=(120, 30), at=(MID, MID)),
                    size=(420, 28), at=(242, 42)),
-              menu("collectMenu", button("collectButton", "collectClicked", "Collect", size=(220, 80),
-                                         at=(FULL - 140, 50))),
+              menu("collectMenu", button("collectButton", "collectClicked", "Collect", size=(200, 72),
+                                         at=(FULL - 130, 44))),
               size=FILL),
          node("completedNode", icon(None, "check", 56, WHITE, at=(FULL - 70, MID)),
               label(None, "Collected", font=BOLD, font_size=SMALL, color=WHITE, size=(200, 40), at=(FULL - 180, MID)),
               size=FILL),
          size=(686, 150)),
-    size=(686, 150)))
+    size=(686, 150), at=(0, 0), anchor="bottom_left"))
 
 layout("DatingShowTaskMenu", node(
     "rootNode",
     popup_frame("body",
                 heading(None, "Tasks", size=(FULL - 2 * MARGIN, 64), at=(MID, FULL - 76)),
-                node("scrollableArea", node("scrollableContent", size=(FULL, 600), at=(MID, FULL), anchor="top"),
+                node("scrollableArea", node("scrollableContent", at=(0, FULL), anchor="top_left"),
                      size=(FULL, FULL - 170), at=(MID, 30), anchor="bottom"),
                 height=900)))
 
@@ -234,12 +234,12 @@ layout("DatingShowReplayCard", node(
           anchor="left", size=(440, 90), at=(40, 60)),
     icon("lockIcon", "lock", 60, INK_SOFT, at=(MID, MID)),
     menu("buttonMenu", button("replayButton", "replayClicked", "Replay", size=(190, 80), at=(FULL - 120, 60))),
-    size=(POPUP_WIDTH, 296)))
+    size=(POPUP_WIDTH, 296), at=(0, 0), anchor="bottom_left"))
 
 layout("DatingShowReplayMenu", node(
     "rootNode", sprite(None, STAGE, size=FILL),
     heading(None, "Replay a chapter", color=WHITE, size=(FULL - 2 * MARGIN, 64), at=(MID, FULL - 60)),
-    node("scrollableArea", node("scrollableContent", size=(FULL, 900), at=(MID, FULL), anchor="top"),
+    node("scrollableArea", node("scrollableContent", at=(0, FULL), anchor="top_left"),
          size=(FULL, FULL - 120), at=(MID, 0), anchor="bottom")))
 
 
