@@ -63,7 +63,7 @@ bool TrendingMatchTabController::handleTabSelection(BaseTabbedMenu& menu, bool f
 
 FrenzyMatchTabController::FrenzyMatchTabController()
     : MatchTabController({MatchTabType::Frenzy, "cv_tab_icon_frenzy.webp", "cv_tab_icon_frenzy_selected.webp",
-                          "title_games.webp", "Discount", "DiscountTab"}) {}
+                          "title_frenzy.webp", "Discount", "DiscountTab"}) {}
 
 QELLayer* FrenzyMatchTabController::createTabMenu(bool animated, const BaseTabbedMenuTabParameters*) const {
     QELLayer* page = FrenzyNPCsMenu::create(animated, MatchCardLocation::Discount);

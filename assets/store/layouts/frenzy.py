@@ -18,6 +18,7 @@ def frenzy_ground(width, height):
 
 
 picture("frenzy_bolt.webp", bolt_badge())
+title_picture("title_frenzy.webp", "Frenzy")
 picture("frenzy_title_small.webp", Drawing(200, 56, rect(0, 0, 200, 56, PLUM, 28), glyph("bolt", 34, 28, 34, GOLD), glyph("bolt", 166, 28, 34, GOLD)))
 picture("frenzy_title_big.webp", Drawing(320, 90, rect(0, 0, 320, 90, PLUM, 45), glyph("bolt", 50, 45, 56, GOLD), glyph("bolt", 270, 45, 56, GOLD)))
 picture("frenzy_expired.webp", Drawing(200, 56, rect(0, 0, 200, 56, DISABLED, 28), glyph("close", 100, 28, 34, WHITE)))
