@@ -223,7 +223,8 @@ TEST_F(MemoryGame, ARewardedTimeOutCountsAndTheInfoLeadsToTheTutorial) {
     EXPECT_EQ(MemoryGameState::get().dailyRewardedGamesFinishedCount, 1);
     player.back();
     player.wait(2);
-    player.tap("infoButton");
+    player.scrollTo("memoryInfoButton");
+    player.tap("memoryInfoButton");
     player.until("MemoryInfoMenu");
     player.wait(1);
     screenshot("memory_info");

@@ -18,9 +18,7 @@
 
 /// The running game with the mini-games switched on: the memory game pays 10 gems a win, three times a day, in 60 s.
 class MiniGamesTest : public GameTest {
-protected:
-    using GameTest::GameTest;
-
+public:
     /// A player who may play both games, with every random source seeded.
     static SamplePlayer miniGamesPlayer(unsigned seed = 1) { return withSeededChance(returningPlayer(), seed); }
     static SamplePlayer pastTheMemoryTutorial() {
@@ -46,6 +44,9 @@ protected:
             FanGiftsController::get().importParameters();
         };
     }
+
+protected:
+    using GameTest::GameTest;
 
     std::vector<engine::ValueMap> sent(RequestType type) {
         player.wait(kUntilEventsAreSent);

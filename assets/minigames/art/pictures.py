@@ -81,10 +81,11 @@ def token(name, ground, symbol, ink=WHITE, ticket=False):
         body = [circle(60, 60, 56, linear(lighter(ground, 0.25), ground)), circle(60, 60, 48, "none", stroke=WHITE,
                                                                                  stroke_width=3, opacity=0.5),
                 glyph(symbol, 60, 60, 58, ink)]
-    return picture(name, Drawing(120, 112 if ticket else 120, *body))
+    return picture(name, Drawing(120, 112 if ticket else 120, *body).resized(ICON))
 
 
-picture("reward_gem.webp", Drawing(120, 120, gem(60, 60, 108)))
+ICON = 80
+picture("reward_gem.webp", Drawing(120, 120, gem(60, 60, 108)).resized(ICON))
 token("reward_free_call_online.webp", GREEN, "chat")
 token("reward_free_reduce_time.webp", SKY, "clock")
 token("reward_free_choice_new.webp", VIOLET, "star")
@@ -103,7 +104,7 @@ picture("reward_media_tokens.webp", Drawing(140, 120, group(
     [group(path("M6 24H114V44A12 12 0 0 0 114 68V88H6V68A12 12 0 0 0 6 44Z", color), glyph(symbol, 60, 56, 40, WHITE),
            at=(x, y), rotate=angle, scale=0.72)
      for x, y, angle, color, symbol in ((6, 40, -14, TEAL, "mic"), (36, 10, 0, "#E0497A", "video"),
-                                        (60, 34, 12, PEACH, "photo"))])))
+                                        (60, 34, 12, PEACH, "photo"))])).resized(96))
 for stem, (ground, symbol) in {"image": (PEACH, "photo"), "video": ("#E0497A", "video"), "audio": (TEAL, "mic"),
                                "choice": (VIOLET, "star"), "outfit": (CORAL, "bag")}.items():
     picture(f"wallet_fragment_{stem}.webp", Drawing(56, 40, rect(2, 2, 52, 36, ground, 8), glyph(symbol, 28, 20, 24, WHITE)))
@@ -145,7 +146,7 @@ picture("fan_gifts_rays.webp", Drawing(600, 600, [polygon([(300, 300), (300 + 30
 picture("fan_gifts_box.webp", Drawing(88, 88, rect(4, 8, 80, 76, PLUM_RAISED, 18), rect(4, 4, 80, 76, "none", 18,
                                                                                      stroke=PLUM_LINE, stroke_width=3)))
 picture("fan_gifts_box_full.webp", Drawing(88, 88, rect(4, 4, 80, 80, linear(lighter(GOLD, 0.3), GOLD), 18)))
-picture("fan_gifts_jackpot_slot.webp", Drawing(76, 100, rect(2, 2, 72, 96, "none", 14, stroke=GOLD, stroke_width=3,
+picture("fan_gifts_jackpot_slot.webp", Drawing(84, 100, rect(2, 2, 80, 96, "none", 14, stroke=GOLD, stroke_width=3,
                                                              stroke_dasharray="8 5")))
 
 particles("memory_card_match_sparkle", Drawing(40, 40, glyph("sparkle", 20, 20, 38)), maxParticles=18, duration=0.25,

@@ -30,8 +30,9 @@ def game_card(index):
                       size=(100, 100), at=(FULL - 20, FULL - 20), visible=False)
     body = node(f"card_{index}", sets,
                 sprite(f"basicCardFrontFail_{index}", "card_fail_front.webp", visible=False),
-                node(f"iconNode_{index}", size=(120, 120), at=(MID, MID + 30)),
-                label(f"cardLabel_{index}", "", font=BOLD, font_size=LARGE, color=INK, size=(170, 56), at=(MID, 56)),
+                node(f"iconNode_{index}", size=(120, 120), at=(MID, MID + 30), visible=False),
+                label(f"cardLabel_{index}", "", font=BOLD, font_size=LARGE, color=INK, size=(170, 56), at=(MID, 56),
+                      visible=False),
                 badge_node, size=FAN_CARD)
     return touch_area(f"cardButton_{index}", "cardClicked", body, size=FAN_CARD, at=at, tag=index)
 
@@ -87,8 +88,8 @@ layout("FanGiftsMenu",
             node(None, gem_icon("jackpotReward", 64, at=(50, MID)),
                  label("jackpotAmount", "+10", font=BOLD, font_size=LARGE, color=GOLD, align="left", size=(130, 50),
                        at=(90, MID), anchor="left"),
-                 [sprite(f"jackpotBg_{i}", "fan_gifts_jackpot_slot.webp", at=(250 + i * 84, MID), scale=0.8) for i in range(3)],
-                 size=(480, 100), at=(MID - 40, FULL - 320)),
+                 [sprite(f"jackpotBg_{i}", "fan_gifts_jackpot_slot.webp", at=(250 + i * 90, MID)) for i in range(3)],
+                 size=(480, 110), at=(MID - 90, FULL - 320)),
             sign("megaLevelBackground", "megaNumberLabel", "#C9901E", "MEGA LEVEL"),
             sign("specialLevelBackground", "specialNumberLabel", TEAL, "SPECIAL LEVEL"),
             node("hiddenLevelBackgroundPosition", size=1, at=(FULL + 200, FULL - 320)),

@@ -58,7 +58,7 @@ def banner(name, height, big):
                      label(None, "Earn love points on dates to unlock!", color=LILAC, font_size=SMALL, size=(420, 40),
                            at=(MID + 20, 50)),
                      size=FILL, visible=False),
-                icon_button("infoButton", "infoClicked", "info", side=68, at=(FULL - 58, height - 58)),
+                icon_button("fanGiftsInfoButton", "infoClicked", "info", side=68, at=(FULL - 58, height - 58)),
                 size=(686, height), at=(MID, FULL), anchor="top"))
 
 

@@ -133,7 +133,7 @@ def banner(name, height, big):
                      size=(200, 44), at=(MARGIN + 150, bottom + 78), visible=False),
                 secondary_button("practiceButton", "practiceClicked", "PRACTICE", size=(220, 80), font_size=BODY,
                                  at=(MARGIN + 300 + 24 + 110, bottom)),
-                icon_button("infoButton", "infoClicked", "info", side=68, at=(FULL - 58, height - 58)),
+                icon_button("memoryInfoButton", "infoClicked", "info", side=68, at=(FULL - 58, height - 58)),
                 size=(686, height), at=(MID, FULL), anchor="top"))
 
 

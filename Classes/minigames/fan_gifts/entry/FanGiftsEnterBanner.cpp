@@ -62,7 +62,7 @@ void FanGiftsEnterBanner::showLockedProgress() {
     fill.setPositionY((share * kHeartRange + kEmptyHeart) * node("heartSprite").getBoundingBox().size.height);
     node("gameOfLove").setPosition(node("gameOfLoveLockedPosition").getPosition());
     setLabel("cupidSpeechLabel",
-             LocalizedText::createAndTranslate("Would you like to win amazing rewards? Let\u2019s play!"));
+             LocalizedText::createAndTranslate("Would you like to win amazing rewards? Let’s play!"));
 }
 
 void FanGiftsEnterBanner::playClicked() {

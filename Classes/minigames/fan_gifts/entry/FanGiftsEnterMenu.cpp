@@ -28,6 +28,7 @@ bool FanGiftsEnterMenu::init(std::optional<MenuOpenCause> cause, bool started) {
     openCause = cause;
     alreadyStarted = started;
     isPopup = true;
+    shownAsPopup = true;
     shopOpensAtOnce = true;
     if (alreadyStarted) backKeyAction = BackKeyAction::Ignore;
     Node& root = rootNode();

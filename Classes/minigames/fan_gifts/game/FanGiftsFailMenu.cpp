@@ -10,6 +10,7 @@
 #include "Base/nodes/NodeLayout.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "minigames/fan_gifts/FanGiftsController.h"
 #include "minigames/fan_gifts/game/FanGiftsFailPopup.h"
@@ -33,7 +34,9 @@ FanGiftsFailMenu* FanGiftsFailMenu::create(Choices choices) {
 }
 
 bool FanGiftsFailMenu::init(Choices choices) {
-    if (!QELLayer::init("FanGiftsFailMenu.plist")) return false;
+    // It lies on the card game, which is drawn for the full-screen height, and covers it.
+    const float multiplier = QELDeviceInfo::getMultiplierForOrvaEditorFullScreenHeight();
+    if (!QELLayer::init("FanGiftsFailMenu.plist", false, Director::get().getWinSize() / multiplier)) return false;
     continuePrice = FanGiftsController::get().getContinuePrice();
     continueCallback = std::move(choices.onContinue);
     giveUpCallback = std::move(choices.onGiveUp);

@@ -71,6 +71,7 @@ bool FanGiftsMenu::init() {
     setScale(multiplier);
     if (!QELLayer::init("FanGiftsMenu.plist", false, Director::get().getWinSize() / multiplier)) return false;
     shopOpensAtOnce = true;
+    shownAsPopup = true;
     addChild(&rootNode());
     initAnimationData();
     setAppearance();

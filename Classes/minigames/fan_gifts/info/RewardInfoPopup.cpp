@@ -52,7 +52,6 @@ void RewardInfoPopup::setIcons() {
         const int slot = isMediaPopup ? index : kMiddleSlot;
         Node& holder = node("icon_%d", slot);
         holder.setVisible(true);
-        holder.removeAllChildren();
         if (Sprite* icon = Sprite::create(RewardHelper::getFanGiftIconName(reward.type))) {
             icon->setScale((isMediaPopup ? 1 : kSingleIconScale) * device);
             icon->setPosition(holder.getContentSize().width / 2, holder.getContentSize().height / 2);

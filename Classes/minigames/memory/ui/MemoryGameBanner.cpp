@@ -124,7 +124,7 @@ void MemoryGameBanner::infoClicked() {
 void MemoryGameBanner::disabledPlayClicked() {
     auto* popup = SmallGenericPopup::create(
         LocalizedText::createAndTranslate("Daily Limit Reached"),
-        LocalizedText::createAndTranslate("You completed today\u2019s challenge! Continue practicing until tomorrow!"),
+        LocalizedText::createAndTranslate("You completed today’s challenge! Continue practicing until tomorrow!"),
         LocalizedText::createAndTranslate("PRACTICE"),
         [] { MemoryGameController::get().playGameClicked(/*practice=*/true); }, LocalizedText::createEmpty(), {});
     popup->ignoreOutsideTouch = true;

@@ -1,0 +1,216 @@
+#include "minigames/fan_gifts/FanGiftsState.h"
+#include "shell/state/PlayerState.h"
+#include "store/rewards/RewardType.h"
+#include "tests/minigames/MiniGamesTest.h"
+
+using namespace engine;
+using testing::AllOf, testing::ElementsAre, testing::IsEmpty, testing::SizeIs;
+
+namespace {
+
+using FanGifts = MiniGamesTest;
+
+class FanGiftsOnAShortPhone : public MiniGamesTest {
+protected:
+    FanGiftsOnAShortPhone() : MiniGamesTest(Size(750, 1334)) {}
+};
+
+/// A player for whom the fan gifts have started, whose first game draws what `levels` give: {"1": "gems"}.
+SamplePlayer scripted(std::map<std::string, std::string> levels, ValueMap changes = {}) {
+    ValueMap list;
+    ValueMap types;
+    for (const auto& [level, kind] : levels) {
+        list[level] = ValueMap{{"type", "only_" + kind}};
+        types["only_" + kind] = ValueMap{{"chances", ValueMap{{kind, 1}}}};
+    }
+    changes["levelLists"] = ValueMap{{"firstTimePlaying", list}, {"normal", list}};
+    for (auto& [name, type] : types) changes[name] = type;
+    return MiniGamesTest::miniGamesPlayer()
+        .with([] {
+            PlayerState::get().fanGiftsStarted = true;
+            UIGameState::get().didFanGiftsAutomaticOpen = true;
+        })
+        .with(MiniGamesTest::tuned("fanGifts", changes));
+}
+
+void enterTheGame(host::Player& player) {
+    player.tap("tab_3");
+    player.wait(1);
+    player.scrollTo("playButtonHolder");
+    player.tap("playButtonHolder");
+    player.until("FanGiftsMenu");
+    player.wait(2);
+}
+
+void openCard(host::Player& player, int card) {
+    player.tap("cardButton_" + std::to_string(card));
+    player.wait(2.5);
+}
+
+TEST_F(FanGifts, LovePointsUnlockTheGameOnceTheThresholdIsReached) {
+    start(miniGamesPlayer().with([] { UIGameState::get().didFanGiftsAutomaticOpen = true; }));
+    player.tap("tab_3");
+    player.wait(1);
+    player.scrollTo("lovePointsLabel");
+    EXPECT_EQ(player.textOf("lovePointsLabel"), "0/100");
+    screenshot("fan_gifts_banner_locked");
+
+    FanGiftsController::get().onLovePointsCollected(60);
+    FanGiftsController::get().onLovePointsCollected(40);
+    FanGiftsController::get().onLovePointsCollected(40);
+    EXPECT_THAT(sent(RequestType::FanGiftsStarted), SizeIs(1));
+    EXPECT_EQ(FanGiftsState::get().lovePointsCollected, 100);
+    EXPECT_TRUE(FanGiftsController::get().isFeatureUnlocked());
+}
+
+TEST_F(FanGifts, TwoGemCardsAreClaimedOnceAndTheNextGameCostsGemsDuringTheCooldown) {
+    start(scripted({{"1", "gems"}, {"2", "gems"}}));
+    player.tap("tab_3");
+    player.wait(1);
+    screenshot("fan_gifts_banner");
+    player.scrollTo("playButtonHolder");
+    player.tap("playButtonHolder");
+    player.wait(0.6);
+    screenshot("fan_gifts_enter");
+    player.until("FanGiftsMenu");
+    player.wait(2);
+    screenshot("fan_gifts_table");
+    EXPECT_THAT(sent(RequestType::FanGiftsStartGame),
+                ElementsAre(AllOf(HasField("gemsSpent", 0), HasField("startPlacement", "MiniGameTab"))));
+
+    player.tap("cardButton_0");
+    for (const char* moment : {"a", "b", "c", "d"}) {
+        player.wait(0.15);
+        screenshot(std::string("fan_gifts_open_") + moment);
+    }
+    player.wait(2);
+    openCard(player, 1);
+    screenshot("fan_gifts_two_cards");
+    player.tap("claimButton");
+    player.tap("Yes");
+    player.wait(4);
+    EXPECT_THAT(sent(RequestType::FanGiftsRewardsClaimed),
+                ElementsAre(AllOf(HasField("rewards", ValueMap{{"0", 10}}), HasField("currentLevel", 3))));
+    EXPECT_EQ(player.gems(), 110);
+    EXPECT_EQ(player.textOf("priceLabel"), "20");
+    screenshot("fan_gifts_banner_cooldown");
+}
+
+TEST_F(FanGifts, AHeartbreakIsPaidOnceThenGivenUp) {
+    start(scripted({{"1", "fail"}, {"2", "fail"}}));
+    enterTheGame(player);
+    player.tap("cardButton_2");
+    player.wait(0.55);  // Turned, before the fail menu covers it.
+    EXPECT_TRUE(player.sees("HEARTBREAK"));
+    screenshot("fan_gifts_heartbreak");
+    player.until("FanGiftsFailMenu");
+    player.wait(2);
+    screenshot("fan_gifts_fail_menu");
+    player.tap("payButton");
+    player.wait(2);
+    EXPECT_EQ(player.gems(), 90);
+    EXPECT_THAT(sent(RequestType::FanGiftsFailCardOpen), ElementsAre(HasField("gemsSpent", 10)));
+
+    openCard(player, 0);
+    openCard(player, 1);
+    player.until("FanGiftsFailMenu");
+    player.wait(2);
+    player.tap("giveUpButton");
+    player.until("FanGiftsFailPopup");
+    player.wait(1);
+    screenshot("fan_gifts_fail_popup");
+    player.tap("Give up");
+    player.wait(3);
+    EXPECT_FALSE(player.sees("FanGiftsMenu"));
+    EXPECT_THAT(sent(RequestType::FanGiftsFailCardOpen).back(),
+                AllOf(HasField("FixedPrice", 20), HasField("gemsSpent", 0)));
+    EXPECT_EQ(player.gems(), 90);
+    EXPECT_EQ(FanGiftsState::get().gamesPlayed, 1);
+}
+
+TEST_F(FanGifts, ThreeJackpotCardsPayTheJackpot) {
+    start(scripted({{"1", "jackpot_card"}, {"2", "jackpot_card"}, {"3", "jackpot_card"}},
+                   {{"jackpotGemsAmountsStep", 10}, {"jackpotChances", ValueVector{Value(1), Value(1), Value(0)}}}));
+    enterTheGame(player);
+    for (int card : {0, 1, 2}) openCard(player, card);
+    player.wait(1);
+    screenshot("fan_gifts_jackpot");
+    EXPECT_THAT(sent(RequestType::FanGiftsJackpotWon),
+                ElementsAre(AllOf(HasField("gemsGained", 30), HasField("currentLevel", 4))));
+    player.until("AnimatedGift");
+    player.wait(2);
+    player.tap("collectButton");
+    player.untilGone("AnimatedGift");
+    player.wait(2);
+    EXPECT_EQ(player.gems(), 130);
+}
+
+TEST_F(FanGifts, TicketsLeftInAnInterruptedGameAreClaimedAtTheNextStart) {
+    start(scripted({{"1", "image_fragment"},
+                    {"2", "image_fragment"},
+                    {"3", "image_fragment"},
+                    {"4", "image_fragment"},
+                    {"5", "image_fragment"}}));
+    enterTheGame(player);
+    for (int card = 0; card < 5; ++card) openCard(player, card % 4);
+    screenshot("fan_gifts_boxes");
+    player.tap("rewardBoxButton_0");
+    player.until("RewardInfoPopup");
+    player.wait(1);
+    screenshot("fan_gifts_reward_info");
+    player.tap("OK");
+    player.wait(1);
+    player.background();
+    EXPECT_THAT(server.requests(RequestType::FanGiftsUnclaimedRewardsUpdated),
+                testing::Contains(HasField("rewards", ValueMap{{"11", 5}})));
+    phone.terminate();
+    start();
+    player.until("Thank you for playing! Your rewards have been claimed. Play again to get lucky at the Dodi zi Ruve!");
+    screenshot("fan_gifts_claimed");
+    EXPECT_THAT(sent(RequestType::FanGiftsRewardsClaimed), ElementsAre(HasField("rewards", ValueMap{{"11", 5}})));
+    player.tap("OK");
+    player.wait(1);
+    player.tap("tab_3");
+    player.wait(1);
+    player.scrollTo("walletBtn");
+    player.tap("walletBtn");
+    player.until("FanGiftsWalletMenu");
+    player.wait(1);
+    screenshot("fan_gifts_wallet");
+    EXPECT_TRUE(player.sees("FREE IMAGE"));
+    EXPECT_EQ(PlayerState::get().getGiftCountByType(RewardType::Image), 1);
+}
+
+TEST_F(FanGifts, TheRulesListWhatCanBeWonAndLeadToTheTutorial) {
+    start(scripted({}));
+    player.tap("tab_3");
+    player.wait(1);
+    player.scrollTo("fanGiftsInfoButton");
+    player.tap("fanGiftsInfoButton");
+    player.until("FanGiftsInfoMenu");
+    player.wait(1);
+    screenshot("fan_gifts_info");
+    player.tap("HOW TO PLAY");
+    player.until("FanGiftsTutorialMenu");
+    player.wait(1);
+    screenshot("fan_gifts_tutorial");
+}
+
+TEST_F(FanGiftsOnAShortPhone, TheScreensFit) {
+    start(scripted({{"1", "gems"}, {"2", "fail"}}));
+    player.tap("tab_3");
+    player.wait(1);
+    screenshot("fan_gifts_banner_short");
+    player.scrollTo("playButtonHolder");
+    player.tap("playButtonHolder");
+    player.until("FanGiftsMenu");
+    player.wait(2);
+    screenshot("fan_gifts_table_short");
+    openCard(player, 0);
+    openCard(player, 1);
+    player.until("FanGiftsFailMenu");
+    player.wait(2);
+    screenshot("fan_gifts_fail_menu_short");
+}
+
+}  // namespace
