@@ -1,3 +1,4 @@
+#include "Base/hud/MenuOpenCause.h"
 #include "minigames/fan_gifts/FanGiftsState.h"
 #include "shell/state/PlayerState.h"
 #include "store/rewards/RewardType.h"
@@ -181,8 +182,14 @@ TEST_F(FanGifts, TicketsLeftInAnInterruptedGameAreClaimedAtTheNextStart) {
     EXPECT_EQ(PlayerState::get().getGiftCountByType(RewardType::Image), 1);
 }
 
-TEST_F(FanGifts, TheRulesListWhatCanBeWonAndLeadToTheTutorial) {
+TEST_F(FanGifts, TheEnterScreenOffersPlayAndTheRulesListWhatCanBeWon) {
     start(scripted({}));
+    FanGiftsController::get().showFanGiftsEnterWhenReady(MenuOpenCause::InGameNotification, false, false);
+    player.until("FanGiftsEnterMenu");
+    player.wait(1.5);
+    screenshot("fan_gifts_enter_free");
+    player.back();
+    player.wait(1);
     player.tap("tab_3");
     player.wait(1);
     player.scrollTo("fanGiftsInfoButton");

@@ -65,10 +65,13 @@ void FanGiftsFailMenu::setAppearance() {
     Node& bubble = node("bubbleBackground");
     const float height = std::ceil(static_cast<float>(count) / kPerRow) * kRowHeight + kBubbleBase;
     setContentHeight(bubble, height);
+    setContentHeight(node("bubbleGround"), height);
     node("fixedContent").setPositionY(height - 36);
     node("rewardsHolder").setPositionY(height - kBubbleBase);
     Node& placeholder = node("failCardSpritePlaceholder");
-    placeholder.setPositionY(height * bubble.getScale() - 0.35f * placeholder.getBoundingBox().size.height);
+    // At the top of the bubble, which hangs from its bottom.
+    placeholder.setPositionY(bubble.getPositionY() + height * bubble.getScale() -
+                             0.35f * placeholder.getBoundingBox().size.height);
     for (int index = 0; index < count; ++index) addRewardCard(index, shown[index]);
     Node& holder = node("rewardsHolder");
     bubbleScale = bubble.getScale();
