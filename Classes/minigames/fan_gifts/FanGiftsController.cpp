@@ -27,6 +27,8 @@ const ValueMap& FanGiftsController::getParameters() {
 
 void FanGiftsController::importParameters() {
     const ValueMap& parameters = getParameters();
+    fragmentedGiftTypes.clear();
+    walletRewardsOrder.clear();
     for (const Value& name : valueVectorForKey(parameters, "fragmentedGiftTypes"))
         fragmentedGiftTypes.insert(getTypeForName(name.asString()));
     for (const Value& name : valueVectorForKey(parameters, "walletRewardsOrder"))

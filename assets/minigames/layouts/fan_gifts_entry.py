@@ -39,7 +39,7 @@ def banner(name, height, big):
                 node("unlockedNode",
                      body_text(None, "Open one card a level and keep what it holds. Mind the heartbreak!" if big
                                else "Open a card, win a prize!", color=LILAC, align="left",
-                               size=(400, 110 if big else 60), at=(MARGIN, height - (190 if big else 140)), anchor="left"),
+                               size=(400, 110 if big else 60), at=(MARGIN, height - (200 if big else 175)), anchor="left"),
                      menu(None, play_button(at=(MARGIN + 150, 84))),
                      timer((MARGIN + 150, 84 + 78)),
                      image_button("walletBtn", "walletClicked", "wallet_btm_small.webp", size=96,

@@ -70,8 +70,11 @@ void FanGiftsInfoMenu::addRows() {
     node("rewardCell").setVisible(false);
     setContentHeight(holder, stack.height());
     Node& column = node("scrollNode");
+    // The column grows downwards, and the rows keep hanging from its top.
+    const float fromTop = column.getContentSize().height - holder.getPositionY();
     setContentHeight(column,
                      column.getContentSize().height + stack.height() + kColumnSlack * QELDeviceInfo::getDeviceScale());
+    holder.setPositionY(column.getContentSize().height - fromTop);
     setScrollableLayer();
 }
 
