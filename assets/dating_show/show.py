@@ -154,7 +154,7 @@ parameters({"datingShow": {
     "requirements": {"chaptersRead": {"value": 5, "comparison": ">="}},
     "chapterEndReplayDescription": "Want a different ending? Replay the chapter!",
     "offerProfileId": PACKAGE, "specialOutfitId": SPECIAL_OUTFIT, "specialHairstyleId": SPECIAL_HAIRSTYLE,
-    "offerPopup": {"gemsRewardLabelColor": "255, 255, 255", "gemsRewardLabelShadowColor": "43, 23, 64",
+    "offerPopup": {"gemsRewardLabelColor": "43, 23, 64", "gemsRewardLabelShadowColor": "255, 255, 255",
                    "timerLabelColor": "255, 194, 71", "headerTitleLabelColor": "255, 255, 255",
                    "addOnTextLabelColor": "43, 23, 64"}}})
 

@@ -2,6 +2,7 @@
 
 #include "Base/animation/AnimationController.h"
 #include "Base/hud/MainLayer.h"
+#include "Base/layout/QELDeviceInfo.h"
 #include "Base/localization/LocalizedText.h"
 #include "Base/server/QRSTime.h"
 #include "dating_show/DatingShowController.h"
@@ -23,6 +24,7 @@ constexpr float kCrossfade = 0.2f;
 constexpr float kBubbleOvershoot = 1.1f;
 constexpr float kOutro = 0.2666667f;
 constexpr float kReaderDelay = 0.1f;
+constexpr float kHostScreenHeight = 1334;
 constexpr std::string_view kRestoreExitedNodes = "miniGameTabRestoreExitedNodes";
 
 DatingShowController& theShow() {
@@ -67,6 +69,9 @@ void DatingShowIntroMenu::onInfoButtonPressed() {
 }
 
 void DatingShowIntroMenu::setAppearance() {
+    // The host is drawn for a screen 1334 points high.
+    Node& host = node("host");
+    host.setScale(host.getScale() * QELDeviceInfo::getMultiplierForHeight(kHostScreenHeight));
     AnimationController::scheduleLongTimer(node<Label>("eventTimerLabel"),
                                            [] { return theShow().getRemainingEventTime(); });
     const bool locked = theShow().isNextConversationLocked();

@@ -1,9 +1,12 @@
 #include "dating_show/tasks/DatingShowTaskMenu.h"
 
+#include <utility>
+
 #include "Base/animation/AnimationController.h"
 #include "Base/layout/ScrollList.h"
 #include "Base/nodes/NodeLayout.h"
 #include "Base/touch/Haptics.h"
+#include "Base/touch/TouchTests.h"
 #include "dating_show/DatingShowController.h"
 #include "dating_show/model/DatingShowProfile.h"
 #include "dating_show/model/DatingShowState.h"
@@ -63,4 +66,12 @@ void DatingShowTaskMenu::setCellCollectCallback(DatingShowTaskCell& cell, Dating
 void DatingShowTaskMenu::onEnter() {
     QELLayer::onEnter();
     AnalyticsController::menuOpened("DatingShow", {}, "TaskMenu");
+}
+
+void DatingShowTaskMenu::onTouchMoved(const Touch& touch) {
+    moved_ = moved_ || calculateIfTouchMoved(touch);
+}
+
+void DatingShowTaskMenu::onTouchEnded(const Touch& touch) {
+    if (!std::exchange(moved_, false)) QELLayer::onTouchEnded(touch);
 }

@@ -16,10 +16,14 @@ public:
     ReturnButtonType getReturnButtonType() const override { return ReturnButtonType::Exit; }
     void setHeaderState() override { setHeader(HeaderMenuState::DatingShow, HeaderRightState::ShowGems); }
     void onEnter() override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    /// A tap beside the list closes it; a drag that ends there does not.
+    void onTouchEnded(const engine::Touch& touch) override;
 
 private:
     void addCells();
     void setCellCollectCallback(DatingShowTaskCell& cell, DatingShowTask& task);
 
     int showId_ = 0;
+    bool moved_ = false;
 };
