@@ -85,7 +85,7 @@ TEST_P(DatingShowScreens, TheListsAndTheEndsOfTheShow) {
     player.tap("backButton");
     player.wait(1);
     player.tap("Play");
-    readUntil("The season is over!", {"Ava."});
+    readUntil("The season is over!", {"Leo."});
     shot("end_soulmate");
     expectInSight("bonusDateButton");
 }
