@@ -8,11 +8,7 @@ CustomDatePackageCell* CustomDatePackageCell::create() {
 }
 
 bool CustomDatePackageCell::init() {
-    if (!QELLayer::init("CustomDatePackageCell.plist") || !findNode("bannerCell")) return false;
     const CustomDateOfferController* offer = CustomDateOfferController::get();
     const BaseOfferProfile* package = offer ? offer->getOfferProfile() : nullptr;
-    if (!package) return false;
-    setLabel("amount", std::to_string(package->gain));
-    setLabel("priceOffer", package->getDisplayPrice());
-    return true;
+    return package && initCell("CustomDatePackageCell.plist", package);
 }
