@@ -1,4 +1,5 @@
 #include "Base/content/Parameters.h"
+#include "Base/downloads/BaseDatingDownloadController.h"
 #include "Base/server/QRSTime.h"
 #include "dating_experiences/control/DatingExperiencesController.h"
 #include "dating_experiences/model/ActiveDatingExperienceStates.h"
@@ -175,6 +176,21 @@ TEST_F(Experiences, AGiftThatIsClosedBeforeItsEndStillPaysOnce) {
     openExperiences();
     EXPECT_FALSE(player.sees("Collect your gift!"));
     EXPECT_TRUE(player.sees("PLAY AGAIN"));
+}
+
+TEST_F(Experiences, ALoadingScreenThatGivesUpLeavesTheSetUp) {
+    start(experienced());
+    openExperiences();
+    player.tap("PLAY");
+    player.tap("Choose");
+    player.until("DateLoadingMenu");
+    EXPECT_FALSE(DatingExperiencesController::get().doesAllowNotifications());
+
+    postNotification(kNotificationStoryDownloadFailed);
+    player.tap("OK");
+    player.untilGone("DateLoadingMenu");
+    EXPECT_TRUE(DatingExperiencesController::get().doesAllowNotifications());
+    EXPECT_TRUE(player.sees("RESTART")) << "the partner stays chosen, and the set-up goes on from there next time";
 }
 
 /// Every screen of the experiences, on a tall and on a short phone.

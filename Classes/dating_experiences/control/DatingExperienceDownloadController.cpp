@@ -1,7 +1,6 @@
 #include "dating_experiences/control/DatingExperienceDownloadController.h"
 
 #include "Base/content/GameProfile.h"
-#include "dating_experiences/control/DatingExperiencesController.h"
 #include "dating_experiences/model/DatingExperienceProfile.h"
 #include "npcs/records/NPCProfile.h"
 
@@ -22,10 +21,4 @@ void DatingExperienceDownloadController::fillAllRequiredItemsForDate(std::set<in
                  .playerOutfits = experience->PCOutfits,
                  .playerHairstyles = experience->PCHairstyles}
         .addDLCIds(items);
-}
-
-void DatingExperienceDownloadController::onDownloadFinished(bool success) {
-    // The loading screen closes without going on: the player is back where the set-up began.
-    if (!success) DatingExperiencesController::get().inDateCreationScreen = false;
-    BaseDatingDownloadController::onDownloadFinished(success);
 }

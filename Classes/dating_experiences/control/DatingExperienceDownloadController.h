@@ -19,7 +19,6 @@ public:
 
 private:
     void fillAllRequiredItemsForDate(std::set<int>& items) const override;
-    void onDownloadFinished(bool success) override;
 
     int experienceId_ = 0;
     int npcId_ = 0;

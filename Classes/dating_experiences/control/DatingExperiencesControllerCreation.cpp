@@ -133,7 +133,11 @@ void DatingExperiencesController::showLoadingScreenChooseLooks() {
         if (!ui().getChosenPlayerHairstyleId(id)) return pickPCHairstyle();
         pickNPCOutfit();
     };
-    HudLayer::get().showMenu(DateLoadingMenu::create(std::move(download), std::move(done), false), Show::AtOnce);
+    HudLayer::get().showMenu(DateLoadingMenu::create({.onStart = std::move(download),
+                                                      .onNextStep = std::move(done),
+                                                      .onAbandoned = [this] { inDateCreationScreen = false; }},
+                                                     false),
+                             Show::AtOnce);
     WwiseWrapper::get().setDatingFeatureMusic("low");
 }
 
@@ -244,8 +248,10 @@ void DatingExperiencesController::showLoadingScreenResumeConversation() {
              .conversationIndex = resumed->getActiveConversationIndex(),
              .experienceId = id});
     };
-    HudLayer::get().showMenu(DateLoadingMenu::create(
-                                 std::move(download), [this] { resumeConversation(); }, true),
+    HudLayer::get().showMenu(DateLoadingMenu::create({.onStart = std::move(download),
+                                                      .onNextStep = [this] { resumeConversation(); },
+                                                      .onAbandoned = [this] { inDateCreationScreen = false; }},
+                                                     true),
                              Show::AtOnce);
 }
 
