@@ -10,12 +10,10 @@
 #include "Base/localization/LocalizedText.h"
 #include "Base/nodes/LabelLayout.h"
 #include "Base/nodes/NodeLayout.h"
-#include "avatar/pictures/AvatarCreator.h"
 #include "engagement/campaigns/EngagementCampaignsController.h"
 #include "engagement/campaigns/EngagementCampaignsProfile.h"
 #include "engagement/campaigns/screens/CampaignLevel.h"
 #include "engine/render/ProgressTimer.h"
-#include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "minigames/fan_gifts/FanGiftsController.h"
 #include "platform/analytics/AnalyticsController.h"
@@ -46,12 +44,7 @@ bool EngagementCampaignsExpandedProgressPopup::init() {
                    {.backdrop = Backdrop::None, .entrance = Entrance::None, .exit = Exit::AtOnce})) {
         return false;
     }
-    Node& avatarHolder = node("avatarHolder");
-    if (Sprite* avatar = AvatarCreator::createCirclePlayerAvatar(avatarHolder.getContentSize().width)) {
-        avatar->setFlippedX(true);
-        avatar->setPosition(avatarHolder.getContentSize().width / 2, avatarHolder.getContentSize().height / 2);
-        avatarHolder.addChild(avatar);
-    }
+    campaign_level::showPlayerAvatar(node("avatarHolder"), /*mirrored=*/true);
     setLevel();
     setActions();
     setGems();

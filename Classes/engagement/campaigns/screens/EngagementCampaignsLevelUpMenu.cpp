@@ -7,12 +7,10 @@
 #include "Base/animation/AnimationController.h"
 #include "Base/localization/LocalizedText.h"
 #include "Base/values/ValueAccessors.h"
-#include "avatar/pictures/AvatarCreator.h"
 #include "engagement/campaigns/EngagementCampaignsController.h"
 #include "engagement/campaigns/EngagementCampaignsProfile.h"
 #include "engagement/campaigns/screens/CampaignLevel.h"
 #include "engine/actions/Actions.h"
-#include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 
 using namespace engine;
@@ -50,11 +48,7 @@ bool EngagementCampaignsLevelUpMenu::init(Callback onExit, int startPoints) {
     startPoints_ = startPoints;
     setLabel("titleLabel", LocalizedText::createAndTranslate(
                                stringForKey(EngagementCampaignsController::getParameters(), "levelUpTopText")));
-    Node& avatarHolder = node("avatarHolder");
-    if (Sprite* avatar = AvatarCreator::createCirclePlayerAvatar(avatarHolder.getContentSize().width)) {
-        avatar->setPosition(avatarHolder.getContentSize().width / 2, avatarHolder.getContentSize().height / 2);
-        avatarHolder.addChild(avatar);
-    }
+    campaign_level::showPlayerAvatar(node("avatarHolder"));
     addOverlay(kDimStartOpacity, kDimOpacity, kDimZOrder, 0);
     return true;
 }

@@ -6,13 +6,11 @@
 #include "Base/layout/QELDeviceInfo.h"
 #include "Base/localization/LocalizedText.h"
 #include "Base/scene/GameScene.h"
-#include "avatar/pictures/AvatarCreator.h"
 #include "engagement/campaigns/EngagementCampaignsController.h"
 #include "engagement/campaigns/EngagementCampaignsProfile.h"
 #include "engagement/campaigns/screens/CampaignLevel.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 
@@ -73,12 +71,7 @@ void EngagementCampaignsProgressIcon::refreshProgress() {
 }
 
 void EngagementCampaignsProgressIcon::updateAvatar() {
-    Node& holder = node("avatarHolder");
-    holder.removeAllChildren();
-    Sprite* avatar = AvatarCreator::createCirclePlayerAvatar(holder.getContentSize().width);
-    if (!avatar) return;
-    avatar->setPosition(holder.getContentSize().width / 2, holder.getContentSize().height / 2);
-    holder.addChild(avatar);
+    campaign_level::showPlayerAvatar(node("avatarHolder"));
 }
 
 bool EngagementCampaignsProgressIcon::shouldAlwaysShowInCurrentTopMenu() const {
