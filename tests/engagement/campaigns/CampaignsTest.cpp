@@ -211,7 +211,7 @@ TEST_F(CampaignsOnAShortPhone, TheScreensFit) {
     player.untilGone("EngagementCampaignsExpandedProgressPopup");
     spend(200);
     player.until("EngagementCampaignsLevelUpMenu");
-    player.wait(2.6);
+    player.wait(3.05);  // The new level's bar has filled, and its label has come in.
     screenshot("campaign_level_up_short");
 }
 

@@ -103,9 +103,12 @@ float EngagementCampaignsLevelUpMenu::animateProgressFill(const EngagementCampai
     Node& track = node("levelProgressBg");
     const Size filled(track.getContentSize().width * level.getCompletionPercentage(amount),
                       track.getContentSize().height);
-    node("levelProgress")
-        .runAction(sequence(delay(wait), AnimationController::getAnimateNodeSizeChange(node("levelProgress"), filled,
-                                                                                       kFillDuration, kFillEaseRate)));
+    // The tween starts from the size that the bar has when it begins, which an earlier fill or reset may have set.
+    Node& bar = node("levelProgress");
+    bar.runAction(sequence(delay(wait), call([bar = AutoManagedPtr<Node>(&bar), filled] {
+                               bar->runAction(AnimationController::getAnimateNodeSizeChange(*bar, filled, kFillDuration,
+                                                                                            kFillEaseRate));
+                           })));
     return animateProgressLabel(level, amount, wait + kFillDuration);
 }
 
