@@ -48,7 +48,7 @@ layout("MemoryGameMenu",
 RING = picture("memory_timer_ring.webp", Drawing(88, 88, circle(44, 44, 40, "none", stroke=CORAL, stroke_width=8)))
 layout("MemoryGameMenuHeader",
        node("rootNode",
-            header_band(),
+            header_band(None, at=(MID, 0)),
             node(None,
                  badge(None, "", "gameCountLabel", color=PLUM_RAISED, size=(150, 56), at=(MID - 90, MID)),
                  node("timerNode",
