@@ -114,6 +114,8 @@ TEST_F(Campaigns, AnAttributionBeforeTheWelcomeBundleShowsTheIconOnlyAtTheNextSt
 TEST_F(Campaigns, ALateAttributionStartsTheCampaignAtOnceAndASecondOneChangesNothing) {
     start(holding({kOwen}).withGems(1000));
     EXPECT_FALSE(campaign());
+    GameState::get().assignEngagementCampaign("LOVE_1");
+    EXPECT_FALSE(campaign()) << "prefixes are compared in their own letter case";
     auto& mmp = java.get<host::java::MmpController>();
     mmp.attribution = R"({"campaign_id": "love_summer"})";
     mmp.deliverAttribution();

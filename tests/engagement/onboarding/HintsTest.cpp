@@ -58,6 +58,32 @@ TEST_F(Hints, APlainPickShowsTheNegativeFeedback) {
     screenshot("hint_maybe_next_time");
 }
 
+TEST_F(Hints, TheCapsAreRenewedAfterALongAbsenceOnly) {
+    static constexpr int kPlacements[] = {OnboardingPlacement::kTextingChoice, OnboardingPlacement::kConversationChoice,
+                                          OnboardingPlacement::kMedia};
+    const auto showAll = [] {
+        for (const int placement : kPlacements) {
+            UIGameState& ui = UIGameState::get();
+            ui.seenOnboardingPlacements[placement] = ui.getCapForOnboardingPlacement(placement);
+        }
+    };
+    const auto cap = [] { return UIGameState::get().getCapForOnboardingPlacement(OnboardingPlacement::kMedia); };
+    const auto seen = [] { return UIGameState::get().getCountForOnboardingPlacement(OnboardingPlacement::kMedia); };
+    // A player who has never left the game counts as away for long.
+    start(chattingWithSam()
+              .with([] {
+                  for (const int placement : kPlacements) UIGameState::get().capForOnboardingPlacements[placement] = 1;
+              })
+              .with(showAll));
+    EXPECT_EQ(cap(), 2);
+    EXPECT_EQ(seen(), 0);
+
+    showAll();
+    restart();
+    EXPECT_EQ(cap(), 2) << "back at once";
+    EXPECT_EQ(seen(), 2);
+}
+
 class HintsOnAShortPhone : public Hints {
 protected:
     HintsOnAShortPhone() : Hints(Size(750, 1334)) {}
