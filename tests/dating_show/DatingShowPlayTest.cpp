@@ -1,4 +1,7 @@
+#include "Base/content/Parameters.h"
+#include "Base/server/QRSTime.h"
 #include "dating_show/DatingShowController.h"
+#include "dating_show/model/DatingShowUIState.h"
 #include "tests/dating_show/DatingShowTest.h"
 
 using namespace engine;
@@ -60,6 +63,25 @@ TEST_F(DatingShow, AChapterMovesTheMetersEliminatesAndWaitsForTheNext) {
     restart();
     openIntro();
     screenshot("dating_show_intro_eliminated");
+}
+
+TEST_F(DatingShow, TheDeckAnnouncesTheShowUntilItComesSoon) {
+    start(contestant());
+    ValueMap& show = Parameters::get().parameterMaps["parameters"]["datingShow"].asValueMap();
+    show["announcementTimestamp"] = QRSTime::currentTimeServer() - 60;
+    show["comingSoonTimestamp"] = QRSTime::currentTimeServer() + kHour;
+    DatingShowController::get().importParameters();
+    for (int swipe = 0; swipe < 3 && !player.sees("The Real Deal is coming!"); ++swipe) {
+        player.tap("swipeLeftBtn");
+        player.wait(2);
+    }
+    ASSERT_TRUE(player.sees("The Real Deal is coming!"));
+    player.tap("swipeLeftBtn");  // The card under the announcement goes.
+    player.wait(2);
+    screenshot("dating_show_match_card");
+    player.tap("swipeRightBtn");
+    player.wait(2);
+    EXPECT_TRUE(DatingShowUIState::get().announcementCardSwiped);
 }
 
 }  // namespace

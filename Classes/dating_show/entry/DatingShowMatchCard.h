@@ -5,5 +5,7 @@
 /// The card in the swipe deck that announces the next dating show.
 class DatingShowMatchCard : public MatchBaseCard {
 public:
-    static DatingShowMatchCard* create();
+    /// Null when the layout cannot be loaded.
+    static DatingShowMatchCard* create() { return engine::createObjectFunction<DatingShowMatchCard>(); }
+    bool init() { return initCard("DatingShowMatchCard.plist", "datingShowCardNode"); }
 };

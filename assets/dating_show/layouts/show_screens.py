@@ -354,3 +354,25 @@ banner("DatingShowBannerBig", 820, big=True)
 banner("DatingShowBannerSmall", 330, big=False)
 
 translations("es", {"texts": {"Coming soon!": "¡Muy pronto!"}})
+
+
+# The announcement among the match cards
+
+from assets.matching.art.cards import INSIDE, card_face, stamps  # noqa: E402
+
+ANNOUNCEMENT = art("dating_show_card", Drawing(
+    *INSIDE, rect(0, 0, *INSIDE, linear("#5A2C74", CORAL)), circle(333, 400, 190, "#6A3A8A"),
+    glyph("star", 333, 400, 200, GOLD), sparkles((500, 200, 56), (140, 540, 40), (520, 620, 30))))
+layout("DatingShowMatchCard",
+       card_face("datingShowCardNode", sprite(None, ANNOUNCEMENT),
+                 heading(None, "The Real Deal is coming!", color=WHITE, font_size=DISPLAY, size=(FULL - 88, 80),
+                         at=(MID, 230)),
+                 body_text(None, "A dating show with three contestants. Swipe right to be told when it starts.",
+                           color=LILAC, height=110, at=(MID, 120))),
+       stamps())
+
+translations("es", {"texts": {
+    "The Real Deal is coming!": "¡Llega The Real Deal!",
+    "A dating show with three contestants. Swipe right to be told when it starts.":
+        "Un show de citas con tres concursantes. Desliza a la derecha y te avisaremos cuando empiece.",
+}})
