@@ -90,4 +90,30 @@ TEST_F(DatingShowUnlocks, ReplayingAChapterKeepsItsPremiumChoicesBought) {
                                   HasField("placement", "ReplayMenu"))));
 }
 
+TEST_F(DatingShowUnlocks, APremiumChoiceBoughtOnceIsFreeOnAReplay) {
+    start(contestant(/*tutorialSeen=*/true).withGems(100).with([] {
+        DatingShowStoryState& story = DatingShowState::get().addDatingShowStoryState(kShow);
+        story.datingShowConversationStates.emplace_back(87011);
+        story.activeConversationIndex = story.lastUnlockedConversationIndex = 1;
+    }));
+    openIntro();
+    player.tap("Play");
+    readUntil("Crown him king of the castle.");
+    player.tap("Crown him king of the castle.");
+    player.wait(2);
+    EXPECT_EQ(player.gems(), 90);
+    EXPECT_THAT(sent(RequestType::ShowPremiumChoicePurchased),
+                ElementsAre(AllOf(HasField("costGems", 10), HasField("loveInterestId", kLeo))));
+    readUntil("Chapter complete!", {"Splash her."});
+    player.tap("Replay");
+    player.until("Do you want to replay this chapter?");
+    player.tap("Yes");
+    readUntil("Crown him king of the castle.");
+    player.tap("Crown him king of the castle.");
+    player.wait(2);
+    EXPECT_EQ(player.gems(), 90) << "bought once, free on every replay";
+    EXPECT_THAT(sent(RequestType::ShowResetToConversationIndex),
+                ElementsAre(AllOf(HasField("conversationIndex", 1), HasField("placement", "ConversationEnd"))));
+}
+
 }  // namespace
