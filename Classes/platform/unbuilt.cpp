@@ -10,6 +10,7 @@
 #include "platform/social/FacebookCommunicator.h"
 #include "platform/social/GameCenterCommunicator.h"
 #include "platform/social/GoogleSignInController.h"
+#include "platform/social/SignInMenu.h"
 #include "platform/social/SocialMediaController.h"
 #include "platform/support/Jni.h"
 #include "platform/support/SupportController.h"
@@ -78,6 +79,12 @@ void AppleSignInController::signOut() {}
 
 void SocialMediaController::addDLCIds(std::set<int>&) const {}
 void SocialMediaController::showPopups() {}
+void SocialMediaController::onSocialButtonClicked(SocialNetwork, std::string_view, std::string_view, std::string_view) {
+}
+void SocialMediaController::onDiscordButtonClicked() {}
+bool SocialMediaController::shouldShowDiscordSettingsButton() const {
+    return false;
+}
 
 void corvane::core::jni::init(JavaVM*) {}
 bool corvane::support::SupportController::init(std::string_view, std::unique_ptr<IKeyValueStore>, LogSink) {
@@ -108,3 +115,7 @@ void InGameNotificationController::onAchievementLevelCompleted(const Achievement
 void InGameNotificationController::onTraitUnlocked(const TraitProfile&) {}
 
 void GameCenterCommunicator::reportAchievement(std::string_view, float) {}
+
+SignInMenu* SignInMenu::create() {
+    return nullptr;
+}

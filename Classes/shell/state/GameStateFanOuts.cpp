@@ -25,9 +25,7 @@
 #include "platform/marketing/MarketingCreativesController.h"
 #include "platform/notifications/InGameNotificationController.h"
 #include "platform/notifications/NotificationHandler.h"
-#include "platform/social/AppleSignInController.h"
-#include "platform/social/FacebookCommunicator.h"
-#include "platform/social/GoogleSignInController.h"
+#include "platform/social/SignedInProvider.h"
 #include "platform/social/SocialMediaController.h"
 #include "settings/live_popups/GenericLivePopupController.h"
 #include "settings/profile/PlayerProfileController.h"
@@ -141,13 +139,7 @@ void GameState::refreshControllers(bool atGameStart) {
 
 // A social account can outlast a reinstall, and must not tie itself to the new player.
 void GameState::performFirstSessionCleanup() {
-    if (FacebookCommunicator::isOpen()) {
-        FacebookCommunicator::logOut();
-    } else if (GoogleSignInController::isSignedIn()) {
-        GoogleSignInController::signOut();
-    } else if (AppleSignInController::isSignedIn()) {
-        AppleSignInController::signOut();
-    }
+    signOut(firstSignedInProvider());
 }
 
 void GameState::refreshUI(bool showPopups) {

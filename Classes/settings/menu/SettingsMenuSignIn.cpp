@@ -1,0 +1,50 @@
+// Signing in and out from the settings page.
+
+#include "Base/content/Parameters.h"
+#include "Base/hud/HudLayer.h"
+#include "Base/localization/LocalizedText.h"
+#include "Base/values/ValueAccessors.h"
+#include "engine/core/Settings.h"
+#include "platform/analytics/AnalyticsController.h"
+#include "platform/social/SignInMenu.h"
+#include "platform/social/SignedInProvider.h"
+#include "settings/menu/SettingsMenu.h"
+#include "settings/popups/SmallGenericPopup.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view kDefaultTitle = "Sign Out";
+constexpr std::string_view kDefaultDescription =
+    "By signing out, your game progress up to this point will be restarted on this device until your next sign in. "
+    "Are you sure you want to proceed?";
+constexpr const char* kRestoreSaveReceived = "kRestoreSaveReceived";
+
+}  // namespace
+
+void SettingsMenu::signInButtonClicked() {
+    const SignInProvider provider = firstSignedInProvider();
+    if (provider == SignInProvider::None) {
+        AnalyticsController::buttonClicked("Sign In", "Social Media", "Settings");
+        if (SignInMenu* menu = SignInMenu::create()) HudLayer::get().showPopup(menu, Show::Queued);
+        return;
+    }
+    AnalyticsController::buttonClicked(std::string(providerName(provider)) + " Log Out", "Social Media", "Settings");
+
+    const ValueMap& texts =
+        valueMapForKey(valueMapForKey(Parameters::get().getParameters(), "socialMedia"), "signOutMenu");
+    std::string title = stringForKey(texts, "title");
+    std::string description = stringForKey(texts, "description");
+    if (title.empty()) title = kDefaultTitle;
+    if (description.empty()) description = kDefaultDescription;
+    SmallGenericPopup* popup = SmallGenericPopup::create(
+        LocalizedText::createAndTranslate(title), LocalizedText::createAndTranslate(description),
+        LocalizedText::createAndTranslate("YES"),
+        [provider] {
+            signOut(provider);
+            Settings::get().setBool(kRestoreSaveReceived, false);
+        },
+        LocalizedText::createAndTranslate("NO"));
+    if (popup) HudLayer::get().showPopup(popup, Show::Queued);
+}

@@ -1,0 +1,187 @@
+#include <filesystem>
+
+#include "Base/hud/HudLayer.h"
+#include "Base/server/QRSManager.h"
+#include "Base/server/RequestType.h"
+#include "avatar/pictures/AvatarCreator.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Settings.h"
+#include "engine/sound/SoundEngine.h"
+#include "host/java/classes/MmpController.h"
+#include "host/java/classes/OrvaAndroidFunctions.h"
+#include "platform/sound/WwiseWrapper.h"
+#include "settings/contact/SupportEmail.h"
+#include "settings/menu/SettingsMenu.h"
+#include "shell/app/GameApp.h"
+#include "shell/state/GameState.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Matchers.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+/// The running game, with the settings page one tap away.
+class SettingsPage : public GameTest {
+protected:
+    using GameTest::GameTest;
+
+    /// The player profile, which holds the way in, comes later.
+    void open() {
+        HudLayer::get().showMenu(SettingsMenu::create(/*withFooter=*/true), Show::AtOnce);
+        player.until("SettingsMenu");
+        player.wait(1);
+    }
+    void press(std::string_view target) {
+        player.scrollTo(target);
+        player.tap(target);
+        player.wait(2);
+    }
+    std::vector<ValueMap> analytics(std::string_view name) const {
+        return java.get<host::java::MmpController>().events(name);
+    }
+};
+
+TEST_F(SettingsPage, TogglesAreStoredReportedAndSurviveARestart) {
+    start(returningPlayer());
+    open();
+    screenshot("settings");
+    EXPECT_TRUE(player.sees("toggleNodeOnButton_1"));
+    EXPECT_FALSE(player.sees("toggleNode_3"));  // Notifications are allowed already.
+
+    press("toggleNodeOnButton_1");
+    EXPECT_TRUE(player.sees("toggleNodeOffButton_1"));
+    EXPECT_FALSE(Settings::get().getBool("settingsMusicOn", true));
+    EXPECT_THAT(analytics("SettingChanged"), ElementsAre(ValueMap{{"Name", "Music"}, {"Answer", "off"}}));
+    EXPECT_FALSE(WwiseWrapper::get().soundEngine().isPlaying("startgamemenu"));
+
+    press("toggleNodeOnButton_0");
+    press("toggleNodeOnButton_2");
+    press("toggleNodeOffButton_2");
+    EXPECT_THAT(analytics("SettingChanged"), SizeIs(4));
+
+    restart();
+    EXPECT_FALSE(WwiseWrapper::get().soundEngine().isPlaying("startgamemenu"));
+    open();
+    EXPECT_TRUE(player.sees("toggleNodeOffButton_0"));
+    EXPECT_TRUE(player.sees("toggleNodeOffButton_1"));
+    EXPECT_TRUE(player.sees("toggleNodeOnButton_2"));
+    EXPECT_FALSE(Settings::get().getBool("settingsSoundEffectsOn", true));
+}
+
+class SettingsPageWithoutPermission : public SettingsPage {
+protected:
+    SettingsPageWithoutPermission() {
+        java.get<host::java::OrvaAndroidFunctions>().asksForNotificationPermission = true;
+    }
+};
+
+TEST_F(SettingsPageWithoutPermission, TheNotificationsRowAsksThePlatform) {
+    start(returningPlayer());
+    open();
+    EXPECT_TRUE(player.sees("toggleNodeOffButton_3"));
+    press("toggleNodeOffButton_3");
+    EXPECT_THAT(analytics("ButtonClicked"), testing::Contains(HasField("Name", "Notification button")));
+    EXPECT_THAT(java.calls("OrvaAndroidFunctions.requestNotificationPermission"), SizeIs(1));
+}
+
+class SettingsPageOnAShortPhone : public SettingsPage {
+protected:
+    SettingsPageOnAShortPhone() : SettingsPage(Size(750, 1334)) {}
+};
+
+TEST_F(SettingsPageOnAShortPhone, EveryEntryCanBeScrolledTo) {
+    start(returningPlayer());
+    open();
+    screenshot("settings_short");
+    player.scrollTo("contactButton");
+    screenshot("settings_short_scrolled");
+    EXPECT_TRUE(player.sees("Terms of service"));
+}
+
+// Account deletion
+
+TEST_F(SettingsPage, DeletingTheAccountWipesTheDeviceAndTheNextStartIsANewPlayer) {
+    start(returningPlayer().withGems(77));
+    Settings::get().setBool("settingsMusicOn", false);
+    AvatarCreator::createPlayerAvatarIfNecessary();
+    const std::string look = FileUtils::get().getWritablePath() + std::string(AvatarCreator::kCurrentLookFile);
+    const std::string chats = GameApp::get().chatMessagesPath;
+    std::filesystem::create_directories(chats);
+    ASSERT_TRUE(std::filesystem::exists(look));
+    open();
+    press("accountDeletionButton");
+    screenshot("settings_delete_first");
+    press("Confirm");
+    screenshot("settings_delete_second");
+    press("Yes");
+    player.wait(2);
+    EXPECT_THAT(server.requests(RequestType::DeleteUserAccount), SizeIs(1));
+    player.until("Account Deleted");
+    screenshot("settings_account_deleted");
+    EXPECT_TRUE(Settings::get().getBool("settingsMusicOn", true) && !Settings::get().getBool("settingsMusicOn", false));
+    EXPECT_FALSE(std::filesystem::exists(chats));
+    EXPECT_FALSE(std::filesystem::exists(look));
+
+    restart();
+    EXPECT_NE(player.gems(), 77);
+}
+
+TEST_F(SettingsPage, WithASilentServerDeletionFailsAtTenSecondsAndKeepsEverything) {
+    start(returningPlayer().withGems(77));
+    Settings::get().setBool("settingsMusicOn", false);
+    open();
+    server.ignore(RequestType::DeleteUserAccount);
+    press("accountDeletionButton");
+    press("Confirm");
+    press("Yes");
+    player.wait(6);
+    EXPECT_FALSE(player.sees("Delete Account"));
+    player.wait(4);
+    screenshot("settings_delete_failed");
+    EXPECT_TRUE(player.sees("Delete Account"));  // The failure notice, the confirmations long gone.
+    EXPECT_FALSE(QRSManager::get().accountDeletionInProgress);
+    press("Confirm");
+    EXPECT_TRUE(player.sees("SettingsMenu"));
+    EXPECT_FALSE(Settings::get().getBool("settingsMusicOn", true));
+    EXPECT_EQ(player.gems(), 77);
+}
+
+TEST_F(SettingsPage, BackingOutOfEitherConfirmationSendsNothing) {
+    start(returningPlayer());
+    open();
+    press("accountDeletionButton");
+    player.back();
+    player.wait(1);
+    press("accountDeletionButton");
+    press("Confirm");
+    player.back();
+    player.wait(1);
+    press("accountDeletionButton");
+    press("Confirm");
+    press("No");
+    EXPECT_THAT(server.requests(RequestType::DeleteUserAccount), IsEmpty());
+    EXPECT_TRUE(player.sees("SettingsMenu"));
+}
+
+TEST_F(SettingsPage, HelpOpensAPreparedEmail) {
+    start(returningPlayer());
+    open();
+    press("contactButton");
+    const auto links = java.texts("OrvaAndroidFunctions.openURL");
+    ASSERT_THAT(links, SizeIs(1));
+    EXPECT_THAT(links[0], testing::StartsWith("mailto:support@lumiq.example?subject=Support%20Request%20-%20%5BLumiq%5D"
+                                              "&body=Orvalo%20ID%3A%20" +
+                                              server.username()));
+}
+
+TEST(SupportEmail, LinksEncodeEveryByteButTheUnreservedOnes) {
+    EXPECT_EQ(urlEncode("Az09-._~"), "Az09-._~");
+    EXPECT_EQ(urlEncode(" &:()\n\r"), "%20%26%3A%28%29%0A%0D");
+    EXPECT_EQ(urlEncode("\xC3\xB1"), "%C3%B1");  // Each byte of a two-byte character.
+}
+
+}  // namespace
