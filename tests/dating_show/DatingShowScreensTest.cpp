@@ -49,9 +49,9 @@ TEST_P(DatingShowScreens, FromTheBannerThroughAChapterToItsEnd) {
     shot("offer");
     expectInSight("purchaseButton");
     player.tap("exitButton");
-    player.until("CHAPTER 1");
-    player.wait(0.5);
-    shot("loading");
+    player.until("DatingShowLoadingMenu");
+    player.wait(0.4);
+    screenshot("dating_show_loading_" + std::to_string(static_cast<int>(GetParam().height)));
     readUntil("Take it with a smile.");
     shot("love_meter");
     readUntil("Chapter complete!", {"Take it with a smile.", "Toast to the show."});
