@@ -119,3 +119,5 @@ void GameCenterCommunicator::reportAchievement(std::string_view, float) {}
 SignInMenu* SignInMenu::create() {
     return nullptr;
 }
+
+void InGameNotificationController::onDailyRewardCollectable(std::string_view) {}

@@ -1,6 +1,8 @@
 #pragma once
 
 class Achievement;
+#include <string_view>
+
 class NPCProfile;
 class NPCState;
 class TraitProfile;
@@ -38,4 +40,6 @@ public:
     void onTraitUnlocked(const TraitProfile& trait);
     /// The banner that a free fan-gifts game is waiting.
     void onFanGiftsAvailable();
+    /// The daily reward waits in the shop; the banner turns the rotating icon of that name.
+    void onDailyRewardCollectable(std::string_view rotatingIconName);
 };

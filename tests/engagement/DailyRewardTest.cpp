@@ -1,0 +1,135 @@
+#include "Base/content/Parameters.h"
+#include "Base/server/QRSTime.h"
+#include "Base/server/RequestType.h"
+#include "Base/util/TimeHelpers.h"
+#include "engagement/daily_reward/DailyRewardController.h"
+#include "engagement/daily_reward/DailyRewardState.h"
+#include "engine/scene/MenuItem.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Matchers.h"
+
+using namespace engine;
+using testing::AllOf, testing::ElementsAre, testing::IsEmpty, testing::SizeIs;
+
+namespace {
+
+constexpr double kUntilEventsAreSent = 11;
+constexpr double kAdLength = 15;
+constexpr double kDay = kSecondsPerDay;
+
+class DailyReward : public GameTest {
+protected:
+    using GameTest::GameTest;
+
+    /// A player for whom the calendar's requirements hold, as an empty map does.
+    static SamplePlayer onTheCalendar(SamplePlayer sample = returningPlayer()) {
+        return sample.with([] { calendar()["requirements"] = ValueMap{}; });
+    }
+    static ValueMap& calendar() {
+        return Parameters::get().parameterMaps["parameters"]["dailyRewardsCalendar"].asValueMap();
+    }
+    static DailyRewardState& state() { return DailyRewardState::get(); }
+
+    std::vector<ValueMap> sent(RequestType type) {
+        player.wait(kUntilEventsAreSent);
+        return server.requests(type);
+    }
+    double untilMidnight() const {
+        const double now = QRSTime::currentTimeServer();
+        return nextServerMidnight(now) - now;
+    }
+    void watchAVideo() {
+        player.tap("rewardButton");
+        player.until("*Your reward is ready in*");
+        player.wait(kAdLength);
+        player.tap("Close");
+    }
+    void closeTheCalendar() {
+        player.tap("closeButton");
+        player.untilGone("DailyRewardCalendarPopup");
+    }
+};
+
+TEST_F(DailyReward, TheFirstDayOpensTheCalendarAndAVideoAddsToItsGems) {
+    start(onTheCalendar(returningPlayer().withGems(100)));
+    player.until("DailyRewardCalendarPopup");
+    player.wait(1);
+    EXPECT_TRUE(player.sees("DAY 1"));
+    screenshot("daily_calendar_first_day");
+    EXPECT_THAT(sent(RequestType::CalendarStreakUpdated), IsEmpty());
+
+    player.tap("daily_popup_cell_0");
+    player.until("Watch for more");
+    watchAVideo();
+    player.wait(2);
+    screenshot("daily_calendar_gift");
+    player.tap("Collect");
+    player.untilGone("DailyRewardCalendarPopup");
+    EXPECT_EQ(player.gems(), 115);
+    EXPECT_THAT(sent(RequestType::CalendarRewardCollected),
+                ElementsAre(AllOf(HasField("rewardIndex", 0), HasField("isMonthly", false))));
+    EXPECT_THAT(server.requests(RequestType::RewardedVideoStarted), ElementsAre(HasField("rewardedVideoType", 3)));
+    EXPECT_THAT(server.requests(RequestType::RewardedVideoWatched), SizeIs(1));
+}
+
+TEST_F(DailyReward, MidnightRaisesTheStreakOnceAndAMissedDayStartsItAgain) {
+    start(onTheCalendar());
+    closeTheCalendar();
+    const size_t refreshes = sent(RequestType::DailyStateRefreshed).size();
+
+    player.wait(untilMidnight() + 1);
+    EXPECT_EQ(state().currentStreak, 2);
+    EXPECT_THAT(state().unlockedWeeklyRewards, ElementsAre(0, 1));
+    EXPECT_THAT(sent(RequestType::CalendarStreakUpdated), SizeIs(1));
+    EXPECT_THAT(server.requests(RequestType::DailyStateRefreshed), SizeIs(refreshes + 1));
+    screenshot("daily_calendar_second_day");
+
+    player.stayAway(2 * kDay);
+    player.wait(2);
+    EXPECT_EQ(state().currentStreak, 1);
+    EXPECT_EQ(state().highestStreak, 2);
+    EXPECT_THAT(state().unlockedWeeklyRewards, ElementsAre(0));
+}
+
+TEST_F(DailyReward, TheShopsReward24HoursApartWhereTheCalendarIsNotForThePlayer) {
+    start(returningPlayer().withGems(100));
+    EXPECT_FALSE(DailyRewardController::get().isCalendarMode());
+    player.tap("Shop");
+    player.scrollTo("dailyCollectButton");
+    screenshot("daily_reward_shop");
+    player.tap("dailyCollectButton");
+    player.until("AnimatedGift");
+    player.tap("Tap anywhere to collect");
+    player.untilGone("AnimatedGift");
+    EXPECT_EQ(player.gems(), 105);
+    EXPECT_THAT(sent(RequestType::DailyRewardCollected), SizeIs(1));
+
+    const double collected = state().streakIncreasedTimestamp;
+    player.wait(collected + kDay - 1 - QRSTime::currentTimeServer());
+    EXPECT_FALSE(DailyRewardController::get().canCollectReward());
+    player.wait(1);
+    EXPECT_TRUE(DailyRewardController::get().canCollectReward());
+    EXPECT_EQ(DailyRewardController::get().getCurrentDay(), 2);
+}
+
+class DailyRewardOnAShortPhone : public DailyReward {
+protected:
+    DailyRewardOnAShortPhone() : DailyReward(Size(750, 1334)) {}
+};
+
+TEST_F(DailyRewardOnAShortPhone, TheCalendarFitsWithAWeekHalfCollected) {
+    start(onTheCalendar().with([] {
+        state().currentStreak = 3;
+        state().highestStreak = 3;
+        state().streakIncreasedTimestamp = QRSTime::currentTimeServer() - kDay;
+        state().unlockedWeeklyRewards = {2};
+    }));
+    player.until("DailyRewardCalendarPopup");
+    player.wait(1);
+    screenshot("daily_calendar_short");
+    EXPECT_TRUE(player.sees("DAY 4"));
+    EXPECT_FALSE(player.node<MenuItem>("daily_popup_cell_0").isEnabled());
+    EXPECT_TRUE(player.node<MenuItem>("daily_popup_cell_3").isEnabled());
+}
+
+}  // namespace
