@@ -1,8 +1,8 @@
 #pragma once
 
-class Achievement;
 #include <string_view>
 
+class Achievement;
 class NPCProfile;
 class NPCState;
 class TraitProfile;
