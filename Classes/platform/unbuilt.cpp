@@ -1,7 +1,5 @@
 // What other features call here but is not built yet. Each body answers as if the feature were switched off.
 
-#include "platform/creator_codes/CreatorCodesController.h"
-#include "platform/creator_codes/CreatorCodesShopSection.h"
 #include "platform/marketing/MarketingCreativesController.h"
 #include "platform/notifications/InGameNotificationController.h"
 #include "platform/notifications/InGameNotificationMenu.h"
@@ -14,8 +12,6 @@
 #include "platform/social/SocialMediaController.h"
 #include "platform/support/Jni.h"
 #include "platform/support/SupportController.h"
-
-void CreatorCodesController::importParameters() {}
 
 bool MarketingCreativesController::creativeIsShowing() {
     return false;
@@ -92,16 +88,6 @@ bool corvane::support::SupportController::init(std::string_view, std::unique_ptr
 }
 void corvane::support::SupportController::setOnNativeUiShown(std::function<void()>) {}
 void corvane::support::SupportController::setOnNativeUiFailed(std::function<void()>) {}
-
-bool CreatorCodesController::isEnabled() const {
-    return false;
-}
-
-CreatorCodesShopSection* CreatorCodesController::createShopSection() {
-    return nullptr;
-}
-
-void CreatorCodesShopSection::addSelectableMenus(ScrollableLayer&) {}
 
 void InGameNotificationController::onAspirationMissed(const NPCProfile&) {}
 
