@@ -29,6 +29,14 @@ protected:
         });
     }
 
+    /// Below the packages and the creator code.
+    void openTheShopsVideoRow() {
+        player.tap("Shop");
+        player.wait(2);
+        player.drag({0.5f, 0.75f}, {0.5f, 0.35f});
+        player.wait(1);
+    }
+
     host::java::RewardedAdController& videos() { return java.get<host::java::RewardedAdController>(); }
 
     void watchToTheEnd() {
@@ -54,7 +62,7 @@ protected:
 
 TEST_F(Ads, TheShopsVideoPaysThroughAGiftAndThenRestsForEightHours) {
     start(shopper());
-    player.tap("Shop");
+    openTheShopsVideoRow();
     player.tap("watchAdButton");
     player.wait(1);
     screenshot("ad_panel");
@@ -68,13 +76,13 @@ TEST_F(Ads, TheShopsVideoPaysThroughAGiftAndThenRestsForEightHours) {
 
     player.wait(kGemsVideoPause);
     player.tap("Match");
-    player.tap("Shop");
+    openTheShopsVideoRow();
     EXPECT_TRUE(player.node<MenuItem>("watchAdButton").isEnabled());
 }
 
 TEST_F(Ads, AVideoLeftEarlyPaysNothing) {
     start(shopper());
-    player.tap("Shop");
+    openTheShopsVideoRow();
     player.tap("watchAdButton");
     player.tap("Close");
     player.wait(2);
@@ -85,7 +93,7 @@ TEST_F(Ads, AVideoLeftEarlyPaysNothing) {
 
 TEST_F(Ads, AVideoThatEndsDuringAReloadPaysOnceAtTheNextStartEvenAfterAKill) {
     start(shopper());
-    player.tap("Shop");
+    openTheShopsVideoRow();
     player.tap("watchAdButton");
     player.until("*Your reward is ready in*");
     finishTheVideoDuringAReload();
