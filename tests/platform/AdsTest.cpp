@@ -4,9 +4,11 @@
 #include "engine/scene/MenuItem.h"
 #include "host/java/classes/AdControllers.h"
 #include "matching/deck/MatchState.h"
+#include "npcs/state/ActiveConversationsState.h"
 #include "platform/marketing/MarketingState.h"
 #include "shell/app/GameApp.h"
 #include "shell/state/GameState.h"
+#include "shell/state/PlayerState.h"
 #include "tests/matching/MatchingTest.h"
 
 using namespace engine;
@@ -120,6 +122,27 @@ TEST_F(Ads, TheEmptyDecksVideoBringsOneMoreProfile) {
     player.until("swipeRightBtn");
     EXPECT_THAT(deck(), SizeIs(1));
     EXPECT_THAT(sent(RequestType::RewardedVideoStarted), ElementsAre(HasField("rewardedVideoType", 2)));
+}
+
+TEST_F(Ads, TheOfferWallAndASurveyPayThroughTheServer) {
+    start(shopper().with([] { ActiveConversationsState::get().chaptersRead = 1; }));
+    openTheShopsVideoRow();
+    player.tap("earnButton");
+    player.until("FreeGemsPopup");
+    player.wait(1);
+    screenshot("free_gems_popup_open");
+
+    player.tap("offerwallButton");
+    player.tap("Complete an offer");
+    player.until([] { return PlayerState::get().getPlayerGems() == 150; }, "the offer's gems");
+    EXPECT_THAT(sent(RequestType::OfferWallRewardCollected), ElementsAre(HasField("amount", 50)));
+    EXPECT_THAT(java.texts("OrvaAndroidFunctions.openURL"),
+                ElementsAre(testing::StartsWith("https://offerwall.lumiq.example/?uid=")));
+
+    player.tap("surveyButton");
+    player.tap("Take a survey");
+    player.until([] { return PlayerState::get().getPlayerGems() == 180; }, "the survey's gems");
+    EXPECT_EQ(MarketingState::get().dailySurveyCounter, 1);
 }
 
 }  // namespace

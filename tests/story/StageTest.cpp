@@ -9,6 +9,8 @@
 #include "engine/render/View.h"
 #include "engine/text/Label.h"
 #include "npcs/state/NPCState.h"
+#include "story/conversation/ConversationController.h"
+#include "story/conversation/ConversationState.h"
 #include "story/dating/StoryReadingController.h"
 #include "story/engine/StoryEngine.h"
 #include "tests/texting/ChatTest.h"
@@ -193,6 +195,22 @@ TEST_F(Stage, AMiddlingDateCanBeMadePerfect) {
     player.tap("Continue");
     readUntil("I can't type this one.");
     EXPECT_EQ(sent(RequestType::DateEnded), 1u);
+}
+
+TEST_F(Stage, AMiddlingDateTakesAVideoForSomeOfItsPoints) {
+    openChapter(2);
+    haveAMiddlingDate();
+    readUntil("EndDateMenu");
+    const float before = ConversationController::get().getCurrentConversationState()->datePoints;
+    player.tap("adButton");
+    player.until("*Your reward is ready in*");
+    player.wait(15);
+    player.tap("Close");
+    player.until([&] { return ConversationController::get().getCurrentConversationState()->datePoints > before; },
+                 "the video's date points");
+    EXPECT_THAT(server.requests(RequestType::RewardedVideoStarted),
+                testing::ElementsAre(HasField("rewardedVideoType", 4)));
+    EXPECT_EQ(ConversationController::get().getCurrentConversationState()->videosWatchedCount, 1);
 }
 
 TEST_F(Stage, AChoiceGivesItsTextTheRowUpToThePriceBesideIt) {

@@ -21,7 +21,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kLastWeekday = 6;
 constexpr Color4B kCollectedDayColor{255, 255, 255, 255};
 constexpr Color4B kDayColor{85, 123, 154, 255};
 constexpr float kStreakOutline = 4;
@@ -33,17 +32,22 @@ constexpr float kGiftWiggleWait = 2.5f;
 constexpr int kWiggleTag = 4040;
 constexpr std::string_view kSparkles = "daily_rewards_sparkle.plist";
 
-std::string backgroundFile(int index, bool collectable, bool collected) {
-    const char* size = index < kLastWeekday ? "s" : "b";
-    const char* look = collected ? "collected" : collectable ? "active" : "basic";
-    return fmt::format("daily_popup_cell_{}_{}.webp", size, look);
-}
-
 DailyRewardController& controller() {
     return DailyRewardController::get();
 }
 
 }  // namespace
+
+bool DailyRewardCalendarPopup::isSmallCell(int index, int cycleLength) {
+    return index < cycleLength - 1;
+}
+
+std::string DailyRewardCalendarPopup::getWeeklyRewardBackgroundFileName(int index, int cycleLength, bool collectable,
+                                                                        bool collected) {
+    const char* size = isSmallCell(index, cycleLength) ? "s" : "b";
+    const char* look = collected ? "collected" : collectable ? "active" : "basic";
+    return fmt::format("daily_popup_cell_{}_{}.webp", size, look);
+}
 
 DailyRewardCalendarPopup* DailyRewardCalendarPopup::create(std::function<void()> onClose) {
     return createObjectFunction<DailyRewardCalendarPopup>(std::move(onClose));
@@ -116,7 +120,8 @@ void DailyRewardCalendarPopup::setWeeklyCellAppearance(int index) {
     const int today = streak == 0 ? -1 : (streak - 1) % DailyRewardController::getWeeklyCycleDuration();
 
     auto& cell = node<MenuItemSprite>("daily_popup_cell_%d", index);
-    cell.setNormalImage(Sprite::create(backgroundFile(index, collectable, collected)));
+    const int week = DailyRewardController::getWeeklyCycleDuration();
+    cell.setNormalImage(Sprite::create(getWeeklyRewardBackgroundFileName(index, week, collectable, collected)));
     cell.setEnabled(collectable);
 
     Label& day = node<Label>("weekly_reward_day_%d", index);
@@ -128,7 +133,8 @@ void DailyRewardCalendarPopup::setWeeklyCellAppearance(int index) {
 
     Node& gems = node("gems_icon_%d", index);
     gems.setVisible(!collected);
-    if (!collected && index < kLastWeekday) gems.setScale(scaled(collectable ? kCollectableGemScale : kLockedGemScale));
+    if (!collected && isSmallCell(index, week))
+        gems.setScale(scaled(collectable ? kCollectableGemScale : kLockedGemScale));
 
     Node& sparkles = node("sparkle_placeholder_%d", index);
     if (!collectable) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "Base/layout/QELLayer.h"
 
@@ -29,6 +30,10 @@ public:
 
 private:
     enum class CellState { Locked, Collectable, Collected };
+
+    /// All but the week's last day, whose cell is wide.
+    static bool isSmallCell(int index, int cycleLength);
+    static std::string getWeeklyRewardBackgroundFileName(int index, int cycleLength, bool collectable, bool collected);
 
     CellState weeklyState(int index) const;
     CellState monthlyState(int index) const;
