@@ -1,7 +1,7 @@
 #include <fmt/printf.h>
 
 #include "Base/content/GameProfile.h"
-#include "ai_characters/characters/AICharactersProfile.h"
+#include "ai_characters/state/AICharactersProfile.h"
 #include "avatar/looks/ChangeAvatarType.h"
 #include "avatar/looks/ChangeLookType.h"
 #include "avatar/looks/CharacterBackgroundProfile.h"

@@ -4,7 +4,7 @@
 #include "Base/content/PlaceProfile.h"
 #include "Base/content/ZodiacProfile.h"
 #include "Base/localization/LanguageProfile.h"
-#include "ai_characters/characters/AICharactersProfile.h"
+#include "ai_characters/state/AICharactersProfile.h"
 #include "avatar/looks/CharacterBackgroundProfile.h"
 #include "avatar/looks/CharacterFullLookProfile.h"
 #include "avatar/looks/CharacterHairstyleProfile.h"

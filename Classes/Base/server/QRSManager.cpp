@@ -8,7 +8,7 @@
 #include "Base/server/requests/QRSPlayer.h"
 #include "Base/server/requests/QRSSession.h"
 #include "Base/threads/BackgroundTaskController.h"
-#include "ai_characters/characters/QRSAICharacters.h"
+#include "ai_characters/relay/QRSAICharacters.h"
 #include "custom_dates/control/QRSCustomDates.h"
 #include "dating_experiences/control/QRSDatingExperiences.h"
 #include "dating_show/QRSDatingShow.h"

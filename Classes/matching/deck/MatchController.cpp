@@ -6,7 +6,7 @@
 #include "Base/content/RequirementsChecker.h"
 #include "Base/localization/LocalizationController.h"
 #include "ai_characters/characters/AICharactersController.h"
-#include "ai_characters/characters/AICharactersProfile.h"
+#include "ai_characters/state/AICharactersProfile.h"
 #include "matching/deck/IdLists.h"
 #include "shell/content/ContentController.h"
 

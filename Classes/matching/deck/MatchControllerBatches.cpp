@@ -4,7 +4,7 @@
 #include "Base/content/Parameters.h"
 #include "Base/server/QRSTime.h"
 #include "ai_characters/characters/AICharactersController.h"
-#include "ai_characters/characters/AICharactersProfile.h"
+#include "ai_characters/state/AICharactersProfile.h"
 #include "engine/core/Random.h"
 #include "matching/deck/IdLists.h"
 #include "matching/deck/MatchController.h"

@@ -7,7 +7,7 @@
 #include "Base/server/QRSTime.h"
 #include "Base/touch/Haptics.h"
 #include "ai_characters/characters/AICharactersController.h"
-#include "ai_characters/characters/AICharactersProfile.h"
+#include "ai_characters/state/AICharactersProfile.h"
 #include "matching/auto_unmatch/AutoUnmatchController.h"
 #include "matching/cards/MatchCardLocation.h"
 #include "matching/crushes/CrushController.h"

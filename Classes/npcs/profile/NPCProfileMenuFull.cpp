@@ -6,7 +6,7 @@
 #include "Base/nodes/NodeTree.h"
 #include "Base/scene/GameScene.h"
 #include "ai_characters/characters/AICharactersController.h"
-#include "ai_characters/characters/AICharactersProfile.h"
+#include "ai_characters/state/AICharactersProfile.h"
 #include "engagement/onboarding/OnboardingController.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/ProgressTimer.h"

@@ -1,7 +1,7 @@
 #include "npcs/profile/ResetNPCPopup.h"
 
 #include "ai_characters/characters/AICharactersController.h"
-#include "ai_characters/characters/AICharactersProfile.h"
+#include "ai_characters/state/AICharactersProfile.h"
 #include "engine/text/Label.h"
 #include "matching/deck/MatchController.h"
 #include "platform/analytics/AnalyticsController.h"

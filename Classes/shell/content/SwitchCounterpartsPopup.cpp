@@ -3,7 +3,7 @@
 #include "Base/animation/AnimationController.h"
 #include "Base/localization/LocalizedText.h"
 #include "ai_characters/characters/AICharactersController.h"
-#include "ai_characters/characters/AICharactersProfile.h"
+#include "ai_characters/state/AICharactersProfile.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/DelayedRepeatForever.h"
 #include "engine/render/Sprite.h"

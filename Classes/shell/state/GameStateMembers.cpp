@@ -5,7 +5,7 @@
 #include "Base/hud/footer/MainMenuFooterController.h"
 #include "Base/saving/FieldList.h"
 #include "ai_characters/characters/AICharactersController.h"
-#include "ai_characters/characters/AICharactersState.h"
+#include "ai_characters/state/AICharactersState.h"
 #include "avatar/bonus_scenes/BonusScenesController.h"
 #include "avatar/traits/TraitController.h"
 #include "custom_dates/control/CustomDateController.h"

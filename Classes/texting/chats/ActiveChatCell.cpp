@@ -2,8 +2,8 @@
 
 #include "Base/content/GameProfile.h"
 #include "Base/layout/TextColors.h"
-#include "ai_characters/characters/AICharactersNPCState.h"
-#include "ai_characters/characters/AICharactersProfile.h"
+#include "ai_characters/state/AICharactersNPCState.h"
+#include "ai_characters/state/AICharactersProfile.h"
 #include "avatar/bonus_scenes/BonusScenesController.h"
 #include "avatar/bonus_scenes/BonusScenesUIState.h"
 #include "engine/render/ProgressTimer.h"
@@ -55,7 +55,7 @@ void ActiveChatCell::setActiveChatCellAppearance(const NPCState& npc) {
 }
 
 void ActiveChatCell::setActiveAIChatCellAppearance(const AICharactersNPCState& character) {
-    const AICharactersProfile* profile = GameProfile::get().getProfile(character.npcId, tables::kAICharacters);
+    const AICharactersProfile* profile = GameProfile::get().getProfile(character.aiCharacterId, tables::kAICharacters);
     if (!profile) return;
 
     setProfile(*profile);
