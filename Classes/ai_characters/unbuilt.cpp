@@ -10,7 +10,6 @@ bool AICharactersController::startTutorialIfNecessary() {
     return false;
 }
 void AICharactersController::showTutorialMenu(BaseTabbedMenu&) {}
-void AICharactersController::showItsAMatchMenu(const AICharactersProfile&) {}
 
 void AICharactersController::startConversation(int) {}
 void AICharactersController::onStartConversationServerResponse(bool) {}

@@ -13,6 +13,8 @@ namespace {
 
 /// Sam's AI version, who remembers Sam's story.
 constexpr int kAISam = 88001;
+/// A character who is only ever met as an AI.
+constexpr int kJuno = 88002;
 
 class AICharacters : public MatchingTest {
 protected:
@@ -36,7 +38,7 @@ TEST_F(AICharacters, AStoryNPCsAIVersionWaitsUntilTheStoryIsDone) {
     const AICharactersProfile& sam = *GameProfile::get().getProfile(kAISam, tables::kAICharacters);
     EXPECT_FALSE(characters().canMatchCharacter(sam));
     EXPECT_TRUE(characters().hasMatchableCharacterVariant(/*legacy=*/true));
-    EXPECT_FALSE(characters().hasMatchableCharacterVariant(/*legacy=*/false));
+    EXPECT_TRUE(characters().canMatchCharacter(*GameProfile::get().getProfile(kJuno, tables::kAICharacters)));
 
     NPCState& story = *NPCState::get(kSam);
     while (story.anyConversationLeft()) story.finishConversation(QRSTime::currentTimeServer());
@@ -66,6 +68,39 @@ TEST_F(AICharacters, TheFirstMatchGivesTheFreeMessagesAndEveryChangeReachesTheSe
     ASSERT_NE(aiState().getMatchedNPCState(kAISam), nullptr);
     EXPECT_EQ(aiState().getMatchedNPCState(kAISam)->storyResetCount, 1);
     EXPECT_EQ(aiState().remainingInteractionsCount, 20);
+}
+
+TEST_F(AICharacters, ALikeOfAnAICharacterCelebratesAndAFormerOneCanStartOver) {
+    start(aiPlayer().with([] {
+        aiState().createNPCState(kAISam, 100);
+        aiState().unmatchCharacter(kAISam, 200);
+    }));
+    bool switchShown = false, matched = false;
+    characters().tryToMatchCharacter(*GameProfile::get().getProfile(kAISam, tables::kAICharacters), switchShown,
+                                     matched);
+    player.until("It's a match!");
+    player.wait(3);
+    EXPECT_TRUE(matched);
+    EXPECT_FALSE(switchShown);
+    EXPECT_TRUE(player.sees("Keep chat"));
+    screenshot("ai_its_a_match_again");
+
+    player.tap("Start over");
+    EXPECT_TRUE(characters().isCharacterMatched(kAISam));
+    EXPECT_EQ(aiState().getMatchedNPCState(kAISam)->storyResetCount, 1);
+    EXPECT_THAT(sent(RequestType::AiCharacterRematchedWithReset), ElementsAre(HasField("aiCharacterId", kAISam)));
+}
+
+TEST_F(AICharacters, ANewCharacterMatchesAtOnce) {
+    start(aiPlayer());
+    bool switchShown = false, matched = false;
+    characters().tryToMatchCharacter(*GameProfile::get().getProfile(kJuno, tables::kAICharacters), switchShown,
+                                     matched);
+    player.until("She likes you too");
+    player.wait(3);
+    EXPECT_TRUE(player.sees("Juno Avery"));
+    EXPECT_TRUE(player.sees("Chat now"));
+    screenshot("ai_its_a_match");
 }
 
 TEST_F(AICharacters, StayOffWhileTheSampleParametersSaySo) {

@@ -9,7 +9,9 @@
 #include "Base/hud/footer/MainMenuFooter.h"
 #include "Base/scene/GameScene.h"
 #include "Base/server/QRSTime.h"
+#include "Base/touch/Haptics.h"
 #include "ai_characters/characters/AICharactersController.h"
+#include "ai_characters/matching/AICharactersItsAMatchMenu.h"
 #include "ai_characters/relay/QRSAICharacters.h"
 #include "ai_characters/state/AICharactersProfile.h"
 #include "ai_characters/state/AICharactersState.h"
@@ -33,6 +35,11 @@ void AICharactersController::tryToMatchCharacter(const AICharactersProfile& char
     if (!counterpart) return;
     HudLayer::get().showPopup(SwitchCounterpartsPopup::create(*counterpart, character, "Matching"), Show::Queued);
     switchShown = true;
+}
+
+void AICharactersController::showItsAMatchMenu(const AICharactersProfile& character) {
+    triggerHapticFeedbackForEvent("onMatched", 1);
+    HudLayer::get().showMenu(AICharactersItsAMatchMenu::create(character), Show::AtOnce);
 }
 
 void AICharactersController::matchAndStartConversation(int characterId) {
