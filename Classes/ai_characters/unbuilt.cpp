@@ -2,8 +2,6 @@
 
 #include "ai_characters/characters/AICharactersController.h"
 #include "ai_characters/chat/AITextingMenuHeader.h"
-#include "ai_characters/matching/AICharactersMatchMenu.h"
-#include "ai_characters/matching/AIDeselectedTabBarIcon.h"
 #include "ai_characters/offer/AICharactersOfferController.h"
 
 bool AICharactersController::startTutorialIfNecessary() {
@@ -25,12 +23,3 @@ AITextingMenuHeader* AITextingMenuHeader::create(const AICharactersProfile*, eng
 BaseOfferController* AICharactersOfferController::create() {
     return nullptr;
 }
-
-AICharactersMatchMenu* AICharactersMatchMenu::create(bool) {
-    return nullptr;
-}
-
-AIDeselectedTabBarIcon* AIDeselectedTabBarIcon::create(std::string_view) {
-    return nullptr;
-}
-void AIDeselectedTabBarIcon::updateAnimation(bool, bool) {}

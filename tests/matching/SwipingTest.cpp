@@ -1,3 +1,7 @@
+#include "Base/content/GameProfile.h"
+#include "Base/content/Tables.h"
+#include "ai_characters/state/AICharactersProfile.h"
+#include "ai_characters/state/AICharactersState.h"
 #include "engine/input/Touch.h"
 #include "matching/cards/MatchFanGiftsCard.h"
 #include "matching/cards/MatchNPCCard.h"
@@ -134,7 +138,11 @@ TEST_F(Swiping, APremiumLikeCanSellGemsInsteadOfTheMatch) {
 }
 
 TEST_F(Swiping, TheAITabAsksOnceToStayTunedWhileItHasNobody) {
-    start(holding({kSam}));
+    start(holding({kSam}).with([] {
+        for (const AICharactersProfile* character : GameProfile::get().getProfiles(tables::kAICharacters)) {
+            AICharactersState::get().createNPCState(character->profileId, QRSTime::currentTimeServer());
+        }
+    }));
     auto& menu = player.node<MatchTabbedMenu>("MatchTabbedMenu");
     for (int tap = 0; tap < 2; ++tap) EXPECT_FALSE(AICharactersMatchTabController().handleTabSelection(menu, false, 1));
     player.wait(1);

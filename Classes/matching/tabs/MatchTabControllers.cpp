@@ -3,7 +3,7 @@
 #include "Base/hud/tabs/BaseTabbedMenu.h"
 #include "ai_characters/characters/AICharactersController.h"
 #include "ai_characters/matching/AICharactersMatchMenu.h"
-#include "ai_characters/matching/AIDeselectedTabBarIcon.h"
+#include "ai_characters/tab/AIDeselectedTabBarIcon.h"
 #include "engine/actions/Actions.h"
 #include "matching/swipe/MatchMenu.h"
 #include "matching/trending/TrendingProfilesController.h"
@@ -95,7 +95,7 @@ bool AICharactersMatchTabController::shouldShowNotificator() const {
 }
 
 Node* AICharactersMatchTabController::getTabDeselectedIconNode() const {
-    return AIDeselectedTabBarIcon::create(getDeselectedIconFileName());
+    return AIDeselectedTabBarIcon::create();
 }
 
 bool AICharactersMatchTabController::updateDeselectedIcon(Node& icon, bool due, bool animated) const {

@@ -1,0 +1,89 @@
+#include "Base/content/GameProfile.h"
+#include "Base/content/Tables.h"
+#include "ai_characters/characters/AICharactersController.h"
+#include "ai_characters/state/AICharactersProfile.h"
+#include "ai_characters/state/AICharactersState.h"
+#include "npcs/state/NPCState.h"
+#include "tests/matching/MatchingTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr int kAISam = 88001;
+constexpr int kJuno = 88002;
+
+/// The AI tab of the match screen, opened as the game opens it.
+class AICharactersPage : public MatchingTest {
+protected:
+    using MatchingTest::MatchingTest;
+
+    static SamplePlayer aiPlayer() {
+        return returningPlayer().with([] {
+            ValueMap& section = Parameters::get().parameterMaps["parameters"]["aiCharacters"].asValueMap();
+            section["requirements"] = ValueMap{};
+            MatchState::get().firstBatch = false;
+            UIGameState::get().aiCharactersTutorialShown = true;
+            AICharactersController::get().importParameters();
+        });
+    }
+
+    void openPage() {
+        AICharactersController::get().openAIMatchTab();
+        player.until("AICharactersMatchMenu");
+        player.wait(1);
+    }
+};
+
+TEST_F(AICharactersPage, AStoryThatIsNotDoneGreysItsAISelfAndATapSaysWhy) {
+    start(aiPlayer().matchedWith("Sam"));
+    openPage();
+    EXPECT_TRUE(player.sees("They remember you"));
+    EXPECT_TRUE(player.sees("New faces"));
+    screenshot("ai_match_menu");
+
+    player.tap("Sam Whitaker");
+    player.until("AICharactersLockedPopup");
+    player.wait(1);
+    EXPECT_TRUE(player.sees("Unlock Sam!"));
+    EXPECT_FALSE(player.sees("MATCH"));  // Sam is matched already, so the popup only informs.
+    screenshot("ai_locked_popup");
+}
+
+TEST_F(AICharactersPage, ANewCharacterOpensLargeAndALikeMatches) {
+    start(aiPlayer());
+    openPage();
+    player.tap("Juno Avery");
+    player.until("FocusedNPCProfileMenu");
+    player.tap("swipeRightBtn");
+    player.until("She likes you too");
+    player.wait(3);
+    EXPECT_TRUE(player.sees("Juno Avery"));
+}
+
+TEST_F(AICharactersPage, TheInfoButtonExplainsTheFeature) {
+    start(aiPlayer());
+    openPage();
+    player.tap("infoButton");
+    player.until("Chat with anyone");
+    player.wait(1);
+    screenshot("ai_info_page");
+}
+
+class AICharactersPageOnAShortPhone : public AICharactersPage {
+protected:
+    AICharactersPageOnAShortPhone() : AICharactersPage(Size(750, 1334)) {}
+};
+
+TEST_F(AICharactersPageOnAShortPhone, BothRowsFitBetweenHeaderAndFooter) {
+    start(aiPlayer().matchedWith("Sam"));
+    openPage();
+    screenshot("ai_match_menu_short");
+    player.tap("infoButton");
+    player.until("Chat with anyone");
+    player.wait(1);
+    screenshot("ai_info_page_short");
+}
+
+}  // namespace
