@@ -1,32 +1,16 @@
-#include "Base/content/GameProfile.h"
-#include "Base/content/Tables.h"
-#include "ai_characters/characters/AICharactersController.h"
-#include "ai_characters/state/AICharactersProfile.h"
-#include "ai_characters/state/AICharactersState.h"
-#include "npcs/state/NPCState.h"
-#include "tests/matching/MatchingTest.h"
+#include "tests/ai_characters/AICharactersTest.h"
 
 using namespace engine;
-using testing::ElementsAre;
 
 namespace {
 
-constexpr int kAISam = 88001;
-constexpr int kJuno = 88002;
-
 /// The AI tab of the match screen, opened as the game opens it.
-class AICharactersPage : public MatchingTest {
+class AICharactersPage : public AICharactersTest {
 protected:
-    using MatchingTest::MatchingTest;
+    using AICharactersTest::AICharactersTest;
 
-    static SamplePlayer aiPlayer() {
-        return returningPlayer().with([] {
-            ValueMap& section = Parameters::get().parameterMaps["parameters"]["aiCharacters"].asValueMap();
-            section["requirements"] = ValueMap{};
-            MatchState::get().firstBatch = false;
-            UIGameState::get().aiCharactersTutorialShown = true;
-            AICharactersController::get().importParameters();
-        });
+    static SamplePlayer pastTheTutorial() {
+        return aiPlayer().with([] { UIGameState::get().aiCharactersTutorialShown = true; });
     }
 
     void openPage() {
@@ -37,7 +21,7 @@ protected:
 };
 
 TEST_F(AICharactersPage, AStoryThatIsNotDoneGreysItsAISelfAndATapSaysWhy) {
-    start(aiPlayer().matchedWith("Sam"));
+    start(pastTheTutorial().matchedWith("Sam"));
     openPage();
     EXPECT_TRUE(player.sees("They remember you"));
     EXPECT_TRUE(player.sees("New faces"));
@@ -52,7 +36,7 @@ TEST_F(AICharactersPage, AStoryThatIsNotDoneGreysItsAISelfAndATapSaysWhy) {
 }
 
 TEST_F(AICharactersPage, ANewCharacterOpensLargeAndALikeMatches) {
-    start(aiPlayer());
+    start(pastTheTutorial());
     openPage();
     player.tap("Juno Avery");
     player.until("FocusedNPCProfileMenu");
@@ -63,7 +47,7 @@ TEST_F(AICharactersPage, ANewCharacterOpensLargeAndALikeMatches) {
 }
 
 TEST_F(AICharactersPage, TheInfoButtonExplainsTheFeature) {
-    start(aiPlayer());
+    start(pastTheTutorial());
     openPage();
     player.tap("infoButton");
     player.until("Chat with anyone");
@@ -77,7 +61,7 @@ protected:
 };
 
 TEST_F(AICharactersPageOnAShortPhone, BothRowsFitBetweenHeaderAndFooter) {
-    start(aiPlayer().matchedWith("Sam"));
+    start(pastTheTutorial().matchedWith("Sam"));
     openPage();
     screenshot("ai_match_menu_short");
     player.tap("infoButton");

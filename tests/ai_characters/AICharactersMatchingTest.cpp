@@ -1,44 +1,20 @@
-#include "Base/content/GameProfile.h"
-#include "Base/content/Tables.h"
-#include "ai_characters/characters/AICharactersController.h"
-#include "ai_characters/state/AICharactersProfile.h"
-#include "ai_characters/state/AICharactersState.h"
 #include "npcs/state/NPCState.h"
-#include "tests/matching/MatchingTest.h"
+#include "tests/ai_characters/AICharactersTest.h"
 
 using namespace engine;
 using testing::AllOf, testing::ElementsAre, testing::IsEmpty;
 
 namespace {
 
-/// Sam's AI version, who remembers Sam's story.
-constexpr int kAISam = 88001;
-/// A character who is only ever met as an AI.
-constexpr int kJuno = 88002;
-
-class AICharacters : public MatchingTest {
-protected:
-    /// A returning player, past the first batch, with the feature on.
-    static SamplePlayer aiPlayer() {
-        return returningPlayer().with([] {
-            ValueMap& section = Parameters::get().parameterMaps["parameters"]["aiCharacters"].asValueMap();
-            section["requirements"] = ValueMap{};
-            MatchState::get().firstBatch = false;
-            characters().importParameters();
-        });
-    }
-
-    static AICharactersController& characters() { return AICharactersController::get(); }
-    static AICharactersState& aiState() { return AICharactersState::get(); }
-};
+using AICharacters = AICharactersTest;
 
 TEST_F(AICharacters, AStoryNPCsAIVersionWaitsUntilTheStoryIsDone) {
     start(aiPlayer().matchedWith("Sam"));
     ASSERT_TRUE(characters().enabled);
-    const AICharactersProfile& sam = *GameProfile::get().getProfile(kAISam, tables::kAICharacters);
+    const AICharactersProfile& sam = profile(kAISam);
     EXPECT_FALSE(characters().canMatchCharacter(sam));
     EXPECT_TRUE(characters().hasMatchableCharacterVariant(/*legacy=*/true));
-    EXPECT_TRUE(characters().canMatchCharacter(*GameProfile::get().getProfile(kJuno, tables::kAICharacters)));
+    EXPECT_TRUE(characters().canMatchCharacter(profile(kJuno)));
 
     NPCState& story = *NPCState::get(kSam);
     while (story.anyConversationLeft()) story.finishConversation(QRSTime::currentTimeServer());
@@ -76,8 +52,7 @@ TEST_F(AICharacters, ALikeOfAnAICharacterCelebratesAndAFormerOneCanStartOver) {
         aiState().unmatchCharacter(kAISam, 200);
     }));
     bool switchShown = false, matched = false;
-    characters().tryToMatchCharacter(*GameProfile::get().getProfile(kAISam, tables::kAICharacters), switchShown,
-                                     matched);
+    characters().tryToMatchCharacter(profile(kAISam), switchShown, matched);
     player.until("It's a match!");
     player.wait(3);
     EXPECT_TRUE(matched);
@@ -94,8 +69,7 @@ TEST_F(AICharacters, ALikeOfAnAICharacterCelebratesAndAFormerOneCanStartOver) {
 TEST_F(AICharacters, ANewCharacterMatchesAtOnce) {
     start(aiPlayer());
     bool switchShown = false, matched = false;
-    characters().tryToMatchCharacter(*GameProfile::get().getProfile(kJuno, tables::kAICharacters), switchShown,
-                                     matched);
+    characters().tryToMatchCharacter(profile(kJuno), switchShown, matched);
     player.until("She likes you too");
     player.wait(3);
     EXPECT_TRUE(player.sees("Juno Avery"));
