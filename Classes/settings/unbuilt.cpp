@@ -6,7 +6,6 @@
 #include "settings/live_popups/GenericLivePopupUIState.h"
 #include "settings/profile/PlayerProfileController.h"
 #include "settings/rating/AppRatingController.h"
-#include "settings/restore/RestoreSaveController.h"
 
 void AppRatingController::checkAppRatePopup() {}
 
@@ -18,9 +17,6 @@ bool GenericLivePopupController::tryToShowPopups() {
 
 const FactoryRegister<GenericLivePopupUIState> kGenericLivePopupUIStateRegistration("GenericLivePopupUIState");
 void GenericLivePopupUIState::listFields(FieldList&) {}
-
-void RestoreSaveController::chooseCrossplayUsername(const engine::ValueMap&) {}
-void RestoreSaveController::restoreSuccess() {}
 
 void PlayerProfileController::importParameters() {}
 void PlayerProfileController::openPlayerProfileMenu() {}

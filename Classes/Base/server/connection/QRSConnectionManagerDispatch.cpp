@@ -197,10 +197,13 @@ bool QRSConnectionManager::onEstablishedReply(const QRSResponse& reply) {
             conversationHistorySocket_ = 0;
             SaveGameController::get().saveConversationHistoryFromQRS(valueMapForKey(reply.data, "conversationHistory"));
             return true;
+        // A failed answer would overwrite the linked account, or throw the UI save away.
         case ResponseType::CrossplayUsernames:
-            RestoreSaveController::get().chooseCrossplayUsername(reply.data);
+            if (reply.succeeded()) RestoreSaveController::get().chooseCrossplayUsername(reply.data);
             return true;
-        case ResponseType::SaveRestored: RestoreSaveController::get().restoreSuccess(); return true;
+        case ResponseType::SaveRestored:
+            if (reply.succeeded()) RestoreSaveController::get().restoreSuccess();
+            return true;
         case ResponseType::TrendingProfiles:
             if (!GameState::exists()) return true;
             TrendingProfilesController::get().onServerProfilesReceived(
