@@ -4,11 +4,6 @@
 #include "ai_characters/chat/AITextingMenuHeader.h"
 #include "ai_characters/offer/AICharactersOfferController.h"
 
-bool AICharactersController::startTutorialIfNecessary() {
-    return false;
-}
-void AICharactersController::showTutorialMenu(BaseTabbedMenu&) {}
-
 void AICharactersController::startConversation(int) {}
 void AICharactersController::onStartConversationServerResponse(bool) {}
 void AICharactersController::pauseConversation() {}

@@ -9,10 +9,6 @@ class AICharactersPage : public AICharactersTest {
 protected:
     using AICharactersTest::AICharactersTest;
 
-    static SamplePlayer pastTheTutorial() {
-        return aiPlayer().with([] { UIGameState::get().aiCharactersTutorialShown = true; });
-    }
-
     void openPage() {
         AICharactersController::get().openAIMatchTab();
         player.until("AICharactersMatchMenu");
@@ -21,7 +17,7 @@ protected:
 };
 
 TEST_F(AICharactersPage, AStoryThatIsNotDoneGreysItsAISelfAndATapSaysWhy) {
-    start(pastTheTutorial().matchedWith("Sam"));
+    start(aiPlayer().matchedWith("Sam"));
     openPage();
     EXPECT_TRUE(player.sees("They remember you"));
     EXPECT_TRUE(player.sees("New faces"));
@@ -36,7 +32,7 @@ TEST_F(AICharactersPage, AStoryThatIsNotDoneGreysItsAISelfAndATapSaysWhy) {
 }
 
 TEST_F(AICharactersPage, ANewCharacterOpensLargeAndALikeMatches) {
-    start(pastTheTutorial());
+    start(aiPlayer());
     openPage();
     player.tap("Juno Avery");
     player.until("FocusedNPCProfileMenu");
@@ -46,8 +42,26 @@ TEST_F(AICharactersPage, ANewCharacterOpensLargeAndALikeMatches) {
     EXPECT_TRUE(player.sees("Juno Avery"));
 }
 
+TEST_F(AICharactersPage, TheTutorialOpensTheTabAtTheStartAndIsShownOnce) {
+    start(aiPlayer(/*tutorialShown=*/false));
+    player.until("AICharactersTutorialMenu");
+    player.wait(1);
+    EXPECT_TRUE(player.sees("Chat about anything"));
+    screenshot("ai_tutorial");
+    for (std::string_view page : {"They remember you", "New faces", "Type or pick"}) {
+        player.tap("AICharactersTutorialMenu");
+        player.until(page);
+    }
+    player.wait(1);
+    screenshot("ai_tutorial_last");
+    player.tap("AICharactersTutorialMenu");
+    player.untilGone("AICharactersTutorialMenu");
+    EXPECT_TRUE(UIGameState::get().aiCharactersTutorialShown);
+    EXPECT_TRUE(player.sees("AICharactersMatchMenu"));
+}
+
 TEST_F(AICharactersPage, TheInfoButtonExplainsTheFeature) {
-    start(pastTheTutorial());
+    start(aiPlayer());
     openPage();
     player.tap("infoButton");
     player.until("Chat with anyone");
@@ -61,7 +75,12 @@ protected:
 };
 
 TEST_F(AICharactersPageOnAShortPhone, BothRowsFitBetweenHeaderAndFooter) {
-    start(pastTheTutorial().matchedWith("Sam"));
+    start(aiPlayer(/*tutorialShown=*/false).matchedWith("Sam"));
+    player.until("Chat about anything");
+    player.wait(1);
+    screenshot("ai_tutorial_short");
+    player.tap("Skip");
+    player.untilGone("AICharactersTutorialMenu");
     openPage();
     screenshot("ai_match_menu_short");
     player.tap("infoButton");

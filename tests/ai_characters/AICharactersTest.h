@@ -15,9 +15,10 @@ class AICharactersTest : public MatchingTest {
 protected:
     using MatchingTest::MatchingTest;
 
-    /// A returning player past the first batch.
-    static SamplePlayer aiPlayer() {
-        return returningPlayer().with([] {
+    /// A returning player past the first batch and, unless asked, past the AI tab's tutorial.
+    static SamplePlayer aiPlayer(bool tutorialShown = true) {
+        return returningPlayer().with([tutorialShown] {
+            UIGameState::get().aiCharactersTutorialShown = tutorialShown;
             engine::ValueMap& section = Parameters::get().parameterMaps["parameters"]["aiCharacters"].asValueMap();
             section["requirements"] = engine::ValueMap{};
             MatchState::get().firstBatch = false;

@@ -6,13 +6,19 @@
 #include "Base/content/Parameters.h"
 #include "Base/content/RequirementsChecker.h"
 #include "Base/content/Tables.h"
+#include "Base/events/ObserverEventHandler.h"
+#include "Base/hud/HudLayer.h"
 #include "Base/hud/footer/MainMenuFooter.h"
+#include "Base/scene/GameScene.h"
 #include "Base/server/QRSTime.h"
 #include "Base/util/TimeHelpers.h"
 #include "Base/values/ValueAccessors.h"
+#include "ai_characters/matching/AICharactersTutorialMenu.h"
 #include "ai_characters/state/AICharactersProfile.h"
 #include "ai_characters/state/AICharactersState.h"
+#include "matching/deck/MatchEvents.h"
 #include "matching/tabs/MatchTabParameters.h"
+#include "matching/tabs/MatchTabbedMenu.h"
 #include "npcs/state/NPCState.h"
 #include "shell/content/ContentController.h"
 #include "shell/state/UIGameState.h"
@@ -179,4 +185,25 @@ void AICharactersController::openAIMatchTab() {
     const MatchTabParameters parameters(MatchTabType::AICharacters);
     MainMenuFooter::get().openTab(MainFooterTab::Match, /*sendAnalytics=*/false, MenuOpenCause::Direct,
                                   /*animated=*/true, &parameters);
+}
+
+bool AICharactersController::startTutorialIfNecessary() {
+    if (!enabled || !shouldShowTutorial() || GameScene::get().getStoryState() != StoryState::MainMenu) return false;
+    const MatchTabParameters parameters(MatchTabType::AICharacters);
+    MainMenuFooter& footer = MainMenuFooter::get();
+    footer.openTab(MainFooterTab::Match, /*sendAnalytics=*/false, MenuOpenCause::Direct, /*animated=*/true,
+                   &parameters);
+    auto* matchMenu = dynamic_cast<MatchTabbedMenu*>(footer.getCurrentTabMenu());
+    if (!matchMenu) return false;
+    const std::optional<int> tab = matchMenu->findTab(MatchTabType::AICharacters);
+    if (!tab) return false;
+    matchMenu->getTabController(*tab).createOnTabbedMenuEnteredTutorialIfNeeded(*matchMenu);
+    return true;
+}
+
+void AICharactersController::showTutorialMenu(BaseTabbedMenu& menu) {
+    auto* matchMenu = dynamic_cast<MatchTabbedMenu*>(&menu);
+    if (!matchMenu) return;
+    HudLayer::get().showMenu(AICharactersTutorialMenu::create(*matchMenu), Show::Queued);
+    postNotification(kOverlayOpenedOnMatchMenu);
 }
