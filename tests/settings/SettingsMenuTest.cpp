@@ -11,7 +11,7 @@
 #include "host/java/classes/OrvaAndroidFunctions.h"
 #include "platform/sound/WwiseWrapper.h"
 #include "settings/contact/SupportEmail.h"
-#include "settings/menu/SettingsMenu.h"
+#include "settings/profile/PlayerProfileController.h"
 #include "shell/app/GameApp.h"
 #include "shell/state/GameState.h"
 #include "tests/support/GameTest.h"
@@ -31,7 +31,7 @@ protected:
 
     /// The player profile, which holds the way in, comes later.
     void open() {
-        HudLayer::get().showMenu(SettingsMenu::create(/*withFooter=*/true), Show::AtOnce);
+        PlayerProfileController::get().openSettings(/*throughProfile=*/false);
         player.until("SettingsMenu");
         player.wait(1);
     }

@@ -30,7 +30,10 @@ void SettingsMenu::signInButtonClicked() {
         if (SignInMenu* menu = SignInMenu::create()) HudLayer::get().showPopup(menu, Show::Queued);
         return;
     }
-    AnalyticsController::buttonClicked(std::string(providerName(provider)) + " Log Out", "Social Media", "Settings");
+    const std::string_view logOut = provider == SignInProvider::Facebook ? "Facebook Log Out"
+                                    : provider == SignInProvider::Google ? "Google Log Out"
+                                                                         : "Apple Log Out";
+    AnalyticsController::buttonClicked(logOut, "Social Media", "Settings");
 
     const ValueMap& texts =
         valueMapForKey(valueMapForKey(Parameters::get().getParameters(), "socialMedia"), "signOutMenu");

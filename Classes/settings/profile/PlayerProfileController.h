@@ -21,5 +21,8 @@ public:
     /// A `traitId` above 0 scrolls the list to that trait.
     void openTraits(bool throughProfile, std::string_view placement, MenuOpenCause cause, int traitId);
 
+    /// Opens the settings page, with the footer tabs unless the reworked profile is on.
+    void openSettings(bool throughProfile);
+
     bool isProfileMenuReworkEnabled() const;
 };
