@@ -1,8 +1,6 @@
 // What other features call here but is not built yet. Each body answers as if the feature were switched off.
 
 #include "platform/marketing/MarketingCreativesController.h"
-#include "platform/notifications/InGameNotificationController.h"
-#include "platform/notifications/InGameNotificationMenu.h"
 #include "platform/notifications/NotificationHandler.h"
 #include "platform/social/AppleSignInController.h"
 #include "platform/social/FacebookCommunicator.h"
@@ -19,25 +17,6 @@ bool MarketingCreativesController::creativeIsShowing() {
 void MarketingCreativesController::importParameters() {}
 void MarketingCreativesController::addDLCIds(std::set<int>&) const {}
 void MarketingCreativesController::showPopupIfPossible() {}
-
-void InGameNotificationController::importParameters() {}
-void InGameNotificationController::storyNotificationShown() {}
-void InGameNotificationController::onMatchOnline(const NPCState&) {}
-void InGameNotificationController::onNextDatingExperienceAvailable() {}
-void InGameNotificationController::onDatingExperienceConversationAvailable() {}
-int InGameNotificationController::getDatingExperienceInactivityDelay() const {
-    return 0;
-}
-void InGameNotificationController::datingExperienceInactivity() {}
-void InGameNotificationController::datingShowConversationUnlocked(int) {}
-void InGameNotificationController::datingShowTaskCompleted() {}
-
-bool InGameNotificationMenu::canBeShownInChapter() const {
-    return false;
-}
-bool InGameNotificationMenu::isStoryNotification() const {
-    return false;
-}
 
 void NotificationHandler::scheduleAllNotifications() {}
 void NotificationHandler::cancelAllNotifications() {}
@@ -89,21 +68,9 @@ bool corvane::support::SupportController::init(std::string_view, std::unique_ptr
 void corvane::support::SupportController::setOnNativeUiShown(std::function<void()>) {}
 void corvane::support::SupportController::setOnNativeUiFailed(std::function<void()>) {}
 
-void InGameNotificationController::onAspirationMissed(const NPCProfile&) {}
-
-void InGameNotificationController::removeStoryNotificationForNPC(int) {}
-void InGameNotificationController::onFanGiftsAvailable() {}
-
-void InGameNotificationController::newCustomDateUnlocked(bool) {}
-
-void InGameNotificationController::onAchievementLevelCompleted(const Achievement&) {}
-
-void InGameNotificationController::onTraitUnlocked(const TraitProfile&) {}
-
 void GameCenterCommunicator::reportAchievement(std::string_view, float) {}
 
 SignInMenu* SignInMenu::create() {
     return nullptr;
 }
 
-void InGameNotificationController::onDailyRewardCollectable(std::string_view) {}

@@ -12,7 +12,7 @@
 #include "avatar/creation/AvatarCreateMenu.h"
 #include "platform/bridge/IosFunctions.h"
 #include "platform/notifications/InGameNotificationController.h"
-#include "platform/notifications/InGameNotificationMenu.h"
+#include "platform/banners/InGameNotificationMenu.h"
 
 using namespace engine;
 

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Base/layout/QELLayer.h"
+
+class LocalizedText;
+
+/// The kind of a banner, which picks its layout. The first three may show inside a story chapter.
+enum class InGameNotificationMenuType { General = 0, NPC = 1, CustomDate = 2, FanGifts = 3, DatingExperiences = 4, DatingShow = 5 };
+
+/// A banner that slides in over the game, stays a few seconds and fades out. A tap runs the action its creator gave.
+///
+/// Chapter banners come in from the top, the others from the bottom. The banner's own area lets touches through;
+/// only its buttons take them.
+class InGameNotificationMenu : public QELLayer {
+public:
+    using Action = std::function<void()>;
+
+    static InGameNotificationMenu* create(std::string_view analyticsName, const LocalizedText& title,
+                                          const LocalizedText& text, std::string_view mediaIcon, engine::Node* icon,
+                                          int npcId, bool autoClose, bool vibrate, InGameNotificationMenuType type,
+                                          Action onOpen);
+    bool init(std::string_view analyticsName, const LocalizedText& title, const LocalizedText& text,
+              std::string_view mediaIcon, engine::Node* icon, int npcId, bool autoClose, bool vibrate,
+              InGameNotificationMenuType type, Action onOpen);
+
+    /// The layout file of a kind; empty for a value that is none.
+    static std::string_view getQLELayerNameForType(InGameNotificationMenuType type);
+
+    void onEnter() override;
+    Handler getHandleForSelector(std::string_view name) override;
+    void exitMenu() override;
+    float animatePopupDisappear() override;
+    virtual void sendNotificationShown();
+    virtual void sendNotificationClicked();
+
+    bool canBeShownInChapter() const;
+    bool isStoryNotification() const;
+    int getNpcId() const { return npcId; }
+    InGameNotificationMenuType getNotificationType() const { return type; }
+    const std::string& getAnalyticsName() const { return analyticsName; }
+
+    /// The move-in, and the stay before an automatic close.
+    static constexpr float kAppearDuration = 0.25F;
+    static constexpr float kStayDuration = 4.0F;
+
+protected:
+    int npcId = 0;
+    bool autoClose = true;
+    bool vibrate = false;
+    bool isAppearing = false;
+    bool isExiting = false;
+    std::string analyticsName;
+    InGameNotificationMenuType type = InGameNotificationMenuType::General;
+    Action onOpen;
+
+private:
+    void setAppearance(const LocalizedText& title, const LocalizedText& text, std::string_view mediaIcon,
+                       engine::Node* icon);
+    void openNotification();
+};
+
+/// The dating show's banner, which reports its chapter to analytics.
+class DatingShowInGameNotificationMenu : public InGameNotificationMenu {
+public:
+    static DatingShowInGameNotificationMenu* create(std::string_view analyticsName, const LocalizedText& title,
+                                                    const LocalizedText& text, std::optional<int> chapter,
+                                                    Action onOpen);
+    bool init(std::string_view analyticsName, const LocalizedText& title, const LocalizedText& text,
+              std::optional<int> chapter, Action onOpen);
+
+    void sendNotificationShown() override;
+    void sendNotificationClicked() override;
+
+private:
+    std::optional<int> chapter_;
+};

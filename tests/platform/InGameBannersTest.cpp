@@ -1,0 +1,97 @@
+#include "Base/scene/GameScene.h"
+#include "engagement/achievements/Achievement.h"
+#include "Base/server/QRSTime.h"
+#include "npcs/state/NPCState.h"
+#include "platform/banners/InGameNotificationMenu.h"
+#include "platform/notifications/InGameNotificationController.h"
+#include "host/java/classes/MmpController.h"
+#include "tests/texting/ChatTest.h"
+
+using namespace engine;
+using testing::ElementsAre, testing::IsEmpty;
+
+namespace {
+
+class InGameBanners : public ChatTest {
+protected:
+    using ChatTest::ChatTest;
+
+    /// Sam has finished his chapter and is offline for a minute, over the chat list.
+    void waitForSamOnTheChatList() {
+        start(returningPlayer().with([] {
+            startChatWith(kSam).finishConversation(QRSTime::currentTimeServer());
+            NPCState::get(kSam)->lastMessage = "Back soon!";
+        }));
+        openChatList();
+        EXPECT_FALSE(player.sees("InGameNotificationMenu"));
+    }
+
+    std::vector<ValueMap> analytics(std::string_view event) {
+        return java.get<host::java::MmpController>().events(event);
+    }
+
+    static InGameNotificationController& banners() { return InGameNotificationController::get(); }
+};
+
+TEST_F(InGameBanners, AnNPCOnlineBannerEntersFromTheTopAndLeavesByItself) {
+    waitForSamOnTheChatList();
+    player.until([] { return banners().getActiveNotification() != nullptr; }, "Sam's banner");
+    EXPECT_THAT(analytics("NotificationShown"), ElementsAre(HasField("Name", "MatchOnline")));
+    const double shownAt = QRSTime::currentTimeServer();
+    const float outside = player.node("InGameNotificationMenu").getChildren().front()->getPositionY();
+    player.wait(0.1);
+    EXPECT_LT(player.node("InGameNotificationMenu").getChildren().front()->getPositionY(), outside)
+        << "coming down from above";
+
+    player.wait(0.2);
+    EXPECT_TRUE(player.sees("Sam is online"));
+    EXPECT_LT(player.placeOf("Sam is online").y, 0.5f) << "in the upper half";
+    screenshot("banner_npc_online");
+    player.wait(4.5);
+    EXPECT_TRUE(player.sees("Sam is online")) << "still fading at 4.8 s";
+    player.until([] { return banners().getActiveNotification() == nullptr; }, "the banner to leave");
+    EXPECT_NEAR(QRSTime::currentTimeServer() - shownAt, 5.25, 0.2) << "counted in frames";
+    EXPECT_FALSE(player.sees("Sam is online"));
+    EXPECT_EQ(banners().getActiveNotification(), nullptr);
+}
+
+TEST_F(InGameBanners, ATapOnTheNPCBannerOpensThatChat) {
+    waitForSamOnTheChatList();
+    player.until("Sam is online");
+    player.wait(0.5);
+    player.tap("openButton");
+    player.until("TextingMenu");
+    EXPECT_THAT(analytics("NotificationClicked"), ElementsAre(HasField("Name", "MatchOnline")));
+}
+
+class InGameBannersOnAShortPhone : public InGameBanners {
+protected:
+    InGameBannersOnAShortPhone() : InGameBanners(Size(750, 1334)) {}
+};
+
+TEST_F(InGameBannersOnAShortPhone, BannersWaitTheirTurnAndAnAchievementWithoutATraitShowsNoName) {
+    start(returningPlayer());
+    openChatList();
+    Achievement unknown;
+    unknown.achievementId = 999999;
+    unknown.currentLevel = 5;
+    banners().onAchievementLevelCompleted(unknown);
+    banners().onFanGiftsAvailable();
+    EXPECT_EQ(banners().getPendingCount(), 1u) << "the fan-gifts banner waits";
+
+    player.wait(0.5);
+    EXPECT_TRUE(player.sees("Top level reached!")) << "the third record, though the level is past it";
+    EXPECT_TRUE(player.sees("You mastered . Collect your reward."));
+    EXPECT_GT(player.placeOf("Top level reached!").y, 0.5f) << "a general banner sits above the footer";
+    screenshot("banner_achievement_short");
+
+    player.untilGone("Top level reached!");
+    player.until("Your fans sent gifts!");
+    player.wait(0.5);
+    screenshot("banner_fan_gifts_short");
+    player.tap("openButton");
+    player.until("MatchTabbedMenu");
+    EXPECT_THAT(analytics("NotificationClicked"), ElementsAre(HasField("Name", "FanGiftsFree1")));
+}
+
+}  // namespace
