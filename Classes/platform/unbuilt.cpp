@@ -73,4 +73,3 @@ void GameCenterCommunicator::reportAchievement(std::string_view, float) {}
 SignInMenu* SignInMenu::create() {
     return nullptr;
 }
-

@@ -1,10 +1,10 @@
 #include "Base/scene/GameScene.h"
-#include "engagement/achievements/Achievement.h"
 #include "Base/server/QRSTime.h"
+#include "engagement/achievements/Achievement.h"
+#include "host/java/classes/MmpController.h"
 #include "npcs/state/NPCState.h"
 #include "platform/banners/InGameNotificationMenu.h"
 #include "platform/notifications/InGameNotificationController.h"
-#include "host/java/classes/MmpController.h"
 #include "tests/texting/ChatTest.h"
 
 using namespace engine;

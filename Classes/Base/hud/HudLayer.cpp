@@ -10,9 +10,9 @@
 #include "Base/nodes/NodeTree.h"
 #include "Base/scene/GameScene.h"
 #include "avatar/creation/AvatarCreateMenu.h"
+#include "platform/banners/InGameNotificationMenu.h"
 #include "platform/bridge/IosFunctions.h"
 #include "platform/notifications/InGameNotificationController.h"
-#include "platform/banners/InGameNotificationMenu.h"
 
 using namespace engine;
 

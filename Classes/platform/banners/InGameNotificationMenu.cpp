@@ -31,17 +31,19 @@ InGameNotificationMenu* InGameNotificationMenu::create(std::string_view analytic
 }
 
 std::string_view InGameNotificationMenu::getQLELayerNameForType(InGameNotificationMenuType type) {
-    static const std::array<std::string_view, 6> layouts = {
-        "InGameNotification.plist",         "NPCNotification.plist",
-        "CustomDateNotification.plist",     "FanGiftsNotification.plist",
-        "DatingExperiencesNotification.plist", "DatingShowNotification.plist"};
+    static const std::array<std::string_view, 6> layouts = {"InGameNotification.plist",
+                                                            "NPCNotification.plist",
+                                                            "CustomDateNotification.plist",
+                                                            "FanGiftsNotification.plist",
+                                                            "DatingExperiencesNotification.plist",
+                                                            "DatingShowNotification.plist"};
     const auto index = static_cast<std::size_t>(type);
     return index < layouts.size() ? layouts[index] : std::string_view{};
 }
 
-bool InGameNotificationMenu::init(std::string_view analyticsName, const LocalizedText& title,
-                                  const LocalizedText& text, std::string_view mediaIcon, Node* icon, int npcId,
-                                  bool autoClose, bool vibrate, InGameNotificationMenuType type, Action onOpen) {
+bool InGameNotificationMenu::init(std::string_view analyticsName, const LocalizedText& title, const LocalizedText& text,
+                                  std::string_view mediaIcon, Node* icon, int npcId, bool autoClose, bool vibrate,
+                                  InGameNotificationMenuType type, Action onOpen) {
     if (!QELLayer::init(getQLELayerNameForType(type))) return false;
     Node* root = findNode("rootNode");
     if (!root) return false;

@@ -10,7 +10,14 @@
 class LocalizedText;
 
 /// The kind of a banner, which picks its layout. The first three may show inside a story chapter.
-enum class InGameNotificationMenuType { General = 0, NPC = 1, CustomDate = 2, FanGifts = 3, DatingExperiences = 4, DatingShow = 5 };
+enum class InGameNotificationMenuType {
+    General = 0,
+    NPC = 1,
+    CustomDate = 2,
+    FanGifts = 3,
+    DatingExperiences = 4,
+    DatingShow = 5
+};
 
 /// A banner that slides in over the game, stays a few seconds and fades out. A tap runs the action its creator gave.
 ///

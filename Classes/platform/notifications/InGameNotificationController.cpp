@@ -56,7 +56,7 @@ ValueMap InGameNotificationController::getNotificationMapAtIndex(std::string_vie
 }
 
 ValueMap InGameNotificationController::getNextMessage(const ValueMap& map, const char* indexKey,
-                                                       std::string_view listKey) {
+                                                      std::string_view listKey) {
     const ValueVector& list = valueVectorForKey(map, listKey);
     if (list.empty()) return {};
     const int index = orvautils::file::getAndIncrementUserDefaultIndex(indexKey, static_cast<int>(list.size()));
@@ -147,8 +147,8 @@ bool InGameNotificationController::showOrQueueNotification(InGameNotificationMen
             return fromQueue;
         }
     } else {
-        const bool delayed = std::ranges::any_of(delayedStoryNotifications,
-                                                 [banner](const auto& held) { return held.get() == banner; });
+        const bool delayed =
+            std::ranges::any_of(delayedStoryNotifications, [banner](const auto& held) { return held.get() == banner; });
         if (!storyNotificationCooldownEnded() && !delayed) {
             delayedStoryNotifications.emplace_back(banner);
             return fromQueue;
@@ -204,7 +204,8 @@ void InGameNotificationController::onQELLayerExit(QELLayer* layer) {
 
 void InGameNotificationController::storyNotificationShown() {
     lastStoryNotificationTime = QRSTime::currentTimeServer();
-    scheduleCallbackOnce(kShowDelayed, [this] { showDelayedNotification(); }, storyNotificationDelay);
+    scheduleCallbackOnce(
+        kShowDelayed, [this] { showDelayedNotification(); }, storyNotificationDelay);
 }
 
 void InGameNotificationController::showDelayedNotification() {

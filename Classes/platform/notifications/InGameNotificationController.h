@@ -43,8 +43,7 @@ public:
     /// The caller keeps the index inside the list.
     static engine::ValueMap getNotificationMapAtIndex(std::string_view key, int index);
     /// The record of the list under `listKey` at the rotating index stored under `indexKey`, which moves on.
-    static engine::ValueMap getNextMessage(const engine::ValueMap& map, const char* indexKey,
-                                           std::string_view listKey);
+    static engine::ValueMap getNextMessage(const engine::ValueMap& map, const char* indexKey, std::string_view listKey);
     static std::optional<NotificationMediaData> getNotificationMediaData(TextingMessageType type);
     static bool shouldVibrate(std::string_view trigger);
     /// The NPC's round avatar, sized for a banner's icon.

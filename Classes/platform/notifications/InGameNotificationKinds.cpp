@@ -53,8 +53,8 @@ void queue(InGameNotificationMenu* banner) {
 }
 
 /// Title and description of the entry, and a banner that closes by itself.
-void raiseGeneral(const ValueMap& entry, LocalizedText text, Node* icon, Kind kind, InGameNotificationMenu::Action onOpen,
-                  bool autoClose = true) {
+void raiseGeneral(const ValueMap& entry, LocalizedText text, Node* icon, Kind kind,
+                  InGameNotificationMenu::Action onOpen, bool autoClose = true) {
     queue(InGameNotificationMenu::create(stringReferenceForKey(entry, "analyticsName"), translated(entry, "title"),
                                          text, {}, icon, 0, autoClose, false, kind, std::move(onOpen)));
 }
@@ -97,15 +97,14 @@ InGameNotificationMenu* InGameNotificationController::createAndShowNPCNotificati
     std::string_view mediaIcon) {
     npc.replaceShortAndFullName(title, true);
     const int npcId = npc.profileId;
-    auto* banner = InGameNotificationMenu::create(analyticsName, title, text, mediaIcon, getAvatarNode(npc, true),
-                                                  npcId, true, vibrate, Kind::NPC, [npcId] {
-                                                      if (StoryReadingController::get().getReadingNPCId() == npcId) {
-                                                          return;
-                                                      }
-                                                      GameScene::get().enterMainMenu(false, std::nullopt, true,
-                                                                                     MenuOpenCause::Direct);
-                                                      MatchController::get().activateNPC(npcId, false, false);
-                                                  });
+    auto* banner = InGameNotificationMenu::create(
+        analyticsName, title, text, mediaIcon, getAvatarNode(npc, true), npcId, true, vibrate, Kind::NPC, [npcId] {
+            if (StoryReadingController::get().getReadingNPCId() == npcId) {
+                return;
+            }
+            GameScene::get().enterMainMenu(false, std::nullopt, true, MenuOpenCause::Direct);
+            MatchController::get().activateNPC(npcId, false, false);
+        });
     queue(banner);
     return banner;
 }
@@ -132,8 +131,9 @@ void InGameNotificationController::onAspirationMissed(const NPCProfile& npc) {
 
 void InGameNotificationController::onDailyRewardCollectable(std::string_view rotatingIconName) {
     const ValueMap entry = getNotificationMap("dailyRewardCollectable");
-    raiseGeneral(entry, translated(entry, "description"), createRotatingObject(rotatingIconName), Kind::General,
-                 [] { openTab(MainFooterTab::Shop, true, true); }, /*autoClose=*/false);
+    raiseGeneral(
+        entry, translated(entry, "description"), createRotatingObject(rotatingIconName), Kind::General,
+        [] { openTab(MainFooterTab::Shop, true, true); }, /*autoClose=*/false);
 }
 
 void InGameNotificationController::onAchievementLevelCompleted(const Achievement& achievement) {
@@ -148,8 +148,8 @@ void InGameNotificationController::onAchievementLevelCompleted(const Achievement
     if (levels.empty()) return;
     // At most the third record, and never past the end of a shorter list.
     const int last = std::min(2, static_cast<int>(levels.size()) - 1);
-    const ValueMap entry = getNotificationMapAtIndex("achievementLevelCompleted",
-                                                     std::clamp(achievement.currentLevel, 0, last));
+    const ValueMap entry =
+        getNotificationMapAtIndex("achievementLevelCompleted", std::clamp(achievement.currentLevel, 0, last));
     LocalizedText text = translated(entry, "description");
     text.replace("[AchievementName]", trait.name);
     raiseGeneral(entry, text, trait.image, Kind::General, openAchievements);
