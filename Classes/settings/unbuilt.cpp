@@ -5,6 +5,7 @@
 #include "settings/live_popups/GenericLivePopupController.h"
 #include "settings/live_popups/GenericLivePopupUIState.h"
 #include "settings/profile/PlayerProfileController.h"
+#include "settings/profile_editor/PlayerProfileEditMenu.h"
 #include "settings/rating/AppRatingController.h"
 
 void AppRatingController::checkAppRatePopup() {}
@@ -18,16 +19,8 @@ bool GenericLivePopupController::tryToShowPopups() {
 const FactoryRegister<GenericLivePopupUIState> kGenericLivePopupUIStateRegistration("GenericLivePopupUIState");
 void GenericLivePopupUIState::listFields(FieldList&) {}
 
-void PlayerProfileController::importParameters() {}
-void PlayerProfileController::openPlayerProfileMenu() {}
-void PlayerProfileController::openTabForPlayerProfileMenu(bool) {}
-void PlayerProfileController::openLookBook(bool, std::string_view, MenuOpenCause, ChangeAvatarType) {}
-void PlayerProfileController::openAchievements(bool, std::string_view, MenuOpenCause, int) {}
-
-void PlayerProfileController::openTraits(bool, std::string_view, MenuOpenCause, int) {}
-
-bool PlayerProfileController::isProfileMenuReworkEnabled() const {
-    return false;
+PlayerProfileEditMenu* PlayerProfileEditMenu::create(std::function<void()>) {
+    return nullptr;
 }
 
 void AppRatingController::checkIfAppRatingPopupShouldBeDisplayed() {}

@@ -14,6 +14,7 @@
 #include "platform/bridge/IosFunctions.h"
 #include "shell/model/Model.h"
 #include "shell/state/PlayerState.h"
+#include "shell/state/PlayerStateController.h"
 
 using namespace engine;
 
@@ -230,6 +231,15 @@ void AvatarCreator::deletePlayerImages() {
         TextureCache::get().removeTextureForKey(path);
         IosFunctions::removeFileOrDirectory(path);
     }
+}
+
+void AvatarCreator::storePlayerAvatar(const PlayerLook& look, int skinId, int hairstyleId, int outfitId,
+                                      int backgroundId) {
+    deletePlayerImages();
+    if (Model* model = Model::create(look, PlayerState::get().getPlayerGender())) {
+        createPlayerAvatar(*model, backgroundId);
+    }
+    PlayerStateController::get().playerAvatarChanged(look, skinId, hairstyleId, outfitId, backgroundId);
 }
 
 void AvatarCreator::setPlayerProfilePicture(Sprite& sprite) {

@@ -7,6 +7,7 @@
 
 class CharacterProfile;
 class Model;
+class PlayerLook;
 class NPCProfile;
 
 /// Turns characters into pictures.
@@ -60,6 +61,9 @@ public:
     static engine::Sprite* createPlayerAvatar(Model& model, int backgroundId);
     static void createPlayerAvatarIfNecessary();
     static void deletePlayerImages();
+    /// The player's avatar changed: throws the old pictures away, renders the current-look picture of the new look
+    /// over the background, and stores the look and the four profile ids (which posts "playerAvatarChanged").
+    static void storePlayerAvatar(const PlayerLook& look, int skinId, int hairstyleId, int outfitId, int backgroundId);
 
     /// Shows the profile picture in the sprite, rendering it first when its file is missing.
     static void setPlayerProfilePicture(engine::Sprite& sprite);

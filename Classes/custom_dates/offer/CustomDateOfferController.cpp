@@ -120,12 +120,8 @@ void CustomDateOfferController::dressInSpecialOutfit() const {
     player.addToOfferBoughtOutfitIdsFemale(specialOutfitId_);
     PlayerLook& look = *player.currentPlayerLook->copy();
     look.setClothesFrom(*clothes);
-    AvatarCreator::deletePlayerImages();
-    if (Model* model = Model::create(look, player.getPlayerGender())) {
-        AvatarCreator::createPlayerAvatar(*model, player.backgroundProfileId);
-    }
-    PlayerStateController::get().playerAvatarChanged(look, player.skinProfileId, player.hairstyleProfileId,
-                                                     specialOutfitId_, player.backgroundProfileId);
+    AvatarCreator::storePlayerAvatar(look, player.skinProfileId, player.hairstyleProfileId, specialOutfitId_,
+                                     player.backgroundProfileId);
 }
 
 std::optional<PurchaseFailedAnalyticsData> CustomDateOfferController::getPurchaseFailedAnalyticsData(

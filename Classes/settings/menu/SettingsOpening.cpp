@@ -4,7 +4,8 @@
 
 // The profile's settings button. The reworked profile is a page of its own, without the footer, and so is the
 // settings page opened from it.
-void PlayerProfileController::openSettings(bool /*throughProfile*/) {
+void PlayerProfileController::openSettings(bool throughProfile) {
+    if (throughProfile) menuWillOpenThroughPlayerProfile();
     if (SettingsMenu* menu = SettingsMenu::create(!isProfileMenuReworkEnabled())) {
         HudLayer::get().showMenu(menu, Show::AtOnce);
     }

@@ -1,0 +1,137 @@
+#include "Base/events/ObserverEventHandler.h"
+#include "Base/hud/HudLayer.h"
+#include "Base/layout/QELLayer.h"
+#include "avatar/looks/PlayerLook.h"
+#include "avatar/pictures/AvatarCreator.h"
+#include "engine/core/FileUtils.h"
+#include "settings/profile/PlayerProfileController.h"
+#include "shell/model/Model.h"
+#include "shell/state/PlayerState.h"
+#include "tests/matching/MatchingTest.h"
+
+using namespace engine;
+
+namespace {
+
+/// The running game, with the profile reached from the header's button.
+class PlayerProfile : public MatchingTest {
+protected:
+    using MatchingTest::MatchingTest;
+
+    static SamplePlayer::Change reworked(bool on) {
+        return [on] {
+            Parameters::get().parameterMaps["parameters"]["playerProfileMenuReworkEnabled"] = on;
+            PlayerProfileController::get().importParameters();
+        };
+    }
+    static SamplePlayer alex(bool reworked) {
+        return holding({kOwen, kPriya}).with(PlayerProfile::reworked(reworked)).with([] {
+            PlayerState::get().playerName = "Alex";
+        });
+    }
+
+    void openProfile(std::string_view screen) {
+        player.tap("playerProfileButton");
+        player.until(screen);
+        player.wait(1);
+    }
+    static MenuType top() { return HudLayer::get().getTopMenuType(); }
+};
+
+TEST_F(PlayerProfile, TheClassicProfileOpensFromTheHeaderAndItsPagesReturnToIt) {
+    start(alex(false).with([] { PlayerState::get().unseenTraits = {620}; }));
+    openProfile("PlayerProfileMenu");
+    screenshot("player_profile");
+    EXPECT_TRUE(player.sees("Alex"));
+    EXPECT_TRUE(player.sees("traitsBtnNotificator"));
+    EXPECT_FALSE(player.sees("achievementsBtnNotificator"));
+
+    player.tap("Achievements");
+    player.until("AchievementsMenu");
+    player.wait(1);
+    player.tap("backButton");
+    player.untilGone("AchievementsMenu");
+    player.wait(1);
+    EXPECT_EQ(top(), MenuType::PlayerProfileMenu);
+
+    PlayerState::get().unseenTraits.clear();
+    postNotification("playerProfileMenuNotificatorUpdated");
+    player.wait(0.5);
+    EXPECT_FALSE(player.sees("traitsBtnNotificator"));
+}
+
+TEST_F(PlayerProfile, TheSidePanelOpensItsPageOnceItHasGoneAndComesBackAfterIt) {
+    start(alex(true));
+    openProfile("PlayerProfileMenuSide");
+    screenshot("player_profile_side");
+    EXPECT_TRUE(player.sees("Alex"));
+
+    player.tap("Achievements");
+    player.until("AchievementsMenu");
+    player.wait(1);
+    EXPECT_FALSE(player.sees("PlayerProfileMenuSide"));
+    screenshot("player_profile_side_achievements");
+
+    player.tap("backButton");
+    player.untilGone("AchievementsMenu");
+    player.until("PlayerProfileMenuSide");
+
+    player.wait(1);
+    player.tap("settingsButton");
+    player.until("SettingsMenu");
+    EXPECT_FALSE(player.sees("PlayerProfileMenuSide"));
+    player.tap("backButton");
+    player.untilGone("SettingsMenu");
+    player.until("PlayerProfileMenuSide");
+    player.wait(1);
+
+    player.tapAt({0.1f, 0.5f});  // Beside the panel: it leaves, and opens nothing.
+    player.untilGone("PlayerProfileMenuSide");
+    player.wait(1);
+    EXPECT_FALSE(player.sees("PlayerProfileMenuSide"));
+    EXPECT_FALSE(player.sees("AchievementsMenu"));
+}
+
+TEST_F(PlayerProfile, ALookThatIsAlreadyWornStoresNothingAndANewOneIsRenderedAndStored) {
+    start(alex(false));
+    PlayerState& state = PlayerState::get();
+    const std::string picture = FileUtils::get().getWritablePath().append(AvatarCreator::kCurrentLookFile);
+    AvatarCreator::deletePlayerImages();
+    const int outfit = state.outfitProfileId;
+
+    Model& same = *Model::create(*state.currentPlayerLook);
+    PlayerProfileController::lookChanged(same, state.skinProfileId, state.hairstyleProfileId, outfit + 1,
+                                         state.backgroundProfileId);
+    EXPECT_EQ(state.outfitProfileId, outfit);
+    EXPECT_FALSE(FileUtils::get().isFileExist(picture));
+
+    PlayerLook& other = *state.currentPlayerLook->copy();
+    ASSERT_FALSE(other.clothes.empty());
+    other.clothes.erase(other.clothes.begin());
+    Model& dressed = *Model::create(other);
+    PlayerProfileController::lookChanged(dressed, state.skinProfileId, state.hairstyleProfileId, outfit + 1,
+                                         state.backgroundProfileId);
+    EXPECT_EQ(state.outfitProfileId, outfit + 1);
+    EXPECT_TRUE(state.currentPlayerLook->isEqual(other));
+    player.wait(1);
+    EXPECT_TRUE(FileUtils::get().isFileExist(picture));
+}
+
+class PlayerProfileOnAShortPhone : public PlayerProfile {
+protected:
+    PlayerProfileOnAShortPhone() : PlayerProfile(Size(750, 1334)) {}
+};
+
+TEST_F(PlayerProfileOnAShortPhone, BothProfilesFit) {
+    start(alex(false));
+    openProfile("PlayerProfileMenu");
+    screenshot("player_profile_short");
+    player.tap("backButton");
+    player.untilGone("PlayerProfileMenu");
+
+    PlayerProfileController::get().playerProfileMenuReworkEnabled = true;
+    openProfile("PlayerProfileMenuSide");
+    screenshot("player_profile_side_short");
+}
+
+}  // namespace
