@@ -76,15 +76,16 @@ TEST_F(LocalNotifications, LeavingSchedulesTheBatchAndComingBackCancelsIt) {
     Value& notifications = Parameters::get().parameterMaps["parameters"]["notifications"];
     if (!notifications.isMap()) notifications = Value(ValueMap{});
     notifications.asValueMap()["profileVisits"] =
-        ValueVector{Value(ValueMap{{"title", Value("Lumiq")}, {"body", Value("Someone looked at your profile")},
-                                   {"openMenuType", Value("Shop")}, {"analyticsName", Value("ProfileVisits")}})};
+        ValueVector{Value(ValueMap{{"title", Value("Lumiq")},
+                                   {"body", Value("Someone looked at your profile")},
+                                   {"openMenuType", Value("Shop")},
+                                   {"analyticsName", Value("ProfileVisits")}})};
     java.forgetCalls();
     player.background();
     const auto sent = batches();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], (std::vector<std::vector<std::string>>{
-                           {"Someone looked at your profile", "Lumiq", "259200", "1", "0", "Shop", "ProfileVisits",
-                            "Open"}}));
+    EXPECT_EQ(sent[0], (std::vector<std::vector<std::string>>{{"Someone looked at your profile", "Lumiq", "259200", "1",
+                                                               "0", "Shop", "ProfileVisits", "Open"}}));
     EXPECT_THAT(java.calls("NotificationHandler.cancelAllNotifications"), IsEmpty());
 
     player.foreground();

@@ -114,8 +114,8 @@ void NotificationHandler::scheduleNotification(const std::string& body, const st
                                                const std::string& openMenuType, const std::string& analyticsName) {
     const auto seconds = static_cast<int>(fireTime - QRSTime::currentTimeServer());
     scheduledNotifications.push_back(field(body) + "|" + field(title) + "|" + std::to_string(seconds) + "|" +
-                                     std::to_string(index) + "|" + std::to_string(storyID) + "|" +
-                                     field(openMenuType) + "|" + field(analyticsName) + "|" + field(action));
+                                     std::to_string(index) + "|" + std::to_string(storyID) + "|" + field(openMenuType) +
+                                     "|" + field(analyticsName) + "|" + field(action));
 }
 
 void NotificationHandler::flush() {

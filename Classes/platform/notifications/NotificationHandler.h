@@ -27,8 +27,8 @@ public:
     static bool sortByDate(const LocalNotification& first, const LocalNotification& second);
     static void sortAndScheduleNotifications(std::vector<LocalNotification>& list);
     static void scheduleNotification(const std::string& body, const std::string& title, double fireTime,
-                                     const std::string& action, int index, int storyID,
-                                     const std::string& openMenuType, const std::string& analyticsName);
+                                     const std::string& action, int index, int storyID, const std::string& openMenuType,
+                                     const std::string& analyticsName);
     static void flush();
 
     // The kinds, each adding its candidates
