@@ -44,11 +44,13 @@ protected:
 
     void hold(std::string_view id) { cache->addMessageToInQueue({{"header", ValueMap{{"requestId", id}}}}); }
 
-    /// Ticks for so long, and returns the batches that have left since the last call.
-    std::vector<Ids> run(double seconds) {
+    /// Ticks for so long, and returns the batches that have left since the last call. Unless told otherwise the disk
+    /// keeps up with the ticks, so that what leaves does not depend on the writer's speed.
+    std::vector<Ids> run(double seconds, bool waitForDisk = true) {
         constexpr double kTick = 0.25;
         for (double passed = 0; passed < seconds; passed += kTick) {
             clock.advance(kTick);
+            if (waitForDisk) cache->waitUntilSaved();
             cache->mainLoop();
         }
         return std::exchange(sent, {});
@@ -65,13 +67,20 @@ protected:
     std::vector<Ids> sent;
     Ids delivered;
     Ids timedOut;
+    /// Queued events that were not yet in the queue's file when they left.
+    Ids unstoredWhenSent;
     bool deletingAccount = false;
     bool gameStarted = true;
 
 private:
     bool sendQRSRequests(ValueVector requests, std::string_view) override {
         Ids& batch = sent.emplace_back();
-        for (const auto& request : requests) batch.push_back(identifierFromRequest(request.asValueMap()));
+        const std::string stored =
+            readFile(folder.path() + "queue.qrs").value_or("") + readFile(folder.path() + "cache.qrs").value_or("");
+        for (const auto& request : requests) {
+            batch.push_back(identifierFromRequest(request.asValueMap()));
+            if (stored.find('"' + batch.back() + '"') == std::string::npos) unstoredWhenSent.push_back(batch.back());
+        }
         return true;
     }
     void sendResponseNotifications(const QRSResponse& response) override {
@@ -136,6 +145,21 @@ TEST_F(RequestCache, OnlyEventsAndHeldRepliesSurviveARestart) {
     EXPECT_THAT(delivered, SizeIs(2));
 }
 
+TEST_F(RequestCache, AnEventLeavesOnlyOnceItIsOnDisk) {
+    // Large events keep the writer busy for longer than the ticks take.
+    const ValueMap large{{"text", std::string(100'000, 'x')}};
+    for (int round = 0; round < 5; ++round) {
+        for (int i = 0; i < 25; ++i) {
+            cache->addMessageToQueue(
+                QRSDataManager::createRequest(RequestType::ProfileRead, large, "event" + std::to_string(i)));
+        }
+        run(0.25, false);
+        EXPECT_EQ(cache->flushAll(Flush::Everything), 25);
+        answer(sent.back());
+    }
+    EXPECT_THAT(unstoredWhenSent, IsEmpty());
+}
+
 TEST_F(RequestCache, AFlushSendsTenOrEverything) {
     queueMany(30);
     EXPECT_EQ(cache->flushAll(Flush::OneBatch), 10);
@@ -157,6 +181,7 @@ TEST_F(RequestCache, OneDamagedFileDoesNotCostTheOthersEvents) {
     const std::string noUse = R"({"cache":[7,{},{"requestType":1255}],"requestsData":[]})";
     for (const std::string& damaged : {std::string(R"({"cache":[{"requestT)"), std::string("\xff\x01"), noUse}) {
         queue("kept");
+        cache->waitUntilSaved();
         folder.write("cache.qrs", damaged);
         restart();
         EXPECT_THAT(run(5), ElementsAre(Ids{"kept"})) << damaged;

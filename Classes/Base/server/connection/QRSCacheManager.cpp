@@ -1,12 +1,12 @@
 #include "Base/server/connection/QRSCacheManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Base/server/QRSDataManager.h"
 #include "Base/server/QRSResponse.h"
 #include "Base/server/QRSTime.h"
 #include "Base/server/QRSTypesHelper.h"
-#include "Base/util/FileHelpers.h"
 #include "Base/util/JsonHelpers.h"
 #include "Base/values/ValueAccessors.h"
 #include "engine/core/Files.h"
@@ -39,7 +39,8 @@ ValueMap readJson(const std::string& path) {
 
 }  // namespace
 
-QRSCacheManager::QRSCacheManager(Owner& owner, std::string folder) : owner_(owner), folder_(std::move(folder)) {
+QRSCacheManager::QRSCacheManager(Owner& owner, std::string folder)
+    : owner_(owner), folder_(std::move(folder)), writer_(folder_ + kCacheFile, folder_ + kQueueFile) {
     loadCaches();
     cleanCache();
 }
@@ -48,7 +49,7 @@ bool QRSCacheManager::addMessageToQueue(ValueMap request) {
     const std::string id = identifierFromRequest(request);
     if (!queue_.add(std::move(request))) return false;
     initRequestData(id, std::nullopt);
-    saveCaches();
+    lastQueuedSnapshot_ = saveCaches();
     return true;
 }
 
@@ -101,13 +102,14 @@ void QRSCacheManager::mainLoop() {
     if (owner_.maySendEvents()) {
         const bool batchIsDue = lastBatchSendTime_ + kBatchInterval < now() || queue_.size() >= kBatchSize;
         // One batch at a time, so that the server meets the events in their order.
-        if (cache_.empty() && batchIsDue) batchSendFromQueue();
+        if (cache_.empty() && batchIsDue && queueIsStored()) batchSendFromQueue();
         if (lastResendTime_ + kResendCheckInterval < now()) batchResendFromCache();
     }
     if (!inQueue_.empty() && owner_.mayDeliverReplies()) flushAllFromInQueue();
 }
 
 int QRSCacheManager::flushAll(Flush flush) {
+    writer_.waitUntilWritten(lastQueuedSnapshot_);
     moveToCache(ValueVector(queue_.all()));
     if (cache_.empty()) return 0;
 
@@ -129,6 +131,14 @@ void QRSCacheManager::resetMessageIntervalChecks() {
 void QRSCacheManager::timeOffsetReceived(double change) {
     if (lastBatchSendTime_ > 0) lastBatchSendTime_ += change;
     if (lastResendTime_ > 0) lastResendTime_ += change;
+}
+
+void QRSCacheManager::waitUntilSaved() const {
+    writer_.waitUntilWritten(std::numeric_limits<std::uint64_t>::max());
+}
+
+bool QRSCacheManager::queueIsStored() const {
+    return writer_.written() >= lastQueuedSnapshot_;
 }
 
 void QRSCacheManager::batchSendFromQueue() {
@@ -220,15 +230,13 @@ void QRSCacheManager::loadCaches() {
     }
 }
 
-void QRSCacheManager::saveCaches() const {
+std::uint64_t QRSCacheManager::saveCaches() {
     ValueMap requestsData;
     for (const auto& [id, data] : requestsData_) {
         ValueMap& entry = requestsData[id].asValueMap();
         entry["lastSendTimestamp"] = data.lastSendTimestamp;
         if (data.attemptsNumber) entry["attemptsNumber"] = *data.attemptsNumber;
     }
-    // Requests move from the queue to the cache. In this order, a kill between the writes repeats one and loses none.
-    file::write(folder_ + kCacheFile,
-                json::fromValueMap({{"cache", cache_.all()}, {"requestsData", std::move(requestsData)}}));
-    file::write(folder_ + kQueueFile, json::fromValueMap({{"queue", queue_.all()}, {"inQueue", inQueue_}}));
+    return writer_.write({.cacheFile = {{"cache", cache_.all()}, {"requestsData", std::move(requestsData)}},
+                          .queueFile = {{"queue", queue_.all()}, {"inQueue", inQueue_}}});
 }

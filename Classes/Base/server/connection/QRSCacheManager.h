@@ -1,19 +1,21 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "Base/server/connection/RequestFileWriter.h"
 #include "Base/server/connection/RequestList.h"
 #include "engine/core/Value.h"
 
 class QRSResponse;
 
 /// Makes requests survive lost connections and restarts. Events wait in the queue and leave in batches; whatever was
-/// sent stays in the cache until it is answered; replies are held until the game is ready for them. Every change is on
-/// disk before its call returns.
+/// sent stays in the cache until it is answered; replies are held until the game is ready for them. Every change goes
+/// to disk on the writer's thread, in order, and an event leaves only once it is there.
 class QRSCacheManager {
 public:
     /// The connection, as far as the cache needs it.
@@ -57,6 +59,8 @@ public:
     void resetMessageIntervalChecks();
     /// Server time has jumped by this many seconds.
     void timeOffsetReceived(double change);
+    /// Blocks until every change so far is on disk.
+    void waitUntilSaved() const;
 
 private:
     struct RequestData {
@@ -75,7 +79,10 @@ private:
     RequestData getRequestData(const std::string& requestId) const;
 
     void loadCaches();
-    void saveCaches() const;
+    /// Returns the writer's number for the snapshot.
+    std::uint64_t saveCaches();
+    /// True once the last event queued is on disk, so that a batch may leave.
+    bool queueIsStored() const;
 
     Owner& owner_;
     const std::string folder_;
@@ -84,6 +91,10 @@ private:
     RequestList cache_;
     engine::ValueVector inQueue_;
     std::map<std::string, RequestData> requestsData_;
+
+    RequestFileWriter writer_;
+    /// The writer's number for the snapshot that first held the newest event.
+    std::uint64_t lastQueuedSnapshot_ = 0;
 
     // In server time; 0 for never.
     double lastBatchSendTime_ = 0;

@@ -56,6 +56,8 @@ void QRSConnectionManager::endConnection() {
         sendSessionEnd();
     }
     closeConnection();
+    // The phone may end an app in the background without a word.
+    cacheManager_.waitUntilSaved();
 }
 
 bool QRSConnectionManager::queueQRSRequest(ValueMap request) {
