@@ -9,13 +9,6 @@
 
 using namespace engine;
 
-namespace {
-
-constexpr Vec2 kEmptyStage{0.5f, 0.3f};
-constexpr int kMostTaps = 120;
-
-}  // namespace
-
 SamplePlayer ExperiencesTest::experienced(bool introduced) {
     return returningPlayer().with([introduced] {
         ActiveConversationsState::get().chaptersRead = 5;
@@ -55,22 +48,6 @@ void ExperiencesTest::setUpAndStart(std::string_view shots) {
         look("experience_transition");
     }
     player.wait(6);
-}
-
-void ExperiencesTest::readUntil(std::string_view target, std::initializer_list<std::string_view> answers) {
-    std::vector<std::string_view> pending(answers);
-    for (int taps = 0; taps < kMostTaps && !player.sees(target); ++taps) {
-        const auto answer = std::ranges::find_if(pending, [this](std::string_view text) { return player.sees(text); });
-        if (answer != pending.end()) {
-            player.tap(*answer);
-            pending.erase(answer);
-        } else {
-            player.tapAt(kEmptyStage);
-        }
-        player.wait(0.5);
-    }
-    ASSERT_TRUE(player.sees(target)) << target << "\n" << player.describe();
-    player.wait(1);
 }
 
 std::vector<ValueMap> ExperiencesTest::sent(RequestType type) {

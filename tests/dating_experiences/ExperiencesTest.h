@@ -26,7 +26,5 @@ protected:
     /// In the picker, picks Mei, dresses both and starts the first chapter. With `shots`, pictures are taken on the
     /// way, their names ending in it.
     void setUpAndStart(std::string_view shots = {});
-    /// Taps through the lines of the stage, choosing `answers` as they come, until the target shows.
-    void readUntil(std::string_view target, std::initializer_list<std::string_view> answers = {});
     std::vector<engine::ValueMap> sent(RequestType type);
 };

@@ -10,13 +10,6 @@
 
 using namespace engine;
 
-namespace {
-
-constexpr Vec2 kEmptyStage{0.5f, 0.3f};
-constexpr int kMostTaps = 120;
-
-}  // namespace
-
 SamplePlayer DatingShowTest::contestant(bool tutorialSeen) {
     return returningPlayer().with([tutorialSeen] {
         ActiveConversationsState::get().chaptersRead = 5;
@@ -34,22 +27,6 @@ void DatingShowTest::openIntro() {
 void DatingShowTest::playFirstChapter() {
     player.tap("Play");
     readUntil("Chapter complete!", {"Take it with a smile.", "Toast to the show."});
-}
-
-void DatingShowTest::readUntil(std::string_view target, std::initializer_list<std::string_view> answers) {
-    std::vector<std::string_view> pending(answers);
-    for (int taps = 0; taps < kMostTaps && !player.sees(target); ++taps) {
-        const auto answer = std::ranges::find_if(pending, [this](std::string_view text) { return player.sees(text); });
-        if (answer != pending.end()) {
-            player.tap(*answer);
-            pending.erase(answer);
-        } else {
-            player.tapAt(kEmptyStage);
-        }
-        player.wait(0.5);
-    }
-    ASSERT_TRUE(player.sees(target)) << target << "\n" << player.describe();
-    player.wait(1);
 }
 
 std::vector<ValueMap> DatingShowTest::sent(RequestType type) {

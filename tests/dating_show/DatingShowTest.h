@@ -26,8 +26,6 @@ protected:
     void openIntro();
     /// From the intro menu, plays the first chapter to its end menu.
     void playFirstChapter();
-    /// Taps through the lines of the stage, choosing `answers` as they come, until the target shows.
-    void readUntil(std::string_view target, std::initializer_list<std::string_view> answers = {});
     std::vector<engine::ValueMap> sent(RequestType type);
     /// The analytics of each popup of that name shown, oldest first.
     std::vector<engine::ValueMap> popupsShown(std::string_view name) const;

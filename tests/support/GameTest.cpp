@@ -1,5 +1,8 @@
 #include "tests/support/GameTest.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Random.h"
 #include "tests/support/Paths.h"
 #include "tests/support/SceneTest.h"
@@ -22,4 +25,23 @@ void GameTest::restart() {
 
 void GameTest::screenshot(const std::string& name) const {
     saveScreenshot(player, name);
+}
+
+void GameTest::readUntil(std::string_view target, std::initializer_list<std::string_view> answers) {
+    // Above the choices and the story's buttons.
+    constexpr engine::Vec2 kEmptyStage{0.5f, 0.3f};
+    constexpr int kMostTaps = 120;
+    std::vector<std::string_view> pending(answers);
+    for (int taps = 0; taps < kMostTaps && !player.sees(target); ++taps) {
+        const auto answer = std::ranges::find_if(pending, [this](std::string_view text) { return player.sees(text); });
+        if (answer != pending.end()) {
+            player.tap(*answer);
+            pending.erase(answer);
+        } else {
+            player.tapAt(kEmptyStage);
+        }
+        player.wait(0.5);
+    }
+    ASSERT_TRUE(player.sees(target)) << target << "\n" << player.describe();
+    player.wait(1);
 }

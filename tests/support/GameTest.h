@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include <gmock/gmock.h>
 
@@ -38,6 +40,8 @@ protected:
 
     /// See `saveScreenshot`.
     void screenshot(const std::string& name) const;
+    /// Taps through the lines of a story's stage, choosing `answers` as they come, until the target shows.
+    void readUntil(std::string_view target, std::initializer_list<std::string_view> answers = {});
 
     LogCapture log;
     TemporaryFolder data;
