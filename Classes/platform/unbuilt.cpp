@@ -9,8 +9,6 @@
 #include "platform/social/GoogleSignInController.h"
 #include "platform/social/SignInMenu.h"
 #include "platform/social/SocialMediaController.h"
-#include "platform/support/Jni.h"
-#include "platform/support/SupportController.h"
 
 bool MarketingCreativesController::creativeIsShowing() {
     return false;
@@ -74,13 +72,6 @@ void SocialMediaController::onDiscordButtonClicked() {}
 bool SocialMediaController::shouldShowDiscordSettingsButton() const {
     return false;
 }
-
-void corvane::core::jni::init(JavaVM*) {}
-bool corvane::support::SupportController::init(std::string_view, std::unique_ptr<IKeyValueStore>, LogSink) {
-    return false;
-}
-void corvane::support::SupportController::setOnNativeUiShown(std::function<void()>) {}
-void corvane::support::SupportController::setOnNativeUiFailed(std::function<void()>) {}
 
 void GameCenterCommunicator::reportAchievement(std::string_view, float) {}
 

@@ -1,6 +1,7 @@
 // What other features call here but is not built yet. Each body answers as if the feature were switched off.
 
 #include "Base/saving/FieldList.h"
+#include "settings/contact/SupportEmailPopup.h"
 #include "settings/debug/DebugSettings.h"
 #include "settings/live_popups/GenericLivePopupController.h"
 #include "settings/live_popups/GenericLivePopupUIState.h"
@@ -34,5 +35,9 @@ DebugSettings& DebugSettings::get() {
     return settings;
 }
 DebugModifyNotePopup* DebugModifyNotePopup::create() {
+    return nullptr;
+}
+
+SupportEmailPopup* SupportEmailPopup::create(const std::string&, OnConfirm) {
     return nullptr;
 }

@@ -141,7 +141,8 @@ JavaValue JavaSide::dispatch(MethodName name, const JavaMethod& method, const Ja
 JavaSide::NativeCall::NativeCall(JavaSide& java, std::string_view method) : env(&java.vm_->mainEnv()) {
     const MethodName name = java.resolve(method);
     const std::string symbol = exportedName(name.classPath, name.name);
-    function = dlsym(RTLD_DEFAULT, symbol.c_str());
+    function = java.vm_->findNative(name.classPath, name.name);
+    if (!function) function = dlsym(RTLD_DEFAULT, symbol.c_str());
     if (!function) engine::logError("The library does not export {}", symbol);
     env->PushLocalFrame(0);
 }

@@ -4,7 +4,10 @@
 #include <array>
 #include <bit>
 #include <exception>
+#include <span>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "engine/jni/JniHelper.h"
@@ -171,8 +174,13 @@ Native JavaThread::callStatic(JNIEnv* env, jclass, jmethodID id, const jvalue* a
 }
 
 jobject JavaThread::invokeStaticForObject(jmethodID id, const jvalue* arguments) {
+    const VirtualMachine::Method& method = methodOf(id);
     const JavaValue result = invokeStatic(id, arguments);
     if (std::holds_alternative<std::monostate>(result)) return nullptr;
+    // A class comes back as its path.
+    if (const auto* path = std::get_if<std::string>(&result); path && method.signature.ends_with("Ljava/lang/Class;")) {
+        return newLocal(makeObject("java/lang/Class", *path));
+    }
     if (const auto* text = std::get_if<std::string>(&result)) return newLocal(makeString(*text));
     if (const auto* texts = std::get_if<std::vector<std::string>>(&result)) {
         Object array = makeObject("[Ljava/lang/String;");
@@ -213,6 +221,12 @@ JNINativeInterface_ JavaThread::makeFunctions() {
     jni.ExceptionCheck = [](JNIEnv* env) -> jboolean { return of(env).exception_ != nullptr; };
     jni.ExceptionOccurred = [](JNIEnv* env) { return of(env).newLocal<jthrowable>(of(env).exception_); };
     jni.ExceptionClear = [](JNIEnv* env) { of(env).exception_.reset(); };
+    // As on a phone, the description goes to the Java side's own log, and the exception is cleared.
+    jni.ExceptionDescribe = [](JNIEnv* env) {
+        if (const Object exception = std::exchange(of(env).exception_, nullptr)) {
+            fmt::print(stderr, "{}: {}\n", replaced(exception->classPath, '/', '.'), textOf(exception));
+        }
+    };
 
     // Classes and methods
     jni.FindClass = [](JNIEnv* env, const char* path) {
@@ -227,6 +241,13 @@ JNINativeInterface_ JavaThread::makeFunctions() {
     };
     jni.GetStaticMethodID = [](JNIEnv* env, jclass type, const char* name, const char* signature) {
         return checked(env).findStaticMethod(type, name, signature);
+    };
+    jni.RegisterNatives = [](JNIEnv* env, jclass type, const JNINativeMethod* methods, jint count) -> jint {
+        JavaThread& thread = checked(env);
+        for (const JNINativeMethod& method : std::span(methods, count)) {
+            thread.vm_.registerNative(textOf(objectOf(type)), method.name, method.fnPtr);
+        }
+        return JNI_OK;
     };
 
     // Calls
@@ -252,6 +273,14 @@ JNINativeInterface_ JavaThread::makeFunctions() {
         return checked(env).newLocal<jstring>(std::move(string));
     };
     jni.GetStringLength = [](JNIEnv*, jstring string) { return static_cast<jsize>(objectOf(string)->text.size()); };
+    jni.GetStringChars = [](JNIEnv*, jstring string, jboolean* isCopy) -> const jchar* {
+        if (isCopy) *isCopy = JNI_TRUE;
+        const std::u16string& text = objectOf(string)->text;
+        auto* units = new jchar[text.size() + 1]{};
+        std::ranges::copy(text, units);
+        return units;
+    };
+    jni.ReleaseStringChars = [](JNIEnv*, jstring, const jchar* units) { delete[] units; };
     jni.GetStringRegion = [](JNIEnv*, jstring string, jsize start, jsize length, jchar* units) {
         std::ranges::copy(objectOf(string)->text.substr(start, length), units);
     };

@@ -61,6 +61,17 @@ JavaValue VirtualMachine::invoke(const Method& method, const JavaArguments& argu
     return dispatcher_(method.classPath, method.name, method, arguments);
 }
 
+void VirtualMachine::registerNative(const std::string& classPath, const std::string& name, void* function) {
+    const std::lock_guard lock(mutex_);
+    natives_[{classPath, name}] = function;
+}
+
+void* VirtualMachine::findNative(const std::string& classPath, const std::string& name) const {
+    const std::lock_guard lock(mutex_);
+    const auto found = natives_.find({classPath, name});
+    return found == natives_.end() ? nullptr : found->second;
+}
+
 JNIEnv& VirtualMachine::mainEnv() const {
     return *mainThread_;
 }

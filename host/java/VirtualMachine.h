@@ -48,6 +48,10 @@ public:
                              std::string_view signature = {}) const;
     JavaValue invoke(const Method& method, const JavaArguments& arguments) const;
 
+    /// The library's natives that it registered by class rather than exported by name; null for one it did not.
+    void registerNative(const std::string& classPath, const std::string& name, void* function);
+    void* findNative(const std::string& classPath, const std::string& name) const;
+
     JNIEnv& mainEnv() const;
     size_t attachedThreads() const;
     /// The local and global references that are alive, on all threads.
@@ -65,6 +69,7 @@ private:
     mutable std::mutex mutex_;
     std::set<std::string> classes_;
     std::list<Method> methods_;
+    std::map<std::pair<std::string, std::string>, void*> natives_;
     std::list<JavaReference> globals_;
     std::map<std::thread::id, std::unique_ptr<JavaThread>> threads_;
     JavaThread* mainThread_ = nullptr;

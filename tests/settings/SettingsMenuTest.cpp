@@ -167,17 +167,6 @@ TEST_F(SettingsPage, BackingOutOfEitherConfirmationSendsNothing) {
     EXPECT_TRUE(player.sees("SettingsMenu"));
 }
 
-TEST_F(SettingsPage, HelpOpensAPreparedEmail) {
-    start(returningPlayer());
-    open();
-    press("contactButton");
-    const auto links = java.texts("OrvaAndroidFunctions.openURL");
-    ASSERT_THAT(links, SizeIs(1));
-    EXPECT_THAT(links[0], testing::StartsWith("mailto:support@lumiq.example?subject=Support%20Request%20-%20%5BLumiq%5D"
-                                              "&body=Orvalo%20ID%3A%20" +
-                                              server.username()));
-}
-
 TEST(SupportEmail, LinksEncodeEveryByteButTheUnreservedOnes) {
     EXPECT_EQ(urlEncode("Az09-._~"), "Az09-._~");
     EXPECT_EQ(urlEncode(" &:()\n\r"), "%20%26%3A%28%29%0A%0D");

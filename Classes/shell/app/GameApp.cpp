@@ -21,9 +21,9 @@
 #include "engine/net/NetworkThread.h"
 #include "platform/bridge/IosFunctions.h"
 #include "platform/sound/WwiseWrapper.h"
-#include "platform/support/IKeyValueStore.h"
-#include "platform/support/Jni.h"
+#include "platform/support/EngineKeyValueStore.h"
 #include "platform/support/SupportController.h"
+#include "platform/support/jni/Environment.h"
 #include "settings/restore/RestoreSaveController.h"
 #include "shell/loading/Loader.h"
 #include "shell/state/SaveGameController.h"
@@ -34,13 +34,6 @@ using namespace engine;
 namespace {
 
 constexpr float kFrameInterval = 1.f / 60;
-
-/// Lets the support library keep its few values among the game's settings.
-class SettingsStore : public corvane::support::IKeyValueStore {
-public:
-    std::string getString(const std::string& key) const override { return Settings::get().getString(key); }
-    void setString(const std::string& key, const std::string& value) override { Settings::get().setString(key, value); }
-};
 
 void postWebSocketCallback(Job callback) {
     runOnGLThread(std::move(callback), kWebSocketTag);
@@ -173,11 +166,12 @@ void GameApp::initSupport() {
     namespace support = corvane::support;
     corvane::core::jni::init(JniHelper::getJavaVM());
     support::SupportController::init(FileUtils::get().getContents("support_config.jsonc").value_or(""),
-                                     std::make_unique<SettingsStore>(),
+                                     std::make_unique<support::EngineKeyValueStore>(),
                                      [](support::LogLevel level, const std::string& message) {
                                          if (level != support::LogLevel::Error) return;
                                          logWarning("[OrvaloSupport] ERROR {}", message);
                                      });
     support::SupportController::setOnNativeUiShown([] { get().blockGLResume = true; });
-    support::SupportController::setOnNativeUiFailed([] { get().blockGLResume = false; });
+    // The failure may be reported from one of Java's threads.
+    support::SupportController::setOnNativeUiFailed([] { runOnGLThread([] { get().blockGLResume = false; }); });
 }
