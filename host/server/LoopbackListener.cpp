@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <utility>
 
@@ -38,11 +39,17 @@ struct LoopbackListener::Loop {
         });
     }
 
+    bool isRefused(const std::string& path) {
+        const std::scoped_lock lock(mutex);
+        return refusedPaths.contains(path);
+    }
+
     const FileSource files;
     std::atomic<bool> accepting = true;
 
     std::mutex mutex;
     std::vector<Event> events;
+    std::set<std::string> refusedPaths;
 
     asio::io_context io;
     tcp::acceptor acceptor{io, {asio::ip::address_v4::loopback(), 0}};
@@ -92,10 +99,13 @@ private:
     std::string path() const { return std::string(request_.target()); }
 
     void answer() {
-        if (beast::websocket::is_upgrade(request_)) return socket_.async_accept(request_, then(&Connection::opened));
+        const bool upgrade = beast::websocket::is_upgrade(request_);
+        if (upgrade && !loop_.isRefused(path())) return socket_.async_accept(request_, then(&Connection::opened));
 
-        std::optional<std::string> file = loop_.files(path());
-        response_.result(file ? http::status::ok : http::status::not_found);
+        std::optional<std::string> file = upgrade ? std::nullopt : loop_.files(path());
+        response_.result(upgrade ? http::status::service_unavailable
+                         : file  ? http::status::ok
+                                 : http::status::not_found);
         response_.body() = std::move(file).value_or("");
         response_.keep_alive(false);
         response_.prepare_payload();
@@ -167,6 +177,11 @@ int LoopbackListener::port() const {
 
 void LoopbackListener::setAccepting(bool accepting) {
     loop_->accepting = accepting;
+}
+
+void LoopbackListener::setRefused(const std::string& path, bool refused) {
+    const std::scoped_lock lock(loop_->mutex);
+    refused ? void(loop_->refusedPaths.insert(path)) : void(loop_->refusedPaths.erase(path));
 }
 
 std::vector<LoopbackListener::Event> LoopbackListener::takeEvents() {

@@ -35,6 +35,8 @@ public:
     int port() const;
     /// While it is not accepting, every new connection is cut at once.
     void setAccepting(bool accepting);
+    /// A refused path answers a WebSocket's opening with an error, and the socket never opens.
+    void setRefused(const std::string& path, bool refused);
 
     std::vector<Event> takeEvents();
     bool hasEvents() const;

@@ -20,6 +20,10 @@ using namespace engine;
 namespace host {
 namespace {
 
+constexpr std::string_view kRelayPath = "/session";
+/// The content's lines for the relay's characters.
+constexpr const char* kRelayPersonalities = "aiRelayPersonalities.json";
+
 std::vector<Request> requestsIn(const ValueMap& frame) {
     const ValueMap& header = valueMapForKey(frame, "header");
     if (MessageType{intForKey(header, "messageType")} == MessageType::Control) {
@@ -68,6 +72,7 @@ std::string encode(Response response) {
 StandInServer::StandInServer(const Folders& folders)
     : account_(folders.data + "/server", newPlayersGame(folders.content)),
       assets_(folders.assets),
+      relay_(folders.content.empty() ? "" : readFile(folders.content + "/" + kRelayPersonalities).value_or("")),
       listener_([this](std::string_view path) { return assets_.fetch(path); }) {}
 
 StandInServer::~StandInServer() {
@@ -89,21 +94,47 @@ void StandInServer::update() {
     for (const auto& [kind, socket, bytes] : listener_.takeEvents()) {
         switch (kind) {
             using enum LoopbackListener::Event::Kind;
-            case Opened: sockets_[socket] = {.clientPort = socket}; break;
-            case Closed: sockets_.erase(socket); break;
+            case Opened:
+                sockets_[socket] = {.clientPort = socket};
+                if (bytes == kRelayPath) relaySockets_.insert(socket);
+                break;
+            case Closed:
+                sockets_.erase(socket);
+                if (relaySockets_.erase(socket)) relay_.closed(socket);
+                break;
             case Message:
                 if (!sockets_.contains(socket)) break;
                 ++sockets_[socket].fromClient;
-                receive(socket, WebSocketManager::decodeMsgPack(bytes));
+                if (relaySockets_.contains(socket)) {
+                    relay_.receive(socket, WebSocketManager::decodeMsgPack(bytes), serverTime());
+                } else {
+                    receive(socket, WebSocketManager::decodeMsgPack(bytes));
+                }
                 break;
         }
     }
+    updateRelay();
+}
+
+void StandInServer::updateRelay() {
+    for (auto& [socket, frame, due] : relay_.takeDue(serverTime())) {
+        sendTo(socket, WebSocketManager::encodeMsgPack(frame));
+    }
+    for (const SocketId socket : relay_.takeDrops()) {
+        listener_.drop(socket);
+        sockets_.erase(socket);
+        if (relaySockets_.erase(socket)) relay_.closed(socket);
+    }
+}
+
+double StandInServer::serverTime() const {
+    return Clock::now() + clockOffset;
 }
 
 bool StandInServer::isIdle() const {
     // The client is asked first: by the time it has seen a socket close, all that it sent there is among the events.
     const auto clientSide = NetworkThread::exists() ? NetworkThread::get().getTraffic() : std::vector<SocketTraffic>();
-    return clientSide && !listener_.hasEvents() &&
+    return clientSide && !listener_.hasEvents() && !relay_.hasDue(serverTime()) &&
            std::ranges::is_permutation(*clientSide, std::views::values(sockets_));
 }
 
@@ -116,7 +147,7 @@ void StandInServer::receive(SocketId socket, const ValueMap& frame) {
     bool acknowledgedEvents = false;
     for (Request& request : requestsIn(frame)) {
         request.frame = frameCount_;
-        request.receivedAt = Clock::now() + clockOffset;
+        request.receivedAt = serverTime();
         request.isRepeat = !request.id.empty() && account_.isRepeat(request.id);
         log_.push_back(request);
 
@@ -191,12 +222,29 @@ void StandInServer::pushLumiqHubPurchases(const ValueVector& records) {
 }
 
 void StandInServer::sendFrame(const std::string& bytes) {
-    for (const SocketId socket : std::views::keys(sockets_)) sendTo(socket, bytes);
+    for (const SocketId socket : std::views::keys(sockets_)) {
+        if (!relaySockets_.contains(socket)) sendTo(socket, bytes);
+    }
+}
+
+void StandInServer::dropRelaySockets() {
+    for (const SocketId socket : relaySockets_) {
+        listener_.drop(socket);
+        sockets_.erase(socket);
+        relay_.closed(socket);
+    }
+    relaySockets_.clear();
+}
+
+void StandInServer::refuseRelayConnections(bool refuse) {
+    listener_.setRefused(std::string(kRelayPath), refuse);
 }
 
 void StandInServer::dropSockets() {
     for (const SocketId socket : std::views::keys(sockets_)) listener_.drop(socket);
+    for (const SocketId socket : relaySockets_) relay_.closed(socket);
     sockets_.clear();
+    relaySockets_.clear();
 }
 
 void StandInServer::setOnline(bool online) {

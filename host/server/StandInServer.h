@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/net/SocketTransport.h"
+#include "host/server/AIRelay.h"
 #include "host/server/Account.h"
 #include "host/server/AssetHost.h"
 #include "host/server/LoopbackListener.h"
@@ -89,6 +91,12 @@ public:
     /// "freeDailyRewards"}), sent now and at every login until the client confirms them.
     void pushLumiqHubPurchases(const engine::ValueVector& records);
 
+    // The relay to the AI characters, on the same port under "/session". Its sockets are apart from the game server's.
+    AIRelay& relay() { return relay_; }
+    void dropRelaySockets();
+    /// While refused, every relay socket fails as it opens; the game server's do not.
+    void refuseRelayConnections(bool refuse);
+
     void dropSockets();
     /// Going offline drops the sockets, and refuses new ones and all downloads.
     void setOnline(bool online);
@@ -102,6 +110,8 @@ private:
 
     void receive(SocketId socket, const engine::ValueMap& frame);
     void sendTo(SocketId socket, std::string bytes);
+    void updateRelay();
+    double serverTime() const;
 
     Account account_;
     ServerRules rules_{account_};
@@ -112,7 +122,10 @@ private:
     int frameCount_ = 0;
     int serverMessageCount_ = 0;
 
+    AIRelay relay_;
+
     std::map<SocketId, engine::SocketTraffic> sockets_;
+    std::set<SocketId> relaySockets_;
     LoopbackListener listener_;
 };
 

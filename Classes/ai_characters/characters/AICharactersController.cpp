@@ -14,6 +14,7 @@
 #include "Base/util/TimeHelpers.h"
 #include "Base/values/ValueAccessors.h"
 #include "ai_characters/matching/AICharactersTutorialMenu.h"
+#include "ai_characters/relay/InworldConnectionManager.h"
 #include "ai_characters/state/AICharactersProfile.h"
 #include "ai_characters/state/AICharactersState.h"
 #include "matching/deck/MatchEvents.h"
@@ -78,6 +79,9 @@ void AICharactersController::onGameStarted() {
         return;
     }
     enabled = ContentController::get().isSwitchCounterpartsEnabled();
+    if (!enabled) return;
+    connectionManager_ = std::make_unique<InworldConnectionManager>();
+    initializeRequiredPlayerProfileFieldsToState();
 }
 
 const std::vector<AICharactersTrigger>& AICharactersController::getTriggers(

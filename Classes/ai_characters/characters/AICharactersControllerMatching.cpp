@@ -12,6 +12,7 @@
 #include "Base/touch/Haptics.h"
 #include "ai_characters/characters/AICharactersController.h"
 #include "ai_characters/matching/AICharactersItsAMatchMenu.h"
+#include "ai_characters/relay/InworldConnectionManager.h"
 #include "ai_characters/relay/QRSAICharacters.h"
 #include "ai_characters/state/AICharactersProfile.h"
 #include "ai_characters/state/AICharactersState.h"
@@ -118,4 +119,8 @@ void AICharactersController::switchCounterpartConfirmed(const AICharactersProfil
     MatchState::get().addCounterpartNpcIdsToSwipedBatch(counterpart->profileId);
     postNotification(kNotificationAINPCSwitched);
     showItsAMatchMenu(*counterpart);
+}
+
+void AICharactersController::forgetConversation(int characterId) {
+    if (connectionManager_) connectionManager_->deleteConversation(characterId);
 }

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ai_characters/relay/InworldMessageType.h"
+#include "engine/core/Value.h"
+#include "host/server/AIRelayCharacter.h"
+
+namespace host {
+
+/// The game server's relay on "/session", with the AI characters behind it. It speaks the relay's protocol exactly:
+/// every frame is {"header": {"messageType"}, "data"}, texts in base64. The characters are rule-based
+/// (AIRelayCharacter): no model, but their lines are written for them, so a chat reads like one.
+///
+/// It keeps each player's exchanges with each character, as the real relay does, and knows the player only by the
+/// user name of the session init. This class knows no socket: the stand-in server hands it each frame and sends what
+/// it returns. Main thread only.
+class AIRelay {
+public:
+    using SocketId = int;
+    using MessageType = InworldMessageType;
+
+    /// One frame for a socket, and when it may leave, by the server's clock.
+    struct Outgoing {
+        SocketId socket;
+        engine::ValueMap frame;
+        double due = 0;
+    };
+
+    /// One exchange as the relay keeps it, texts plain.
+    struct Interaction {
+        std::string playerMessage;
+        std::vector<std::string> aiMessages;
+        int behaviour = 0;
+        int strength = 0;
+        double timestamp = 0;
+    };
+
+    /// `personalities` is the JSON of the characters' lines, by character id; empty for none.
+    explicit AIRelay(const std::string& personalities);
+
+    /// What a frame from the client leads to. Answers that must wait are queued (`takeDue`).
+    void receive(SocketId socket, const engine::ValueMap& frame, double now);
+    void closed(SocketId socket) { sessions_.erase(socket); }
+    /// The frames whose time has come, in order.
+    std::vector<Outgoing> takeDue(double now);
+    /// Some frame may leave now.
+    bool hasDue(double now) const { return !queue_.empty() && queue_.front().due <= now; }
+    /// The sockets to cut now, as a failing network would.
+    std::vector<SocketId> takeDrops() { return std::exchange(drops_, {}); }
+
+    // What was received
+    /// The data of every message of the type, in order of arrival.
+    std::vector<engine::ValueMap> received(MessageType type) const;
+    /// Every message's type, in order of arrival.
+    std::vector<MessageType> receivedTypes() const;
+    void clearLog() { log_.clear(); }
+    const std::vector<Interaction>& history(const std::string& username, int characterId) const;
+
+    // Test controls. Each lasts until it is undone.
+    /// The next message of the type cuts its socket before anything is stored or answered.
+    void dropOn(MessageType type) { dropOn_.insert(type); }
+    /// Messages of the type go unanswered.
+    void refuse(MessageType type) { refused_.insert(type); }
+    void answerNormally(MessageType type) {
+        refused_.erase(type);
+        dropOn_.erase(type);
+    }
+    /// Every answer waits this many seconds.
+    double replyDelay = 0;
+    /// Picks among a character's lines; another seed makes another chat.
+    unsigned seed = 0;
+    /// The size of the page of exchanges that a history request without a count gets.
+    static constexpr int kPageSize = 20;
+
+private:
+    struct Session {
+        std::string username;
+        int characterId = 0;
+        engine::ValueMap data;
+    };
+
+    void answer(SocketId socket, MessageType type, engine::ValueMap data, double now);
+    void reply(SocketId socket, MessageType type, const engine::ValueMap& data, double now);
+    engine::ValueMap previousInteractions(const std::vector<Interaction>& interactions,
+                                          const engine::ValueMap& request) const;
+    void chat(SocketId socket, const Session& session, const std::string& playerMessage, double now);
+    std::vector<Interaction>& historyOf(const Session& session);
+    const AIRelayCharacter* characterOf(const Session& session) const;
+
+    std::map<int, AIRelayCharacter> characters_;
+    std::map<SocketId, Session> sessions_;
+    std::map<std::pair<std::string, int>, std::vector<Interaction>> histories_;
+    std::map<std::string, engine::ValueMap> profiles_;
+    std::vector<std::pair<MessageType, engine::ValueMap>> log_;
+    std::vector<Outgoing> queue_;
+    std::vector<SocketId> drops_;
+    std::set<MessageType> dropOn_;
+    std::set<MessageType> refused_;
+};
+
+}  // namespace host

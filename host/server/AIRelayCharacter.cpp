@@ -1,0 +1,149 @@
+#include "host/server/AIRelayCharacter.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "Base/values/ValueAccessors.h"
+
+using namespace engine;
+
+namespace host {
+namespace {
+
+std::vector<std::string> strings(const ValueVector& values) {
+    std::vector<std::string> texts;
+    for (const Value& value : values) {
+        if (value.getType() == Value::Type::String) texts.push_back(value.asString());
+    }
+    return texts;
+}
+
+/// The message's words, in lower case.
+std::vector<std::string> wordsOf(std::string_view message) {
+    std::vector<std::string> words(1);
+    for (const char c : message) {
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '\'') {
+            words.back() += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        } else if (!words.back().empty()) {
+            words.emplace_back();
+        }
+    }
+    if (words.back().empty()) words.pop_back();
+    return words;
+}
+
+/// A keyword matches a word that begins with it, so "star" finds "stars"; one of several words finds the phrase.
+int matches(const std::vector<std::string>& keywords, const std::vector<std::string>& words, std::string_view message) {
+    int count = 0;
+    for (const std::string& keyword : keywords) {
+        if (keyword.find(' ') != std::string::npos) {
+            std::string lower(message);
+            std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+            count += lower.find(keyword) != std::string::npos;
+        } else {
+            count += std::ranges::any_of(words, [&](const std::string& word) { return word.starts_with(keyword); });
+        }
+    }
+    return count;
+}
+
+bool said(const std::vector<std::string>& saidBefore, const std::string& line) {
+    return std::ranges::find(saidBefore, line) != saidBefore.end();
+}
+
+/// One of the lines not said yet, or of all when every one was.
+template <class T, class Text>
+const T* pickFresh(const std::vector<T>& lines, const std::vector<std::string>& saidBefore, unsigned pick, Text text) {
+    std::vector<const T*> fresh;
+    for (const T& line : lines) {
+        if (!said(saidBefore, text(line))) fresh.push_back(&line);
+    }
+    if (fresh.empty()) return nullptr;
+    return fresh[pick % fresh.size()];
+}
+
+}  // namespace
+
+AIRelayCharacter::AIRelayCharacter(const ValueMap& personality)
+    : questions_(readQuestions(valueVectorForKey(personality, "questions"))),
+      fallbacks_(strings(valueVectorForKey(personality, "fallbacks"))),
+      openingChoices_(strings(valueVectorForKey(personality, "openingChoices"))) {
+    for (const Value& value : valueVectorForKey(personality, "topics")) {
+        if (value.getType() != Value::Type::Map) continue;
+        const ValueMap& topic = value.asValueMap();
+        topics_.push_back({strings(valueVectorForKey(topic, "words")), strings(valueVectorForKey(topic, "lines")),
+                           readQuestions(valueVectorForKey(topic, "questions")), intForKey(topic, "behaviour"),
+                           intForKey(topic, "strength")});
+    }
+}
+
+std::vector<AIRelayCharacter::Question> AIRelayCharacter::readQuestions(const ValueVector& values) {
+    std::vector<Question> questions;
+    for (const Value& value : values) {
+        if (value.getType() != Value::Type::Map) continue;
+        questions.push_back(
+            {stringForKey(value.asValueMap(), "text"), strings(valueVectorForKey(value.asValueMap(), "choices"))});
+    }
+    return questions;
+}
+
+const AIRelayCharacter::Topic* AIRelayCharacter::bestTopic(std::string_view message,
+                                                           const std::vector<std::string>& saidBefore) const {
+    const std::vector<std::string> words = wordsOf(message);
+    const Topic* best = nullptr;
+    int bestCount = 0;
+    for (const Topic& topic : topics_) {
+        const bool usedUp = std::ranges::all_of(topic.lines, [&](const auto& line) { return said(saidBefore, line); });
+        if (const int count = matches(topic.words, words, message); count > bestCount && !usedUp) {
+            best = &topic;
+            bestCount = count;
+        }
+    }
+    return best;
+}
+
+AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, const std::vector<std::string>& saidBefore,
+                                                  unsigned pick) const {
+    Answer answer;
+    const Topic* topic = bestTopic(message, saidBefore);
+    const auto plain = [](const std::string& line) { return line; };
+    const std::string* line = topic ? pickFresh(topic->lines, saidBefore, pick, plain) : nullptr;
+    if (!line) line = pickFresh(fallbacks_, saidBefore, pick, plain);
+    if (!line && !fallbacks_.empty()) line = &fallbacks_[pick % fallbacks_.size()];
+    if (line) answer.texts.push_back(*line);
+    if (topic) {
+        answer.behaviour = topic->behaviour;
+        answer.strength = topic->strength;
+    }
+
+    const auto text = [](const Question& question) { return question.text; };
+    const Question* question = topic ? pickFresh(topic->questions, saidBefore, pick, text) : nullptr;
+    if (!question) question = pickFresh(questions_, saidBefore, pick, text);
+    if (question) answer.texts.push_back(question->text);
+    return answer;
+}
+
+std::vector<const AIRelayCharacter::Question*> AIRelayCharacter::allQuestions() const {
+    std::vector<const Question*> questions;
+    for (const Topic& topic : topics_) {
+        for (const Question& question : topic.questions) questions.push_back(&question);
+    }
+    for (const Question& question : questions_) questions.push_back(&question);
+    return questions;
+}
+
+std::vector<std::string> AIRelayCharacter::choices(std::string_view lastLine, unsigned pick) const {
+    if (lastLine.empty() && openingChoices_.size() >= 2) return openingChoices_;
+    const std::vector<const Question*> questions = allQuestions();
+    for (const Question* question : questions) {
+        if (question->text == lastLine && question->choices.size() >= 2) return question->choices;
+    }
+    // Any question's answers will do when nothing fits.
+    std::vector<const Question*> withChoices;
+    std::ranges::copy_if(questions, std::back_inserter(withChoices),
+                         [](const Question* question) { return question->choices.size() >= 2; });
+    if (withChoices.empty()) return {"Tell me more", "What about you?"};
+    return withChoices[pick % withChoices.size()]->choices;
+}
+
+}  // namespace host
