@@ -1,13 +1,7 @@
 // What other features call here but is not built yet. Each body answers as if the feature were switched off.
 
 #include "avatar/look_book/LookBookMenu.h"
-#include "avatar/traits/TraitsMenu.h"
 
 LookBookMenu* LookBookMenu::create(ChangeAvatarType, LookChanged, ItemChosen) {
     return nullptr;
 }
-
-TraitsMenu* TraitsMenu::create(bool) {
-    return nullptr;
-}
-void TraitsMenu::scrollToTrait(int) {}

@@ -2,18 +2,22 @@
 
 #include "Base/animation/AnimationController.h"
 #include "Base/content/GameProfile.h"
+#include "Base/events/ProgressEvents.h"
 #include "Base/hud/HudLayer.h"
 #include "Base/layout/ScrollList.h"
 #include "Base/nodes/NodeTree.h"
+#include "Base/server/requests/QRSPlayer.h"
 #include "avatar/traits/TraitInfoPopup.h"
 #include "avatar/traits/TraitProfile.h"
 #include "engagement/achievements/Achievement.h"
+#include "engagement/achievements/AchievementController.h"
 #include "engagement/achievements/AchievementInfoPopup.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Menu.h"
 #include "platform/analytics/AnalyticsController.h"
 #include "shell/state/PlayerState.h"
+#include "shell/state/PlayerStateController.h"
 
 using namespace engine;
 
@@ -130,4 +134,20 @@ void TraitController::openTraitInfoPopup(int traitId, std::string_view source, s
         HudLayer::get().showPopup(TraitInfoPopup::create(*trait), Show::Queued, Duplicate::Allow);
         AnalyticsController::traitOpened(traitId, source, npcId);
     }
+}
+
+void TraitController::chooseTrait(int slot, int traitId) {
+    PlayerStateController::get().playerChosenTraitChanged(slot, traitId);
+    QRSPlayer::ProfileChange change = PlayerStateController::get().currentProfile("ViewProfile");
+    change.changedTraits = {{slot, traitId}};
+    QRSPlayer::get().changePlayerProfile(change);
+    sendEventNotification("profileUpdated");
+}
+
+void TraitController::markAllTraitsSeen() {
+    PlayerState& player = PlayerState::get();
+    if (player.unseenTraits.empty()) return;
+    player.unseenTraits.clear();
+    QRSPlayer::get().traitsSeen();
+    postNotification(kNotificationPlayerProfileMenuNotificatorUpdated);
 }

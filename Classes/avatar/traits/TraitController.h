@@ -25,7 +25,7 @@ struct TraitGrid {
     float extraHeight = 0;
 };
 
-/// Shows traits: as a grid of cells, and one by one in a popup.
+/// Shows traits: as a grid of cells, and one by one in a popup; and records the player's choices among them.
 class TraitController : public engine::Ref {
 public:
     // The tags within a cell, whose own tag is its trait's id.
@@ -45,4 +45,9 @@ public:
     /// Describes the trait, or the achievement that awards it. `source` names the screen for analytics.
     static void openTraitInfoPopup(int traitId, std::string_view source, std::optional<int> npcId = {},
                                    bool canNavigate = false);
+
+    /// Puts an owned trait into a profile slot, tells the server and counts the profile as updated.
+    static void chooseTrait(int slot, int traitId);
+    /// Clears the unseen marks of every collected trait and tells the server, if any was unseen.
+    static void markAllTraitsSeen();
 };

@@ -65,8 +65,7 @@ void PlayerProfileController::viewProfile(bool throughProfile, std::function<voi
 void PlayerProfileController::openLookBook(bool throughProfile, std::string_view placement, MenuOpenCause cause,
                                            ChangeAvatarType tab) {
     prepare(throughProfile);
-    HudLayer::get().showMenu(LookBookMenu::create(tab, &PlayerProfileController::lookChanged, [](int, int, int) {}),
-                             Show::AtOnce);
+    HudLayer::get().showMenu(LookBookMenu::create(tab, &PlayerProfileController::lookChanged, {}), Show::AtOnce);
     AnalyticsController::menuOpened("Lookbook", "", placement, cause);
 }
 

@@ -49,6 +49,19 @@ void PlayerStateController::playerAvatarChanged(const PlayerLook& look, int skin
     sendEventNotification("playerAvatarChanged");
 }
 
+QRSPlayer::ProfileChange PlayerStateController::currentProfile(std::string sourceType) const {
+    const PlayerState& player = PlayerState::get();
+    return {.name = player.playerName,
+            .timestamp = QRSTime::currentTimeServer(),
+            .playerQuote = player.playerQuote,
+            .appearance = {.skinProfileId = player.skinProfileId,
+                           .hairstyleProfileId = player.hairstyleProfileId,
+                           .outfitProfileId = player.outfitProfileId,
+                           .backgroundProfileId = player.backgroundProfileId,
+                           .zodiacId = player.zodiacId},
+            .sourceType = std::move(sourceType)};
+}
+
 void PlayerStateController::setPlayerNameFTUE(std::string_view name) {
     PlayerState::get().playerName = name;
 }

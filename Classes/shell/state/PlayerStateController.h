@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "Base/server/requests/QRSPlayer.h"
 #include "engine/core/Ref.h"
 
 class PlayerLook;
@@ -19,6 +21,10 @@ public:
     void playerChosenTraitChanged(int slot, int traitId);
     void playerChosenZodiacChanged(int zodiacId);
     void playerAvatarChanged(const PlayerLook& look, int skinId, int hairstyleId, int outfitId, int backgroundId);
+
+    /// The profile as it stands, stamped now, for a report of a change to it: the name, the quote, the four profile
+    /// ids and the zodiac sign; no traits changed, no look and no prices.
+    QRSPlayer::ProfileChange currentProfile(std::string sourceType) const;
 
     void setPlayerNameFTUE(std::string_view name);
     void setPlayerLookFTUE(const PlayerLook& look, int skinId, int hairstyleId, int outfitId, int backgroundId,
