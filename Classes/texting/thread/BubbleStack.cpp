@@ -43,9 +43,13 @@ void BubbleStack::addToBubbleNode(TextingBubble& bubble) {
     holder_.addChild(&bubble);
 }
 
-void BubbleStack::append(TextingBubble& bubble, float height, float moveDuration, float tailDuration) {
-    if (!empty() && onSameSide(*slots_.back().bubble, bubble)) slots_.back().bubble->hideTail(tailDuration);
-    slots_.push_back({&bubble, height});
+void BubbleStack::append(TextingBubble& bubble, float height, float moveDuration, float tailDuration,
+                         const TextingBubble* before) {
+    const int found = before ? indexOf(*before) : -1;
+    const int index = found < 0 ? size() : found;
+    if (index > 0 && onSameSide(*slots_[index - 1].bubble, bubble)) slots_[index - 1].bubble->hideTail(tailDuration);
+    if (index < size() && onSameSide(*slots_[index].bubble, bubble)) bubble.hideTail(0);
+    slots_.insert(slots_.begin() + index, {&bubble, height});
     addToBubbleNode(bubble);
     arrange(moveDuration);
 }

@@ -22,8 +22,10 @@ public:
     /// -1 for a bubble that is not in the stack.
     int indexOf(const TextingBubble& bubble) const;
 
-    /// Adds the newest bubble and gives it `height`. The one before hands over its tail within `tailDuration`.
-    void append(TextingBubble& bubble, float height, float moveDuration, float tailDuration);
+    /// Adds the newest bubble and gives it `height`. The one before hands over its tail within `tailDuration`. With
+    /// `before`, a bubble of the stack that stays last, the new one goes just above that one.
+    void append(TextingBubble& bubble, float height, float moveDuration, float tailDuration,
+                const TextingBubble* before = nullptr);
     /// Adds an older bubble than all others. Call `arrange` after the last of them.
     void prepend(TextingBubble& bubble);
     /// Gives a bubble the room of its whole content.

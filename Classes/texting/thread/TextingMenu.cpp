@@ -14,6 +14,7 @@
 #include "engine/render/ClippingRectangleNode.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/MenuItem.h"
 #include "npcs/state/NPCState.h"
 #include "shell/content/ContentController.h"
 #include "store/frenzy/FrenzyOfferController.h"
@@ -85,6 +86,8 @@ void TextingMenu::setAppearance() {
     Node& bubbleNode = node("bubbleSpace");
     changeNodeParent(*bubbleNode.getParent(), *scrollLayer_);
     bubbles_ = std::make_unique<BubbleStack>(bubbleNode, *scrollLayer_);
+    scroller_.emplace(*scrollLayer_, node<MenuItem>("downButton"));
+    scroller_->setOnScrolledDown([this] { updateMediaBubbles(); });
 
     addChoiceMenu();
     refreshScrollableArea();
@@ -157,8 +160,7 @@ void TextingMenu::clearThread() {
     thread.setPositionY(choiceNodeRestY_ + panel.getContentSize().height);
     bubbles_->clear();
 
-    scrollingDown_ = false;
-    afterScroll_.clear();
+    scroller_->cancel();
     scrollLayer_->stopAllActions();
     scrollLayer_->scrollToPosition(0, 0, 0, /*center=*/false, /*clamp=*/false);
 }
@@ -213,11 +215,12 @@ float TextingMenu::getHintBubbleOffset() const {
 // Touches. The scroll layer gets them only from here.
 
 bool TextingMenu::isAcceptingTouches() const {
-    return isLoaded() && !bubbles_->empty() && !shouldShowDownButton();
+    return isLoaded() && !bubbles_->empty() && !scroller_->shouldShowDownButton();
 }
 
 bool TextingMenu::onTouchBegan(const Touch& touch) {
-    if (scrollingDown_ || !ConversationMenu::onTouchBegan(touch) || !scrollLayer_->onTouchBegan(touch)) return false;
+    if (scroller_->isScrolling() || !ConversationMenu::onTouchBegan(touch) || !scrollLayer_->onTouchBegan(touch))
+        return false;
 
     if (newMessagesBubble_) {
         newMessagesBubble_->skipDelay();

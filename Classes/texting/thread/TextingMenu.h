@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "story/scene/ConversationMenu.h"
+#include "texting/thread/ThreadScroller.h"
 #include "texting/thread/TypingSpeed.h"
 
 class BubbleStack;
@@ -109,7 +110,7 @@ public:
     // Scrolling and older chapters: TextingMenuScrolling.cpp
 
     /// Scrolls to the newest bubble, and then calls back.
-    void scrollDown(Callback callback = {});
+    void scrollDown(Callback callback = {}) { scroller_->scrollDown(std::move(callback)); }
     bool isLoadingOldMessages() const { return loadingOldMessages_; }
     /// The chapter of an open reaction, if that is an older one than the NPC's current.
     std::optional<int> getConversationIndexForUnpickedEmojiChoice(const EmojiChoice& choice) const;
@@ -172,12 +173,9 @@ private:
 
     void downClicked() { scrollDown(); }
     /// At once when the thread is at its newest bubble.
-    void whenScrolledDown(Callback callback);
+    void whenScrolledDown(Callback callback) { scroller_->whenScrolledDown(std::move(callback)); }
     void onScrollAction();
     void updateMediaBubbles();
-    bool shouldShowDownButton() const;
-    void animateDownButton();
-    void resetDownButton();
     void partiallyLoadOldMessages();
     /// Returns the message's reactions; null for an instruction that has no bubble.
     const EmojiChoice* showOldMessage(StoryInstructionProfile& message);
@@ -205,10 +203,8 @@ private:
     float choiceNodeRestY_ = 0;
 
     // Scrolling
-    bool scrollingDown_ = false;
-    std::vector<Callback> afterScroll_;
+    std::optional<ThreadScroller> scroller_;
     bool touchMoved_ = false;
-    bool downButtonShown_ = false;
     int nextOlderChapterIndex_ = -1;  ///< The oldest chapter that is in the thread.
     bool loadingOldMessages_ = false;
     std::map<const EmojiChoice*, int> unpickedEmojiChoiceChapters_;

@@ -86,7 +86,7 @@ void TextingMenu::animateChoiceNode(bool raised, Callback callback) {
 }
 
 void TextingMenu::resetChoiceNodes(bool hideFree) {
-    resetDownButton();
+    scroller_->resetDownButton();
     for (const auto* name : {"emojiReactionNode", "choiceHintBackground", "choicePremiumLine"}) {
         node(name).setVisible(false);
     }

@@ -22,59 +22,18 @@ using namespace engine;
 
 namespace {
 
-constexpr float kScrollDuration = 0.5f;
-constexpr float kDownButtonSlide = 0.15f;
 /// Whole chapters are loaded until the thread holds more bubbles than this.
 constexpr int kEnoughBubbles = 20;
 
 }  // namespace
 
-void TextingMenu::scrollDown(Callback callback) {
-    if (callback) afterScroll_.push_back(std::move(callback));
-    if (std::exchange(scrollingDown_, true)) return;
-
-    scrollLayer_->scrollToPosition(0, 0, kScrollDuration, /*center=*/false, /*clamp=*/false, [this] {
-        scrollingDown_ = false;
-        onScrollAction();
-        for (const Callback& waiting : std::exchange(afterScroll_, {})) waiting();
-    });
-}
-
-void TextingMenu::whenScrolledDown(Callback callback) {
-    if (scrollLayer_->getPositionY() != 0) return scrollDown(std::move(callback));
-    if (callback) callback();
-}
-
 void TextingMenu::onScrollAction() {
     updateMediaBubbles();
-    animateDownButton();
+    scroller_->refreshDownButton();
 }
 
 void TextingMenu::updateMediaBubbles() {
     for (TextingMediaBubble* bubble : mediaBubbles_) bubble->onBubbleMoved();
-}
-
-bool TextingMenu::shouldShowDownButton() const {
-    return scrollLayer_->getPositionY() < -Director::get().getWinSize().height;
-}
-
-void TextingMenu::animateDownButton() {
-    if (downButtonShown_ == shouldShowDownButton()) return;
-    downButtonShown_ = !downButtonShown_;
-
-    auto& button = node<MenuItem>("downButton");
-    const Vec2 target{downButtonShown_ ? 0 : button.getContentSize().width, button.getPositionY()};
-    button.setEnabled(false);
-    button.stopAllActions();
-    button.runAction(sequence(easeSineInOut(moveTo(kDownButtonSlide, target)),
-                              call([this, &button] { button.setEnabled(downButtonShown_); })));
-}
-
-void TextingMenu::resetDownButton() {
-    Node& button = node("downButton");
-    button.stopAllActions();
-    button.setPositionX(button.getContentSize().width);
-    downButtonShown_ = false;
 }
 
 // Older chapters. Only a regular NPC has any: a thread of another dating mode starts empty.
