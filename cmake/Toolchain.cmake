@@ -3,6 +3,7 @@
 option(LUMIQ_TESTS "Build the tests, and treat warnings as errors" OFF)
 option(LUMIQ_FUZZ "Build the fuzz targets, with Clang" OFF)
 set(LUMIQ_SANITIZERS "" CACHE STRING "What to pass to -fsanitize=")
+set(LUMIQ_LINKER mold CACHE STRING "The linker that -fuse-ld= names; empty for the compiler's own")
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -13,7 +14,10 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -fno-semantic-interposition)
-add_link_options(-fuse-ld=mold LINKER:--no-undefined LINKER:--no-as-needed)
+add_link_options(LINKER:--no-undefined LINKER:--no-as-needed)
+if(LUMIQ_LINKER)
+    add_link_options(-fuse-ld=${LUMIQ_LINKER})
+endif()
 
 if(LUMIQ_TESTS)
     # GCC 12 raises these two falsely, inside the standard library, when it optimises under the sanitizers.

@@ -176,10 +176,10 @@ protected:
     /// killed.
     bool runProgram(const std::string& script, std::uint64_t seed, double secondsToLive) {
         const std::string scriptFile = folder.write("script", script);
-        const std::string program = buildPath("lumiq");
-        std::vector<std::string> arguments = {program,    "--headless",         "--data",   data,
-                                              "--seed",   std::to_string(seed), "--script", scriptFile,
-                                              "--server", server.serverUrl(),   "--assets", server.assetUrl()};
+        std::vector<std::string> arguments = programCommand(buildPath("lumiq"));
+        const std::string program = arguments.front();
+        arguments.insert(arguments.end(), {"--headless", "--data", data, "--seed", std::to_string(seed), "--script",
+                                           scriptFile, "--server", server.serverUrl(), "--assets", server.assetUrl()});
         std::vector<char*> argv;
         for (std::string& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
@@ -192,7 +192,7 @@ protected:
         posix_spawn_file_actions_addopen(&files, STDERR_FILENO, (folder / "errors").c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t child = 0;
-        const int spawned = posix_spawn(&child, program.c_str(), &files, nullptr, argv.data(), environ);
+        const int spawned = posix_spawnp(&child, program.c_str(), &files, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&files);
         if (spawned != 0) throw std::runtime_error("Cannot start " + program);
 

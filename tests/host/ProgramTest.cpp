@@ -16,15 +16,21 @@ using testing::HasSubstr;
 
 namespace {
 
+std::string quoted(const std::vector<std::string>& words) {
+    std::string line;
+    for (const std::string& word : words) line += (line.empty() ? "'" : " '") + word + "'";
+    return line;
+}
+
 /// Runs the `lumiq` program itself.
 class Program : public testing::Test {
 protected:
     int run(const std::string& options, const std::string& script = "", const std::string& environment = "") {
         folder.write("script", script);
-        const std::string command = "cd '" + folder.path() +
-                                    "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
-                                    "XDG_RUNTIME_DIR=\"$PWD\" XDG_DATA_HOME=home " + environment + " '" +
-                                    buildPath("lumiq") + "' " + options + " <script >output 2>errors";
+        const std::string command =
+            "cd '" + folder.path() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+            "XDG_RUNTIME_DIR=\"$PWD\" XDG_DATA_HOME=home " + environment + " " +
+            quoted(programCommand(buildPath("lumiq"))) + " " + options + " <script >output 2>errors";
         const int status = std::system(command.c_str());
         output = engine::readFile(folder / "output").value();
         errors = engine::readFile(folder / "errors").value();

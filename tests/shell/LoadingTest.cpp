@@ -1,3 +1,7 @@
+#include <cstddef>
+
+#include <malloc.h>
+
 #include "Base/alerts/NativeAlertHandler.h"
 #include "Base/content/Parameters.h"
 #include "Base/hud/HudLayer.h"
@@ -154,7 +158,17 @@ TEST_F(Backgrounding, BehindANativeDialogTheSessionGoesOnHoweverLong) {
     EXPECT_THAT(server.requests(RequestType::SessionEnd), IsEmpty());
 }
 
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+// The sanitizers count what is allocated; without them, the C library does.
+extern "C" __attribute__((weak)) std::size_t __sanitizer_get_current_allocated_bytes();
+
+namespace {
+
+double allocatedBytes() {
+    if (__sanitizer_get_current_allocated_bytes) return static_cast<double>(__sanitizer_get_current_allocated_bytes());
+    return static_cast<double>(mallinfo2().uordblks);
+}
+
+}  // namespace
 
 TEST_F(Backgrounding, TwentyReloadsLeaveNothingBehind) {
     hud.reset();
@@ -166,7 +180,7 @@ TEST_F(Backgrounding, TwentyReloadsLeaveNothingBehind) {
         player.wait(15);
         server.clearLog();
         java.forgetCalls();
-        return static_cast<double>(__sanitizer_get_current_allocated_bytes());
+        return allocatedBytes();
     };
     const double settled = reload(2);
     EXPECT_LT(reload(20), settled * 1.05);

@@ -1,5 +1,7 @@
 #include "tests/support/Paths.h"
 
+#include <sstream>
+
 std::string sourcePath(const std::string& relative) {
     return LUMIQ_SOURCE_DIR "/" + relative;
 }
@@ -10,4 +12,12 @@ std::string buildPath(const std::string& relative) {
 
 std::string jdkPath(const std::string& relative) {
     return LUMIQ_JDK "/" + relative;
+}
+
+std::vector<std::string> programCommand(const std::string& program) {
+    std::vector<std::string> command;
+    std::istringstream emulator(LUMIQ_EMULATOR);
+    for (std::string word; emulator >> word;) command.push_back(word);
+    command.push_back(program);
+    return command;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Where things are on the machine that runs the tests.
 
@@ -9,3 +10,6 @@ std::string sourcePath(const std::string& relative);
 /// A path below the build folder, which holds the programs, "content/pack" and "content/remote".
 std::string buildPath(const std::string& relative);
 std::string jdkPath(const std::string& relative);
+/// What runs a program of the build: the program itself, or, in a build for another processor, the emulator with the
+/// program as its first argument.
+std::vector<std::string> programCommand(const std::string& program);
