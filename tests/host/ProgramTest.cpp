@@ -16,12 +16,6 @@ using testing::HasSubstr;
 
 namespace {
 
-std::string quoted(const std::vector<std::string>& words) {
-    std::string line;
-    for (const std::string& word : words) line += (line.empty() ? "'" : " '") + word + "'";
-    return line;
-}
-
 /// Runs the `lumiq` program itself.
 class Program : public testing::Test {
 protected:
@@ -30,7 +24,7 @@ protected:
         const std::string command =
             "cd '" + folder.path() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
             "XDG_RUNTIME_DIR=\"$PWD\" XDG_DATA_HOME=home " + environment + " " +
-            quoted(programCommand(buildPath("lumiq"))) + " " + options + " <script >output 2>errors";
+            programCommandLine(buildPath("lumiq")) + " " + options + " <script >output 2>errors";
         const int status = std::system(command.c_str());
         output = engine::readFile(folder / "output").value();
         errors = engine::readFile(folder / "errors").value();
@@ -61,8 +55,8 @@ TEST_F(Program, PlaysAScriptAndGoesOnFromThereTheNextTime) {
 TEST_F(Program, EndsAScriptOnSigtermAsAWindowEnds) {
     // The script waits on its standard input, a pipe that stays open, until the game has started.
     const std::string command =
-        "cd '" + folder.path() + "' && mkfifo steps && { '" + buildPath("lumiq") +
-        "' --headless --script - --save returning --data data <steps >output 2>errors & " +
+        "cd '" + folder.path() + "' && mkfifo steps && { " + programCommandLine(buildPath("lumiq")) +
+        " --headless --script - --save returning --data data <steps >output 2>errors & " +
         "exec 3>steps; printf 'wait 5\\nprint\\n' >&3; " +
         "for i in $(seq 600); do grep -q gems output && break; sleep 0.1; done; kill -TERM $!; wait $!; }";
     const int status = std::system(command.c_str());

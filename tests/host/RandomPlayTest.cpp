@@ -218,9 +218,9 @@ TEST_F(RandomPlaying, ItsScriptPlaysTheSameInTheProgram) {
     const TemporaryFolder folder;
     const std::string command = fmt::format(
         "cd '{}' && (cat '{}'; echo print) | env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
-        "XDG_RUNTIME_DIR=\"$PWD\" '{}' --headless --seed {} --clock {:.0f} --save returning --data data --script - "
+        "XDG_RUNTIME_DIR=\"$PWD\" {} --headless --seed {} --clock {:.0f} --save returning --data data --script - "
         ">output 2>errors",
-        folder.path(), scriptOf(kSeed), buildPath("lumiq"), kSeed, kTestStartTime);
+        folder.path(), scriptOf(kSeed), programCommandLine(buildPath("lumiq")), kSeed, kTestStartTime);
     const int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readFile(folder / "errors").value_or("");
     EXPECT_EQ(readFile(folder / "output").value_or(""), seenHere);

@@ -21,3 +21,9 @@ std::vector<std::string> programCommand(const std::string& program) {
     command.push_back(program);
     return command;
 }
+
+std::string programCommandLine(const std::string& program) {
+    std::string line;
+    for (const std::string& word : programCommand(program)) line += (line.empty() ? "'" : " '") + word + "'";
+    return line;
+}

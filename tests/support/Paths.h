@@ -13,3 +13,5 @@ std::string jdkPath(const std::string& relative);
 /// What runs a program of the build: the program itself, or, in a build for another processor, the emulator with the
 /// program as its first argument.
 std::vector<std::string> programCommand(const std::string& program);
+/// The same as a line for the shell, each word quoted.
+std::string programCommandLine(const std::string& program);

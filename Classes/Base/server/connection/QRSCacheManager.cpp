@@ -102,7 +102,7 @@ void QRSCacheManager::mainLoop() {
     if (owner_.maySendEvents()) {
         const bool batchIsDue = lastBatchSendTime_ + kBatchInterval < now() || queue_.size() >= kBatchSize;
         // One batch at a time, so that the server meets the events in their order.
-        if (cache_.empty() && batchIsDue && queueIsStored()) batchSendFromQueue();
+        if (cache_.empty() && batchIsDue) batchSendFromQueue();
         if (lastResendTime_ + kResendCheckInterval < now()) batchResendFromCache();
     }
     if (!inQueue_.empty() && owner_.mayDeliverReplies()) flushAllFromInQueue();
@@ -137,14 +137,12 @@ void QRSCacheManager::waitUntilSaved() const {
     writer_.waitUntilWritten(std::numeric_limits<std::uint64_t>::max());
 }
 
-bool QRSCacheManager::queueIsStored() const {
-    return writer_.written() >= lastQueuedSnapshot_;
-}
-
 void QRSCacheManager::batchSendFromQueue() {
     lastBatchSendTime_ = now();
     ValueVector batch = queue_.oldest(kBatchSize);
     if (batch.empty()) return;
+    // Mostly long done: batches leave seconds apart, and a write takes milliseconds.
+    writer_.waitUntilWritten(lastQueuedSnapshot_);
 
     moveToCache(batch);
     for (const Value& request : batch) addRequestAttempt(idOf(request));

@@ -81,8 +81,6 @@ private:
     void loadCaches();
     /// Returns the writer's number for the snapshot.
     std::uint64_t saveCaches();
-    /// True once the last event queued is on disk, so that a batch may leave.
-    bool queueIsStored() const;
 
     Owner& owner_;
     const std::string folder_;
