@@ -1,6 +1,7 @@
-// Random play: a seeded finger taps, drags, presses back, leaves the app, jumps the clock and drops the server's
-// sockets, and after every step the game must still hold together. Each move is a line of the game's script, written to
-// a file in the working folder as it is played, so that a failure, a crash or a leak can be replayed with the program.
+// Random play: a seeded finger taps, drags, presses back, leaves the app, jumps the clock (also to the next midnight
+// and across the timed events' starts and ends) and drops the server's sockets, and after every step the game must
+// still hold together. Each move is a line of the game's script, written to a file in the working folder as it is
+// played, so that a failure, a crash or a leak can be replayed with the program.
 //
 // In CI four seeds play 750 steps each. For a long run, set how many seeds and how many steps each plays:
 //
@@ -8,6 +9,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,9 +17,11 @@
 #include <fmt/format.h>
 #include <sys/wait.h>
 
+#include "Base/content/Parameters.h"
 #include "Base/hud/HudLayer.h"
 #include "Base/layout/ScrollList.h"
 #include "Base/scene/GameScene.h"
+#include "Base/server/QRSTime.h"
 #include "Base/touch/ScrollableLayer.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
@@ -50,6 +54,20 @@ double spread(Random& random, double low, double high) {
     return std::round(low * std::pow(high / low, random.fraction()));
 }
 
+/// Every number in the content's parameters that reads as a moment of the coming years: the starts and ends of the
+/// timed events, offers and shows.
+void addMoments(const Value& value, double from, std::vector<double>& moments) {
+    constexpr double kYears = 15 * 365 * 86400.0;
+    if (value.isMap()) {
+        for (const auto& [key, child] : value.asValueMap()) addMoments(child, from, moments);
+    } else if (value.isVector()) {
+        for (const Value& child : value.asValueVector()) addMoments(child, from, moments);
+    } else if (value.isScalar() && !value.isString()) {
+        const double number = value.asDouble();
+        if (number > from && number < from + kYears) moments.push_back(number);
+    }
+}
+
 /// What a finger can drag: lists, and the cards of the deck.
 void addDraggable(Node& node, std::vector<Vec2>& grips) {
     if (!node.isVisible()) return;
@@ -79,6 +97,7 @@ public:
         if (roll < 0.92f) return {fmt::format("jump {}", spread(random_, 10, 86400))};
         if (roll < 0.95f) return {"drop"};
         if (roll < 0.96f) return {"quit", "launch"};
+        if (roll < 0.975f) return {jumpToATurn()};
         return {tapSomething()};
     }
 
@@ -118,6 +137,25 @@ private:
         const float reach = random_.between(0.1f, 0.5f);
         const Vec2 way = random_.fraction() < 0.5f ? Vec2(screen.width * reach, 0) : Vec2(0, screen.height * reach);
         return "drag " + place(from) + ' ' + place(random_.fraction() < 0.5f ? from + way : from - way);
+    }
+
+    /// To a little before or after the next moment at which the game's days or events turn: a midnight in UTC or on
+    /// the phone, or the start or end of a timed event, however far ahead it is.
+    std::string jumpToATurn() {
+        if (!GameScene::exists()) return "wait 1";
+        const double now = QRSTime::currentTimeServer();
+        std::vector<double> moments{std::floor(now / 86400 + 1) * 86400};
+        const std::time_t seconds = static_cast<std::time_t>(now);
+        std::tm local{};
+        localtime_r(&seconds, &local);
+        moments.push_back(now + 86400 - (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec));
+        for (const auto& [file, parameters] : Parameters::get().parameterMaps)
+            addMoments(Value(parameters), now, moments);
+        // One of the nearest, so that a run meets many before the clock is past them all.
+        std::ranges::sort(moments);
+        moments.resize(std::min<std::size_t>(moments.size(), 3));
+        const double moment = random_.pick(moments) + random_.between(-90.f, 90.f);
+        return fmt::format("jump {:.0f}", std::max(1.0, moment - now));
     }
 
     Vec2 anywhere() {
