@@ -4,18 +4,7 @@
 
 #include "engine/jni/JavaClass.h"
 #include "engine/jni/JniHelper.h"
-#include "tests/support/LogCapture.h"
-#include "tests/support/Paths.h"
-
-/// The JVM handles its own faults, and frees nothing at its end.
-extern "C" const char* __asan_default_options() {
-    return "handle_segv=0:detect_leaks=0";
-}
-
-/// Nor is it instrumented, so its own locks look like races.
-extern "C" const char* __tsan_default_suppressions() {
-    return "race:libjvm.so";
-}
+#include "tests/jvm/RealJvm.h"
 
 namespace {
 
@@ -26,35 +15,6 @@ using testing::HasSubstr;
 using Texts = std::vector<std::string>;
 
 constexpr JavaClass kApp{"org/orvalo/tessarine/App"};
-
-class RealJvm : public testing::Test {
-protected:
-    /// Starts a JVM, of which a process can have only one, and has it load the library.
-    static void SetUpTestSuite() {
-        const std::string classes = buildPath("tests/jvm/classes/");
-        std::string classPath = "-Djava.class.path=" + classes;
-        std::string checks = "-Xcheck:jni";
-        JavaVMOption options[] = {{classPath.data()}, {checks.data()}};
-        JavaVMInitArgs settings{JniHelper::kVersion, std::size(options), options};
-        JavaVM* vm = nullptr;
-        JNIEnv* env = nullptr;
-        JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &settings);
-
-        jclass app = env->FindClass("org/orvalo/tessarine/App");
-        env->CallStaticVoidMethod(app, env->GetStaticMethodID(app, "start", "(Ljava/lang/String;Ljava/lang/String;)V"),
-                                  JniHelper::newString(env, classes),
-                                  JniHelper::newString(env, buildPath("liblumiq.so")));
-        if (env->ExceptionCheck()) env->ExceptionDescribe();
-    }
-
-    static void TearDownTestSuite() {
-        if (JavaVM* vm = JniHelper::getJavaVM()) vm->DestroyJavaVM();
-    }
-
-    void SetUp() override { ASSERT_TRUE(JniHelper::getJavaVM()) << "The library has not loaded"; }
-
-    LogCapture log;
-};
 
 TEST_F(RealJvm, EveryTypeCrossesInBothDirections) {
     EXPECT_EQ(kApp.ask<std::string>("describe", true, -7, int64_t{1} << 40, 0.5f, 0.25, "text"),

@@ -13,13 +13,25 @@ import org.orvalo.tessarine.applovin.Ads;
 /** The little that the tests need of the app's Java side, and the declarations of the library's native methods. */
 public class App {
     private static boolean loaded;
+    private static ClassLoader appLoader;
 
-    /** As on a phone, the app runs in a class loader of its own, which a native thread does not see. */
-    public static void start(String classFolder, String library) throws Exception {
-        URL[] classes = {new File(classFolder).toURI().toURL()};
-        ClassLoader loader = new URLClassLoader(classes, ClassLoader.getPlatformClassLoader());
-        loader.loadClass(App.class.getName()).getMethod("load", String.class).invoke(null, library);
+    /**
+     * As on a phone, the app runs in a class loader of its own, which a native thread does not see. Only it knows the
+     * classes of the app folder.
+     */
+    public static void start(String classFolder, String appFolder, String library) throws Exception {
+        URL[] classes = {new File(classFolder).toURI().toURL(), new File(appFolder).toURI().toURL()};
+        appLoader = new URLClassLoader(classes, ClassLoader.getPlatformClassLoader());
+        appLoader.loadClass(App.class.getName()).getMethod("load", String.class).invoke(null, library);
     }
+
+    /** The app's own copy of a class. */
+    public static Class<?> appClass(String name) throws Exception { return appLoader.loadClass(name); }
+
+    /** Runs a native task on the calling thread as the app's code does, seeing the app's classes. */
+    static native void runInApp(long task);
+
+    static int threadCount() { return Thread.getAllStackTraces().size(); }
 
     public static void load(String library) {
         System.load(library);
