@@ -30,6 +30,8 @@ SamplePlayer withSupportAddress() {
 /// Help on the settings page, and what the phone's support screen was opened with.
 class SupportHelp : public GameTest {
 protected:
+    using GameTest::GameTest;
+
     void askForHelp() {
         PlayerProfileController::get().openSettings(/*throughProfile=*/false);
         player.until("SettingsMenu");
@@ -81,6 +83,18 @@ TEST_F(SupportHelp, HelpWithAKeptAddressOpensTheTicketScreenPrefilled) {
     player.tap("contactButton");
     EXPECT_THAT(openings(), SizeIs(2));
     EXPECT_THAT(links(), IsEmpty());
+}
+
+class SupportHelpOnAShortPhone : public SupportHelp {
+protected:
+    SupportHelpOnAShortPhone() : SupportHelp(Size(750, 1334)) {}
+};
+
+TEST_F(SupportHelpOnAShortPhone, TheTicketScreenFitsTheScreen) {
+    start(withSupportAddress());
+    askForHelp();
+    EXPECT_TRUE(player.sees("Contact Us"));
+    screenshot("support_ticket_screen_short");
 }
 
 TEST_F(SupportHelp, AScreenThatFailsToComeUpOpensThePreparedEmail) {

@@ -5,6 +5,7 @@
 #include "platform/support/ISupportProvider.h"
 #include "platform/support/jni/Environment.h"
 #include "platform/support/jni/Exceptions.h"
+#include "platform/support/jni/Log.h"
 #include "platform/support/jni/Methods.h"
 #include "tests/platform/PlatformTest.h"
 
@@ -136,6 +137,12 @@ TEST_F(SupportProvider, JavaExceptionsAreLoggedClearedOrThrown) {
     EXPECT_FALSE(missing);
     EXPECT_EQ(missing(env), 0);
     EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("NoSuchMethodError")));
+
+    // A level that the log does not know is written as a warning.
+    corvane::core::log::log_message(static_cast<corvane::core::log::log_level>(7), "tag", "%s %d", "odd", 7);
+    EXPECT_THAT(log.takeWarnings(), testing::Contains("tag: odd 7"));
+    EXPECT_EQ(corvane::core::log::android_priority(corvane::core::log::log_level::debug), 3);
+    EXPECT_EQ(corvane::core::log::android_priority(corvane::core::log::log_level::error), 6);
 }
 
 }  // namespace
