@@ -2,6 +2,8 @@
 // its result callback, and hands the handle back once through "nativeOnOpenResult", which frees it.
 
 #include <memory>
+#include <mutex>
+#include <set>
 
 #include "engine/jni/UnloadHook.h"
 #include "platform/support/ISupportProvider.h"
@@ -16,17 +18,31 @@ using Bridge = jni::jobject_t<"io/corvane/support/ZendeskBridge">;
 
 constexpr std::string_view kPlatformName = "android";
 
-/// Whether Java knows "nativeOnOpenResult"; only `open` reads and writes it, on the main thread.
-bool nativesRegistered = false;
-const engine::UnloadHook forgetNatives([] { nativesRegistered = false; });
-
 struct OpenResultHolder {
     ISupportProvider::OpenResult callback;
 };
 
+/// Whether Java knows "nativeOnOpenResult"; only `open` reads and writes it, on the main thread.
+bool nativesRegistered = false;
+/// The handles that Java holds. Reports may come from any of its threads.
+std::mutex handlesMutex;
+std::set<OpenResultHolder*> handlesInJava;
+
+/// Once the library is unloaded Java can no longer report, so what it held is freed here.
+const engine::UnloadHook forgetNatives([] {
+    nativesRegistered = false;
+    const std::lock_guard lock(handlesMutex);
+    for (OpenResultHolder* holder : handlesInJava) delete holder;
+    handlesInJava.clear();
+});
+
 void JNICALL nativeOnOpenResult(JNIEnv* /*env*/, jclass /*bridge*/, jlong handle, jboolean shown) {
-    if (!handle) return;
-    const std::unique_ptr<OpenResultHolder> holder(reinterpret_cast<OpenResultHolder*>(handle));
+    auto* const held = reinterpret_cast<OpenResultHolder*>(handle);
+    {
+        const std::lock_guard lock(handlesMutex);
+        if (!held || handlesInJava.erase(held) == 0) return;
+    }
+    const std::unique_ptr<OpenResultHolder> holder(held);
     // Nothing may unwind into the VM.
     try {
         if (holder->callback) holder->callback(shown == JNI_TRUE);
@@ -76,14 +92,19 @@ public:
         if (!env || !open) return false;
         if (!nativesRegistered && !registerNatives(env)) return false;
 
-        auto holder = std::make_unique<OpenResultHolder>(OpenResultHolder{std::move(result)});
+        // Java may report from another thread before the call returns, so the handle counts as Java's from the start.
+        auto* const holder = new OpenResultHolder{std::move(result)};
+        {
+            const std::lock_guard lock(handlesMutex);
+            handlesInJava.insert(holder);
+        }
         const jboolean taken =
             open(env, sessionToJson(session), ticketToJson(ticket),
-                 static_cast<jboolean>(helpCenter ? JNI_TRUE : JNI_FALSE), reinterpret_cast<jlong>(holder.get()));
-        if (describeException(env) || taken != JNI_TRUE) return false;
-        // Java owns the handle now, until it reports.
-        static_cast<void>(holder.release());
-        return true;
+                 static_cast<jboolean>(helpCenter ? JNI_TRUE : JNI_FALSE), reinterpret_cast<jlong>(holder));
+        if (!describeException(env) && taken == JNI_TRUE) return true;
+        const std::lock_guard lock(handlesMutex);
+        if (handlesInJava.erase(holder) > 0) delete holder;
+        return false;
     }
 };
 

@@ -79,6 +79,19 @@ TEST_F(SupportProvider, ARefusedOrFailedOpenNeverRunsTheCallbackAndFreesIt) {
     EXPECT_EQ(result.use_count(), 2);  // The copies that the holders had are gone.
 }
 
+TEST_F(SupportProvider, AScreenStillOpenWhenTheProcessEndsLeavesNothingBehind) {
+    const auto result = std::make_shared<int>(0);
+    ASSERT_TRUE(open([result](bool) { ++*result; }));
+    relaunch();  // Before Java could report.
+    EXPECT_EQ(*result, 0);
+    EXPECT_EQ(result.use_count(), 1);
+
+    jni::init(&java.vm());
+    EXPECT_TRUE(createPlatformProvider()->open({}, {}, false, [result](bool) { ++*result; }));
+    player.step();
+    EXPECT_EQ(*result, 1);
+}
+
 TEST_F(SupportProvider, CallsLeaveNoReferenceBehind) {
     const auto round = [&] {
         provider->collectDeviceInfo();
