@@ -72,6 +72,18 @@ public:
             {LumiqHubPurchases, {}, "server-1"},
             {Resources, {{"setGems", 250}}, "server-2"},
             {OfferWallReward, {{"amount", 10}}, "server-3"},
+            {CrossplayUsernames,
+             {{"users", ValueVector{ValueMap{{"username", "alex"}, {"lastActiveTime", kFuzzStartTime - 3600}}}}},
+             "server-4"},
+            {AiConversationStarted, {}, "server-5"},
+            {CreatorCodeChecked,
+             {{"creatorCode", "ABC"},
+              {"creatorCodePlatform", "android"},
+              {"activationTimestamp", kFuzzStartTime},
+              {"creatorName", "Ava Bloom"},
+              {"creatorId", "creator-1"}},
+             "server-6"},
+            {LumiqHubBasketUrl, {{"basket", "https://hub.lumiq.example/basket/1"}}, "server-7"},
         };
         std::vector<std::string> frames;
         for (const Response& response : responses) frames.push_back(encode(response));
