@@ -32,12 +32,16 @@ void Encoder::beginArray() {
     stack_.push_back(cJSON_CreateArray());
 }
 
+// The node is taken off before the one below is looked at: as two arguments of one call, the compiler could read
+// them in either order.
 void Encoder::addEncoded() {
-    cJSON_AddItemToArray(stack_.back(), pop());
+    cJSON* node = pop();
+    cJSON_AddItemToArray(stack_.back(), node);
 }
 
 void Encoder::addEncoded(std::string_view key) {
-    cJSON_AddItemToObject(stack_.back(), std::string(key).c_str(), pop());
+    cJSON* node = pop();
+    cJSON_AddItemToObject(stack_.back(), std::string(key).c_str(), node);
 }
 
 std::optional<std::string> Encoder::createString(bool formatted) const {
