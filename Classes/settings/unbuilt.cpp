@@ -6,7 +6,6 @@
 #include "settings/live_popups/GenericLivePopupController.h"
 #include "settings/live_popups/GenericLivePopupUIState.h"
 #include "settings/profile/PlayerProfileController.h"
-#include "settings/profile_editor/PlayerProfileEditMenu.h"
 #include "settings/rating/AppRatingController.h"
 
 void AppRatingController::checkAppRatePopup() {}
@@ -19,10 +18,6 @@ bool GenericLivePopupController::tryToShowPopups() {
 
 const FactoryRegister<GenericLivePopupUIState> kGenericLivePopupUIStateRegistration("GenericLivePopupUIState");
 void GenericLivePopupUIState::listFields(FieldList&) {}
-
-PlayerProfileEditMenu* PlayerProfileEditMenu::create(std::function<void()>) {
-    return nullptr;
-}
 
 void AppRatingController::checkIfAppRatingPopupShouldBeDisplayed() {}
 

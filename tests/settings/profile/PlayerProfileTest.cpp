@@ -7,33 +7,20 @@
 #include "settings/profile/PlayerProfileController.h"
 #include "shell/model/Model.h"
 #include "shell/state/PlayerState.h"
-#include "tests/matching/MatchingTest.h"
+#include "tests/settings/profile/ProfileTest.h"
 
 using namespace engine;
 
 namespace {
 
-/// The running game, with the profile reached from the header's button.
-class PlayerProfile : public MatchingTest {
+class PlayerProfile : public ProfileTest {
 protected:
-    using MatchingTest::MatchingTest;
+    using ProfileTest::ProfileTest;
 
-    static SamplePlayer::Change reworked(bool on) {
-        return [on] {
-            Parameters::get().parameterMaps["parameters"]["playerProfileMenuReworkEnabled"] = on;
-            PlayerProfileController::get().importParameters();
-        };
-    }
     static SamplePlayer alex(bool reworked) {
         return holding({kOwen, kPriya}).with(PlayerProfile::reworked(reworked)).with([] {
             PlayerState::get().playerName = "Alex";
         });
-    }
-
-    void openProfile(std::string_view screen) {
-        player.tap("playerProfileButton");
-        player.until(screen);
-        player.wait(1);
     }
     static MenuType top() { return HudLayer::get().getTopMenuType(); }
 };

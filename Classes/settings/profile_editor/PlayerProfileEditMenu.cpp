@@ -1,0 +1,87 @@
+#include "settings/profile_editor/PlayerProfileEditMenu.h"
+
+#include "Base/hud/MenuOpenCause.h"
+#include "engine/actions/Actions.h"
+#include "platform/analytics/AnalyticsController.h"
+#include "settings/profile_editor/PlayerProfileDetailsCard.h"
+#include "settings/profile_editor/PlayerProfileInfoCard.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kQuarterTurnDuration = 0.4f;
+constexpr float kQuarterTurn = 90;
+
+}  // namespace
+
+PlayerProfileEditMenu* PlayerProfileEditMenu::create(std::function<void()> onSaved) {
+    return createObjectFunction<PlayerProfileEditMenu>(std::move(onSaved));
+}
+
+bool PlayerProfileEditMenu::init(std::function<void()> onSaved) {
+    if (!initPopup("PlayerProfileEdit.plist")) return false;
+    onSaved_ = std::move(onSaved);
+    shownAsPopup = true;
+    setAppearance();
+    return true;
+}
+
+Handler PlayerProfileEditMenu::getHandleForSelector(std::string_view name) {
+    using Self = PlayerProfileEditMenu;
+    return select(name,
+                  {{"edit", &Self::onEditClicked}, {"save", &Self::onSaveClicked}, {"cancel", &Self::onCancelClicked}});
+}
+
+void PlayerProfileEditMenu::setAppearance() {
+    const auto flip = [this](Node&) { onFlipCardClicked(); };
+
+    Node& detailsPlace = node("detailsPlaceholder");
+    detailsCard_ = PlayerProfileDetailsCard::create(detailsPlace.getContentSize(), flip);
+    Node& infoPlace = node("infoPlaceholder");
+    infoCard_ = PlayerProfileInfoCard::create(infoPlace.getContentSize(), flip);
+    if (!detailsCard_ || !infoCard_) return;
+
+    detailsCard_->setVisible(true);
+    detailsPlace.addChild(detailsCard_);
+    infoCard_->setVisible(false);
+    // Mirrored, so that it reads the right way round after its half turn.
+    infoCard_->setScaleX(-infoCard_->getScaleX());
+    infoPlace.addChild(infoCard_);
+    setEditMode(false);
+}
+
+void PlayerProfileEditMenu::setEditMode(bool on) {
+    node("previewMode").setVisible(!on);
+    node("editMode").setVisible(on);
+    detailsCard_->setEditMode(on);
+}
+
+void PlayerProfileEditMenu::onEditClicked() {
+    setEditMode(true);
+    if (!detailsCard_->isVisible()) onFlipCardClicked();
+    AnalyticsController::menuOpened("PC Profile", "ViewProfile", "Editor", MenuOpenCause::Direct);
+}
+
+void PlayerProfileEditMenu::onSaveClicked() {
+    setEditMode(false);
+    detailsCard_->saveChanges();
+    infoCard_->reload();
+    if (onSaved_) onSaved_();
+}
+
+void PlayerProfileEditMenu::onCancelClicked() {
+    setEditMode(false);
+    detailsCard_->reload();
+}
+
+void PlayerProfileEditMenu::onFlipCardClicked() {
+    setTouchEnabledOnLayer(false);
+    const bool detailsInFront = detailsCard_->isVisible();
+    const float angle = detailsInFront ? kQuarterTurn : -kQuarterTurn;
+    detailsCard_->runAction(sequence(rotateYBy(kQuarterTurnDuration, angle), detailsInFront ? hide() : show(),
+                                     rotateYBy(kQuarterTurnDuration, angle)));
+    infoCard_->runAction(sequence(rotateYBy(kQuarterTurnDuration, angle), detailsInFront ? show() : hide(),
+                                  rotateYBy(kQuarterTurnDuration, angle),
+                                  call([self = AutoManagedPtr(this)] { self->setTouchEnabledOnLayer(true); })));
+}

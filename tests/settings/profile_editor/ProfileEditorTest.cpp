@@ -1,0 +1,155 @@
+#include <string>
+
+#include "Base/events/ObserverEventHandler.h"
+#include "Base/values/ValueAccessors.h"
+#include "shell/state/PlayerState.h"
+#include "tests/settings/profile/ProfileTest.h"
+
+using namespace engine;
+using testing::AllOf, testing::ElementsAre, testing::Not;
+
+namespace {
+
+/// Counts the progress events that say the profile changed.
+struct ProfileUpdates : ObserverEventHandler {
+    int count = 0;
+    void listen() {
+        addObserver("profileUpdated", [this] { ++count; });
+    }
+};
+
+/// The running game, with the profile editor opened from the header's profile as a player opens it.
+class ProfileEditor : public ProfileTest {
+protected:
+    using ProfileTest::ProfileTest;
+
+    /// A player with three starting traits in her slots, one more trait won, and a sign.
+    static SamplePlayer alex(bool reworked = false) {
+        return holding({kOwen, kPriya}).with(ProfileEditor::reworked(reworked)).with([] {
+            PlayerState& player = PlayerState::get();
+            player.playerName = "Alex";
+            player.collectedTraits = {607};
+            player.chosenTraits = {601, 602, 603};
+            player.zodiacId = 505;
+        });
+    }
+    static std::string quote(int index) {
+        return valueVectorForKey(PlayerState::getParameters(), "quotes").at(index).asString();
+    }
+
+    void openEditor(bool reworkedProfile = false, std::string_view button = "My profile") {
+        openProfile(reworkedProfile ? "PlayerProfileMenuSide" : "PlayerProfileMenu");
+        player.tap(button);
+        player.until("PlayerProfileEditMenu");
+        player.wait(1);
+        updates.listen();
+    }
+    void press(std::string_view target) {
+        player.tap(target);
+        player.wait(1);
+    }
+    void rename(const std::string& name) {
+        player.tap("nameField");
+        player.type(std::string(32, '\b') + name + "\n");
+        player.wait(0.5);
+    }
+
+    ProfileUpdates updates;
+};
+
+TEST_F(ProfileEditor, ANewNameAndATraitAreSavedTogetherInOneRequestAndSurviveARestart) {
+    start(alex());
+    openEditor();
+    screenshot("profile_editor");
+    press("Edit profile");
+    screenshot("profile_editor_editing");
+    rename("Mia");
+    press("editTraitMenu_2");
+    press("Bookish");
+    EXPECT_EQ(PlayerState::get().chosenTraits[2], 603);  // Nothing is stored before saving.
+    press("Save");
+
+    EXPECT_THAT(sent(RequestType::ChangePlayerProfile),
+                ElementsAre(AllOf(HasField("name", "Mia"), HasField("changedTraits", ValueMap{{"2", 607}}),
+                                  HasField("outfitProfileId", "-1"), HasField("sourceType", "ViewProfile"),
+                                  Not(HasField("clothesDict")))));
+    EXPECT_EQ(updates.count, 1);
+
+    restart();
+    EXPECT_EQ(PlayerState::get().playerName, "Mia");
+    EXPECT_EQ(PlayerState::get().chosenTraits[2], 607);
+}
+
+TEST_F(ProfileEditor, CancelBringsTheOldSignBackAndSendsNothing) {
+    start(alex());
+    openEditor();
+    press("Edit profile");
+    press("editZodiacMenu");
+    press("Aries");
+    EXPECT_TRUE(player.sees("ARIES"));
+    press("Cancel");
+
+    EXPECT_TRUE(player.sees("LEO"));
+    EXPECT_FALSE(player.sees("ARIES"));
+    EXPECT_EQ(PlayerState::get().zodiacId, 505);
+    EXPECT_THAT(sent(RequestType::ChangePlayerProfile), testing::IsEmpty());
+}
+
+TEST_F(ProfileEditor, TheCardTurnsOverAndEditTurnsItBack) {
+    start(alex().with([] { PlayerState::get().playerQuote = quote(2); }));
+    openEditor();
+    press("readMoreButton");
+    EXPECT_TRUE(player.sees("Flip back"));
+    EXPECT_FALSE(player.sees("MY TRAITS"));
+    screenshot("profile_editor_back");
+
+    press("Edit profile");
+    EXPECT_TRUE(player.sees("MY TRAITS"));
+    EXPECT_FALSE(player.sees("Flip back"));
+}
+
+/// The same in Spanish, where the card shows the quote translated.
+class ProfileEditorInSpanish : public ProfileEditor {
+protected:
+    void SetUp() override {
+        ProfileEditor::SetUp();
+        java.answer("OrvaAndroidFunctions.getLanguageCode", std::string("es"));
+    }
+};
+
+TEST_F(ProfileEditorInSpanish, SavingAnUntouchedProfileSendsTheStoredQuoteAndChangesNothing) {
+    start(alex().with([] { PlayerState::get().playerQuote = quote(0); }));
+    openEditor(/*reworkedProfile=*/false, "Mi perfil");
+    EXPECT_TRUE(player.sees("Aquí por buenas historias y mejor café."));
+    screenshot("profile_editor_es");
+    press("Editar perfil");
+    press("Guardar");
+
+    EXPECT_THAT(sent(RequestType::ChangePlayerProfile),
+                ElementsAre(AllOf(HasField("playerQuote", quote(0)), Not(HasField("changedTraits")))));
+    EXPECT_EQ(PlayerState::get().playerQuote, quote(0));
+    EXPECT_EQ(updates.count, 0);
+}
+
+class ProfileEditorOnAShortPhone : public ProfileEditor {
+protected:
+    ProfileEditorOnAShortPhone() : ProfileEditor(Size(750, 1334)) {}
+};
+
+TEST_F(ProfileEditorOnAShortPhone, TheCardFitsAndClosingItBringsTheSidePanelBack) {
+    start(alex(/*reworked=*/true));
+    openEditor(/*reworkedProfile=*/true);
+    screenshot("profile_editor_short");
+    press("Edit profile");
+    screenshot("profile_editor_editing_short");
+    press("Cancel");
+    press("readMoreButton");
+    screenshot("profile_editor_back_short");
+
+    // Opened from the side panel, the editor brings it back as it closes.
+    player.tap("backButton");
+    player.untilGone("PlayerProfileEditMenu");
+    player.until("PlayerProfileMenuSide");
+}
+
+}  // namespace
