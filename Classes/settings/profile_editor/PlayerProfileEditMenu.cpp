@@ -23,8 +23,7 @@ bool PlayerProfileEditMenu::init(std::function<void()> onSaved) {
     if (!initPopup("PlayerProfileEdit.plist")) return false;
     onSaved_ = std::move(onSaved);
     shownAsPopup = true;
-    setAppearance();
-    return true;
+    return setAppearance();
 }
 
 Handler PlayerProfileEditMenu::getHandleForSelector(std::string_view name) {
@@ -33,14 +32,14 @@ Handler PlayerProfileEditMenu::getHandleForSelector(std::string_view name) {
                   {{"edit", &Self::onEditClicked}, {"save", &Self::onSaveClicked}, {"cancel", &Self::onCancelClicked}});
 }
 
-void PlayerProfileEditMenu::setAppearance() {
+bool PlayerProfileEditMenu::setAppearance() {
     const auto flip = [this](Node&) { onFlipCardClicked(); };
 
     Node& detailsPlace = node("detailsPlaceholder");
     detailsCard_ = PlayerProfileDetailsCard::create(detailsPlace.getContentSize(), flip);
     Node& infoPlace = node("infoPlaceholder");
     infoCard_ = PlayerProfileInfoCard::create(infoPlace.getContentSize(), flip);
-    if (!detailsCard_ || !infoCard_) return;
+    if (!detailsCard_ || !infoCard_) return false;
 
     detailsCard_->setVisible(true);
     detailsPlace.addChild(detailsCard_);
@@ -49,6 +48,7 @@ void PlayerProfileEditMenu::setAppearance() {
     infoCard_->setScaleX(-infoCard_->getScaleX());
     infoPlace.addChild(infoCard_);
     setEditMode(false);
+    return true;
 }
 
 void PlayerProfileEditMenu::setEditMode(bool on) {

@@ -31,7 +31,7 @@ public:
     PlayerProfileDetailsCard& getDetailsCard() const { return *detailsCard_; }
 
 private:
-    void setAppearance();
+    bool setAppearance();
 
     PlayerProfileDetailsCard* detailsCard_ = nullptr;
     PlayerProfileInfoCard* infoCard_ = nullptr;

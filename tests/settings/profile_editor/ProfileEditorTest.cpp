@@ -1,4 +1,5 @@
 #include <string>
+#include <tuple>
 
 #include "Base/events/ObserverEventHandler.h"
 #include "Base/values/ValueAccessors.h"
@@ -80,6 +81,23 @@ TEST_F(ProfileEditor, ANewNameAndATraitAreSavedTogetherInOneRequestAndSurviveARe
     EXPECT_EQ(PlayerState::get().chosenTraits[2], 607);
 }
 
+TEST_F(ProfileEditor, AClearedNameComesBackAndTheDiceDrawFromTheParametersNames) {
+    start(alex().with([] {
+        Parameters::get().parameterMaps["parameters"]["playerParameters"].asValueMap()["names"] = ValueVector{"Zoe"};
+    }));
+    openEditor();
+    press("Edit profile");
+    rename("");
+    EXPECT_EQ(player.textOf("nameField"), "Alex");
+
+    press("randomizeButton");
+    EXPECT_EQ(player.textOf("nameField"), "Zoe");
+    EXPECT_EQ(PlayerState::get().playerName, "Alex");
+    press("Save");
+    EXPECT_EQ(PlayerState::get().playerName, "Zoe");
+    EXPECT_TRUE(player.sees("Zoe"));
+}
+
 TEST_F(ProfileEditor, CancelBringsTheOldSignBackAndSendsNothing) {
     start(alex());
     openEditor();
@@ -142,6 +160,14 @@ TEST_F(ProfileEditorOnAShortPhone, TheCardFitsAndClosingItBringsTheSidePanelBack
     screenshot("profile_editor_short");
     press("Edit profile");
     screenshot("profile_editor_editing_short");
+    for (const auto& [control, picker, shot] : {std::tuple{"editQuoteMenu", "PickQuoteMenu", "pick_quote_short"},
+                                                {"editTraitMenu_0", "PickTraitMenu", "pick_trait_short"},
+                                                {"editZodiacMenu", "PickZodiacMenu", "pick_zodiac_short"}}) {
+        press(control);
+        screenshot(shot);
+        player.back();
+        player.untilGone(picker);
+    }
     press("Cancel");
     press("readMoreButton");
     screenshot("profile_editor_back_short");
