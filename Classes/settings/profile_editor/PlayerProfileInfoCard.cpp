@@ -1,6 +1,7 @@
 #include "settings/profile_editor/PlayerProfileInfoCard.h"
 
 #include "Base/localization/LocalizedText.h"
+#include "Base/nodes/NodeLayout.h"
 #include "Base/nodes/NodeTree.h"
 #include "avatar/pictures/AvatarCreator.h"
 #include "engine/render/Sprite.h"
@@ -34,5 +35,10 @@ void PlayerProfileInfoCard::reload() {
     const PlayerState& player = PlayerState::get();
     if (!player.playerName.empty()) setLabel("characterName_0", player.playerName);
     setLabel("characterDescription_0", LocalizedText::createAndTranslate(player.playerQuote));
-    AvatarCreator::setPlayerProfilePicture(node<Sprite>("characterProfilePicture_0"));
+    auto& picture = node<Sprite>("characterProfilePicture_0");
+    AvatarCreator::setPlayerProfilePicture(picture);
+    // The picture has the proportions of a swipe card; the card around it may be taller.
+    const Size window = picture.getParent()->getContentSize();
+    scaleNodeToCoverSize(picture, window);
+    picture.setPosition(window.center());
 }

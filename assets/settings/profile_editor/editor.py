@@ -131,7 +131,8 @@ layout("PlayerDetails", node(
 
 layout("PlayerInfo", card_face(
     "NPCNode_0",
-    sprite("characterProfilePicture_0", size=(FULL - 2 * CARD_BORDER + 8, FULL - 2 * CARD_BORDER + 8), at=(MID, MID)),
+    clip(None, sprite("characterProfilePicture_0", "profile_card_mask.webp", at=(MID, MID)),
+         size=(FULL - 2 * CARD_BORDER + 8, FULL - 2 * CARD_BORDER + 8), at=(MID, MID)),
     sprite(None, PLAIN_SCRIM, at=(MID, CARD_BORDER - 1), anchor="bottom"),
     label("characterName_0", "Your name", font=BOLD, font_size=DISPLAY, color=WHITE, align="left", anchor="left",
           size=(FULL - 2 * LEFT, 76), at=(LEFT, 250)),
