@@ -6,9 +6,6 @@
 #include "settings/live_popups/GenericLivePopupController.h"
 #include "settings/live_popups/GenericLivePopupUIState.h"
 #include "settings/profile/PlayerProfileController.h"
-#include "settings/rating/AppRatingController.h"
-
-void AppRatingController::checkAppRatePopup() {}
 
 void GenericLivePopupController::addDLCIds(std::set<int>&) const {}
 void GenericLivePopupController::checkRequirementHashes() {}
@@ -18,12 +15,6 @@ bool GenericLivePopupController::tryToShowPopups() {
 
 const FactoryRegister<GenericLivePopupUIState> kGenericLivePopupUIStateRegistration("GenericLivePopupUIState");
 void GenericLivePopupUIState::listFields(FieldList&) {}
-
-void AppRatingController::checkIfAppRatingPopupShouldBeDisplayed() {}
-
-bool AppRatingController::shouldShowAppRatePopup() const {
-    return false;
-}
 
 DebugSettings& DebugSettings::get() {
     static DebugSettings settings;

@@ -1,0 +1,104 @@
+#include "Base/content/Parameters.h"
+#include "Base/server/RequestType.h"
+#include "dating_experiences/model/DatingExperienceUIState.h"
+#include "shell/state/SessionState.h"
+#include "tests/texting/ChatTest.h"
+
+using namespace engine;
+using testing::ElementsAre, testing::IsEmpty;
+
+namespace {
+
+constexpr double kUntilEventsAreSent = 11;
+
+class AppRating : public ChatTest {
+protected:
+    using ChatTest::ChatTest;
+
+    /// Sam's chapter ends after one line, with the prompt due at the counts given. The dating experiences have
+    /// introduced themselves already: over the stories tab their introduction goes first.
+    void finishSamsChapterWithPromptsAt(ValueVector counts) {
+        letSamWrite(line("Hello") + playerLine("Bye!"));
+        start(chattingWithSam().with([counts] {
+            Parameters::get().parameterMaps["parameters"]["chaptersForRatingPrompt"] = counts;
+            DatingExperienceUIState::get().featureIntroPopupShown = true;
+        }));
+        greetSam();
+        player.tap("Bye!");
+        player.until("went offline");
+    }
+
+    std::vector<ValueMap> sent(RequestType type) {
+        player.wait(kUntilEventsAreSent);
+        return server.requests(type);
+    }
+};
+
+TEST_F(AppRating, AListedChapterCountAsksOnceInTheMainMenuAndNoThanksThePlayer) {
+    finishSamsChapterWithPromptsAt({Value(1)});
+    EXPECT_TRUE(SessionState::get().appRatingPopupShouldBeDisplayed);
+    EXPECT_FALSE(player.sees("Enjoying Lumiq?")) << "not over the story";
+
+    leaveChat();
+    player.until("Enjoying Lumiq?");
+    player.wait(1);
+    screenshot("rating_prompt");
+    EXPECT_THAT(sent(RequestType::SetAppRatingShouldBeShown),
+                ElementsAre(HasField("value", true), HasField("value", false)));
+
+    player.tap("NO");
+    player.until("Thanks for your feedback!");
+    EXPECT_TRUE(player.sees("*support@lumiq.example*"));
+    player.wait(1);
+    screenshot("rating_thanks");
+    EXPECT_THAT(sent(RequestType::AppRatingStateSet), ElementsAre(HasField("state", 2)));
+    player.tap("Ok");
+    player.untilGone("Thanks for your feedback!");
+
+    restart();
+    EXPECT_EQ(SessionState::get().appRatingState, AppRatingState::Later);
+    EXPECT_FALSE(SessionState::get().appRatingPopupShouldBeDisplayed);
+    EXPECT_FALSE(player.sees("Enjoying Lumiq?"));
+}
+
+TEST_F(AppRating, YesOpensTheRatingPageAndNoPromptFollows) {
+    finishSamsChapterWithPromptsAt({Value(1)});
+    leaveChat();
+    player.tap("YES");
+    player.untilGone("Enjoying Lumiq?");
+    EXPECT_THAT(java.texts("OrvaAndroidFunctions.openURL"), ElementsAre("https://store.example/lumiq"));
+    EXPECT_THAT(sent(RequestType::AppRatingStateSet), ElementsAre(HasField("state", 1)));
+
+    SessionState::get().appRatingPopupShouldBeDisplayed = true;
+    openChat();
+    leaveChat();
+    player.wait(1);
+    EXPECT_FALSE(player.sees("Enjoying Lumiq?")) << "a rated app is never asked again";
+}
+
+TEST_F(AppRating, OtherCountsAskNothing) {
+    finishSamsChapterWithPromptsAt({Value(2), Value(5)});
+    leaveChat();
+    player.wait(1);
+    EXPECT_FALSE(player.sees("Enjoying Lumiq?"));
+    EXPECT_THAT(sent(RequestType::SetAppRatingShouldBeShown), IsEmpty());
+}
+
+class AppRatingOnAShortPhone : public AppRating {
+protected:
+    AppRatingOnAShortPhone() : AppRating(Size(750, 1334)) {}
+};
+
+TEST_F(AppRatingOnAShortPhone, BothPopupsFit) {
+    finishSamsChapterWithPromptsAt({Value(1)});
+    leaveChat();
+    player.until("Enjoying Lumiq?");
+    player.wait(1);
+    screenshot("rating_prompt_short");
+    player.tap("NO");
+    player.until("Thanks for your feedback!");
+    player.wait(1);
+    screenshot("rating_thanks_short");
+}
+
+}  // namespace
