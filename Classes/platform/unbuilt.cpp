@@ -8,7 +8,6 @@
 #include "platform/social/GameCenterCommunicator.h"
 #include "platform/social/GoogleSignInController.h"
 #include "platform/social/SignInMenu.h"
-#include "platform/social/SocialMediaController.h"
 
 bool MarketingCreativesController::creativeIsShowing() {
     return false;
@@ -64,14 +63,6 @@ std::string AppleSignInController::getUserId() {
 }
 void AppleSignInController::signOut() {}
 
-void SocialMediaController::addDLCIds(std::set<int>&) const {}
-void SocialMediaController::showPopups() {}
-void SocialMediaController::onSocialButtonClicked(SocialNetwork, std::string_view, std::string_view, std::string_view) {
-}
-void SocialMediaController::onDiscordButtonClicked() {}
-bool SocialMediaController::shouldShowDiscordSettingsButton() const {
-    return false;
-}
 
 void GameCenterCommunicator::reportAchievement(std::string_view, float) {}
 
