@@ -1,8 +1,6 @@
 // What other features call here but is not built yet. Each body answers as if the feature were switched off.
 
 #include "platform/marketing/MarketingCreativesController.h"
-#include "platform/notifications/LocalNotification.h"
-#include "platform/notifications/NotificationHandler.h"
 #include "platform/social/AppleSignInController.h"
 #include "platform/social/FacebookCommunicator.h"
 #include "platform/social/GameCenterCommunicator.h"
@@ -15,23 +13,6 @@ bool MarketingCreativesController::creativeIsShowing() {
 void MarketingCreativesController::importParameters() {}
 void MarketingCreativesController::addDLCIds(std::set<int>&) const {}
 void MarketingCreativesController::showPopupIfPossible() {}
-
-// The kinds of local notification, which the batch gathers as the player leaves
-void NotificationHandler::scheduleDailyRewardNotifications(std::vector<LocalNotification>&) {}
-void NotificationHandler::scheduleUnmatchNotifications(std::vector<LocalNotification>&) {}
-void NotificationHandler::scheduleNewBatchNotifications(std::vector<LocalNotification>&) {}
-void NotificationHandler::scheduleStoryBasedNotifications(std::vector<LocalNotification>&) {}
-void NotificationHandler::scheduleJustActivatedNPCsNotifications(std::vector<LocalNotification>&) {}
-void NotificationHandler::scheduleFlavorNotifications(std::vector<LocalNotification>&) {}
-void NotificationHandler::scheduleNPCNotifications(std::vector<LocalNotification>&) {}
-void NotificationHandler::scheduleAchievementNotifications(std::vector<LocalNotification>&) {}
-void NotificationHandler::scheduleUnreadFirstMessages(std::vector<LocalNotification>&) {}
-void NotificationHandler::scheduleFanGiftsNotifications(std::vector<LocalNotification>&) {}
-void NotificationHandler::scheduleFrenzyEventNotifications(std::vector<LocalNotification>&) {}
-void NotificationHandler::scheduleCustomDateNotifications(std::vector<LocalNotification>&) {}
-void NotificationHandler::scheduleMemoryGameNotifications(std::vector<LocalNotification>&) {}
-void NotificationHandler::scheduleDatingExperiencesNotifications(std::vector<LocalNotification>&) {}
-void NotificationHandler::scheduleDatingShowNotifications(std::vector<LocalNotification>&) {}
 
 bool FacebookCommunicator::isOpen() {
     return false;

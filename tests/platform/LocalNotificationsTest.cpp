@@ -1,16 +1,25 @@
 #include "Base/content/Parameters.h"
+#include "Base/hud/HudLayer.h"
+#include "Base/hud/footer/MainMenuFooter.h"
 #include "Base/server/QRSTime.h"
+#include "engine/core/Settings.h"
+#include "host/java/classes/MmpController.h"
+#include "host/java/classes/NotificationHandler.h"
 #include "platform/notifications/LocalNotification.h"
 #include "platform/notifications/NotificationHandler.h"
-#include "tests/support/GameTest.h"
+#include "shell/state/UIGameState.h"
+#include "tests/texting/ChatTest.h"
 
 using namespace engine;
-using testing::ElementsAre, testing::IsEmpty;
+using testing::AllOf, testing::Contains, testing::ElementsAre, testing::IsEmpty, testing::Not;
 
 namespace {
 
-class LocalNotifications : public GameTest {
+class LocalNotifications : public ChatTest {
 protected:
+    using Fields = std::vector<std::string>;
+    enum Field { kBody, kTitle, kSeconds, kIndex, kStoryID, kMenu, kAnalytics, kAction };
+
     /// The texts of every batch handed to the phone, each split into its notifications and their fields.
     std::vector<std::vector<std::vector<std::string>>> batches() const {
         std::vector<std::vector<std::vector<std::string>>> result;
@@ -33,6 +42,15 @@ protected:
             }
         }
         return parts;
+    }
+
+    /// Of all the kinds, only the profile visits have a record, whose tap opens the shop.
+    static void onlyProfileVisits() {
+        Parameters::get().parameterMaps["parameters"]["notifications"] =
+            ValueMap{{"profileVisits", ValueVector{Value(ValueMap{{"title", Value("Lumiq")},
+                                                                  {"body", Value("Someone looked at your profile")},
+                                                                  {"openMenuType", Value("Shop")},
+                                                                  {"analyticsName", Value("ProfileVisits")}})}}};
     }
 
     static LocalNotification dueIn(double seconds, std::string body) {
@@ -73,13 +91,7 @@ TEST_F(LocalNotifications, TheBatchIsOrderedAndSpacedAndSeparatorsInATextShiftNo
 
 TEST_F(LocalNotifications, LeavingSchedulesTheBatchAndComingBackCancelsIt) {
     start(returningPlayer());
-    Value& notifications = Parameters::get().parameterMaps["parameters"]["notifications"];
-    if (!notifications.isMap()) notifications = Value(ValueMap{});
-    notifications.asValueMap()["profileVisits"] =
-        ValueVector{Value(ValueMap{{"title", Value("Lumiq")},
-                                   {"body", Value("Someone looked at your profile")},
-                                   {"openMenuType", Value("Shop")},
-                                   {"analyticsName", Value("ProfileVisits")}})};
+    onlyProfileVisits();
     java.forgetCalls();
     player.background();
     const auto sent = batches();
@@ -88,6 +100,81 @@ TEST_F(LocalNotifications, LeavingSchedulesTheBatchAndComingBackCancelsIt) {
                                                                "0", "Shop", "ProfileVisits", "Open"}}));
     EXPECT_THAT(java.calls("NotificationHandler.cancelAllNotifications"), IsEmpty());
 
+    player.foreground();
+    EXPECT_EQ(java.calls("NotificationHandler.cancelAllNotifications").size(), 1u);
+}
+
+TEST_F(LocalNotifications, OpeningOneThatNamesTheShopStartsThereAndClearsWhatItAsked) {
+    start(returningPlayer());
+    onlyProfileVisits();
+    player.background();
+    auto& notifications = java.get<host::java::NotificationHandler>();
+    ASSERT_EQ(notifications.scheduled().size(), 1u);
+
+    notifications.openScheduled(1);
+    player.foreground();
+    player.until([] { return HudLayer::exists() && MainMenuFooter::get().getCurrentTab() == MainFooterTab::Shop; },
+                 "the game to start again in the shop");
+    EXPECT_THAT(java.get<host::java::MmpController>().events("NotificationClicked"),
+                ElementsAre(HasField("Name", "ProfileVisits")));
+    for (const char* key : {"openMenuType", "analyticsName", "pushType", "pushMsg"}) {
+        EXPECT_EQ(Settings::get().getString(key), "") << key;
+    }
+    EXPECT_EQ(Settings::get().getInt("storyID"), 0);
+}
+
+MATCHER_P2(FieldIs, field, matcher, "") {
+    return testing::ExplainMatchResult(matcher, arg.at(field), result_listener);
+}
+
+TEST_F(LocalNotifications, LeavingInTheMiddleOfAChatSchedulesTheFeaturesReminders) {
+    letSamWrite(line("Hello") + playerLine("Bye!"));
+    start(chattingWithSam().with(
+        [] { UIGameState::get().addToActivatedButNotRead(kNora, QRSTime::currentTimeServer()); }));
+    greetSam();
+    player.until("Bye!");
+    java.forgetCalls();
+    player.background();
+
+    const auto sent = batches();
+    ASSERT_EQ(sent.size(), 1u);
+    const auto& batch = sent[0];
+    EXPECT_THAT(batch, Contains(AllOf(FieldIs(kTitle, testing::MatchesRegex("Sam is (waiting|still here)")),
+                                      FieldIs(kStoryID, "1001"), FieldIs(kAnalytics, "ChatExitPlayerResponse"))))
+        << "it is the player's turn in the chat left open";
+    EXPECT_THAT(batch, Contains(AllOf(FieldIs(kBody, testing::HasSubstr("Nora")), FieldIs(kStoryID, "1002"),
+                                      FieldIs(kAnalytics, "UnreadFirstMessage"))));
+    EXPECT_THAT(batch, Contains(AllOf(FieldIs(kTitle, "Someone looked at your profile"), FieldIs(kMenu, "Match"))));
+    EXPECT_THAT(batch, Contains(FieldIs(kAnalytics, "Flavor")));
+    EXPECT_THAT(batch, Contains(FieldIs(kAnalytics, "DatingShowMiddle"))) << "the show runs on every day";
+    EXPECT_THAT(batch, Not(Contains(FieldIs(kBody, testing::HasSubstr("["))))) << "every placeholder is filled";
+
+    int previous = 0;
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        EXPECT_EQ(batch[i][kIndex], std::to_string(i + 1));
+        const int seconds = std::stoi(batch[i][kSeconds]);
+        if (i > 0) {
+            EXPECT_GE(seconds - previous, 900) << "spaced by a quarter of an hour";
+        }
+        previous = seconds;
+    }
+}
+
+TEST_F(LocalNotifications, AnNPCWhoGoesOfflineIsAnnouncedWhenBackAndAReturnCancelsIt) {
+    letSamWrite(line("Hello") + playerLine("Bye!"));
+    start(chattingWithSam());
+    greetSam();
+    player.tap("Bye!");
+    player.until("went offline");
+    leaveChat();
+    java.forgetCalls();
+    player.background();
+
+    const auto sent = batches();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0], Contains(AllOf(FieldIs(kTitle, "Sam Whitaker"), FieldIs(kBody, testing::StartsWith("'")),
+                                        FieldIs(kStoryID, "1001"), FieldIs(kAnalytics, "NPC Message"))))
+        << "back online with what he will write";
     player.foreground();
     EXPECT_EQ(java.calls("NotificationHandler.cancelAllNotifications").size(), 1u);
 }

@@ -47,7 +47,7 @@ void NotificationHandler::scheduleAllNotifications() {
     scheduleStoryBasedNotifications(list);
     scheduleJustActivatedNPCsNotifications(list);
     scheduleFlavorNotifications(list);
-    addNotification(list, kProfileVisitsDelay, "profileVisits");
+    scheduleProfileVisitsNotifications(list);
     scheduleNPCNotifications(list);
     scheduleAchievementNotifications(list);
     scheduleUnreadFirstMessages(list);
@@ -62,25 +62,24 @@ void NotificationHandler::scheduleAllNotifications() {
 }
 
 ValueMap NotificationHandler::getNotificationFromParameters(std::string_view key) {
-    const ValueVector& records = valueVectorForKey(notificationParameters(), key);
+    return randomRecord(valueVectorForKey(notificationParameters(), key));
+}
+
+ValueMap NotificationHandler::randomRecord(const ValueVector& records) {
     if (records.empty()) return {};
     const Value& record = records[static_cast<std::size_t>(std::rand()) % records.size()];
     return record.isMap() ? record.asValueMap() : ValueMap{};
+}
+
+void NotificationHandler::scheduleProfileVisitsNotifications(std::vector<LocalNotification>& list) {
+    addNotification(list, kProfileVisitsDelay, "profileVisits");
 }
 
 void NotificationHandler::addNotification(std::vector<LocalNotification>& list, double delay, std::string_view key) {
     if (delay < 0) return;
     const ValueMap record = getNotificationFromParameters(key);
     if (record.empty()) return;
-    scheduleLocalNotification(list,
-                              {.title = LocalizedText::createAndTranslate(stringReferenceForKey(record, "title")),
-                               .body = LocalizedText::createAndTranslate(stringReferenceForKey(record, "body")),
-                               .openMenuType = stringForKey(record, "openMenuType"),
-                               .analyticsName = stringForKey(record, "analyticsName"),
-                               .notificationTag = stringForKey(record, "notificationTag"),
-                               .fireTime = QRSTime::currentTimeServer() + delay,
-                               .storyID = intForKey(record, "storyID")},
-                              delay);
+    scheduleLocalNotification(list, LocalNotification::fromRecord(delay, record), delay);
 }
 
 void NotificationHandler::scheduleLocalNotification(std::vector<LocalNotification>& list,

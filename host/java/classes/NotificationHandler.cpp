@@ -1,18 +1,62 @@
-#include "host/java/StandInClass.h"
+#include "host/java/classes/NotificationHandler.h"
+
+#include <stdexcept>
+
+#include "engine/core/Settings.h"
 
 namespace host::java {
 namespace {
 
-/// Schedules and cancels the app's local notifications. The phone shows none here: every call is only recorded.
-class NotificationHandler : public StandInClass {
-public:
-    explicit NotificationHandler(JavaSide& java) : StandInClass(java, "org/orvalo/tessarine/NotificationHandler") {
-        recorded<Text>("scheduleNotifications");
-        recorded("cancelAllNotifications");
-    }
-};
-
 const StandInClass::Registration<NotificationHandler> registration;
 
+// The fields of one notification in the batch text.
+enum Field { kBody, kTitle, kSeconds, kIndex, kStoryID, kMenu, kAnalytics, kAction, kFieldCount };
+
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts{{}};
+    for (const char c : text) {
+        if (c == separator) {
+            parts.emplace_back();
+        } else {
+            parts.back() += c;
+        }
+    }
+    return parts;
+}
+
 }  // namespace
+
+NotificationHandler::NotificationHandler(JavaSide& java)
+    : StandInClass(java, "org/orvalo/tessarine/NotificationHandler") {
+    method("scheduleNotifications", [this](Text batch) { schedule(batch); });
+    method("cancelAllNotifications", [this] { scheduled_.clear(); });
+}
+
+void NotificationHandler::schedule(const std::string& batch) {
+    scheduled_.clear();
+    for (const std::string& text : split(batch, ';')) {
+        std::vector<std::string> fields = split(text, '|');
+        if (fields.size() == kFieldCount) scheduled_.push_back(std::move(fields));
+    }
+}
+
+void NotificationHandler::openScheduled(std::size_t index) {
+    if (index < 1 || index > scheduled_.size()) throw std::out_of_range("No scheduled notification at that place");
+    const std::vector<std::string>& fields = scheduled_[index - 1];
+    open({.storyID = std::stoi(fields[kStoryID]),
+          .openMenuType = fields[kMenu],
+          .analyticsName = fields[kAnalytics],
+          .pushType = "Local",
+          .pushMsg = fields[kBody]});
+}
+
+void NotificationHandler::open(const OpenedNotification& notification) {
+    engine::Settings& settings = engine::Settings::get();
+    settings.setInt("storyID", notification.storyID);
+    settings.setString("openMenuType", notification.openMenuType);
+    settings.setString("analyticsName", notification.analyticsName);
+    settings.setString("pushType", notification.pushType);
+    settings.setString("pushMsg", notification.pushMsg);
+}
+
 }  // namespace host::java
