@@ -74,6 +74,11 @@ void OrvaAndroidFunctions::onProcessStarted() {
     java_.postNative("Tessarine.updateNotificationStatus", asksForNotificationPermission, enabled);
 }
 
+void OrvaAndroidFunctions::changeNotificationPermissionInSettings(bool allowed) {
+    remember(kPermissionKey, allowed ? "allowed" : "refused");
+    java_.postNative("Tessarine.updateNotificationStatus", asksForNotificationPermission, allowed);
+}
+
 void OrvaAndroidFunctions::addFileMethods() {
     method("createDirectory", [](Text path) { return createFolder(path); });
     method("createRequiredDirectories", [](Text path) { return createFolder(fs::path(path).parent_path()); });

@@ -17,6 +17,8 @@ public:
 
     /// As on newer phones, notifications are off until the player allows them in a dialog. Set it before the start.
     bool asksForNotificationPermission = false;
+    /// The player changes the permission in the phone's settings, which the phone reports to the app.
+    void changeNotificationPermissionInSettings(bool allowed);
 
     /// An address that begins so opens the offer wall, a page on which an offer pays through the game server, as it
     /// does on a phone: the phone hands `onOfferWallPaid` to the server. Any other address is only recorded.
