@@ -1,10 +1,11 @@
 #include "Base/content/Parameters.h"
 #include "Base/downloads/BaseDatingDownloadController.h"
 #include "custom_dates/offer/CustomDateOfferController.h"
+#include "host/java/classes/MmpController.h"
 #include "shell/state/PlayerState.h"
 #include "tests/custom_dates/CustomDatesTest.h"
 
-using testing::AllOf, testing::ElementsAre, testing::IsEmpty, testing::SizeIs;
+using testing::AllOf, testing::Contains, testing::ElementsAre, testing::IsEmpty, testing::SizeIs;
 
 namespace {
 
@@ -79,6 +80,17 @@ TEST_F(CustomDateUnlocks, TheLastLovePointsOfAChatOpenTheEventAndTheNextPinShows
     player.wait(1);
     EXPECT_TRUE(player.sees("Where shall we go?"));
     EXPECT_TRUE(player.sees("datePin_85001") && player.sees("datePin_85002"));
+}
+
+TEST_F(CustomDateUnlocks, LovePointsThatOpenTheEventAreAnnouncedInTheChat) {
+    start(dating({{kSam, kDatable}}, 97));
+    openChat();
+    player.tap("That's a very literate elbow.");
+    player.until("Custom dates are open! Plan the perfect evening.");
+    player.wait(0.5);
+    screenshot("banner_custom_dates_open");
+    EXPECT_THAT(java.get<host::java::MmpController>().events("NotificationShown"),
+                Contains(HasField("Name", "CustomDatesUnlocked")));
 }
 
 TEST_F(CustomDateUnlocks, WhatWasChosenAndTheDateBeingReadSurviveLeavingAndARestart) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Base/content/Parameters.h"
 #include "Base/downloads/BaseDatingDownloadController.h"
 #include "Base/server/QRSTime.h"
@@ -5,10 +7,11 @@
 #include "dating_experiences/model/ActiveDatingExperienceStates.h"
 #include "dating_experiences/model/DatingExperienceState.h"
 #include "dating_experiences/model/DatingExperienceUIState.h"
+#include "host/java/classes/MmpController.h"
 #include "tests/dating_experiences/ExperiencesTest.h"
 
 using namespace engine;
-using testing::AllOf, testing::ElementsAre, testing::IsEmpty;
+using testing::AllOf, testing::Contains, testing::ElementsAre, testing::IsEmpty;
 
 namespace {
 
@@ -85,6 +88,39 @@ TEST_F(Experiences, AWaitedCooldownGetsCheaperThenOpensForFreeAndStaysOpen) {
     openExperiences();
     EXPECT_TRUE(player.sees("RESUME"));
     EXPECT_TRUE(player.sees("CHAPTERS 1/2"));
+}
+
+TEST_F(Experiences, TheNextChapterAndAnIdleDateAreAnnouncedAndTheBannerOpensTheExperiences) {
+    start(experienced().withGems(50));
+    openExperiences();
+    player.tap("PLAY");
+    setUpAndStart();
+    readUntil("Chapter complete!", {"Hold it to your ear."});
+    player.tap("Wait");
+    player.until("CHAPTERS 1/2");
+    const auto banner = [this](std::initializer_list<const char*> texts) {
+        return [this, texts] {
+            return std::ranges::any_of(texts, [this](const char* text) { return player.sees(text); });
+        };
+    };
+
+    player.wait(12 * kHour);
+    player.until(banner({"Your date is ready to go on.", "The next part of your experience is open."}),
+                 "the banner of the open chapter");
+    player.wait(0.5);
+    screenshot("banner_experience_chapter");
+    player.wait(6);
+
+    player.wait(12 * kHour - 60);  // A day after the chapter ended.
+    player.until(banner({"Your date is still waiting for you.", "Don't leave your date hanging!"}),
+                 "the banner of the date left idle");
+    player.wait(0.5);
+    player.tap("openButton");
+    player.wait(1);
+    EXPECT_TRUE(player.sees("RESUME"));
+    const auto shown = java.get<host::java::MmpController>().events("NotificationShown");
+    EXPECT_THAT(shown, Contains(HasField("Name", "DatingExperienceConversation")));
+    EXPECT_THAT(shown, Contains(HasField("Name", "DatingExperienceInactivity")));
 }
 
 TEST_F(Experiences, EveryMilestoneWinsItsPostcardAndTheGiftPaysOnce) {

@@ -1,10 +1,12 @@
 #include "Base/content/Parameters.h"
+#include "Base/hud/footer/MainMenuFooter.h"
 #include "Base/server/QRSTime.h"
 #include "Base/server/RequestType.h"
 #include "Base/util/TimeHelpers.h"
 #include "engagement/daily_reward/DailyRewardController.h"
 #include "engagement/daily_reward/DailyRewardState.h"
 #include "engine/scene/MenuItem.h"
+#include "settings/purchases/UserPurchaseState.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Matchers.h"
 
@@ -110,6 +112,18 @@ TEST_F(DailyReward, TheShopsReward24HoursApartWhereTheCalendarIsNotForThePlayer)
     player.wait(1);
     EXPECT_TRUE(DailyRewardController::get().canCollectReward());
     EXPECT_EQ(DailyRewardController::get().getCurrentDay(), 2);
+}
+
+TEST_F(DailyReward, APayerIsToldOfACollectableRewardAndTheBannerOpensTheShop) {
+    start(returningPlayer().with([] { UserPurchaseState::get().totalMoneySpentGems = 20; }));
+    player.until("Your daily reward is ready");
+    player.wait(6);
+    EXPECT_TRUE(player.sees("Your daily reward is ready")) << "it waits to be closed or tapped";
+    screenshot("banner_daily_reward");
+    player.tap("openButton");
+    player.wait(1);
+    EXPECT_EQ(MainMenuFooter::get().getCurrentTab(), MainFooterTab::Shop);
+    player.scrollTo("dailyCollectButton");
 }
 
 class DailyRewardOnAShortPhone : public DailyReward {

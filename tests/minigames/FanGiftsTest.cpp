@@ -1,4 +1,5 @@
 #include "Base/hud/MenuOpenCause.h"
+#include "Base/hud/footer/MainMenuFooter.h"
 #include "minigames/fan_gifts/FanGiftsState.h"
 #include "shell/state/PlayerState.h"
 #include "store/rewards/RewardType.h"
@@ -62,6 +63,17 @@ TEST_F(FanGifts, LovePointsUnlockTheGameOnceTheThresholdIsReached) {
     EXPECT_THAT(sent(RequestType::FanGiftsStarted), SizeIs(1));
     EXPECT_EQ(FanGiftsState::get().lovePointsCollected, 100);
     EXPECT_TRUE(FanGiftsController::get().isFeatureUnlocked());
+}
+
+TEST_F(FanGifts, ReachingTheLovePointsAnnouncesAFreeGameThatTheBannerOpens) {
+    start(miniGamesPlayer().with([] { UIGameState::get().didFanGiftsAutomaticOpen = true; }));
+    FanGiftsController::get().onLovePointsCollected(100);
+    player.until("Your fans sent gifts!");
+    player.wait(0.5);
+    screenshot("banner_fan_gifts_unlocked");
+    player.tap("openButton");
+    player.until("FanGiftsEnterMenu");
+    EXPECT_EQ(MainMenuFooter::get().getCurrentTab(), MainFooterTab::Match);
 }
 
 TEST_F(FanGifts, TwoGemCardsAreClaimedOnceAndTheNextGameCostsGemsDuringTheCooldown) {

@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view kPopupName = "Instagram";
 
 const ValueMap& popupTexts() {
-    return valueMapForKey(SocialMediaController::getSocialMediaDict(SocialNetwork::Instagram), "textForPopup");
+    return valueMapForKey(SocialMediaController::getSocialMediaDict(SocialMediaNetwork::Instagram), "textForPopup");
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ void InstagramFollowUsPopup::setAppearance() {
 }
 
 void InstagramFollowUsPopup::followClicked() {
-    SocialMediaController::get().openHomepage(SocialNetwork::Instagram);
+    SocialMediaController::get().openHomepage(SocialMediaNetwork::Instagram);
     reportAnswer("FOLLOW US");
     exitMenu();
 }

@@ -27,11 +27,11 @@ const ValueMap& socialMedia() {
     return Parameters::get().getSection("socialMedia");
 }
 
-std::string likedKey(SocialNetwork network) {
+std::string likedKey(SocialMediaNetwork network) {
     return SocialMediaController::getSocialMediaNetworkAsString(network) + "Liked";
 }
 
-std::string showCountKey(SocialNetwork network) {
+std::string showCountKey(SocialMediaNetwork network) {
     return SocialMediaController::getSocialMediaNetworkAsString(network) + "ShowCount";
 }
 
@@ -49,7 +49,7 @@ void SocialMediaController::showPopups() {
 }
 
 void SocialMediaController::showInstagramFollowPopup() {
-    constexpr SocialNetwork kInstagram = SocialNetwork::Instagram;
+    constexpr SocialMediaNetwork kInstagram = SocialMediaNetwork::Instagram;
     Settings& settings = Settings::get();
     if (settings.getBool(likedKey(kInstagram)) || !shouldShowPopupForNetwork(kInstagram)) return;
     settings.setInt(showCountKey(kInstagram), settings.getInt(showCountKey(kInstagram)) + 1);
@@ -80,7 +80,7 @@ bool SocialMediaController::shouldShowSignInMenu() const {
     return chaptersRead() >= needed && !UIGameState::get().signInMenuSeen;
 }
 
-bool SocialMediaController::shouldShowPopupForNetwork(SocialNetwork network) const {
+bool SocialMediaController::shouldShowPopupForNetwork(SocialMediaNetwork network) const {
     const ValueVector& thresholds = valueVectorForKey(getSocialMediaDict(network), "likeUsChaptersRead");
     const int read = chaptersRead();
     int count = Settings::get().getInt(showCountKey(network));
@@ -101,11 +101,11 @@ bool SocialMediaController::shouldShowDiscordSettingsButton() const {
         valueMapForKey(getDiscordParameters(), "requirementsSettingsButton"));
 }
 
-std::string SocialMediaController::getSocialMediaNetworkAsString(SocialNetwork network) {
-    return network == SocialNetwork::Instagram ? "instagram" : "";
+std::string SocialMediaController::getSocialMediaNetworkAsString(SocialMediaNetwork network) {
+    return network == SocialMediaNetwork::Instagram ? "instagram" : "";
 }
 
-const ValueMap& SocialMediaController::getSocialMediaDict(SocialNetwork network) {
+const ValueMap& SocialMediaController::getSocialMediaDict(SocialMediaNetwork network) {
     return valueMapForKey(socialMedia(), getSocialMediaNetworkAsString(network));
 }
 
@@ -113,7 +113,7 @@ const ValueMap& SocialMediaController::getDiscordParameters() {
     return valueMapForKey(socialMedia(), "discord");
 }
 
-void SocialMediaController::openHomepage(SocialNetwork network) {
+void SocialMediaController::openHomepage(SocialMediaNetwork network) {
     Settings::get().setBool(likedKey(network), true);
     IosFunctions::openURL(stringReferenceForKey(getSocialMediaDict(network), "homepage"));
 }
@@ -129,7 +129,7 @@ void SocialMediaController::discordPopupShown() {
     AnalyticsController::popupShown("Discord");
 }
 
-void SocialMediaController::onSocialButtonClicked(SocialNetwork network, std::string_view name,
+void SocialMediaController::onSocialButtonClicked(SocialMediaNetwork network, std::string_view name,
                                                   std::string_view category, std::string_view placement) {
     AnalyticsController::buttonClicked(name, category, placement);
     openHomepage(network);

@@ -274,8 +274,8 @@ void SettingsMenu::termsOfServiceButtonClicked() {
 }
 
 void SettingsMenu::instagramFollowUsClicked() {
-    SocialMediaController::get().onSocialButtonClicked(SocialNetwork::Instagram, "Instagram Follow", "Social Media",
-                                                       "Settings");
+    SocialMediaController::get().onSocialButtonClicked(SocialMediaNetwork::Instagram, "Instagram Follow",
+                                                       "Social Media", "Settings");
 }
 
 void SettingsMenu::discordJoinClicked() {

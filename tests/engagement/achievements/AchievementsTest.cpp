@@ -93,6 +93,33 @@ TEST_F(Achievements, AHiddenOneGivesItsTraitWhichAnotherCountsAsCollected) {
     EXPECT_TRUE(player.sees("Daring"));
 }
 
+TEST_F(Achievements, TheSecondSwipeAnnouncesTheLevelAndTheBannerOpensTheList) {
+    start(holding({kOwen, kPriya, kJonas}));
+    pass();
+    EXPECT_FALSE(player.sees("Achievement reached!"));
+    pass();
+    player.until("Achievement reached!");
+    player.wait(0.5);
+    screenshot("banner_achievement_swipes");
+    EXPECT_THAT(java.get<host::java::MmpController>().events("NotificationShown"),
+                Contains(HasField("Name", "AchievementLevel1")));
+
+    player.tap("openButton");
+    player.until("AchievementsMenu");
+}
+
+TEST_F(Achievements, CollectingAHiddenOneAnnouncesItsTrait) {
+    start(returningPlayer().with([] { achievement(kPremiumRoad).currentCount = 1; }));
+    openList();
+    player.scrollTo("Collect");
+    player.tap("Collect");
+    collectTheGift();
+    player.until("New trait unlocked");
+    player.wait(0.5);
+    screenshot("banner_trait_unlocked");
+    EXPECT_TRUE(player.sees("Daring is now part of your profile.")) << player.describe();
+}
+
 TEST_F(Achievements, TheListPutsRegularOnesFirstTheClosestOnTopAndTheFinishedBelow) {
     start(returningPlayer().with([] {
         achievement(kMatches).currentCount = 3;  // Finished.
