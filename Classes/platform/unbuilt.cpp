@@ -44,7 +44,6 @@ std::string AppleSignInController::getUserId() {
 }
 void AppleSignInController::signOut() {}
 
-
 void GameCenterCommunicator::reportAchievement(std::string_view, float) {}
 
 SignInMenu* SignInMenu::create() {
