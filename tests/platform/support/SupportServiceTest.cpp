@@ -5,6 +5,7 @@
 #include "platform/support/SupportContext.h"
 #include "platform/support/SupportController.h"
 #include "platform/support/SupportService.h"
+#include "platform/support/jni/Environment.h"
 
 namespace {
 
@@ -188,6 +189,16 @@ TEST_F(Support, OpeningIsRefusedWithoutAConfigurationAnAddressOrAProvider) {
                                    testing::StartsWith("warning no field ID"), testing::_, testing::_, testing::_,
                                    testing::_, testing::_, testing::_, testing::_,
                                    "error provider failed to open the support screen", "error no platform provider"));
+}
+
+TEST(SupportControllerFront, WithoutAJavaVMThePlatformHasNothingToGive) {
+    EXPECT_EQ(corvane::core::jni::get_jvm(), nullptr);
+    EXPECT_EQ(corvane::core::jni::get_env(), nullptr);
+    const auto provider = createPlatformProvider();
+    EXPECT_EQ(provider->collectDeviceInfo().batteryPercent, -1);
+    bool reported = false;
+    EXPECT_FALSE(provider->open({}, {}, false, [&](bool) { reported = true; }));
+    EXPECT_FALSE(reported);
 }
 
 TEST(SupportControllerFront, WithoutAServiceEverythingIsOffButTheAddressRules) {
