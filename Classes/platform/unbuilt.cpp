@@ -1,18 +1,10 @@
 // What other features call here but is not built yet. Each body answers as if the feature were switched off.
 
-#include "platform/marketing/MarketingCreativesController.h"
 #include "platform/social/AppleSignInController.h"
 #include "platform/social/FacebookCommunicator.h"
 #include "platform/social/GameCenterCommunicator.h"
 #include "platform/social/GoogleSignInController.h"
 #include "platform/social/SignInMenu.h"
-
-bool MarketingCreativesController::creativeIsShowing() {
-    return false;
-}
-void MarketingCreativesController::importParameters() {}
-void MarketingCreativesController::addDLCIds(std::set<int>&) const {}
-void MarketingCreativesController::showPopupIfPossible() {}
 
 bool FacebookCommunicator::isOpen() {
     return false;

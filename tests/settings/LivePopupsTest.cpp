@@ -1,13 +1,8 @@
-#include "Base/content/GameProfile.h"
-#include "Base/content/Tables.h"
-#include "Base/util/JsonHelpers.h"
-#include "engine/core/Files.h"
 #include "host/java/classes/MmpController.h"
 #include "settings/live_popups/GenericLivePopupController.h"
 #include "settings/live_popups/GenericLivePopupUIState.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Matchers.h"
-#include "tests/support/Paths.h"
 
 using namespace engine;
 using testing::Contains;
@@ -36,10 +31,7 @@ protected:
     using GameTest::GameTest;
 
     void publish(ValueVector popups) {
-        ValueMap parameters =
-            orvautils::json::toValueMap(readFile(buildPath("content/pack/parameters.json")).value()).value();
-        parameters["genericLivePopups"] = std::move(popups);
-        server.offerContent("parameters", orvautils::json::fromValueMap(parameters));
+        publishParameters([&](ValueMap& parameters) { parameters["genericLivePopups"] = std::move(popups); });
     }
 
     /// Away long enough for the game to load anew when it comes back. A new day brings its tasks first.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "Base/util/JsonHelpers.h"
+#include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "tests/support/Paths.h"
 #include "tests/support/SceneTest.h"
@@ -21,6 +23,13 @@ void GameTest::start(SamplePlayer sample) {
 void GameTest::restart() {
     player.quit();
     start();
+}
+
+void GameTest::publishParameters(const std::function<void(engine::ValueMap& parameters)>& change) {
+    engine::ValueMap parameters =
+        orvautils::json::toValueMap(engine::readFile(buildPath("content/pack/parameters.json")).value()).value();
+    change(parameters);
+    server.offerContent("parameters", orvautils::json::fromValueMap(parameters));
 }
 
 void GameTest::screenshot(const std::string& name) const {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include <gmock/gmock.h>
 
+#include "engine/core/Value.h"
 #include "host/app/Player.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Printers.h"
@@ -37,6 +39,10 @@ protected:
     void start(SamplePlayer sample = newPlayer());
     /// Quits as a player would, and starts again with what the device and the server have kept.
     void restart();
+
+    /// Puts the shipped parameters, changed, on the server as a new version, which every later login fetches: the
+    /// way operators change the game without a new build.
+    void publishParameters(const std::function<void(engine::ValueMap& parameters)>& change);
 
     /// See `saveScreenshot`.
     void screenshot(const std::string& name) const;

@@ -19,7 +19,7 @@
 #include "platform/ads/AdController.h"
 #include "platform/bridge/DidomiController.h"
 #include "platform/bridge/TapResearchWrapper.h"
-#include "platform/marketing/MarketingCreativesController.h"
+#include "platform/creatives/MarketingCreativesController.h"
 #include "platform/notifications/NotificationHandler.h"
 #include "platform/sound/WwiseWrapper.h"
 #include "shell/app/GameApp.h"
@@ -65,7 +65,7 @@ void GameApp::loadingFailedCheck() {
 
 bool GameApp::isThirdPartyOrSystemOverlayShowing() const {
     return TapResearchWrapper::contentShowing || blockGLResume || AdController::isInterstitialShowing() ||
-           AdController::isRewardVideoShowing() || MarketingCreativesController::creativeIsShowing();
+           AdController::isRewardVideoShowing() || MarketingCreativesController::creativeIsShowing;
 }
 
 void GameApp::updateFanGiftsAndStory() {

@@ -22,7 +22,7 @@
 #include "platform/analytics/AppsFlyerController.h"
 #include "platform/bridge/DidomiController.h"
 #include "platform/bridge/IosFunctions.h"
-#include "platform/marketing/MarketingCreativesController.h"
+#include "platform/creatives/MarketingCreativesController.h"
 #include "platform/notifications/NotificationController.h"
 #include "platform/notifications/NotificationHandler.h"
 #include "platform/sound/WwiseWrapper.h"
@@ -150,7 +150,7 @@ void GameApp::reloadGame() {
         QRSManager::get().stop();
         ThreadController::get().wait();
         if (accountDeleted) return Loader::get().showAccountDeletedAlert();
-        if (MarketingCreativesController::creativeIsShowing()) return;
+        if (MarketingCreativesController::creativeIsShowing) return;
         LocalizationController::get().reloadLocalizationIfNeeded();
         Loader::get().load();
     });
