@@ -1,13 +1,9 @@
 // What other features call here but is not built yet. Each body answers as if the feature were switched off.
 
 #include "settings/contact/SupportEmailPopup.h"
-#include "settings/debug/DebugSettings.h"
+#include "settings/debug/DebugModifyNotePopup.h"
 #include "settings/profile/PlayerProfileController.h"
 
-DebugSettings& DebugSettings::get() {
-    static DebugSettings settings;
-    return settings;
-}
 DebugModifyNotePopup* DebugModifyNotePopup::create() {
     return nullptr;
 }

@@ -24,6 +24,7 @@
 #include "platform/support/EngineKeyValueStore.h"
 #include "platform/support/SupportController.h"
 #include "platform/support/jni/Environment.h"
+#include "settings/debug/DebugSettings.h"
 #include "settings/restore/RestoreSaveController.h"
 #include "shell/loading/Loader.h"
 #include "shell/state/SaveGameController.h"
@@ -66,6 +67,10 @@ std::unique_ptr<Application> engine::createApplication() {
 }
 
 GameApp::GameApp() = default;
+
+DebugSettings* DebugSettings::get() {
+    return GameApp::exists() ? GameApp::get().getDebugSettings() : nullptr;
+}
 
 GameApp::~GameApp() {
     if (!services_) return;

@@ -10,6 +10,7 @@
 #include "engine/scene/Application.h"
 #include "shell/state/GameStateOwner.h"
 
+struct DebugSettings;
 class GameScene;
 class LoadingScene;
 enum class MenuOpenCause;
@@ -65,6 +66,11 @@ public:
     bool openMenu(std::string_view name, MenuOpenCause cause);
 
     void setFirstConnectionTimestamp(double serverTime) { firstConnectionTimestamp_ = serverTime; }
+    /// Null unless a developer build or a test has made one.
+    DebugSettings* getDebugSettings() const { return debugSettings.get(); }
+
+    /// The developers' switches. Nothing in the game creates them.
+    std::unique_ptr<DebugSettings> debugSettings;
 
     /// From the start of the game until the next loading scene.
     bool gameStarted = false;

@@ -13,7 +13,9 @@
 #include "npcs/records/NPCProfile.h"
 #include "npcs/requests/QRSRegularStory.h"
 #include "npcs/state/NPCState.h"
+#include "settings/debug/DebugModifyNotePopup.h"
 #include "settings/debug/DebugSettings.h"
+#include "settings/debug/DebugSwitch.h"
 #include "settings/popups/SmallGenericPopup.h"
 #include "story/conversation/ConversationController.h"
 #include "story/conversation/ConversationState.h"
@@ -27,6 +29,19 @@ namespace {
 
 constexpr Color4B kRazzmatazz{227, 11, 92, 255};
 constexpr int kLongestId = 9;
+
+const DebugSwitch kNoteSaved{.flag = &DebugSettings::noteSavedShown,
+                             .firstState = true,
+                             .firstText = "Hide note saved",
+                             .secondText = "Show note saved",
+                             .label = "noteSavedLabel",
+                             .firstColor = kRazzmatazz};
+const DebugSwitch kNoteSatisfied{.flag = &DebugSettings::noteSatisfiedShown,
+                                 .firstState = true,
+                                 .firstText = "Hide note satisfied",
+                                 .secondText = "Show note satisfied",
+                                 .label = "noteSatisfiedLabel",
+                                 .firstColor = kRazzmatazz};
 
 bool isDigit(char32_t character) {
     return character >= '0' && character <= '9';
@@ -75,25 +90,19 @@ ConversationState* ConversationDebugMenu::getDate() {
 }
 
 void ConversationDebugMenu::refresh() {
-    const DebugSettings& settings = DebugSettings::get();
-    showSwitch("noteSavedLabel", settings.showNoteSaved, "Hide note saved", "Show note saved");
-    showSwitch("noteSatisfiedLabel", settings.showNoteSatisfied, "Hide note satisfied", "Show note satisfied");
+    kNoteSaved.show(*this);
+    kNoteSatisfied.show(*this);
     const int points = getDate() ? static_cast<int>(getDate()->datePoints) : npcState_ ? npcState_->lovePoints : 0;
     setLabel("lovePointsAmount", LocalizedText::createFromInteger(points + pendingChange_));
 }
 
-void ConversationDebugMenu::showSwitch(std::string_view label, bool on, std::string_view hide, std::string_view show) {
-    setLabel(label, on ? hide : show);
-    node<Label>(label).setTextColor(on ? kRazzmatazz : Color4B(colors::kWhite));
-}
-
 void ConversationDebugMenu::noteSavedClicked() {
-    DebugSettings::get().showNoteSaved ^= true;
+    kNoteSaved.flip();
     refresh();
 }
 
 void ConversationDebugMenu::noteSatisfiedClicked() {
-    DebugSettings::get().showNoteSatisfied ^= true;
+    kNoteSatisfied.flip();
     refresh();
 }
 

@@ -21,7 +21,6 @@ private:
     static ConversationState* getDate();
 
     void refresh();
-    void showSwitch(std::string_view label, bool on, std::string_view hide, std::string_view show);
     void noteSavedClicked();
     void noteSatisfiedClicked();
     void modifyNoteClicked();
