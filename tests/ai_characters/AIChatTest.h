@@ -11,6 +11,7 @@
 class AIChatTest : public AICharactersTest {
 protected:
     using Message = InworldMessageType;
+    using AICharactersTest::AICharactersTest;
 
     void SetUp() override {
         engine::ValueMap parameters =

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include "Base/animation/NodeHighlight.h"
+#include "Base/layout/QELLayer.h"
+
+/// Shown once, after the player has picked offered answers a few times: points at the chat's button where they can
+/// switch to typing, or tell the characters about themselves. Any touch closes it.
+class AICharactersConversationSteerReminder : public QELLayer {
+public:
+    /// `highlighted` may be null.
+    static AICharactersConversationSteerReminder* create(engine::Node* highlighted);
+    bool init(engine::Node* highlighted);
+
+    MenuType getType() const override { return MenuType::AICharactersConversationSteerReminder; }
+    ReturnButtonType getReturnButtonType() const override { return ReturnButtonType::None; }
+    void setHeaderState() override { setHeader(HeaderRightState::HideResources); }
+    void onEnter() override;
+    void onExit() override;
+    void onTouchEnded(const engine::Touch& touch) override;
+
+private:
+    std::optional<NodeHighlight> highlightedNode;
+    bool closing_ = false;
+};

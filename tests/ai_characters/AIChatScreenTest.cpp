@@ -1,0 +1,326 @@
+#include <algorithm>
+
+#include "Base/util/Encryption.h"
+#include "ai_characters/chat/AITextingMenu.h"
+#include "engine/scene/MenuItem.h"
+#include "host/java/classes/InappPurchaseManager.h"
+#include "tests/ai_characters/AIChatTest.h"
+
+using namespace engine;
+using testing::AllOf, testing::ElementsAre, testing::IsEmpty, testing::SizeIs;
+
+namespace {
+
+/// The chat with an AI character as the player sees it.
+class AIChatScreen : public AIChatTest {
+protected:
+    using AIChatTest::AIChatTest;
+
+    /// A returning player who has matched the character before and chose how to answer.
+    static SamplePlayer chattingWith(int characterId, AITextingResponseType type) {
+        return aiPlayer().with([characterId, type] {
+            aiState().createNPCState(characterId, 100);
+            aiState().remainingInteractionsCount = 20;
+            aiState().textingResponseType = type;
+        });
+    }
+
+    static AITextingMenu& screen() { return *characters().textingMenu; }
+    bool inputEnabled() { return player.node<MenuItem>("sendButton").isEnabled(); }
+
+    void openChat(int characterId) {
+        characters().startConversation(characterId);
+        untilChatting();
+        player.wait(1);
+    }
+
+    /// Types into the box and sends it, as a finger would.
+    void typeAndSend(std::string_view text) {
+        player.tap("Write a message");
+        player.type(text);
+        player.tap("sendButton");
+    }
+
+    /// Until every text of the character has appeared and the input takes the next message.
+    void untilAnswered() {
+        player.until([] { return !characters().isInteractionInProgress() && screen().areAllAIMessagesProcessed(); },
+                     "the answer to appear");
+        player.wait(1);
+    }
+
+    /// Where a text first shows on screen, from the top; -1 when it does not.
+    int rowOf(const std::string& text) {
+        const std::vector<std::string> shown = player.texts();
+        const auto found = std::ranges::find(shown, text);
+        return found == shown.end() ? -1 : static_cast<int>(found - shown.begin());
+    }
+};
+
+TEST_F(AIChatScreen, TheFirstChatOpensOnTheFirstMessageAndAsksOnceHowToAnswer) {
+    start(aiPlayer());
+    characters().openAIMatchTab();
+    player.tap("Juno Avery");
+    player.tap("swipeRightBtn");
+    player.tap("Chat now");
+    player.until("How do you like to answer?");
+    player.wait(1);
+    EXPECT_TRUE(player.sees(profile(kJuno).firstMessage));
+    EXPECT_TRUE(screen().isInputDisabledFor(AITextingInputDisableReason::ResponseTypeNotChosen));
+    screenshot("ai_chat_answer_type");
+
+    player.tap("I'll type");
+    player.until("You can change it any time");
+    EXPECT_THAT(relay().received(Message::PlayerProfileUpdated), ElementsAre(HasField("textingResponseType", 1)));
+    player.wait(1);
+    screenshot("ai_chat_answer_type_pointer");
+
+    player.tap("AICharactersAnswerTypeMenu");
+    player.untilGone("AICharactersAnswerTypeMenu");
+    EXPECT_TRUE(player.sees("profileDetailsButton"));
+    EXPECT_TRUE(inputEnabled());
+    screenshot("ai_chat_empty");
+
+    // With a way to answer saved, the question is not asked again.
+    characters().stopConversation();
+    openChat(kJuno);
+    player.wait(3);
+    EXPECT_FALSE(player.sees("How do you like to answer?"));
+}
+
+TEST_F(AIChatScreen, AHiIsAnsweredInOrderAndTheInputWaitsForTheLastBubble) {
+    start(chattingWith(kJuno, AITextingResponseType::Typing));
+    openChat(kJuno);
+    relay().replyDelay = 1;
+
+    typeAndSend("Hi");
+    EXPECT_THAT(relay().received(Message::Text), ElementsAre(HasField("playerMessage", "SGk=")));
+    EXPECT_FALSE(inputEnabled());
+    player.until([] { return !characters().isInteractionInProgress(); }, "the relay to end the exchange");
+    // The character's last text is still on its way in.
+    EXPECT_FALSE(screen().areAllAIMessagesProcessed());
+    EXPECT_FALSE(inputEnabled());
+    untilAnswered();
+    EXPECT_TRUE(inputEnabled());
+
+    const std::vector<std::string> answers = relayHistory(kJuno).at(0).aiMessages;
+    ASSERT_THAT(answers, SizeIs(2));
+    EXPECT_LT(rowOf("Hi"), rowOf(answers[0]));
+    EXPECT_LT(rowOf(answers[0]), rowOf(answers[1]));
+    EXPECT_EQ(aiState().remainingInteractionsCount, 19);
+    EXPECT_TRUE(player.sees("Write a message"));  // The box is empty again.
+    screenshot("ai_chat_answered");
+
+    restart();
+    openChat(kJuno);
+    EXPECT_GE(rowOf(answers[1]), 0);  // The history survives a restart.
+}
+
+TEST_F(AIChatScreen, InChoiceModeTwoOfferedAnswersShowAndATapSendsItsText) {
+    start(chattingWith(kKai, AITextingResponseType::Choice));
+    openChat(kKai);
+    ASSERT_THAT(relay().received(Message::PlayerChoices), SizeIs(1));
+    const std::vector<std::string> choices = characters().getPlayerChoicesForActiveCharacter();
+    ASSERT_GE(choices.size(), 2u);
+    EXPECT_TRUE(player.sees(choices[0]));
+    EXPECT_TRUE(player.sees(choices[1]));
+    screenshot("ai_chat_choices");
+
+    player.tap(choices[1]);
+    player.until([this] { return !relay().received(Message::Text).empty(); }, "the answer to leave");
+    EXPECT_THAT(relay().received(Message::Text),
+                ElementsAre(HasField("playerMessage", orvautils::encryption::base64Encode(choices[1]))));
+    untilAnswered();
+    EXPECT_GE(rowOf(choices[1]), 0);
+    EXPECT_EQ(UIGameState::get().aiConversationSteerChoicesCounter, 1);
+}
+
+TEST_F(AIChatScreen, WithoutMessagesLeftOneOfferShowsAndABuyLetsThePlayerGoOn) {
+    start(chattingWith(kJuno, AITextingResponseType::Typing).with([] { aiState().remainingInteractionsCount = 1; }));
+    openChat(kJuno);
+    typeAndSend("Hi");
+    untilAnswered();
+    player.until("Out of messages");
+    EXPECT_EQ(player.count("Out of messages"), 1);
+    EXPECT_TRUE(screen().isInputDisabledFor(AITextingInputDisableReason::OutOfInteractions));
+    EXPECT_FALSE(inputEnabled());
+    screenshot("ai_chat_offer");
+
+    auto& store = java.get<host::java::InappPurchaseManager>();
+    store.silent = true;
+    player.tap("buyButton_0");
+    store.finish("ai_messages_20");
+    player.untilGone("Out of messages");
+    EXPECT_EQ(aiState().remainingInteractionsCount, 20);
+    EXPECT_TRUE(inputEnabled());
+    typeAndSend("Tell me about the stars");
+    untilAnswered();
+    EXPECT_EQ(aiState().remainingInteractionsCount, 19);
+}
+
+TEST_F(AIChatScreen, ALostRelayIsSaidAndAfterItComesBackNothingShowsTwice) {
+    start(chattingWith(kJuno, AITextingResponseType::Typing));
+    openChat(kJuno);
+    relay().dropOn(Message::Text);
+    server.refuseRelayConnections(true);
+    typeAndSend("Hi");
+    player.until("Connection lost. Please wait until it is reestablished.");
+    player.wait(1);
+    EXPECT_FALSE(inputEnabled());
+    EXPECT_TRUE(player.sees("loadingFront"));
+    screenshot("ai_chat_connection_lost");
+
+    relay().answerNormally(Message::Text);
+    server.refuseRelayConnections(false);
+    untilAnswered();
+    player.untilGone("Connection lost. Please wait until it is reestablished.");
+    EXPECT_THAT(relay().received(Message::PreviousInteractions), SizeIs(1));
+    ASSERT_THAT(relayHistory(kJuno), SizeIs(1));
+    for (const std::string& answer : relayHistory(kJuno)[0].aiMessages) EXPECT_EQ(player.count(answer), 1);
+    EXPECT_EQ(player.count("Hi"), 1);
+    EXPECT_TRUE(inputEnabled());
+}
+
+TEST_F(AIChatScreen, WhenReconnectingGivesUpThePlayerIsToldToComeBack) {
+    start(chattingWith(kJuno, AITextingResponseType::Typing));
+    openChat(kJuno);
+    server.refuseRelayConnections(true);
+    server.dropRelaySockets();
+    player.until("Connection lost. Please enter chat again to reestablish.");
+    player.wait(1);
+    EXPECT_FALSE(player.sees("loadingFront"));
+    EXPECT_FALSE(inputEnabled());
+    screenshot("ai_chat_gave_up");
+}
+
+TEST_F(AIChatScreen, StartingOverShowsOnlyTheFirstMessage) {
+    start(chattingWith(kJuno, AITextingResponseType::Typing));
+    openChat(kJuno);
+    typeAndSend("Hi");
+    untilAnswered();
+    const std::string answer = relayHistory(kJuno).at(0).aiMessages.back();
+    characters().stopConversation();
+    characters().unmatchCharacter(kJuno);
+    const int budget = aiState().remainingInteractionsCount;
+
+    characters().matchAndResetProgress(kJuno);
+    untilChatting();
+    player.wait(2);
+    EXPECT_TRUE(player.sees(profile(kJuno).firstMessage));
+    EXPECT_FALSE(player.sees(answer));
+    EXPECT_FALSE(player.sees("Hi"));
+    EXPECT_EQ(aiState().remainingInteractionsCount, budget);
+}
+
+TEST_F(AIChatScreen, TheProfileButtonOpensWhatTheCharactersKnowOfThePlayer) {
+    start(chattingWith(kJuno, AITextingResponseType::Typing));
+    openChat(kJuno);
+    player.tap("profileDetailsButton");
+    player.until("About you");
+    player.wait(1);
+    screenshot("ai_player_profile");
+
+    player.tap("responseTypeToggle");
+    player.tap("Save");
+    player.untilGone("About you");
+    EXPECT_EQ(aiState().textingResponseType, AITextingResponseType::Choice);
+    EXPECT_THAT(relay().received(Message::PlayerProfileUpdated), ElementsAre(HasField("textingResponseType", 0)));
+    player.until([] { return !characters().getPlayerChoicesForActiveCharacter().empty(); }, "offered answers");
+}
+
+/// Ten messages with each sample character, to read in the screenshots.
+TEST_F(AIChatScreen, TenMessagesWithEachCharacterReadLikeAChat) {
+    const std::vector<std::pair<int, std::vector<std::string>>> chats = {
+        {kJuno,
+         {"Hi Juno!", "Not much, just got home from work", "What do you see through the telescope?",
+          "That sounds amazing", "I love pasta too", "What's your favourite film?", "Ha, I've never seen it",
+          "Do you like music?", "Are you free this weekend?", "Good night, Juno"}},
+        {kKai,
+         {"Hey Kai", "Pretty good, thanks! How were the waves?", "I've never tried surfing", "Would you teach me?",
+          "Do you play guitar every day?", "What kind of music do you like?", "I like the beach at sunset",
+          "What do you do in winter?", "That's so cool", "Talk tomorrow?"}},
+        {kAISam,
+         {"Hi Sam", "Do you remember me?", "The usual, please", "How is the bakery?", "Do you still get up at four?",
+          "What's your favourite thing to bake?", "I missed you", "Do you like coffee?", "What do you do for fun?",
+          "See you soon"}}};
+    start(aiPlayer().with([] {
+        for (int id : {kJuno, kKai, kAISam}) aiState().createNPCState(id, 100);
+        aiState().remainingInteractionsCount = 40;
+        aiState().textingResponseType = AITextingResponseType::Typing;
+    }));
+    for (const auto& [characterId, lines] : chats) {
+        openChat(characterId);
+        for (const std::string& line : lines) {
+            typeAndSend(line);
+            untilAnswered();
+        }
+        const auto& history = relayHistory(characterId);
+        ASSERT_THAT(history, SizeIs(10));
+        for (const auto& exchange : history) EXPECT_FALSE(exchange.aiMessages.empty());
+        screenshot("ai_chat_ten_" + std::to_string(characterId));
+        player.drag({0.5f, 0.3f}, {0.5f, 0.8f});
+        player.wait(1);
+        screenshot("ai_chat_ten_" + std::to_string(characterId) + "_earlier");
+        characters().stopConversation();
+    }
+}
+
+class AIChatScreenOnAShortPhone : public AIChatScreen {
+protected:
+    AIChatScreenOnAShortPhone() : AIChatScreen(Size(750, 1334)) {}
+};
+
+TEST_F(AIChatScreenOnAShortPhone, TheChatItsOverlaysAndTheProfileFit) {
+    start(aiPlayer().with([] {
+        aiState().createNPCState(kKai, 100);
+        aiState().remainingInteractionsCount = 1;
+    }));
+    characters().startConversation(kKai);
+    player.until("How do you like to answer?");
+    player.wait(1);
+    screenshot("ai_chat_answer_type_short");
+    player.tap("Suggest answers");
+    player.until("You can change it any time");
+    player.wait(1);
+    screenshot("ai_chat_answer_type_pointer_short");
+    player.tap("AICharactersAnswerTypeMenu");
+    player.untilGone("AICharactersAnswerTypeMenu");
+    player.until([] { return characters().getPlayerChoicesForActiveCharacter().size() >= 2; }, "offered answers");
+    player.wait(1);
+    screenshot("ai_chat_choices_short");
+
+    player.tap(characters().getPlayerChoicesForActiveCharacter()[0]);
+    player.until("Out of messages");
+    player.wait(1);
+    screenshot("ai_chat_offer_short");
+    player.tap("profileDetailsButton");
+    player.until("About you");
+    player.wait(1);
+    screenshot("ai_player_profile_short");
+}
+
+TEST_F(AIChatScreen, TheLoadingScreenShowsTheCharacterWhileTheRelayAnswers) {
+    start(chattingWith(kKai, AITextingResponseType::Typing));
+    relay().refuse(Message::SessionInit);
+    characters().startConversation(kKai);
+    player.until("AICharactersLoadingMenu");
+    player.wait(1);
+    EXPECT_TRUE(player.sees("Kai Moreno"));
+    screenshot("ai_chat_loading");
+    relay().answerNormally(Message::SessionInit);
+}
+
+TEST_F(AIChatScreen, AfterEnoughPicksTheReminderPointsAtTheProfileButtonOnce) {
+    start(chattingWith(kKai, AITextingResponseType::Choice).with([] {
+        UIGameState::get().aiConversationSteerChoicesCounter = 5;
+    }));
+    openChat(kKai);
+    player.until("Say it your way");
+    player.wait(1);
+    screenshot("ai_chat_steer_reminder");
+    player.tap("AICharactersConversationSteerReminder");
+    player.untilGone("AICharactersConversationSteerReminder");
+    EXPECT_TRUE(UIGameState::get().aiConversationSteerReminderShown);
+    EXPECT_TRUE(player.sees("profileDetailsButton"));
+}
+
+}  // namespace
