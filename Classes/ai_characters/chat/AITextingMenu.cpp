@@ -9,7 +9,6 @@
 #include "Base/touch/ScrollableLayer.h"
 #include "ai_characters/characters/AICharactersController.h"
 #include "ai_characters/chat/AICharactersAnswerTypeMenu.h"
-#include "ai_characters/chat/AITextingInteractionsBubble.h"
 #include "ai_characters/offer/AIInteractionsOfferPopup.h"
 #include "ai_characters/state/AICharactersProfile.h"
 #include "engagement/campaigns/EngagementCampaignsController.h"
@@ -17,10 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/text/EditBox.h"
-#include "shell/content/ContentController.h"
 #include "story/engine/profiles/DialogueOption.h"
-#include "story/scene/choices/ChoiceMenu.h"
-#include "texting/bubbles/TextingBubble.h"
 #include "texting/thread/BubbleStack.h"
 
 using namespace engine;
@@ -56,7 +52,7 @@ bool AITextingMenu::init(const AICharactersProfile* profile) {
 
 void AITextingMenu::setAppearance() {
     buildBubbleList();
-    addSeasonalBackground();
+    ThreadSpace::addSeasonalBackground(node("seasonalBackgroundPlaceholder"));
     node("hintBackground").setVisible(false);
     const AICharactersController& characters = AICharactersController::get();
     node<Sprite>("hintIcon").setTexture(characters.lowInteractionsHintIconName);
@@ -75,21 +71,9 @@ void AITextingMenu::setAppearance() {
     updateInputRelatedVisibilityAndPositions();
 }
 
-void AITextingMenu::addSeasonalBackground() {
-    const int decorationsId = ContentController::get().getActiveSeasonalDecorationsId();
-    if (decorationsId <= 0) return;
-    Sprite* picture = Sprite::create(std::to_string(decorationsId) + "_texting_menu_background.webp");
-    if (!picture) return;
-
-    Node& holder = node("seasonalBackgroundPlaceholder");
-    picture->setScale(ipadRetinaScaleFactor);
-    picture->setPosition(holder.getContentSize().center());
-    holder.addChild(picture);
-}
-
 void AITextingMenu::onEnter() {
     QELLayer::onEnter();
-    refreshScrollableArea();
+    space_.refreshScrollableArea(*this);
 }
 
 void AITextingMenu::setHeaderState() {

@@ -13,6 +13,7 @@
 #include "Base/localization/LocalizedText.h"
 #include "ai_characters/state/AITextingResponseType.h"
 #include "texting/thread/ThreadScroller.h"
+#include "texting/thread/ThreadSpace.h"
 #include "texting/thread/TypingSpeed.h"
 
 class AICharactersProfile;
@@ -107,7 +108,6 @@ public:
 private:
     // The flow
     void setAppearance();
-    void addSeasonalBackground();
     void addObservers();
     void showAnswerTypeMenu();
     void updateTextingInputEnableState();
@@ -129,7 +129,6 @@ private:
 
     // The thread
     void buildBubbleList();
-    void refreshScrollableArea();
     void createAITextBubble(const std::string& text);
     void createAndAnimatePlayerMessage(const std::string& text);
     void animateTextingBubble(Line& line, Callback callback, bool isNew);
@@ -166,7 +165,7 @@ private:
     const AICharactersProfile* profile_ = nullptr;
 
     // The thread. The bubbles belong to "bubbleSpace".
-    engine::ClippingRectangleNode* bubbleClip_ = nullptr;
+    ThreadSpace space_;
     ScrollableLayer* scrollLayer_ = nullptr;
     std::unique_ptr<BubbleStack> bubbles_;
     std::optional<ThreadScroller> scroller_;

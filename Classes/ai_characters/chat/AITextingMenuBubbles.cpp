@@ -5,8 +5,6 @@
 #include <ranges>
 
 #include "Base/animation/AnimationController.h"
-#include "Base/hud/header/HudHeader.h"
-#include "Base/nodes/NodeTree.h"
 #include "Base/touch/ScrollableLayer.h"
 #include "Base/util/StringHelpers.h"
 #include "ai_characters/characters/AICharactersController.h"
@@ -14,7 +12,6 @@
 #include "ai_characters/chat/AITextingMenu.h"
 #include "ai_characters/state/AICharactersNPCState.h"
 #include "ai_characters/state/AICharactersProfile.h"
-#include "engine/render/ClippingRectangleNode.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/text/EditBox.h"
@@ -37,30 +34,13 @@ constexpr float kTailHandOver = 0.1f;
 }  // namespace
 
 void AITextingMenu::buildBubbleList() {
-    scrollLayer_ = ScrollableLayer::create(ScrollDirection::Vertical);
-    scrollLayer_->setTouchEnabled(false);
-    scrollLayer_->setContentSize(getContentSize());
-    bubbleClip_ = ClippingRectangleNode::create();
-    node("textingSpace").addChild(bubbleClip_);
-    bubbleClip_->addChild(scrollLayer_);
-
-    Node& bubbleNode = node("bubbleSpace");
-    changeNodeParent(*bubbleNode.getParent(), *scrollLayer_);
-    bubbles_ = std::make_unique<BubbleStack>(bubbleNode, *scrollLayer_);
+    space_ = ThreadSpace::build(*this);
+    scrollLayer_ = space_.scrollLayer;
+    bubbles_ = std::make_unique<BubbleStack>(node("bubbleSpace"), *scrollLayer_);
     scroller_.emplace(*scrollLayer_, node<MenuItem>("downButton"));
     scroller_->resetDownButton();
-    refreshScrollableArea();
+    space_.refreshScrollableArea(*this);
     bubbles_->arrange();
-}
-
-void AITextingMenu::refreshScrollableArea() {
-    const float y = scrollLayer_->getPositionY();
-    const Size header{0, HudHeader::get().getCurrentHeaderHeight()};
-    const Size area = Director::get().getWinSize() - header;
-    scrollLayer_->setScrollableArea(area);
-    scrollLayer_->scrollToPosition(0, y, 0, /*center=*/false, /*clamp=*/false);
-    // A bubble that scrolls up goes out of sight below the header's avatar, rather than behind it.
-    bubbleClip_->setClippingRegion({bubbleClip_->convertToNodeSpace(convertToWorldSpace(Vec2{})), area});
 }
 
 // Typing

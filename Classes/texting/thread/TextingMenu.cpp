@@ -5,18 +5,14 @@
 #include "Base/content/Parameters.h"
 #include "Base/hud/HudLayer.h"
 #include "Base/hud/header/HudHeader.h"
-#include "Base/nodes/NodeTree.h"
 #include "Base/saving/FieldList.h"
 #include "Base/scene/GameScene.h"
 #include "Base/touch/ScrollableLayer.h"
 #include "Base/touch/TouchTests.h"
 #include "engine/actions/Actions.h"
-#include "engine/render/ClippingRectangleNode.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/MenuItem.h"
 #include "npcs/state/NPCState.h"
-#include "shell/content/ContentController.h"
 #include "store/frenzy/FrenzyOfferController.h"
 #include "story/dating/StoryReadingController.h"
 #include "story/engine/StoryEngine.h"
@@ -76,16 +72,9 @@ bool TextingMenu::init() {
 }
 
 void TextingMenu::setAppearance() {
-    scrollLayer_ = ScrollableLayer::create(ScrollDirection::Vertical);
-    scrollLayer_->setTouchEnabled(false);
-    scrollLayer_->setContentSize(getContentSize());
-    bubbleClip_ = ClippingRectangleNode::create();
-    node("textingSpace").addChild(bubbleClip_);
-    bubbleClip_->addChild(scrollLayer_);
-
-    Node& bubbleNode = node("bubbleSpace");
-    changeNodeParent(*bubbleNode.getParent(), *scrollLayer_);
-    bubbles_ = std::make_unique<BubbleStack>(bubbleNode, *scrollLayer_);
+    space_ = ThreadSpace::build(*this);
+    scrollLayer_ = space_.scrollLayer;
+    bubbles_ = std::make_unique<BubbleStack>(node("bubbleSpace"), *scrollLayer_);
     scroller_.emplace(*scrollLayer_, node<MenuItem>("downButton"));
     scroller_->setOnScrolledDown([this] { updateMediaBubbles(); });
 
@@ -97,15 +86,7 @@ void TextingMenu::setAppearance() {
 }
 
 void TextingMenu::addSeasonalBackground() {
-    const int decorationsId = ContentController::get().getActiveSeasonalDecorationsId();
-    if (decorationsId <= 0) return;
-    Sprite* picture = Sprite::create(std::to_string(decorationsId) + "_texting_menu_background.webp");
-    if (!picture) return;
-
-    Node& holder = node("seasonalBackgroundPlaceholder");
-    picture->setScale(ipadRetinaScaleFactor);
-    picture->setPosition(holder.getContentSize().center());
-    holder.addChild(picture);
+    ThreadSpace::addSeasonalBackground(node("seasonalBackgroundPlaceholder"));
 }
 
 void TextingMenu::addObservers() {
@@ -115,15 +96,7 @@ void TextingMenu::addObservers() {
 }
 
 void TextingMenu::refreshScrollableArea() {
-    // A thread that is shorter than the area stays at the bottom, where the layer would push it to the top.
-    const float y = scrollLayer_->getPositionY();
-    const Size header{0, HudHeader::get().getCurrentHeaderHeight()};
-    const Size area = Director::get().getWinSize() - header;
-    scrollLayer_->setScrollableArea(area);
-    scrollLayer_->scrollToPosition(0, y, 0, /*center=*/false, /*clamp=*/false);
-    // The header's avatar hangs below its band: a bubble that scrolls up goes out of sight at the avatar's foot, where
-    // it would pass behind it.
-    bubbleClip_->setClippingRegion({bubbleClip_->convertToNodeSpace(convertToWorldSpace(Vec2{})), area});
+    space_.refreshScrollableArea(*this);
 }
 
 void TextingMenu::onEnter() {

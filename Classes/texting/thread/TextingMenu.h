@@ -8,6 +8,7 @@
 
 #include "story/scene/ConversationMenu.h"
 #include "texting/thread/ThreadScroller.h"
+#include "texting/thread/ThreadSpace.h"
 #include "texting/thread/TypingSpeed.h"
 
 class BubbleStack;
@@ -181,7 +182,7 @@ private:
     const EmojiChoice* showOldMessage(StoryInstructionProfile& message);
 
     // The thread. The bubbles belong to the scene's tree.
-    engine::ClippingRectangleNode* bubbleClip_ = nullptr;
+    ThreadSpace space_;
     ScrollableLayer* scrollLayer_ = nullptr;
     std::unique_ptr<BubbleStack> bubbles_;
     std::vector<TextingMediaBubble*> mediaBubbles_;

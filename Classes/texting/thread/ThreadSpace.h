@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Forward.h"
+
+class QELLayer;
+class ScrollableLayer;
+
+/// The space in which a thread's bubbles scroll, as every thread screen builds it from its layout: the layout's
+/// "bubbleSpace" and its holder move into a vertical scroll layer, clipped below the header, inside "textingSpace".
+/// The screen hands the layer its touches; the bubbles are stacked by a BubbleStack on "bubbleSpace".
+struct ThreadSpace {
+    /// The screen's layout must hold "textingSpace" and "bubbleSpace".
+    static ThreadSpace build(QELLayer& screen);
+    /// Puts the season's picture, if one runs, in the middle of the holder.
+    static void addSeasonalBackground(engine::Node& holder);
+
+    /// The area below the header, for when the header may have changed. The thread keeps its place.
+    void refreshScrollableArea(const QELLayer& screen) const;
+
+    engine::ClippingRectangleNode* clip = nullptr;
+    ScrollableLayer* scrollLayer = nullptr;
+};
