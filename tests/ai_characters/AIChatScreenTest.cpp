@@ -5,6 +5,7 @@
 #include "engine/scene/MenuItem.h"
 #include "host/java/classes/InappPurchaseManager.h"
 #include "tests/ai_characters/AIChatTest.h"
+#include "texting/bubbles/TextingPlayerBubble.h"
 
 using namespace engine;
 using testing::AllOf, testing::ElementsAre, testing::IsEmpty, testing::SizeIs;
@@ -192,6 +193,39 @@ TEST_F(AIChatScreen, WhenReconnectingGivesUpThePlayerIsToldToComeBack) {
     screenshot("ai_chat_gave_up");
 }
 
+TEST_F(AIChatScreen, AnswersAskedForBeforeADropAreAskedForAgainOnceTheRelayIsBack) {
+    start(chattingWith(kKai, AITextingResponseType::Choice));
+    relay().refuse(Message::PlayerChoices);
+    openChat(kKai);
+    EXPECT_TRUE(screen().isInputDisabledFor(AITextingInputDisableReason::WaitingForChoices));
+
+    relay().answerNormally(Message::PlayerChoices);
+    server.dropRelaySockets();
+    player.until([] { return characters().getPlayerChoicesForActiveCharacter().size() >= 2; }, "offered answers");
+    player.wait(1);
+    EXPECT_FALSE(screen().isInputDisabledFor(AITextingInputDisableReason::WaitingForChoices));
+    EXPECT_TRUE(player.sees(characters().getPlayerChoicesForActiveCharacter()[0]));
+}
+
+TEST_F(AIChatScreen, AnExchangeThatTheCharacterOpenedHasNoBubbleOfThePlayers) {
+    start(chattingWith(kJuno, AITextingResponseType::Typing).with([] {
+        AICharactersNPCState& juno = *aiState().getMatchedNPCState(kJuno);
+        juno.finishedInteractionsCount = 2;
+        AICharactersInteraction opened, answered;
+        opened.aiMessages = {"Are you still up?"};
+        answered.playerMessage = "I am!";
+        answered.aiMessages = {"Good, me too."};
+        juno.loadedInteractions = {opened, answered};
+    }));
+    openChat(kJuno);
+    EXPECT_LT(rowOf("Are you still up?"), rowOf("I am!"));
+    int playerBubbles = 0;
+    for (Node* child : player.node("bubbleSpace").getChildren()) {
+        playerBubbles += dynamic_cast<TextingPlayerBubble*>(child) != nullptr;
+    }
+    EXPECT_EQ(playerBubbles, 1);
+}
+
 TEST_F(AIChatScreen, StartingOverShowsOnlyTheFirstMessage) {
     start(chattingWith(kJuno, AITextingResponseType::Typing));
     openChat(kJuno);
@@ -274,7 +308,13 @@ TEST_F(AIChatScreenOnAShortPhone, TheChatItsOverlaysAndTheProfileFit) {
         aiState().createNPCState(kKai, 100);
         aiState().remainingInteractionsCount = 1;
     }));
+    relay().refuse(Message::SessionInit);
     characters().startConversation(kKai);
+    player.until("AICharactersLoadingMenu");
+    player.wait(1);
+    screenshot("ai_chat_loading_short");
+    relay().answerNormally(Message::SessionInit);
+    server.dropRelaySockets();
     player.until("How do you like to answer?");
     player.wait(1);
     screenshot("ai_chat_answer_type_short");
@@ -296,6 +336,24 @@ TEST_F(AIChatScreenOnAShortPhone, TheChatItsOverlaysAndTheProfileFit) {
     player.until("About you");
     player.wait(1);
     screenshot("ai_player_profile_short");
+}
+
+TEST_F(AIChatScreenOnAShortPhone, TheReminderAndTheConnectionNoticeFit) {
+    start(chattingWith(kKai, AITextingResponseType::Choice).with([] {
+        UIGameState::get().aiConversationSteerChoicesCounter = 5;
+    }));
+    openChat(kKai);
+    player.until("Say it your way");
+    player.wait(1);
+    screenshot("ai_chat_steer_reminder_short");
+    player.tap("AICharactersConversationSteerReminder");
+    player.untilGone("AICharactersConversationSteerReminder");
+
+    server.refuseRelayConnections(true);
+    server.dropRelaySockets();
+    player.until("Connection lost. Please wait until it is reestablished.");
+    player.wait(1);
+    screenshot("ai_chat_connection_lost_short");
 }
 
 TEST_F(AIChatScreen, TheLoadingScreenShowsTheCharacterWhileTheRelayAnswers) {

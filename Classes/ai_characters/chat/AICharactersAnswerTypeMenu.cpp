@@ -26,6 +26,7 @@ Handler AICharactersAnswerTypeMenu::getHandleForSelector(std::string_view name) 
 
 void AICharactersAnswerTypeMenu::onEnter() {
     QELLayer::onEnter();
+    scheduleUpdate();
     AnalyticsController::popupShown("AIResponseType");
 }
 
@@ -50,7 +51,11 @@ void AICharactersAnswerTypeMenu::answer(AITextingResponseType type) {
 
     node("screen_%d", currentStep).setVisible(false);
     node("screen_%d", ++currentStep).setVisible(true);
-    if (highlightedNode) highlightedNode->lift(rootNode(), &node("selectedCircle"));
+    if (highlightedNode) highlightedNode->lift(rootNode(), node("selectedCircle"));
+}
+
+void AICharactersAnswerTypeMenu::update(float) {
+    if (highlightedNode) highlightedNode->follow(node("selectedCircle"));
 }
 
 void AICharactersAnswerTypeMenu::onTouchEnded(const Touch&) {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "Base/animation/NodeHighlight.h"
 #include "Base/layout/QELLayer.h"
+#include "ai_characters/chat/HighlightedButton.h"
 
 enum class AITextingResponseType;
 
@@ -22,6 +22,7 @@ public:
     void onEnter() override;
     void onExit() override;
     void onTouchEnded(const engine::Touch& touch) override;
+    void update(float dt) override;
 
 private:
     void typingButtonClicked();
@@ -29,6 +30,6 @@ private:
     void answer(AITextingResponseType type);
 
     int currentStep = 0;
-    std::optional<NodeHighlight> highlightedNode;
+    std::optional<HighlightedButton> highlightedNode;
     Callback done_;
 };

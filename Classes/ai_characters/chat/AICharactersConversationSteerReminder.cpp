@@ -20,16 +20,19 @@ bool AICharactersConversationSteerReminder::init(Node* highlighted) {
     backKeyAction = BackKeyAction::Ignore;
     if (highlighted && highlighted->getParent()) {
         highlightedNode.emplace(*highlighted);
-        highlightedNode->lift(rootNode(), &node("selectedCircle"));
+        highlightedNode->lift(rootNode(), node("selectedCircle"));
     }
     return true;
 }
 
 void AICharactersConversationSteerReminder::onEnter() {
     QELLayer::onEnter();
-    // The ring follows the button to where the chat has it now.
-    if (highlightedNode) NodeHighlight::centreOn(node("selectedCircle"), highlightedNode->getNode());
+    scheduleUpdate();
     AnalyticsController::tutorialStarted(kTutorialName);
+}
+
+void AICharactersConversationSteerReminder::update(float) {
+    if (highlightedNode) highlightedNode->follow(node("selectedCircle"));
 }
 
 void AICharactersConversationSteerReminder::onExit() {

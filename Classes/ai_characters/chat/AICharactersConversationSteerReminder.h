@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "Base/animation/NodeHighlight.h"
 #include "Base/layout/QELLayer.h"
+#include "ai_characters/chat/HighlightedButton.h"
 
 /// Shown once, after the player has picked offered answers a few times: points at the chat's button where they can
 /// switch to typing, or tell the characters about themselves. Any touch closes it.
@@ -19,8 +19,9 @@ public:
     void onEnter() override;
     void onExit() override;
     void onTouchEnded(const engine::Touch& touch) override;
+    void update(float dt) override;
 
 private:
-    std::optional<NodeHighlight> highlightedNode;
+    std::optional<HighlightedButton> highlightedNode;
     bool closing_ = false;
 };
