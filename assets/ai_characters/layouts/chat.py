@@ -17,8 +17,7 @@ FIELD_WIDTH = SCREEN_WIDTH - 2 * MARGIN - 104
 picture("ai_low_interactions_icon.webp", Drawing(48, 48, glyph("chat", 24, 24, 44, GOLD), glyph("dots", 24, 22, 22, PLUM)))
 RING = picture("ai_highlight_ring.webp", Drawing(136, 136, circle(68, 68, 62, "none", stroke=GOLD, stroke_width=8),
                                                  circle(68, 68, 54, "none", stroke=WHITE, stroke_width=3, opacity=0.6)))
-for suffix, color in (("", INK_SOFT), ("_selected", CORAL)):
-    picture(f"btn_plus{suffix}.webp", Drawing(52, 52, circle(26, 26, 24, color), glyph("pencil", 26, 26, 26, WHITE)))
+# "btn_plus.webp" and "btn_plus_selected.webp", on the rows of the player's profile, are the profile editor's.
 
 
 def field_picture(name, fill, edge, width, height):
