@@ -75,6 +75,9 @@ TEST_F(ProfileEditor, ANewNameAndATraitAreSavedTogetherInOneRequestAndSurviveARe
                                   HasField("outfitProfileId", "-1"), HasField("sourceType", "ViewProfile"),
                                   Not(HasField("clothesDict")))));
     EXPECT_EQ(updates.count, 1);
+    player.tap("backButton");
+    player.untilGone("PlayerProfileEditMenu");
+    EXPECT_EQ(player.textOf("nameLabel"), "Mia");  // The classic profile has been told.
 
     restart();
     EXPECT_EQ(PlayerState::get().playerName, "Mia");
@@ -113,14 +116,22 @@ TEST_F(ProfileEditor, CancelBringsTheOldSignBackAndSendsNothing) {
     EXPECT_THAT(sent(RequestType::ChangePlayerProfile), testing::IsEmpty());
 }
 
-TEST_F(ProfileEditor, TheCardTurnsOverAndEditTurnsItBack) {
+TEST_F(ProfileEditor, TheCardTurnsOverOnceAtATimeAndEditTurnsItBack) {
     start(alex().with([] { PlayerState::get().playerQuote = quote(2); }));
     openEditor();
+    const Vec2 front = player.placeOf("readMoreButton");
     press("readMoreButton");
     EXPECT_TRUE(player.sees("Flip back"));
     EXPECT_FALSE(player.sees("MY TRAITS"));
     screenshot("profile_editor_back");
 
+    player.tap("readMoreTouchArea_0");
+    player.wait(0.7);
+    player.tapAt(front);  // The front is in sight again, but until the turn ends the editor takes no touch.
+    player.wait(1.5);
+    EXPECT_TRUE(player.sees("MY TRAITS"));
+
+    press("readMoreButton");
     press("Edit profile");
     EXPECT_TRUE(player.sees("MY TRAITS"));
     EXPECT_FALSE(player.sees("Flip back"));
