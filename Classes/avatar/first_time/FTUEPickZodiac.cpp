@@ -3,8 +3,9 @@
 #include "Base/content/GameProfile.h"
 #include "Base/content/ZodiacProfile.h"
 #include "Base/layout/ScrollList.h"
-#include "Base/nodes/NodeTree.h"
+#include "avatar/first_time/ZodiacCell.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "platform/analytics/AnalyticsController.h"
 
@@ -51,15 +52,7 @@ void FTUEPickZodiac::setScrollableLayer() {
 }
 
 Node& FTUEPickZodiac::addCell(const ZodiacProfile& sign) {
-    QELLayer* layout = QELLayer::create("ZodiacCell.plist");
-    layout->setLabel("zodiacName", sign.zodiacName);
-    layout->node<Sprite>("zodiacImage").setTexture(sign.bigIcon);
-
-    auto& cell = layout->node<MenuItem>("zodiacCell");
-    cell.setTag(sign.profileId);
-    cell.setCallback([this](MenuItem* tapped) { pickZodiacClicked(*tapped); });
-    changeNodeParent(cell, node("zodiacsMenu"));
-    return cell;
+    return addZodiacCell(sign, node<Menu>("zodiacsMenu"), [this](MenuItem* tapped) { pickZodiacClicked(*tapped); });
 }
 
 void FTUEPickZodiac::setCellPicture(int zodiacId, std::string_view fileName) {

@@ -6,8 +6,7 @@
 #include "Base/content/GameProfile.h"
 #include "Base/content/ZodiacProfile.h"
 #include "Base/layout/ScrollList.h"
-#include "Base/nodes/NodeTree.h"
-#include "engine/render/Sprite.h"
+#include "avatar/first_time/ZodiacCell.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 
@@ -43,13 +42,7 @@ void PickZodiacMenu::setScrollableLayer() {
     const auto signs = GameProfile::get().getProfiles(tables::kZodiacs);
     for (int i = 0; i < std::ssize(signs); ++i) {
         const ZodiacProfile& sign = *signs[i];
-        QELLayer* layout = QELLayer::create(kCellLayout);
-        layout->setLabel("zodiacName", sign.zodiacName);
-        layout->node<Sprite>("zodiacImage").setTexture(sign.bigIcon);
-        auto& cell = layout->node<MenuItem>("zodiacCell");
-        cell.setTag(sign.profileId);
-        cell.setCallback([this](MenuItem* tapped) { zodiacTapped(*tapped); });
-        changeNodeParent(cell, menu);
+        MenuItem& cell = addZodiacCell(sign, menu, [this](MenuItem* tapped) { zodiacTapped(*tapped); });
         cell.setPosition((static_cast<float>(i % columns) + 0.5f) * columnWidth, rowY);
         if ((i + 1) % columns == 0 || i + 1 == std::ssize(signs)) rowY -= cell.getContentSize().height + kRowGap;
     }
