@@ -18,6 +18,8 @@ std::vector<std::string> strings(const ValueVector& values) {
     return texts;
 }
 
+std::string lowered(std::string_view text);
+
 /// The message's words, in lower case.
 std::vector<std::string> wordsOf(std::string_view message) {
     std::vector<std::string> words(1);
@@ -32,19 +34,26 @@ std::vector<std::string> wordsOf(std::string_view message) {
     return words;
 }
 
-/// A keyword matches a word that begins with it, so "star" finds "stars"; one of several words finds the phrase.
+/// A keyword matches the same word, or of four letters or more a word that begins with it, so "star" finds "stars"
+/// and "hi" does not find "hiking"; a keyword of several words finds the phrase.
 int matches(const std::vector<std::string>& keywords, const std::vector<std::string>& words, std::string_view message) {
     int count = 0;
     for (const std::string& keyword : keywords) {
         if (keyword.find(' ') != std::string::npos) {
-            std::string lower(message);
-            std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-            count += lower.find(keyword) != std::string::npos;
+            count += lowered(message).find(keyword) != std::string::npos;
         } else {
-            count += std::ranges::any_of(words, [&](const std::string& word) { return word.starts_with(keyword); });
+            count += std::ranges::any_of(words, [&](const std::string& word) {
+                return word == keyword || (keyword.size() >= 4 && word.starts_with(keyword));
+            });
         }
     }
     return count;
+}
+
+std::string lowered(std::string_view text) {
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower;
 }
 
 bool said(const std::vector<std::string>& saidBefore, const std::string& line) {
@@ -67,7 +76,9 @@ const T* pickFresh(const std::vector<T>& lines, const std::vector<std::string>& 
 AIRelayCharacter::AIRelayCharacter(const ValueMap& personality)
     : questions_(readQuestions(valueVectorForKey(personality, "questions"))),
       fallbacks_(strings(valueVectorForKey(personality, "fallbacks"))),
-      openingChoices_(strings(valueVectorForKey(personality, "openingChoices"))) {
+      opening_({{},
+                strings(valueVectorForKey(personality, "openingChoices")),
+                strings(valueVectorForKey(personality, "openingReplies"))}) {
     for (const Value& value : valueVectorForKey(personality, "topics")) {
         if (value.getType() != Value::Type::Map) continue;
         const ValueMap& topic = value.asValueMap();
@@ -81,8 +92,9 @@ std::vector<AIRelayCharacter::Question> AIRelayCharacter::readQuestions(const Va
     std::vector<Question> questions;
     for (const Value& value : values) {
         if (value.getType() != Value::Type::Map) continue;
-        questions.push_back(
-            {stringForKey(value.asValueMap(), "text"), strings(valueVectorForKey(value.asValueMap(), "choices"))});
+        const ValueMap& question = value.asValueMap();
+        questions.push_back({stringForKey(question, "text"), strings(valueVectorForKey(question, "choices")),
+                             strings(valueVectorForKey(question, "replies"))});
     }
     return questions;
 }
@@ -92,22 +104,48 @@ const AIRelayCharacter::Topic* AIRelayCharacter::bestTopic(std::string_view mess
     const std::vector<std::string> words = wordsOf(message);
     const Topic* best = nullptr;
     int bestCount = 0;
+    bool bestUsedUp = false;
     for (const Topic& topic : topics_) {
         const bool usedUp = std::ranges::all_of(topic.lines, [&](const auto& line) { return said(saidBefore, line); });
-        if (const int count = matches(topic.words, words, message); count > bestCount && !usedUp) {
+        const int count = matches(topic.words, words, message);
+        // A topic with something left to say beats one that has said it all.
+        if (count > 0 && (count > bestCount || (bestUsedUp && !usedUp))) {
             best = &topic;
             bestCount = count;
+            bestUsedUp = usedUp;
         }
     }
     return best;
 }
 
+const AIRelayCharacter::Question* AIRelayCharacter::questionOf(std::string_view line) const {
+    for (const Question* question : allQuestions()) {
+        if (question->text == line) return question;
+    }
+    return nullptr;
+}
+
+std::string AIRelayCharacter::replyToChoice(std::string_view message, std::string_view lastLine) const {
+    const Question* question = lastLine.empty() ? &opening_ : questionOf(lastLine);
+    if (!question) return {};
+    const std::string picked = lowered(message);
+    for (std::size_t index = 0; index < question->choices.size() && index < question->replies.size(); ++index) {
+        if (lowered(question->choices[index]) == picked) return question->replies[index];
+    }
+    return {};
+}
+
 AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, const std::vector<std::string>& saidBefore,
                                                   unsigned pick) const {
     Answer answer;
+    const std::string lastLine = saidBefore.empty() ? std::string() : saidBefore.back();
     const Topic* topic = bestTopic(message, saidBefore);
     const auto plain = [](const std::string& line) { return line; };
-    const std::string* line = topic ? pickFresh(topic->lines, saidBefore, pick, plain) : nullptr;
+    // An answer that the character offered gets the reaction written for it.
+    const std::string reaction = replyToChoice(message, lastLine);
+    const std::string* line = !reaction.empty() ? &reaction
+                              : topic           ? pickFresh(topic->lines, saidBefore, pick, plain)
+                                                : nullptr;
     if (!line) line = pickFresh(fallbacks_, saidBefore, pick, plain);
     if (!line && !fallbacks_.empty()) line = &fallbacks_[pick % fallbacks_.size()];
     if (line) answer.texts.push_back(*line);
@@ -133,11 +171,11 @@ std::vector<const AIRelayCharacter::Question*> AIRelayCharacter::allQuestions() 
 }
 
 std::vector<std::string> AIRelayCharacter::choices(std::string_view lastLine, unsigned pick) const {
-    if (lastLine.empty() && openingChoices_.size() >= 2) return openingChoices_;
-    const std::vector<const Question*> questions = allQuestions();
-    for (const Question* question : questions) {
-        if (question->text == lastLine && question->choices.size() >= 2) return question->choices;
+    if (lastLine.empty() && opening_.choices.size() >= 2) return opening_.choices;
+    if (const Question* question = questionOf(lastLine); question && question->choices.size() >= 2) {
+        return question->choices;
     }
+    const std::vector<const Question*> questions = allQuestions();
     // Any question's answers will do when nothing fits.
     std::vector<const Question*> withChoices;
     std::ranges::copy_if(questions, std::back_inserter(withChoices),

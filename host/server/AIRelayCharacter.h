@@ -10,7 +10,8 @@ namespace host {
 
 /// One character behind the stand-in relay: no model, but lines written for it. A player's message is matched
 /// against topics by their words; the character answers from the best topic it has not used up, or with a fallback,
-/// and then asks something back. Each question comes with two answers that the player may pick. What was said before
+/// and then asks something back. Each question comes with two answers that the player may pick, and the character's
+/// reaction to each. What was said before
 /// in the chat is not said again while there is anything new, and a number (the seed with the exchange's index)
 /// picks among what is left, so the same chat always reads the same.
 ///
@@ -19,7 +20,8 @@ namespace host {
 ///     {"topics": [{"words": ["star", "sky"], "lines": ["..."], "questions": [{"text": "...", "choices": ["...",
 ///     "..."]}],
 ///                  "behaviour": 3, "strength": 2}],
-///      "questions": [...], "fallbacks": ["..."], "openingChoices": ["...", "..."]}
+///      "questions": [...], "fallbacks": ["..."], "openingChoices": ["...", "..."],
+///      "openingReplies": ["...", "..."]}
 class AIRelayCharacter {
 public:
     struct Answer {
@@ -40,6 +42,8 @@ private:
     struct Question {
         std::string text;
         std::vector<std::string> choices;
+        /// What the character says to each of the choices, in their order.
+        std::vector<std::string> replies;
     };
     struct Topic {
         std::vector<std::string> words;
@@ -52,11 +56,15 @@ private:
     static std::vector<Question> readQuestions(const engine::ValueVector& values);
     const Topic* bestTopic(std::string_view message, const std::vector<std::string>& saidBefore) const;
     std::vector<const Question*> allQuestions() const;
+    const Question* questionOf(std::string_view line) const;
+    /// The reaction written for one of the answers offered to the last question; empty when it was none of them.
+    std::string replyToChoice(std::string_view message, std::string_view lastLine) const;
 
     std::vector<Topic> topics_;
     std::vector<Question> questions_;
     std::vector<std::string> fallbacks_;
-    std::vector<std::string> openingChoices_;
+    /// The answers offered to the character's opening line, and its reactions.
+    Question opening_;
 };
 
 }  // namespace host

@@ -2,6 +2,7 @@
 
 #include "Base/scene/GameScene.h"
 #include "Base/util/Encryption.h"
+#include "ai_characters/relay/InworldConnectionManager.h"
 #include "tests/ai_characters/AIChatTest.h"
 
 using namespace engine;
@@ -45,5 +46,194 @@ TEST_F(AIChat, AMessageIsAnsweredInOrderAndCostsOneFromTheBudget) {
     EXPECT_EQ(aiState().totalInteractionsCount, 1);
     EXPECT_EQ(characters().activeNPCState->lastAIMessage, loaded()[0].aiMessages.back());
 }
+
+}  // namespace
+
+namespace {
+
+TEST_F(AIChat, AMessageThatTheRelayNeverGotIsSentAgainOnceAndAnsweredOnce) {
+    start(aiPlayer());
+    matchAndChat(kKai);
+    relay().dropOn(Message::Text);
+    say("Hi");
+
+    // Back on a new socket, the client asks for the exchange it missed; the relay has none, so the message goes again.
+    EXPECT_THAT(relay().received(Message::Text),
+                ElementsAre(HasField("playerMessage", "SGk="), HasField("playerMessage", "SGk=")));
+    EXPECT_THAT(relay().received(Message::PreviousInteractions),
+                ElementsAre(AllOf(HasField("interactionIndex", 0), HasField("interactionCount", 1))));
+    ASSERT_THAT(relayHistory(kKai), SizeIs(1));
+    ASSERT_THAT(loaded(), SizeIs(1));
+    EXPECT_EQ(loaded()[0].aiMessages, relayHistory(kKai)[0].aiMessages);
+    EXPECT_EQ(aiState().totalInteractionsCount, 1);
+}
+
+TEST_F(AIChat, AnAnswerLostWithTheSocketIsFetchedFromTheRelayAndNotAskedForAgain) {
+    start(aiPlayer());
+    matchAndChat(kKai);
+    say("Hi");
+    relay().replyDelay = 3;
+    characters().sendPlayerTextMessage("I have a cat");
+    player.wait(1);
+    server.dropRelaySockets();
+    relay().replyDelay = 0;
+    player.until([] { return loaded().size() == 2; }, "the missed exchange");
+    player.wait(5);
+
+    EXPECT_THAT(relay().received(Message::Text), SizeIs(2));
+    ASSERT_THAT(relayHistory(kKai), SizeIs(2));
+    EXPECT_EQ(loaded()[1].playerMessage, "I have a cat");
+    EXPECT_EQ(loaded()[1].aiMessages, relayHistory(kKai)[1].aiMessages);
+    EXPECT_EQ(aiState().totalInteractionsCount, 2);
+    EXPECT_FALSE(characters().isInteractionInProgress());
+}
+
+TEST_F(AIChat, ARelayOutOfReachWhileLoadingLeadsBackToTheMainMenuAfterFiveAttempts) {
+    start(aiPlayer());
+    server.refuseRelayConnections(true);
+    characters().matchAndStartConversation(kJuno);
+    // One attempt at once, then one every 5 s.
+    player.wait(18);
+    EXPECT_TRUE(characters().isLoading());
+    player.until("Sorry");
+    EXPECT_TRUE(player.sees("Couldn't connect to Ravadev Uved. Please try again!"));
+    EXPECT_EQ(GameScene::get().getStoryState(), StoryState::MainMenu);
+    EXPECT_EQ(characters().activeNPCState, nullptr);
+    screenshot("ai_chat_relay_out_of_reach");
+    player.tap("OK");
+    EXPECT_THAT(sent(RequestType::AiConversationStopped), ElementsAre(HasField("aiCharacterId", kJuno)));
+}
+
+TEST_F(AIChat, AStartThatTheServerRefusesLeavesTheLoadingAsALostRelayDoes) {
+    server.answerWith(RequestType::AiConversationStarted, ResponseType::AiConversationStarted, {{"status", 1}});
+    start(aiPlayer());
+    characters().matchAndStartConversation(kJuno);
+    player.until("Sorry");
+    EXPECT_EQ(GameScene::get().getStoryState(), StoryState::MainMenu);
+    EXPECT_THAT(relay().receivedTypes(), IsEmpty());
+}
+
+TEST_F(AIChat, StartingOverDeletesTheRelaysChatAndKeepsTheBudget) {
+    start(aiPlayer());
+    matchAndChat(kJuno);
+    say("Hi");
+    GameScene::get().exitConversationClicked();
+    characters().unmatchCharacter(kJuno);
+    const int budget = aiState().remainingInteractionsCount;
+    relay().clearLog();
+
+    characters().matchAndResetProgress(kJuno);
+    untilChatting();
+    EXPECT_THAT(sent(RequestType::AiCharacterUnmatched), ElementsAre(HasField("aiCharacterId", kJuno)));
+    EXPECT_THAT(sent(RequestType::AiCharacterRematchedWithReset), ElementsAre(HasField("aiCharacterId", kJuno)));
+    EXPECT_THAT(relay().received(Message::DeleteConversation),
+                ElementsAre(AllOf(HasField("characterId", kJuno), HasField("username", server.username()))));
+    EXPECT_THAT(relay().received(Message::SessionInit), SizeIs(1));
+    EXPECT_THAT(relayHistory(kJuno), IsEmpty());
+    EXPECT_THAT(loaded(), IsEmpty());
+    EXPECT_EQ(aiState().remainingInteractionsCount, budget);
+}
+
+TEST_F(AIChat, TheHistoryComesBackOldestFirstAfterARestart) {
+    start(aiPlayer());
+    matchAndChat(kAISam);
+    for (const char* line : {"Hi", "The usual, please", "I'd love to bake with you"}) say(line);
+    GameScene::get().exitConversationClicked();
+    EXPECT_THAT(sent(RequestType::AiConversationStopped), ElementsAre(HasField("aiCharacterId", kAISam)));
+
+    restart();
+    relay().clearLog();
+    characters().startConversation(kAISam);
+    untilChatting();
+    EXPECT_THAT(relay().received(Message::PreviousInteractions), ElementsAre(IsEmpty()));
+    ASSERT_THAT(loaded(), SizeIs(3));
+    EXPECT_EQ(loaded()[0].playerMessage, "Hi");
+    EXPECT_EQ(loaded()[2].playerMessage, "I'd love to bake with you");
+    EXPECT_EQ(loaded()[2].aiMessages, relayHistory(kAISam)[2].aiMessages);
+    EXPECT_EQ(characters().activeNPCState->finishedInteractionsCount, 3);
+}
+
+TEST_F(AIChat, AProfileSavedWhileTheRelayIsDownReachesItOnceItIsBack) {
+    start(aiPlayer());
+    matchAndChat(kJuno);
+    server.refuseRelayConnections(true);
+    server.dropRelaySockets();
+    player.wait(1);
+    characters().onPlayerProfileFieldsSaved({{"Job", "Teacher"}}, "Robin", AITextingResponseType::Typing);
+    EXPECT_THAT(relay().received(Message::PlayerProfileUpdated), IsEmpty());
+
+    server.refuseRelayConnections(false);
+    player.until([this] { return !relay().received(Message::PlayerProfileUpdated).empty(); }, "the profile");
+    const ValueMap update = relay().received(Message::PlayerProfileUpdated).back();
+    EXPECT_THAT(update, AllOf(HasField("playerName", "Robin"), HasField("textingResponseType", 1)));
+    EXPECT_THAT(valueMapForKey(update, "playerProfileFields"), HasField("Job", "Teacher"));
+    // And a later session init says the same.
+    EXPECT_THAT(relay().received(Message::SessionInit).back(), HasField("playerName", "Robin"));
+    EXPECT_THAT(valueMapForKey(relay().received(Message::SessionInit).back(), "playerProfileFields"),
+                HasField("Job", "Teacher"));
+}
+
+TEST_F(AIChat, OnlyTheLastOfTwoKeptDeletionsIsSentAndNoChatMeansNoSessionInit) {
+    start(aiPlayer());
+    characters().getConnectionManager()->deleteConversation(kAISam);
+    characters().getConnectionManager()->deleteConversation(kKai);
+    player.wait(2);
+    EXPECT_THAT(relay().received(Message::DeleteConversation), ElementsAre(HasField("characterId", kKai)));
+    EXPECT_THAT(relay().received(Message::SessionInit), IsEmpty());
+}
+
+TEST_F(AIChat, AnIdleSocketIsPingedAndABusyOneIsNot) {
+    start(aiPlayer());
+    matchAndChat(kKai);
+    for (int i = 0; i < 6; ++i) {
+        say(i % 2 ? "Tell me about surfing" : "I have a cat");
+        player.wait(8);
+    }
+    EXPECT_THAT(relay().received(Message::Ping), IsEmpty());
+    player.wait(60);
+    EXPECT_THAT(relay().received(Message::Ping), testing::Not(IsEmpty()));
+    EXPECT_TRUE(characters().isConnectedToInWorld());
+}
+
+}  // namespace
+
+namespace {
+
+/// Ten exchanges in which the player always picks one of the offered answers.
+std::vector<std::string> chatByChoices(host::Player& player, int pick) {
+    std::vector<std::string> lines;
+    for (int exchange = 0; exchange < 10; ++exchange) {
+        AICharactersController& characters = AICharactersController::get();
+        characters.activeNPCState->offeredChoices.clear();
+        characters.requestPlayerChoices();
+        player.until([&] { return characters.getPlayerChoicesForActiveCharacter().size() >= 2; }, "the choices");
+        const std::string choice = characters.getPlayerChoicesForActiveCharacter()[(exchange + pick) % 2];
+        lines.push_back("> " + choice);
+        const int finished = characters.activeNPCState->finishedInteractionsCount;
+        characters.sendPlayerTextMessage(choice);
+        player.until([&] { return characters.activeNPCState->finishedInteractionsCount > finished; }, "the answer");
+        for (const std::string& text : characters.activeNPCState->loadedInteractions.back().aiMessages) {
+            lines.push_back(text);
+        }
+    }
+    return lines;
+}
+
+class AIChatWithEachCharacter : public AIChatTest, public testing::WithParamInterface<int> {};
+
+TEST_P(AIChatWithEachCharacter, TenExchangesByChoicesAnswerAndAskWithoutRepeatingALine) {
+    start(aiPlayer());
+    matchAndChat(GetParam());
+    const std::vector<std::string> chat = chatByChoices(player, 0);
+
+    std::vector<std::string> said;
+    std::ranges::copy_if(chat, std::back_inserter(said),
+                         [](const std::string& line) { return !line.starts_with(">"); });
+    EXPECT_THAT(said, SizeIs(20));  // A line and a question back, every time.
+    std::ranges::sort(said);
+    EXPECT_EQ(std::ranges::adjacent_find(said), said.end()) << "a line came twice";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, AIChatWithEachCharacter, testing::Values(kAISam, kJuno, kKai));
 
 }  // namespace

@@ -13,3 +13,6 @@ layout("AIDeselectedTabBarIcon",
                    sprite("middleLine", LINE, at=(SIDE / 2, 24)),
                    sprite("bottomLine", SHORT_LINE, at=(SIDE / 2 - 3, 18)),
                    at=(0, 0))))
+
+# The feature's shared art is one download item; each character's pictures are another, under its id.
+download_item(109000, BUBBLE, LINE, SHORT_LINE)

@@ -2,6 +2,7 @@
 from assets.kit import *
 
 MENU_MUSIC_ID = 1000
+CHAT_MUSIC_ID = 1101
 CLOSET_MUSIC_ID = 1201
 
 
@@ -41,8 +42,8 @@ download_item(MENU_MUSIC_ID, sound_bank("w1000_menumusic", music(song(
 download_item(CLOSET_MUSIC_ID, sound_bank("w1201_closet01", music(song(
     "D3+F4 . A4 C5 . A4 G3+B4 . D5 . B4 G4 C3+E4 . G4 B4 . G4 A3+C#5 . E5 . . .", 0.34),
     closetmusicversion="w1201_closet01", zone="closet")))
-sound_bank("w1101_chat01", music(song("A3+E4 . . C5 . B4 F3+C4 . . A4 . . C3+G4 . . E4 . G4 G3+D4 . . . . .", 0.55),
-                                 chatmusicversion="w1101_chat01", zone="chat"))
+download_item(CHAT_MUSIC_ID, sound_bank("w1101_chat01", music(song("A3+E4 . . C5 . B4 F3+C4 . . A4 . . C3+G4 . . E4 . G4 G3+D4 . . . . .", 0.55),
+                                 chatmusicversion="w1101_chat01", zone="chat")))
 
 ARCADE = "C3+C5 G4 E5 G4 A3+C5 A4 E5 . F3+A4 C5 F5 C5 G3+B4 D5 G5 ."
 sound_bank("w1000_arcade",
