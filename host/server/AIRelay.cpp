@@ -1,6 +1,7 @@
 #include "host/server/AIRelay.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Base/util/Encryption.h"
 #include "Base/util/JsonHelpers.h"
@@ -33,6 +34,11 @@ AIRelay::AIRelay(const std::string& personalities) {
     for (const auto& [id, personality] : orvautils::json::toValueMap(personalities).value_or(ValueMap())) {
         if (personality.getType() == Value::Type::Map) characters_.emplace(std::stoi(id), personality.asValueMap());
     }
+}
+
+void AIRelay::closed(SocketId socket) {
+    sessions_.erase(socket);
+    std::erase_if(queue_, [socket](const Outgoing& outgoing) { return outgoing.socket == socket; });
 }
 
 void AIRelay::receive(SocketId socket, const ValueMap& message, double now) {
@@ -103,13 +109,21 @@ void AIRelay::chat(SocketId socket, const Session& session, const std::string& p
     AIRelayCharacter::Answer answer =
         character ? character->answer(playerMessage, saidBefore, seed + static_cast<unsigned>(history.size()))
                   : AIRelayCharacter::Answer{{"..."}};
-    for (const std::string& text : answer.texts) reply(socket, MessageType::Text, {{"text", base64Encode(text)}}, now);
+    const std::optional<int> holdAfter = std::exchange(holdAfterTexts_, std::nullopt);
+    // Held frames never come due; they go with their socket.
+    const auto sendAt = [&](int index) {
+        return holdAfter && index >= *holdAfter ? std::numeric_limits<double>::infinity() : now;
+    };
+    int index = 0;
+    for (const std::string& text : answer.texts) {
+        reply(socket, MessageType::Text, {{"text", base64Encode(text)}}, sendAt(index++));
+    }
     if (answer.behaviour != 0) {
         reply(socket, MessageType::Emotions,
-              {{"emotions", ValueMap{{"behaviour", answer.behaviour}, {"strength", answer.strength}}}}, now);
+              {{"emotions", ValueMap{{"behaviour", answer.behaviour}, {"strength", answer.strength}}}}, sendAt(index));
     }
     history.push_back({playerMessage, std::move(answer.texts), answer.behaviour, answer.strength, now});
-    reply(socket, MessageType::InteractionEnd, {{"interactionEndTimestamp", now}}, now);
+    reply(socket, MessageType::InteractionEnd, {{"interactionEndTimestamp", now}}, sendAt(index));
 }
 
 ValueMap AIRelay::previousInteractions(const std::vector<Interaction>& interactions, const ValueMap& request) const {

@@ -46,7 +46,8 @@ public:
 
     /// What a frame from the client leads to. Answers that must wait are queued (`takeDue`).
     void receive(SocketId socket, const engine::ValueMap& frame, double now);
-    void closed(SocketId socket) { sessions_.erase(socket); }
+    /// What was still to be sent there is dropped.
+    void closed(SocketId socket);
     /// The frames whose time has come, in order.
     std::vector<Outgoing> takeDue(double now);
     /// Some frame may leave now.
@@ -71,6 +72,9 @@ public:
         refused_.erase(type);
         dropOn_.erase(type);
     }
+    /// The next answer to a player message stops after this many texts: the rest, and the exchange's end, wait until
+    /// the socket is gone. The relay has stored the exchange all the same.
+    void holdAfterTexts(int count) { holdAfterTexts_ = count; }
     /// Every answer waits this many seconds.
     double replyDelay = 0;
     /// Picks among a character's lines; another seed makes another chat.
@@ -102,6 +106,7 @@ private:
     std::vector<SocketId> drops_;
     std::set<MessageType> dropOn_;
     std::set<MessageType> refused_;
+    std::optional<int> holdAfterTexts_;
 };
 
 }  // namespace host

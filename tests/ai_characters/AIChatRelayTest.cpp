@@ -237,3 +237,70 @@ TEST_P(AIChatWithEachCharacter, TenExchangesByChoicesAnswerAndAskWithoutRepeatin
 INSTANTIATE_TEST_SUITE_P(Sample, AIChatWithEachCharacter, testing::Values(kAISam, kJuno, kKai));
 
 }  // namespace
+
+namespace {
+
+TEST_F(AIChat, AnExchangeCutHalfwayIsStoredWholeAndOnlyItsNewTextsArePosted) {
+    start(aiPlayer());
+    matchAndChat(kJuno);
+    int posted = 0;
+    ObserverEventHandler observer;
+    observer.addObserver(kNotificationAITextingMessageReceived, [&posted] { ++posted; });
+    relay().holdAfterTexts(1);
+    characters().sendPlayerTextMessage("Hi");
+    player.until([&posted] { return posted == 1; }, "the first text");
+    server.dropRelaySockets();
+    player.until([] { return loaded().size() == 1; }, "the rest of the exchange");
+
+    EXPECT_EQ(posted, 2);
+    ASSERT_THAT(relayHistory(kJuno), SizeIs(1));
+    EXPECT_EQ(loaded()[0].aiMessages, relayHistory(kJuno)[0].aiMessages);
+    EXPECT_THAT(relay().received(Message::Text), SizeIs(1));
+}
+
+struct TriggerCase {
+    int finished;
+    const char* lastSent;
+    const char* expected;  ///< Null for none.
+};
+
+class AIChatTriggers : public AIChatTest, public testing::WithParamInterface<TriggerCase> {};
+
+TEST_P(AIChatTriggers, OneIsSentAtMostAndNeverOneBeforeTheLastSent) {
+    const ValueMap a{{"triggerName", "A"}, {"interactionThreshold", 30}};
+    const ValueMap b{{"triggerName", "B"}, {"interactionThreshold", 20}};
+    const ValueMap c{{"triggerName", "C"}, {"interactionThreshold", 10}};
+    offerParameters({{"newNPCTriggers", ValueVector{a, b, c}}});
+    const TriggerCase trigger = GetParam();
+    start(aiPlayer().with([trigger] {
+        AICharactersNPCState& state = aiState().createNPCState(kKai, 100);
+        state.finishedInteractionsCount = trigger.finished;
+        state.lastSentTriggerName = trigger.lastSent;
+    }));
+    characters().startConversation(kKai);
+    player.wait(5);
+    if (trigger.expected) {
+        EXPECT_THAT(relay().received(Message::Trigger), ElementsAre(HasField("triggerName", trigger.expected)));
+        EXPECT_EQ(aiState().getMatchedNPCState(kKai)->lastSentTriggerName, trigger.expected);
+    } else {
+        EXPECT_THAT(relay().received(Message::Trigger), IsEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, AIChatTriggers,
+                         testing::Values(TriggerCase{25, "", "B"}, TriggerCase{31, "B", "A"},
+                                         TriggerCase{40, "A", nullptr}, TriggerCase{25, "B", nullptr},
+                                         TriggerCase{5, "", nullptr}));
+
+TEST_F(AIChat, PickingAnAnswerTypeTellsTheRelayAndIsKept) {
+    start(aiPlayer());
+    matchAndChat(kJuno);
+    characters().onPlayerProfileResponseTypeSaved(AITextingResponseType::Typing);
+    player.wait(1);
+    EXPECT_THAT(relay().received(Message::PlayerProfileUpdated), ElementsAre(ValueMap{{"textingResponseType", 1}}));
+    EXPECT_EQ(aiState().textingResponseType, AITextingResponseType::Typing);
+    restart();
+    EXPECT_EQ(aiState().textingResponseType, AITextingResponseType::Typing);
+}
+
+}  // namespace

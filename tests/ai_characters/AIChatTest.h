@@ -13,10 +13,15 @@ protected:
     using Message = InworldMessageType;
     using AICharactersTest::AICharactersTest;
 
-    void SetUp() override {
+    void SetUp() override { offerParameters({}); }
+
+    /// The shipped parameters with the feature on and these keys of "aiCharacters" changed, from the next login on.
+    void offerParameters(const engine::ValueMap& changes) {
         engine::ValueMap parameters =
             orvautils::json::toValueMap(engine::readFile(buildPath("content/pack/parameters.json")).value()).value();
-        parameters["aiCharacters"].asValueMap()["requirements"] = engine::ValueMap{};
+        engine::ValueMap& section = parameters["aiCharacters"].asValueMap();
+        section["requirements"] = engine::ValueMap{};
+        for (const auto& [key, value] : changes) section[key] = value;
         server.offerContent("parameters", orvautils::json::fromValueMap(parameters));
     }
 
