@@ -93,6 +93,21 @@ TEST_F(CustomDateUnlocks, LovePointsThatOpenTheEventAreAnnouncedInTheChat) {
                 Contains(HasField("Name", "CustomDatesUnlocked")));
 }
 
+TEST_F(CustomDateUnlocks, LovePointsThatOpenAnotherDateAreAnnouncedInTheChat) {
+    start(dating({{kSam, kDatable}}, 197));
+    openChat();
+    player.tap("That's a very literate elbow.");
+    player.until(
+        [this] {
+            return player.sees("A new custom date is open.") || player.sees("Your love points opened a new date.");
+        },
+        "the banner of the date that opened");
+    player.wait(0.5);
+    screenshot("banner_custom_date_new");
+    EXPECT_THAT(java.get<host::java::MmpController>().events("NotificationShown"),
+                Contains(HasField("Name", "NewCustomDateUnlocked")));
+}
+
 TEST_F(CustomDateUnlocks, WhatWasChosenAndTheDateBeingReadSurviveLeavingAndARestart) {
     start(dating({{kSam, kDatable}}, 100));
     pickTheRooftop();

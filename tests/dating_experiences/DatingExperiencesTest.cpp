@@ -1,10 +1,12 @@
 #include <algorithm>
 
+#include "Base/content/GameProfile.h"
 #include "Base/content/Parameters.h"
 #include "Base/downloads/BaseDatingDownloadController.h"
 #include "Base/server/QRSTime.h"
 #include "dating_experiences/control/DatingExperiencesController.h"
 #include "dating_experiences/model/ActiveDatingExperienceStates.h"
+#include "dating_experiences/model/DatingExperienceProfile.h"
 #include "dating_experiences/model/DatingExperienceState.h"
 #include "dating_experiences/model/DatingExperienceUIState.h"
 #include "host/java/classes/MmpController.h"
@@ -121,6 +123,26 @@ TEST_F(Experiences, TheNextChapterAndAnIdleDateAreAnnouncedAndTheBannerOpensTheE
     const auto shown = java.get<host::java::MmpController>().events("NotificationShown");
     EXPECT_THAT(shown, Contains(HasField("Name", "DatingExperienceConversation")));
     EXPECT_THAT(shown, Contains(HasField("Name", "DatingExperienceInactivity")));
+}
+
+TEST_F(Experiences, AnExperienceThatOpensLaterIsAnnouncedWhenItOpens) {
+    start(experienced().with([] {
+        GameProfile::get().getProfile(kSeaWeekend, tables::kDatingExperiences)->startTimestamp =
+            QRSTime::currentTimeServer() + kHour;
+    }));
+    player.wait(kHour - 10);
+    player.until(
+        [this] {
+            return player.sees("A new dating experience is waiting for you!") ||
+                   player.sees("Someone new wants to spend the day with you.");
+        },
+        "the banner of the new experience");
+    player.wait(0.5);
+    screenshot("banner_experience_available");
+    player.tap("openButton");
+    player.until("CHAPTERS 0/2");
+    EXPECT_THAT(java.get<host::java::MmpController>().events("NotificationShown"),
+                Contains(HasField("Name", "DatingExperienceAvailable")));
 }
 
 TEST_F(Experiences, EveryMilestoneWinsItsPostcardAndTheGiftPaysOnce) {

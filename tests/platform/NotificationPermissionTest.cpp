@@ -9,6 +9,8 @@ namespace {
 
 class NotificationPermission : public ChatTest {
 protected:
+    using ChatTest::ChatTest;
+
     /// Idris has no chapter left to read, so his chat offers to notify the player of the next one.
     void openIdrisWithNothingLeft() {
         start(returningPlayer().with([] { startChatWith(kIdris).finishConversation(0); }));
@@ -30,6 +32,8 @@ TEST_F(NotificationPermission, AfterARefusalNotifyMePointsToTheSettingsAndOnceAl
     player.tap("Notify me");
     player.until("Enable notifications in system settings to receive notifications!");
     EXPECT_TRUE(player.sees("Enable notifications"));
+    player.wait(1);
+    screenshot("notify_me_enable_notifications");
     player.tap("Ok");
     player.untilGone("Enable notifications");
     EXPECT_THAT(java.texts("OrvaAndroidFunctions.subscribeToTopic"), IsEmpty());
@@ -40,6 +44,23 @@ TEST_F(NotificationPermission, AfterARefusalNotifyMePointsToTheSettingsAndOnceAl
     player.until("We will tell you when Idris writes again.");
     EXPECT_THAT(java.texts("OrvaAndroidFunctions.subscribeToTopic"), Contains("StoryLimit1005_10051_en"));
     EXPECT_FALSE(player.sees("Enable notifications"));
+}
+
+class NotificationPermissionOnAShortPhone : public NotificationPermission {
+protected:
+    NotificationPermissionOnAShortPhone() : NotificationPermission(engine::Size(750, 1334)) {}
+};
+
+TEST_F(NotificationPermissionOnAShortPhone, ThePointerToTheSettingsFits) {
+    phoneSettings().asksForNotificationPermission = true;
+    openIdrisWithNothingLeft();
+    player.tap("Notify me");
+    player.tap("Don't allow");
+    player.until([] { return NotificationController::isPopupAnswered(); }, "the answer");
+    player.tap("Notify me");
+    player.until("Enable notifications in system settings to receive notifications!");
+    player.wait(1);
+    screenshot("notify_me_enable_notifications_short");
 }
 
 }  // namespace

@@ -116,6 +116,38 @@ TEST_F(Stage, APaidAnswerTakesItsBranchAndTheChapterPlaysToItsEnd) {
     EXPECT_EQ(sent(RequestType::StoryPremiumChoicePurchased), 1u);
 }
 
+TEST_F(Stage, APremiumAnswerFindsASecretAchievementThatIsAnnouncedAfterTheChapter) {
+    openChapter(1);
+    answer("I may have to marry this.");
+    answer("Tell me about it. All of it.");
+    readUntil("Don't forget your Bonus Scene!");
+    EXPECT_FALSE(player.sees("A secret achievement!")) << "not over the story";
+    player.tap("cancelBtn");
+    player.tap("Meet someone new");
+    player.until("A secret achievement!");
+    player.wait(0.5);
+    screenshot("banner_secret_achievement");
+    player.tap("openButton");
+    player.until("AchievementsMenu");
+}
+
+TEST_F(Stage, AnAspirationMissedOnADateIsToldAfterTheChapterAndTheBannerOpensTheAspirations) {
+    openChapter(2);
+    haveAMiddlingDate();  // Its microwave misses Sam's dream of a bakery.
+    readUntil("EndDateMenu");
+    player.tap("Continue");
+    readUntil("Don't forget your Bonus Scene!");
+    EXPECT_FALSE(player.sees("An aspiration slipped away")) << "not over the story";
+    player.tap("cancelBtn");
+    player.tap("Meet someone new");
+    player.until("An aspiration slipped away");
+    player.wait(0.5);
+    screenshot("banner_aspiration_missed");
+    EXPECT_TRUE(player.sees("Look at what Sam hopes for*")) << player.describe();
+    player.tap("openButton");
+    player.until("ASPIRATIONS");
+}
+
 TEST_F(Stage, AnAnswerThatCostsTooMuchOffersGemsAndTheOptionsStay) {
     openChapter(1, /*gems=*/10);
     answer("I've had better.");
