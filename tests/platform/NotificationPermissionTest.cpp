@@ -11,10 +11,19 @@ class NotificationPermission : public ChatTest {
 protected:
     using ChatTest::ChatTest;
 
-    /// Idris has no chapter left to read, so his chat offers to notify the player of the next one.
-    void openIdrisWithNothingLeft() {
+    /// Idris has no chapter left to read, so his chat offers to notify the player of the next one. The player's
+    /// first tap on it brings the phone's permission request, which they refuse; the second asks the game again.
+    void refuseThenAskAgain() {
+        phoneSettings().asksForNotificationPermission = true;
         start(returningPlayer().with([] { startChatWith(kIdris).finishConversation(0); }));
         openChat("Idris *");
+        player.wait(1);
+        player.tap("Notify me");
+        player.tap("Don't allow");
+        player.until([] { return NotificationController::isPopupAnswered(); }, "the answer");
+        EXPECT_FALSE(NotificationController::areNotificationsEnabled());
+        player.tap("Notify me");
+        player.until("Enable notifications in system settings to receive notifications!");
         player.wait(1);
     }
 
@@ -22,17 +31,8 @@ protected:
 };
 
 TEST_F(NotificationPermission, AfterARefusalNotifyMePointsToTheSettingsAndOnceAllowedSubscribes) {
-    phoneSettings().asksForNotificationPermission = true;
-    openIdrisWithNothingLeft();
-    player.tap("Notify me");
-    player.tap("Don't allow");
-    player.until([] { return NotificationController::isPopupAnswered(); }, "the answer");
-    EXPECT_FALSE(NotificationController::areNotificationsEnabled());
-
-    player.tap("Notify me");
-    player.until("Enable notifications in system settings to receive notifications!");
+    refuseThenAskAgain();
     EXPECT_TRUE(player.sees("Enable notifications"));
-    player.wait(1);
     screenshot("notify_me_enable_notifications");
     player.tap("Ok");
     player.untilGone("Enable notifications");
@@ -52,14 +52,7 @@ protected:
 };
 
 TEST_F(NotificationPermissionOnAShortPhone, ThePointerToTheSettingsFits) {
-    phoneSettings().asksForNotificationPermission = true;
-    openIdrisWithNothingLeft();
-    player.tap("Notify me");
-    player.tap("Don't allow");
-    player.until([] { return NotificationController::isPopupAnswered(); }, "the answer");
-    player.tap("Notify me");
-    player.until("Enable notifications in system settings to receive notifications!");
-    player.wait(1);
+    refuseThenAskAgain();
     screenshot("notify_me_enable_notifications_short");
 }
 
