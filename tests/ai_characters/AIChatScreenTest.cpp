@@ -232,7 +232,9 @@ TEST_F(AIChatScreen, StartingOverShowsOnlyTheFirstMessage) {
     typeAndSend("Hi");
     untilAnswered();
     const std::string answer = relayHistory(kJuno).at(0).aiMessages.back();
-    characters().stopConversation();
+    player.back();
+    player.until([] { return !characters().activeNPCState; }, "the chat to close");
+    EXPECT_THAT(sent(RequestType::AiConversationStopped), ElementsAre(HasField("aiCharacterId", kJuno)));
     characters().unmatchCharacter(kJuno);
     const int budget = aiState().remainingInteractionsCount;
 
