@@ -267,17 +267,17 @@ TEST_F(AIChatScreen, TheProfileButtonOpensWhatTheCharactersKnowOfThePlayer) {
 TEST_F(AIChatScreen, TenMessagesWithEachCharacterReadLikeAChat) {
     const std::vector<std::pair<int, std::vector<std::string>>> chats = {
         {kJuno,
-         {"Hi Juno!", "Not much, just got home from work", "What do you see through the telescope?",
-          "That sounds amazing", "I love pasta too", "What's your favourite film?", "Ha, I've never seen it",
-          "Do you like music?", "Are you free this weekend?", "Good night, Juno"}},
+         {"Hi Juno!", "Not much, just got home from work", "What can you see through the telescope tonight?",
+          "That sounds lovely", "I love pasta too", "What's your favourite film?", "I'm reading a mystery novel",
+          "I'm a night owl too", "Are you free this weekend?", "Good night, Juno"}},
         {kKai,
-         {"Hey Kai", "Pretty good, thanks! How were the waves?", "I've never tried surfing", "Would you teach me?",
-          "Do you play guitar every day?", "What kind of music do you like?", "I like the beach at sunset",
-          "What do you do in winter?", "That's so cool", "Talk tomorrow?"}},
+         {"Hey Kai", "How were the waves today?", "I've never tried surfing. Would you teach me?",
+          "Do you play guitar every day?", "I love to dance to loud pop", "Do you have a dog?",
+          "What do you cook for dinner?", "You're sweet", "Maybe I could visit this weekend", "Catch you later!"}},
         {kAISam,
          {"Hi Sam", "Do you remember me?", "The usual, please", "How is the bakery?", "Do you still get up at four?",
-          "What's your favourite thing to bake?", "I missed you", "Do you like coffee?", "What do you do for fun?",
-          "See you soon"}}};
+          "Surprise me with something sweet", "Tell me something funny", "I'm hungry, what's for lunch?",
+          "Are you free on Sunday for a picnic?", "See you soon"}}};
     start(aiPlayer().with([] {
         for (int id : {kJuno, kKai, kAISam}) aiState().createNPCState(id, 100);
         aiState().remainingInteractionsCount = 40;
