@@ -3,7 +3,7 @@ from assets.avatar.people import hair
 from assets.avatar.people.anatomy import WOMAN
 from assets.avatar.people.clothes import *
 from assets.avatar.people.faces import Face
-from assets.avatar.people.person import Person, declare_body, declare_hair, declare_head, declare_outfit
+from assets.avatar.people.person import BUST, FACE, Person, declare_body, declare_hair, declare_head, declare_outfit
 from assets.Base.art import scenery
 from assets.kit import *
 
@@ -66,6 +66,11 @@ OUTFITS = {
 }
 EVERYDAY = [outfit for outfit in OUTFITS if outfit > 14003]
 
+# Sold in the look book alone, so that the first-time flow never offers them: (name, description, drawing, gems).
+LOOK_BOOK_HAIRSTYLES = {
+    27113: ("Copper braids", "Twice the plaits, twice the fun.", hair.braids(COPPER), 20),
+}
+
 BACKGROUNDS = {
     30001: ("Park", "A bright afternoon under the trees.", scenery.PARK),
     30002: ("Beach", "Ten minutes before the sun goes down.", scenery.BEACH),
@@ -75,6 +80,24 @@ BACKGROUNDS = {
     30006: ("Bookshop", "You only came in to look.", scenery.BOOKSHOP),
     30007: ("Observatory", "Clear skies, and all night to watch.", scenery.OBSERVATORY),
     30008: ("Lounge", "Low lights and a slow piano.", scenery.LOUNGE),
+}
+
+
+def fairground():
+    wheel = [circle(500, 620, 300, "none", stroke=GOLD, stroke_width=10),
+             [stroke(f"M500 620L{500 + 300 * x:.0f} {620 + 300 * y:.0f}", GOLD, 5)
+              for x, y in ((1, 0), (0.71, 0.71), (0, 1), (-0.71, 0.71), (-1, 0), (-0.71, -0.71), (0, -1), (0.71, -0.71))],
+             [circle(500 + 300 * x, 620 + 300 * y, 34, color)
+              for (x, y), color in zip(((1, 0), (0, 1), (-1, 0), (0, -1), (0.71, 0.71), (-0.71, -0.71)),
+                                       (CORAL, TEAL, VIOLET, PEACH, SKY, GREEN))],
+             stroke("M500 620L380 1150M500 620L620 1150", "#5A3A6E", 14)]
+    return scenery.place((NIGHT, "#3B2466", "#7A3A7E"), ("#3A2038", NIGHT), scenery.stars(520),
+                         scenery.glow(500, 640, 420, CORAL, 0.3), wheel, scenery.string_lights(250, 70),
+                         scenery.string_lights(1000, 60))
+
+
+LOOK_BOOK_BACKGROUNDS = {
+    30009: ("Fairground", "Lights, music and one more ride.", fairground(), 30),
 }
 
 PHOTO_KEYS = ("skinId", "hairstyleId", "outfitId", "backgroundId")
@@ -102,25 +125,50 @@ for item, (face, _) in FACES.items():
     declare_head(item, WOMAN, face)
     records("characterSkins", [{"profileId": item, "look": {"skinIds": {"body": item, "head": item}}}])
 
-for item, (name, description, drawn) in HAIRSTYLES.items():
+for item, (name, description, drawn, gems) in (
+        [(item, entry + (0,)) for item, entry in HAIRSTYLES.items()] + list(LOOK_BOOK_HAIRSTYLES.items())):
     declare_hair(item, drawn)
     records("characterHairstyles", [{"profileId": item, "name": name, "description": description, "gender": "f",
-                                     "look": {"skinIds": {"hair": item}}}])
+                                     "priceGems": gems, "look": {"skinIds": {"hair": item}}}])
 
 for item, (name, description, category, gems, garments) in OUTFITS.items():
     records("characterOutfits", [{"profileId": item, "name": name, "description": description, "gender": "f",
                                   "category": category, "priceGems": gems,
                                   "clothIds": declare_outfit(item, WOMAN, garments)}])
 
-for item, (name, description, drawn) in BACKGROUNDS.items():
-    records("characterBackgrounds", [{"profileId": item, "name": name, "description": description,
+for item, (name, description, drawn, gems) in (
+        [(item, entry + (0,)) for item, entry in BACKGROUNDS.items()] + list(LOOK_BOOK_BACKGROUNDS.items())):
+    records("characterBackgrounds", [{"profileId": item, "name": name, "description": description, "priceGems": gems,
                                       "imageName": picture(f"{item}_background.webp", drawn)}])
+
+# The look book's thumbnails: a face or a hairstyle close up, an outfit worn whole, a corner of a background.
+THUMB = (160, 200)
+THUMB_SHAPE = rect(0, 0, *THUMB, WHITE, 24)
+THUMB_GROUND = Drawing(*THUMB, rect(0, 0, *THUMB, linear(BLUSH, lighter(PEACH, 0.45))))
+MODEL_FACE, MODEL_HAIR = FACES[23101][0], HAIRSTYLES[27101][2]
+EVERYDAY_CLOTHES = OUTFITS[14001][4]
+OUTFIT_FRAMING = (-40, 1000)
+
+
+def thumbnail(item, drawing):
+    picture(f"{item}_thumb.webp", Drawing(*THUMB, clipped(THUMB_SHAPE, drawing.placed())))
+
+
+for item, (face, own_hair) in FACES.items():
+    thumbnail(item, Person(WOMAN, face, HAIRSTYLES[own_hair][2], EVERYDAY_CLOTHES).portrait(*THUMB, THUMB_GROUND, FACE))
+for item, drawn in [(item, entry[2]) for item, entry in (HAIRSTYLES | LOOK_BOOK_HAIRSTYLES).items()]:
+    thumbnail(item, Person(WOMAN, MODEL_FACE, drawn, EVERYDAY_CLOTHES).portrait(*THUMB, THUMB_GROUND, BUST))
+for item, entry in OUTFITS.items():
+    thumbnail(item, Person(WOMAN, MODEL_FACE, MODEL_HAIR, entry[4]).portrait(*THUMB, THUMB_GROUND, OUTFIT_FRAMING))
+for item, entry in (BACKGROUNDS | LOOK_BOOK_BACKGROUNDS).items():
+    thumbnail(item, entry[2].resized(*THUMB, crop=(200, 250, 600, 750)))
 
 for number, items in enumerate(PHOTOS, 1):
     picture(f"ftueAvatar{number}.webp", photo(*items))
 
 parameters({"playerParameters": {
     "looks": [dict(zip(PHOTO_KEYS, items)) for items in PHOTOS],
+    "looksForLookBook": {"hairstyles": list(LOOK_BOOK_HAIRSTYLES), "backgrounds": list(LOOK_BOOK_BACKGROUNDS)},
     "ftueLooks": {
         "skins": [{"skinId": item, "hairIds": sorted(HAIRSTYLES, key=lambda other: other != own)}
                   for item, (_, own) in FACES.items()],

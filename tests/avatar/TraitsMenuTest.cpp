@@ -50,7 +50,7 @@ protected:
         ASSERT_TRUE(cell);
         const Vec2 middle = cell->getWorldBoundingBox().center();
         const Size screen = Director::get().getWinSize();
-        player.tapAt({middle.x / screen.width, middle.y / screen.height});
+        player.tapAt({middle.x / screen.width, 1 - middle.y / screen.height});
         player.wait(1);
     }
     TraitsMenu& page() { return player.node<TraitsMenu>("TraitsMenu"); }

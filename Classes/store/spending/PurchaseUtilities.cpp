@@ -167,7 +167,7 @@ void PurchaseUtilities::purchaseLookBookItems(const CharacterHairstyleProfile* h
         }
         QRSPlayer::get().lookBookPremiumItemsPurchased(QRSTime::currentTimeServer(), hair.id, clothes.id, scenery.id,
                                                        hair.price, clothes.price, scenery.price);
-        postNotification("lookBookItemsPurchased");
+        postNotification(kNotificationLookBookItemsPurchased);
     };
     const auto report = [=] {
         AnalyticsController::lookBookInsufficientCurrency(hair.fixedPrice + clothes.fixedPrice + scenery.fixedPrice,

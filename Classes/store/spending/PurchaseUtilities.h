@@ -16,6 +16,9 @@ struct DialogueOption;
 enum class ChangeLookType;
 enum class RewardType;
 
+/// Posted when the look book's items have been paid for and recorded. Carries nothing.
+inline constexpr std::string_view kNotificationLookBookItemsPurchased = "lookBookItemsPurchased";
+
 /// A progress event, posted at every sale of premium content for gems.
 inline constexpr std::string_view kNotificationPremiumContentBought = "premiumContentBought";
 

@@ -41,9 +41,17 @@ POSTCARDS = {
         rect(-40, -60, 80, 110, "#FFB347", 20), circle(0, -10, 26, "#FFE2A0"), at=(215, 260), scale=1.4),
         sparkles((110, 140, 26), (330, 180, 20), (260, 90, 16)))),
 }
-for postcard_id, (_, drawn) in POSTCARDS.items():
+for postcard_id, (title, drawn) in POSTCARDS.items():
     picture(f"{postcard_id}_postcard.webp", drawn)
     picture(f"{postcard_id}_postcard_blured.webp", drawn.blurred(26))
+    # A collected postcard is a background of the look book too, marked with the experiences' logo.
+    picture(f"{postcard_id}_thumb.webp",
+            Drawing(160, 200, clipped(rect(0, 0, 160, 200, WHITE, 24), drawn.placed(0, 0, 160, 200, (55, 60, 320, 400)))))
+    records("characterBackgrounds", [{"profileId": postcard_id, "name": title, "featureTag": "EXPERIENCES",
+                                      "imageName": f"{postcard_id}_postcard.webp"}])
+
+picture("exp_title_lookbook.webp", Drawing(120, 44, rect(0, 0, 120, 44, TEAL, 22), glyph("pin", 30, 22, 30, WHITE),
+                                           glyph("heart", 62, 22, 26, WHITE), glyph("sparkle", 92, 22, 26, GOLD)))
 
 # Sparkles: of a gift that waits, of a postcard not yet seen, and of an experience that opens.
 spark = Drawing(48, 48, glyph("sparkle", 24, 24, 46, GOLD))

@@ -166,8 +166,4 @@ particles("memory_board_hearts", Drawing(40, 40, glyph("heart", 20, 20, 38)), ma
           positionVariance=[300, 40], angle=[90, 10], speed=[50, 20], startSize=[24, 10], endSize=10,
           startColor=[1, 0.4, 0.55, 0.6], fadeIn=0.5)
 
-# The look book's prize of the memory game.
-picture("14003_thumb.webp", Drawing(160, 200, rect(0, 0, 160, 200, lighter(VIOLET, 0.7), 20),
-                                    path("M60 28 Q80 40 100 28 L118 60 L106 70 L112 176 Q80 188 48 176 L54 70 L42 60Z",
-                                         linear("#3B3A78", "#1C1B4A")),
-                                    [glyph("sparkle", x, y, 14, GOLD) for x, y in ((70, 90), (96, 120), (64, 150), (92, 160))]))
+# The look book's prize of the memory game shows its thumbnail, which the wardrobe draws with the others.
