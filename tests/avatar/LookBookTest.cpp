@@ -8,6 +8,10 @@
 #include "engine/scene/Director.h"
 #include "settings/profile/PlayerProfileController.h"
 #include "shell/state/PlayerState.h"
+#include "shell/state/SessionState.h"
+#include "shell/state/UIGameState.h"
+#include "store/first_purchase/FirstPurchaseOfferController.h"
+#include "store/frenzy/FrenzyOfferController.h"
 #include "tests/matching/MatchingTest.h"
 
 using namespace engine;
@@ -190,6 +194,40 @@ TEST_F(LookBook, ThePanelMovesAsItsButtonsAndTheModelAreTapped) {
     player.tap("expandButton");
     player.wait(1);
     EXPECT_EQ(menu().getBottomNodePosition(), BottomNodePosition::Resting);
+}
+
+TEST_F(LookBook, TheFrenzysDiscountCutsThePricesAndMarksThemUntilItEnds) {
+    // The sample's Frenzy, here for everybody's premium content.
+    constexpr double kFrenzyStart = 1764547200;
+    player.clock().setWallTime(kFrenzyStart - 5);
+    start(dresser().with([] {
+        SessionState::get().firstInstallTime = kFrenzyStart - 3 * kDay;
+        UIGameState::get().dailyTasksPopupShownTimestamp = kFrenzyStart - 5;
+        ValueMap& store = Parameters::get().parameterMaps["parameters"]["IAP"].asValueMap();
+        store["firstPurchaseOffer"] = ValueMap{};
+        store["frenzyParameters"].asValueMap()["discountAvailableOnlyForNpcIds"] = ValueVector{};
+        FirstPurchaseOfferController::get().importParameters();
+        FrenzyOfferController::get().importParameters();
+    }));
+    player.until("FreeFrenzyEventPopup");
+    player.tap("See them");
+    player.untilGone("FreeFrenzyEventPopup");
+    player.wait(2);
+
+    openLookBook();
+    wear(ChangeAvatarType::Outfit, kStarlight);
+    leave();
+    player.until("LookBookBuyPopup");
+    player.wait(1);
+    screenshot("look_book_buy_popup_frenzy");
+    EXPECT_TRUE(player.sees("frenzyDiscountTagMenu"));
+    EXPECT_EQ(player.textOf("gemsLabel"), "17");
+    EXPECT_EQ(player.textOf("frenzyDiscountTagPriceMenu"), "25");
+
+    player.clock().advance(2 * kDay);
+    player.wait(2);
+    EXPECT_FALSE(player.sees("frenzyDiscountTagMenu"));
+    EXPECT_EQ(player.textOf("gemsLabel"), "25");
 }
 
 class LookBookOnAShortPhone : public LookBook {

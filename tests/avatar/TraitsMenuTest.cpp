@@ -1,8 +1,10 @@
 #include "Base/content/GameProfile.h"
+#include "Base/hud/MenuOpenCause.h"
 #include "avatar/traits/TraitProfile.h"
 #include "avatar/traits/TraitsMenu.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "settings/profile/PlayerProfileController.h"
 #include "shell/state/PlayerState.h"
 #include "tests/matching/MatchingTest.h"
 
@@ -136,6 +138,16 @@ TEST_F(TraitsPage, AFirstTimeOnlyTraitIsListedOnlyOnceOwned) {
     openTraits();
     EXPECT_TRUE(player.sees("Dreamy"));
     EXPECT_EQ(page().getTraits().size(), 14u);
+}
+
+TEST_F(TraitsPage, OpensScrolledToTheTraitItWasAskedFor) {
+    constexpr int kGenerous = 612;  // The last of the grid.
+    start(collector());
+    PlayerProfileController::get().openTraits(/*throughProfile=*/false, "TraitPopUp", MenuOpenCause::Direct, kGenerous);
+    player.until("TraitsMenu");
+    player.wait(1);
+    EXPECT_TRUE(player.sees("Generous"));
+    EXPECT_FALSE(player.sees("Bold"));
 }
 
 class TraitsPageOnAShortPhone : public TraitsPage {

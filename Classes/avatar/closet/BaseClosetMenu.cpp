@@ -57,8 +57,7 @@ bool BaseClosetMenu::initBaseCloset(Size size) {
     if (!initScreen(menuPlist(), {.size = size})) return false;
 
     const Node& stage = node("modelNode");
-    modelNodePosition_ = stage.getPosition();
-    modelNodeScale_ = stage.getScale();
+    stage_.read(stage);
 
     const float halfWidth = stage.getContentSize().width / 2;
     onScreenPosition_ = {halfWidth, 0};
@@ -229,31 +228,27 @@ void BaseClosetMenu::addParticles(Node& parent, std::string_view fileName, int z
 // Zooming
 
 BaseClosetMenu::Zoom BaseClosetMenu::getZoom(float factor, int marker) const {
-    return {factor * modelNodeScale_, node("modelNodePosition_%d", marker).getPositionY()};
+    return stage_.zoom(*this, factor, marker);
 }
 
 bool BaseClosetMenu::isZoomedTo(Zoom zoom) const {
-    const Node& stage = node("modelNode");
-    return stage.getScale() == zoom.scale && stage.getPositionY() == zoom.y;
+    return ModelStage::isAt(node("modelNode"), zoom);
 }
 
 void BaseClosetMenu::setZoom(Zoom zoom) {
-    node("modelNode").setScale(zoom.scale);
-    node("modelNode").setPositionY(zoom.y);
+    ModelStage::set(node("modelNode"), zoom);
 }
 
 void BaseClosetMenu::animateZoom(Zoom zoom, float wait, float duration, Callback done) {
     setTouchEnabledOnScreen(false);
     node("modelNode")
-        .runAction(sequence(delay(wait),
-                            together(scaleTo(duration, zoom.scale), moveTo(duration, {modelNodePosition_.x, zoom.y})),
+        .runAction(sequence(delay(wait), stage_.glide(zoom, duration),
                             call([this, zoom] { setZoom(zoom); }),  // Exactly, so that `isZoomedTo` holds.
                             call(std::move(done))));
 }
 
 void BaseClosetMenu::animateZoomAfterSelection(Zoom zoom, Callback done) {
-    const float change = zoom.scale - node("modelNode").getScale() / modelNodeScale_;
-    animateZoom(zoom, kZoomWait, kZoomPace * std::abs(change), std::move(done));
+    animateZoom(zoom, kZoomWait, kZoomPace * stage_.distance(node("modelNode"), zoom), std::move(done));
 }
 
 // The description panel

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Base/layout/QELLayer.h"
+#include "avatar/closet/ModelStage.h"
 
 class CharacterProfile;
 class Model;
@@ -77,10 +78,7 @@ protected:
     void addParticles(engine::Node& parent, std::string_view fileName, int zOrder);
 
     /// How near the models stand, and at what height.
-    struct Zoom {
-        float scale;
-        float y;
-    };
+    using Zoom = ModelStage::Zoom;
 
     /// `marker` is the index of a "modelNodePosition_%d".
     Zoom getZoom(float factor, int marker) const;
@@ -131,6 +129,5 @@ private:
     engine::Vec2 onScreenPosition_;
     engine::Vec2 leftOffScreenPosition_;
     engine::Vec2 rightOffScreenPosition_;
-    engine::Vec2 modelNodePosition_;
-    float modelNodeScale_ = 1;
+    ModelStage stage_;
 };

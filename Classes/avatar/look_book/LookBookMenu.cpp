@@ -59,9 +59,7 @@ bool LookBookMenu::init(ChangeAvatarType tab, LookChanged onLookChanged, ItemCho
     buildOptionLists();
     setTouchEnabled(true);
 
-    const Node& stage = node("modelNode");
-    modelNodeScale_ = stage.getScale();
-    modelNodePosition_ = stage.getPosition();
+    stage_.read(node("modelNode"));
     createModel();
     setBackground(0);
     setAppearance(tab);
@@ -100,21 +98,18 @@ void LookBookMenu::createModel() {
 }
 
 void LookBookMenu::zoomAndPosition(bool animated) {
-    const float scale = modelNodeScale_ * lookBookTab(currentTab_).zoom;
-    const float y = node("modelNodePosition_%d", static_cast<int>(currentTab_)).getPositionY();
+    const ModelStage::Zoom zoom = stage_.zoom(*this, lookBookTab(currentTab_).zoom, static_cast<int>(currentTab_));
     Node& stage = node("modelNode");
-    if (stage.getScale() == scale && stage.getPositionY() == y) return;
-    if (!animated) {
-        stage.setScale(scale);
-        stage.setPositionY(y);
-        return;
-    }
-    // The further the zoom goes, the longer it takes.
-    const float duration = std::abs(scale - stage.getScale() / modelNodeScale_) * kZoomPace;
+    if (ModelStage::isAt(stage, zoom)) return;
+    if (animated) return animateZoomAndMove(zoom);
+    ModelStage::set(stage, zoom);
+}
+
+void LookBookMenu::animateZoomAndMove(ModelStage::Zoom zoom) {
+    Node& stage = node("modelNode");
+    const float duration = stage_.distance(stage, zoom) * kZoomPace;
     stage.stopAllActions();
-    stage.runAction(
-        sequence(delay(kZoomDelay), together(easeInOut(scaleTo(duration, scale), kEaseRate),
-                                             easeInOut(moveTo(duration, {stage.getPositionX(), y}), kEaseRate))));
+    stage.runAction(sequence(delay(kZoomDelay), easeInOut(stage_.glide(zoom, duration), kEaseRate)));
 }
 
 void LookBookMenu::setBackground(int backgroundId) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Base/layout/QELLayer.h"
+#include "avatar/closet/ModelStage.h"
 
 enum class ChangeAvatarType;
 class CharacterLookProfile;
@@ -66,6 +67,7 @@ private:
     // LookBookMenu.cpp: the screen
     void createModel();
     void zoomAndPosition(bool animated);
+    void animateZoomAndMove(ModelStage::Zoom zoom);
     void setBackground(int backgroundId);
     void setAppearance(ChangeAvatarType tab);
     const CharacterLookProfile* getLookForProfileType(ChangeAvatarType tab, int id) const;
@@ -133,8 +135,7 @@ private:
     engine::Node* clipNode_ = nullptr;
     bool trackingGridTouch_ = false;
     float visibleGridHeight_ = 290;
-    float modelNodeScale_ = 1;
-    engine::Vec2 modelNodePosition_;
+    ModelStage stage_;
     float tabIconScale_ = 1;
 
     /// Moved from cell to cell, so the menu holds it while the cells come and go.

@@ -128,7 +128,7 @@ void LookBookMenu::setBottomNodePosition(BottomNodePosition position) {
         case BottomNodePosition::ShowMore:
             // The model's height as it stands on the face tab, where its stage has its own scale.
             y = node("modelNodePosition_0").getPositionY() +
-                kShownModelShare * model_->getContentSize().height * model_->getScaleY() * modelNodeScale_ - panel -
+                kShownModelShare * model_->getContentSize().height * model_->getScaleY() * stage_.scale() - panel -
                 tabBar;
             break;
         case BottomNodePosition::Raised:
