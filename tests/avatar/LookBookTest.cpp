@@ -4,6 +4,7 @@
 #include "avatar/look_book/LookBookMenu.h"
 #include "avatar/looks/ChangeAvatarType.h"
 #include "avatar/pictures/AvatarCreator.h"
+#include "dating_experiences/model/ActiveDatingExperienceStates.h"
 #include "engine/core/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "settings/profile/PlayerProfileController.h"
@@ -105,6 +106,21 @@ TEST_F(LookBook, ListsEachTabsItemsWithTheWornOneSelected) {
     EXPECT_TRUE(player.sees("Select Hair"));
     openTab(ChangeAvatarType::Background);
     screenshot("look_book_background");
+}
+
+TEST_F(LookBook, ACollectedPostcardIsABackgroundWithTheExperiencesLogo) {
+    constexpr int kShellPostcard = 86101;
+    start(dresser().with([] { ActiveDatingExperienceStates::get().addCollectedPostcardBackground(kShellPostcard); }));
+    openLookBook();
+    wear(ChangeAvatarType::Background, kShellPostcard);
+    screenshot("look_book_postcard");
+    const Node* cell = menu().node("itemsNode").getChildByTag(kShellPostcard);
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(player.sees("bottomTagHolder"));
+
+    leave();
+    player.untilGone("LookBookMenu");
+    EXPECT_EQ(PlayerState::get().backgroundProfileId, kShellPostcard);
 }
 
 TEST_F(LookBook, LeavingInOwnedAndFreeThingsSendsTheLookAtOnceAndStoresIt) {
