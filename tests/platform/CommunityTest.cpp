@@ -4,11 +4,12 @@
 #include "host/java/classes/MmpController.h"
 #include "npcs/state/ActiveConversationsState.h"
 #include "platform/community/SocialMediaController.h"
+#include "settings/profile/PlayerProfileController.h"
 #include "shell/state/UIGameState.h"
 #include "tests/texting/ChatTest.h"
 
 using namespace engine;
-using testing::AllOf, testing::ElementsAre, testing::IsEmpty;
+using testing::AllOf, testing::Contains, testing::ElementsAre, testing::IsEmpty;
 
 namespace {
 
@@ -93,6 +94,36 @@ TEST_F(Community, TheDiscordInvitationWaitsItsTurnOnceAndComesOnce) {
     lookAgain();
     player.wait(1);
     EXPECT_FALSE(player.sees("Meet other players"));
+}
+
+TEST_F(Community, ThresholdsJumpedOverGiveOnePromptAndTheLastOneEndsThem) {
+    start(havingRead(4, {Value(5), Value(20), Value(50)}));
+    player.wait(1);
+    EXPECT_FALSE(player.sees("Love Lumiq?"));
+    EXPECT_EQ(Settings::get().getInt("instagramShowCount"), 0);
+
+    ActiveConversationsState::get().chaptersRead = 60;
+    lookAgain();
+    player.tap("Maybe later");
+    player.untilGone("Love Lumiq?");
+    EXPECT_EQ(Settings::get().getInt("instagramShowCount"), 3);
+    lookAgain();
+    player.wait(1);
+    EXPECT_FALSE(player.sees("Love Lumiq?")) << "every threshold has had its prompt";
+}
+
+TEST_F(Community, TheSettingsOfferTheServerOnceItsRequirementsPassAndItsButtonOpensIt) {
+    start(havingRead(3, {}));
+    PlayerProfileController::get().openSettings(/*throughProfile=*/false);
+    player.until("SettingsMenu");
+    player.scrollTo("Join us on Discord");
+    player.wait(1);
+    screenshot("settings_with_community");
+    player.tap("Join us on Discord");
+    player.wait(1);
+    EXPECT_THAT(java.texts("OrvaAndroidFunctions.openURL"), ElementsAre("https://lumiq.example/discord"));
+    EXPECT_THAT(java.get<host::java::MmpController>().events("ButtonClicked"), Contains(HasField("Name", "Discord")));
+    EXPECT_THAT(answers(), ElementsAre(HasField("Name", "Discord")));
 }
 
 class CommunityOnAShortPhone : public Community {
