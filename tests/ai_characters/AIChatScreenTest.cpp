@@ -149,6 +149,9 @@ TEST_F(AIChatScreen, WithoutMessagesLeftOneOfferShowsAndABuyLetsThePlayerGoOn) {
     auto& store = java.get<host::java::InappPurchaseManager>();
     store.silent = true;
     player.tap("buyButton_0");
+    player.wait(0.5);
+    EXPECT_FALSE(QELLayer::getTouchEnabledOnScreen());
+    screenshot("ai_chat_offer_buying");
     store.finish("ai_messages_20");
     player.untilGone("Out of messages");
     EXPECT_EQ(aiState().remainingInteractionsCount, 20);
@@ -205,6 +208,24 @@ TEST_F(AIChatScreen, AnswersAskedForBeforeADropAreAskedForAgainOnceTheRelayIsBac
     player.wait(1);
     EXPECT_FALSE(screen().isInputDisabledFor(AITextingInputDisableReason::WaitingForChoices));
     EXPECT_TRUE(player.sees(characters().getPlayerChoicesForActiveCharacter()[0]));
+}
+
+TEST_F(AIChatScreen, ATriggerWhoseAnswerTheDropTookNoLongerHoldsTheInput) {
+    start(chattingWith(kJuno, AITextingResponseType::Typing));
+    openChat(kJuno);
+    relay().refuse(Message::Trigger);
+    for (const char* line : {"Hi", "How are you?", "What are you up to?", "I love the stars"}) {
+        typeAndSend(line);
+        untilAnswered();
+    }
+    ASSERT_THAT(relay().received(Message::Trigger), SizeIs(1));
+    EXPECT_TRUE(screen().isInputDisabledFor(AITextingInputDisableReason::TriggerPending));
+    EXPECT_FALSE(inputEnabled());
+
+    relay().answerNormally(Message::Trigger);
+    server.dropRelaySockets();
+    player.until([this] { return inputEnabled(); }, "the input to work again");
+    EXPECT_THAT(relay().received(Message::Trigger), SizeIs(1));  // Sent once, not again.
 }
 
 TEST_F(AIChatScreen, AnExchangeThatTheCharacterOpenedHasNoBubbleOfThePlayers) {
