@@ -179,4 +179,24 @@ TEST_F(LocalNotifications, AnNPCWhoGoesOfflineIsAnnouncedWhenBackAndAReturnCance
     EXPECT_EQ(java.calls("NotificationHandler.cancelAllNotifications").size(), 1u);
 }
 
+TEST_F(LocalNotifications, LeavingDuringTheWinterEventsRemindsOfThemAndOfAnUncollectedReward) {
+    constexpr double kDecemberEventsRunning = 1765843200;  // A day into the custom dates' window, at midnight.
+    constexpr int kSwipesAchievement = 80002;
+    player.clock().setWallTime(kDecemberEventsRunning);
+    start(returningPlayer().with(
+        [] { UIGameState::get().addUncollectedAchievement(kSwipesAchievement, QRSTime::currentTimeServer()); }));
+    java.forgetCalls();
+    player.background();
+
+    const auto sent = batches();
+    ASSERT_EQ(sent.size(), 1u);
+    std::vector<std::string> names;
+    for (const auto& fields : sent[0]) names.push_back(fields[kAnalytics]);
+    EXPECT_THAT(names, Contains("AchievementPartial"));
+    EXPECT_THAT(names, Contains("CustomDateCollect")) << "the event is locked: its love points are wanted, at 18:00";
+    EXPECT_THAT(sent[0], Contains(AllOf(FieldIs(kTitle, "24 hours left"), FieldIs(kMenu, "MiniGame"))))
+        << "the hours are filled in";
+    EXPECT_THAT(sent[0], Contains(FieldIs(kTitle, "3 hours left")));
+}
+
 }  // namespace
