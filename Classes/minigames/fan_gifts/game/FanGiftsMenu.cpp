@@ -24,6 +24,7 @@
 #include "platform/bridge/IosFunctions.h"
 #include "platform/marketing/AdPlacements.h"
 #include "platform/sound/WwiseWrapper.h"
+#include "settings/debug/FanGiftDebugMenu.h"
 #include "settings/popups/IconGenericPopup.h"
 #include "store/rewards/RewardHelper.h"
 
@@ -393,4 +394,8 @@ void FanGiftsMenu::exitBackToEnterMenu() {
                                ads.showInterstitial(InterstitialPlacement::FanGiftsExit);
                            exitMenuWithCallback({});
                        })));
+}
+
+QELLayer* FanGiftsMenu::createContextualDebugMenu() {
+    return FanGiftDebugMenu::create();
 }

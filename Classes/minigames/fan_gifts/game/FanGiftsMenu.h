@@ -36,6 +36,7 @@ public:
     MenuType getType() const override { return MenuType::FanGiftsMenu; }
     ReturnButtonType getReturnButtonType() const override { return ReturnButtonType::None; }
     void setHeaderState() override { setHeader(HeaderMenuState::Empty, HeaderRightState::ShowGems); }
+    QELLayer* createContextualDebugMenu() override;
 
     /// Opacity of a wheel label: the next level and the special ones stand out, the far end is hidden.
     static int wheelLabelOpacity(int slot, bool special);

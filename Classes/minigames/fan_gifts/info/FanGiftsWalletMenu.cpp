@@ -9,6 +9,7 @@
 #include "minigames/fan_gifts/info/RewardTexts.h"
 #include "minigames/fan_gifts/info/RowStacking.h"
 #include "platform/analytics/AnalyticsController.h"
+#include "settings/debug/FanGiftDebugMenu.h"
 #include "shell/state/PlayerState.h"
 #include "store/rewards/RewardHelper.h"
 
@@ -77,4 +78,8 @@ void FanGiftsWalletMenu::fillRow(QELLayer& row, RewardType type, bool fragmented
         if (auto* ticket = row.findNode<Sprite>("ticket_%d", slot))
             ticket->setTexture(RewardHelper::getFragmentWalletIconName(fragment));
     }
+}
+
+QELLayer* FanGiftsWalletMenu::createContextualDebugMenu() {
+    return FanGiftDebugMenu::create();
 }

@@ -17,6 +17,7 @@ public:
     MenuType getType() const override { return MenuType::FanGiftsWalletMenu; }
     ReturnButtonType getReturnButtonType() const override { return ReturnButtonType::Back; }
     void setHeaderState() override { setHeader(HeaderMenuState::Wallet, HeaderRightState::ShowGems); }
+    QELLayer* createContextualDebugMenu() override;
 
 private:
     void addRows(bool withFooter);

@@ -1,0 +1,57 @@
+#include "settings/debug/DebugHudButton.h"
+
+#include "Base/hud/ExecutionController.h"
+#include "Base/hud/HudLayer.h"
+#include "Base/scene/GameScene.h"
+#include "settings/debug/DebugSettings.h"
+#include "settings/debug/GenericDebugMenu.h"
+#include "story/scene/ConversationMenu.h"
+#include "texting/thread/TextingMenu.h"
+
+using namespace engine;
+
+namespace {
+
+/// The debug menu of the topmost screen that has one; in a story, of the scene or the chat on display.
+QELLayer* findContextualDebugMenu() {
+    for (QELLayer* screen : HudLayer::get().getExecutionController().getActiveObjectsFromTop()) {
+        if (QELLayer* menu = screen->createContextualDebugMenu()) return menu;
+    }
+    const StoryState story = GameScene::get().getStoryState();
+    if (story != StoryState::Reading && story != StoryState::ConversationEnd) return nullptr;
+    if (ConversationMenu* scene = ConversationMenu::get()) {
+        if (QELLayer* menu = scene->createContextualDebugMenu()) return menu;
+    }
+    TextingMenu* chat = TextingMenu::get(/*includeEnded=*/true);
+    return chat ? chat->createContextualDebugMenu() : nullptr;
+}
+
+}  // namespace
+
+DebugHudButton* DebugHudButton::create() {
+    return createObjectFunction<DebugHudButton>();
+}
+
+bool DebugHudButton::init() {
+    if (!QELLayer::init("DebugButton.plist")) return false;
+    acceptTouches = false;
+    setContentSize(node("menu").getContentSize());
+    attachLayout();
+    const DebugSettings* settings = DebugSettings::get();
+    node("genericDebugButton").setVisible(settings && settings->showGenericDebugButton);
+    node("contextualDebugButton").setVisible(settings && settings->showContextualDebugButton);
+    return true;
+}
+
+Handler DebugHudButton::getHandleForSelector(std::string_view name) {
+    return select(name, {{"openGenericDebugMenu", &DebugHudButton::openGenericDebugMenu},
+                         {"openContextualDebugMenu", &DebugHudButton::openContextualDebugMenu}});
+}
+
+void DebugHudButton::openGenericDebugMenu() {
+    HudLayer::get().showMenu(GenericDebugMenu::create(), Show::AtOnce);
+}
+
+void DebugHudButton::openContextualDebugMenu() {
+    HudLayer::get().showMenu(findContextualDebugMenu(), Show::AtOnce);
+}

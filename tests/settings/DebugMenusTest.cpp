@@ -1,0 +1,205 @@
+#include "Base/hud/HudLayer.h"
+#include "engine/scene/MenuItem.h"
+#include "engine/text/Label.h"
+#include "minigames/fan_gifts/info/FanGiftsWalletMenu.h"
+#include "npcs/state/NPCState.h"
+#include "settings/debug/DebugHudButton.h"
+#include "settings/debug/DebugSettings.h"
+#include "settings/debug/GenericDebugMenu.h"
+#include "shell/app/GameApp.h"
+#include "shell/state/PlayerState.h"
+#include "shell/state/UIGameState.h"
+#include "store/rewards/RewardType.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Matchers.h"
+#include "tests/texting/ChatTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr double kUntilEventsAreSent = 11;
+constexpr Color3B kFirstStateColor{212, 6, 117};
+
+constexpr int kOverEverything = 1000;
+
+/// What a developer's build adds: the flag block and the debug button, which the game itself never makes.
+void addTheDebugButton(host::Player& player) {
+    GameApp::get().debugSettings = std::make_unique<DebugSettings>();
+    DebugHudButton* button = DebugHudButton::create();
+    button->setPosition(QELLayer::scaled(Vec2{662, 1100}));
+    HudLayer::get().addChild(button, kOverEverything);
+    player.wait(1);
+}
+
+class DebugMenus : public GameTest {
+protected:
+    using GameTest::GameTest;
+
+    void startWithTheDebugButton() {
+        start(returningPlayer());
+        addTheDebugButton(player);
+    }
+
+    static DebugSettings& flags() { return *DebugSettings::get(); }
+
+    /// The text of a switch's label, and whether it shows the first state.
+    std::pair<std::string, bool> switchState(std::string_view label) {
+        const Label& text = player.node<Label>(label);
+        return {text.getString(), text.getTextColor() == Color4B(kFirstStateColor)};
+    }
+
+    std::vector<ValueMap> sent(RequestType type) {
+        player.wait(kUntilEventsAreSent);
+        return server.requests(type);
+    }
+};
+
+TEST_F(DebugMenus, TheGameHasNoFlagBlockAndNoButton) {
+    start(returningPlayer());
+    EXPECT_EQ(DebugSettings::get(), nullptr);
+    EXPECT_FALSE(player.sees("genericDebugButton"));
+}
+
+TEST_F(DebugMenus, TheGenericMenuShowsTheFlagsAndEachSwitchFlipsOne) {
+    startWithTheDebugButton();
+    player.tap("genericDebugButton");
+    player.until("GenericDebugMenu");
+    player.wait(1);
+    screenshot("debug_generic_menu");
+
+    using State = std::pair<std::string, bool>;
+    EXPECT_EQ(switchState("toggleVideoLabel"), State("Disable Ads", true));
+    EXPECT_EQ(switchState("toggleInterstitialLabel"), State("Enable Interstitials", false));
+    EXPECT_EQ(switchState("toggleShowRequestRejectedLabel"), State("Don't show request rejected popup", true));
+    EXPECT_EQ(switchState("toggleReloadGameIfQRSRejectsLabel"), State("Don't reload game if QRS rejects", true));
+    EXPECT_TRUE(player.node<MenuItem>("toggleVideoButton").isSelected());
+    EXPECT_EQ(player.textOf("abTestGroupText"), "None:None");
+
+    for (const auto* button : {"toggleVideoButton", "toggleInterstitialButton", "toggleShowRequestRejectedButton",
+                               "toggleReloadGameIfQRSRejectsButton"}) {
+        player.tap(button);
+    }
+    EXPECT_TRUE(flags().videoAdsDisabled);
+    EXPECT_FALSE(flags().interstitialsDisabled);
+    EXPECT_FALSE(flags().showRequestRejectedPopup);
+    EXPECT_FALSE(flags().reloadGameIfServerRejects);
+    EXPECT_EQ(switchState("toggleVideoLabel"), State("Enable Ads", false));
+    EXPECT_EQ(switchState("toggleInterstitialLabel"), State("Disable Interstitials", true));
+    EXPECT_EQ(switchState("toggleShowRequestRejectedLabel"), State("Show request rejected popup", false));
+    EXPECT_EQ(switchState("toggleReloadGameIfQRSRejectsLabel"), State("Reload game if QRS rejects", false));
+    EXPECT_FALSE(player.node<MenuItem>("toggleVideoButton").isSelected());
+
+    player.tap("3x");
+    EXPECT_EQ(GenericDebugMenu::s_animationSpeedFactor, 3);
+    EXPECT_EQ(player.textOf("animationSpeedUpValue"), "3.0");
+    player.tap("1x");
+}
+
+TEST_F(DebugMenus, TheGemsAreSetOnlyToANumberThatIsNotNegative) {
+    startWithTheDebugButton();
+    player.tap("genericDebugButton");
+    player.tap("amountEditBox");
+    player.type("-5\n");
+    player.tap("Set gems");
+    EXPECT_EQ(player.gems(), 100);
+
+    player.tap("amountEditBox");
+    player.type("\b\b40\n");
+    player.tap("Set gems");
+    EXPECT_EQ(player.gems(), 40);
+    EXPECT_THAT(sent(RequestType::DebugGemsAmountChanged), ElementsAre(HasField("gems", 40)));
+}
+
+TEST_F(DebugMenus, ResettingTheSaveWipesTheDeviceAndLoadsAgain) {
+    startWithTheDebugButton();
+    UIGameState::get().trendingProfilesTutorialShown = true;
+    player.tap("genericDebugButton");
+    player.tap("Reset save");
+    player.untilGameStarts();
+    EXPECT_TRUE(flags().saveGameReset);
+    EXPECT_FALSE(UIGameState::get().trendingProfilesTutorialShown) << "the device's UI save is gone";
+}
+
+TEST_F(DebugMenus, AnInterstitialThatIsNotThereIsSaidSo) {
+    startWithTheDebugButton();
+    player.tap("genericDebugButton");
+    player.tap("Show interstitial");
+    player.until("Interstitial not Available");
+    player.tap("OK");
+}
+
+TEST_F(DebugMenus, TheFanGiftScreensOfferTheirMenuWhichSetsACountOfGifts) {
+    startWithTheDebugButton();
+    HudLayer::get().showMenu(FanGiftsWalletMenu::create("Debug", /*withFooter=*/true), Show::AtOnce);
+    player.until("FanGiftsWalletMenu");
+    player.tap("contextualDebugButton");
+    player.until("FanGiftDebugMenu");
+    player.wait(1);
+    screenshot("debug_fan_gifts_menu");
+
+    player.tap("reduceButton");
+    EXPECT_EQ(player.textOf("giftPointsAmount"), "0");
+    player.tap("freeImageButton");
+    EXPECT_EQ(player.textOf("giftTypeLabel"), "Image");
+    player.tap("increaseButton");
+    player.tap("increaseButton");
+    player.tap("Save");
+    EXPECT_EQ(PlayerState::get().getGiftCountByType(RewardType::Image), 2);
+    EXPECT_THAT(sent(RequestType::DebugGiftAmountChanged),
+                ElementsAre(testing::AllOf(HasField("amount", 2), HasField("type", 5))));
+
+    player.tap("freeVideoFragmentButton");
+    EXPECT_EQ(player.textOf("giftTypeLabel"), "Video Fragment");
+}
+
+using DebugNotes = ChatTest;
+
+TEST_F(DebugNotes, TheStorysMenuFlipsTheNoteFlagsAndSetsANote) {
+    start(chattingWithSam());
+    openChat();
+    addTheDebugButton(player);
+    player.tap("contextualDebugButton");
+    player.tap("Show note saved");
+    EXPECT_TRUE(DebugSettings::get()->noteSavedShown);
+    EXPECT_TRUE(player.sees("Hide note saved"));
+
+    player.tap("Modify a note");
+    player.until("DebugModifyNotePopup");
+    player.wait(1);
+    screenshot("debug_modify_note");
+    player.tap("noteNameEditBox");
+    player.type("metAtTheCafe\n");
+    player.tap("noteValueEditBox");
+    player.type("yes\n");
+    player.tap("Save");
+    EXPECT_EQ(NPCState::get(kSam)->notes.at("metAtTheCafe"), "yes");
+}
+
+class DebugMenusOnAShortPhone : public DebugMenus {
+protected:
+    DebugMenusOnAShortPhone() : DebugMenus(Size(750, 1334)) {}
+};
+
+TEST_F(DebugMenusOnAShortPhone, BothMenusFit) {
+    startWithTheDebugButton();
+    player.tap("genericDebugButton");
+    player.until("GenericDebugMenu");
+    player.wait(1);
+    screenshot("debug_generic_menu_short");
+    EXPECT_GE(player.node("speedFastestButton").getWorldBoundingBox().minY(), 0);
+    EXPECT_LE(player.node("closeButton").getWorldBoundingBox().maxY(), 1334);
+    player.tap("closeButton");
+    player.untilGone("GenericDebugMenu");
+
+    HudLayer::get().showMenu(FanGiftsWalletMenu::create("Debug", /*withFooter=*/true), Show::AtOnce);
+    player.tap("contextualDebugButton");
+    player.until("FanGiftDebugMenu");
+    player.wait(1);
+    screenshot("debug_fan_gifts_menu_short");
+    EXPECT_GE(player.node("freeOutfitDateFragmentButton").getWorldBoundingBox().minY(), 0);
+}
+
+}  // namespace
