@@ -99,6 +99,7 @@ TEST_F(AIChat, ARelayOutOfReachWhileLoadingLeadsBackToTheMainMenuAfterFiveAttemp
     EXPECT_TRUE(player.sees("Couldn't connect to Ravadev Uved. Please try again!"));
     EXPECT_EQ(GameScene::get().getStoryState(), StoryState::MainMenu);
     EXPECT_EQ(characters().activeNPCState, nullptr);
+    player.wait(1);
     screenshot("ai_chat_relay_out_of_reach");
     player.tap("OK");
     EXPECT_THAT(sent(RequestType::AiConversationStopped), ElementsAre(HasField("aiCharacterId", kJuno)));
@@ -301,6 +302,32 @@ TEST_F(AIChat, PickingAnAnswerTypeTellsTheRelayAndIsKept) {
     EXPECT_EQ(aiState().textingResponseType, AITextingResponseType::Typing);
     restart();
     EXPECT_EQ(aiState().textingResponseType, AITextingResponseType::Typing);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AIChat, AHistoryRequestLostWithItsSocketIsAskedAgainOnTheNext) {
+    start(aiPlayer());
+    matchAndChat(kJuno);
+    say("Hi");
+    GameScene::get().exitConversationClicked();
+    restart();
+
+    relay().refuse(Message::PreviousInteractions);
+    characters().startConversation(kJuno);
+    player.wait(3);
+    characters().getConnectionManager()->requestPreviousInteractions(std::nullopt, std::nullopt);
+    EXPECT_THAT(relay().received(Message::PreviousInteractions), SizeIs(1));  // The second waits for the first.
+    EXPECT_TRUE(characters().isLoading());
+
+    relay().answerNormally(Message::PreviousInteractions);
+    server.dropRelaySockets();
+    untilChatting();
+    EXPECT_THAT(relay().received(Message::PreviousInteractions), SizeIs(2));
+    ASSERT_THAT(loaded(), SizeIs(1));
+    EXPECT_EQ(loaded()[0].playerMessage, "Hi");
 }
 
 }  // namespace

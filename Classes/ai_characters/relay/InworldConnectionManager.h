@@ -46,7 +46,7 @@ public:
     // Each is true when the message went out.
     bool sendPlayerText(const std::string& text);
     /// With neither, the latest page; with an index alone, the page below it; with a count of 1 too, that exchange.
-    /// Refused while an earlier request has no answer.
+    /// Refused while an earlier request on the same socket has no answer.
     bool requestPreviousInteractions(std::optional<int> index, std::optional<int> count);
     /// Also true when it is kept until the socket opens.
     bool deleteConversation(int characterId);

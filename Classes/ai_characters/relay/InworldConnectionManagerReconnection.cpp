@@ -89,6 +89,8 @@ void InworldConnectionManager::webSocketOpened() {
 
 void InworldConnectionManager::webSocketClosed() {
     closeRequested_ = false;
+    // The answer went with the socket: the next one may ask again.
+    previousInteractionsRequested_ = false;
     if (!reconnectEnabled_) {
         disconnectWebSocket();
     } else if (webSocketManager_->getSocketState() == WebSocket::State::Closed) {
@@ -102,6 +104,7 @@ void InworldConnectionManager::webSocketClosed() {
 }
 
 void InworldConnectionManager::webSocketError() {
+    previousInteractionsRequested_ = false;
     handleConnectionProblem();
     if (!isConnected()) AICharactersController::get().connectionStatusChanged(false);
 }
