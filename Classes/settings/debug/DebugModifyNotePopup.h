@@ -14,7 +14,6 @@ public:
     bool init();
 
     Handler getHandleForSelector(std::string_view name) override;
-    MenuType getType() const override { return MenuType::ConversationDebugMenu; }
     ReturnButtonType getReturnButtonType() const override { return ReturnButtonType::Exit; }
 
 private:
