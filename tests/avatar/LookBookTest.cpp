@@ -246,6 +246,33 @@ TEST_F(LookBook, TheFrenzysDiscountCutsThePricesAndMarksThemUntilItEnds) {
     EXPECT_EQ(player.textOf("gemsLabel"), "25");
 }
 
+/// The same in Spanish.
+class LookBookInSpanish : public LookBook {
+protected:
+    void SetUp() override {
+        LookBook::SetUp();
+        java.answer("OrvaAndroidFunctions.getLanguageCode", std::string("es"));
+    }
+};
+
+TEST_F(LookBookInSpanish, SaysEverythingInSpanish) {
+    start(dresser());
+    player.tap("playerProfileButton");
+    player.until("PlayerProfileMenu");
+    player.wait(1);
+    player.tap("Estilos");
+    player.until("LookBookMenu");
+    player.wait(1);
+    EXPECT_TRUE(player.sees("Elige la ropa"));
+    screenshot("look_book_es");
+    wear(ChangeAvatarType::Background, kFairground);
+    leave();
+    player.until("LookBookBuyPopup");
+    player.wait(1);
+    EXPECT_TRUE(player.sees("Completa tu estilo"));
+    screenshot("look_book_buy_popup_es");
+}
+
 class LookBookOnAShortPhone : public LookBook {
 protected:
     LookBookOnAShortPhone() : LookBook(Size(750, 1334)) {}

@@ -150,6 +150,30 @@ TEST_F(TraitsPage, OpensScrolledToTheTraitItWasAskedFor) {
     EXPECT_FALSE(player.sees("Bold"));
 }
 
+/// The same in Spanish.
+class TraitsPageInSpanish : public TraitsPage {
+protected:
+    void SetUp() override {
+        TraitsPage::SetUp();
+        java.answer("OrvaAndroidFunctions.getLanguageCode", std::string("es"));
+    }
+};
+
+TEST_F(TraitsPageInSpanish, SaysEverythingInSpanish) {
+    start(collector());
+    player.tap("playerProfileButton");
+    player.until("PlayerProfileMenu");
+    player.wait(1);
+    player.tap("Rasgos");
+    player.until("TraitsMenu");
+    player.wait(1);
+    player.tap("editTraitButton_0");
+    player.wait(1);
+    EXPECT_TRUE(player.sees("Ahora toca uno de tus rasgos"));
+    EXPECT_TRUE(player.sees("Todos los rasgos"));
+    screenshot("traits_menu_es");
+}
+
 class TraitsPageOnAShortPhone : public TraitsPage {
 protected:
     TraitsPageOnAShortPhone() : TraitsPage(Size(750, 1334)) {}

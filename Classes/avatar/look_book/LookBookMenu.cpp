@@ -17,6 +17,7 @@
 #include "avatar/looks/CharacterBackgroundProfile.h"
 #include "avatar/looks/CharacterGender.h"
 #include "avatar/looks/CharacterLookProfile.h"
+#include "avatar/looks/PlayerLook.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/Touch.h"
 #include "engine/render/ClippingRectangleNode.h"
@@ -90,7 +91,8 @@ void LookBookMenu::setHeaderState() {
 // The model and the background
 
 void LookBookMenu::createModel() {
-    model_ = Model::create(*PlayerState::get().currentPlayerLook, CharacterGender::Female);
+    const PlayerLook* look = PlayerState::get().currentPlayerLook.get();
+    model_ = look ? Model::create(*look, CharacterGender::Female) : Model::create(CharacterGender::Female);
     model_->setAnchorPoint(anchor::kBottom);
     model_->setScale(QELDeviceInfo::getDeviceSize().height * kModelScalePerWindowHeight);
     model_->setPosition(node("modelNode").getPositionX(), 0);
