@@ -35,12 +35,13 @@ std::vector<std::string> wordsOf(std::string_view message) {
 }
 
 /// A keyword matches the same word, or of four letters or more a word that begins with it, so "star" finds "stars"
-/// and "hi" does not find "hiking"; a keyword of several words finds the phrase.
+/// and "hi" does not find "hiking"; a keyword of several words finds the phrase, and counts twice.
 int matches(const std::vector<std::string>& keywords, const std::vector<std::string>& words, std::string_view message) {
     int count = 0;
     for (const std::string& keyword : keywords) {
         if (keyword.find(' ') != std::string::npos) {
-            count += lowered(message).find(keyword) != std::string::npos;
+            // A phrase says more than any one of its words.
+            count += lowered(message).find(keyword) != std::string::npos ? 2 : 0;
         } else {
             count += std::ranges::any_of(words, [&](const std::string& word) {
                 return word == keyword || (keyword.size() >= 4 && word.starts_with(keyword));
@@ -84,7 +85,7 @@ AIRelayCharacter::AIRelayCharacter(const ValueMap& personality)
         const ValueMap& topic = value.asValueMap();
         topics_.push_back({strings(valueVectorForKey(topic, "words")), strings(valueVectorForKey(topic, "lines")),
                            readQuestions(valueVectorForKey(topic, "questions")), intForKey(topic, "behaviour"),
-                           intForKey(topic, "strength")});
+                           intForKey(topic, "strength"), boolForKey(topic, "closing")});
     }
 }
 
@@ -154,6 +155,7 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
         answer.strength = topic->strength;
     }
 
+    if (topic && topic->closing) return answer;
     const auto text = [](const Question& question) { return question.text; };
     const Question* question = topic ? pickFresh(topic->questions, saidBefore, pick, text) : nullptr;
     if (!question) question = pickFresh(questions_, saidBefore, pick, text);

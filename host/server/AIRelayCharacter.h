@@ -19,7 +19,7 @@ namespace host {
 ///
 ///     {"topics": [{"words": ["star", "sky"], "lines": ["..."], "questions": [{"text": "...", "choices": ["...",
 ///     "..."]}],
-///                  "behaviour": 3, "strength": 2}],
+///                  "behaviour": 3, "strength": 2, "closing": false}],
 ///      "questions": [...], "fallbacks": ["..."], "openingChoices": ["...", "..."],
 ///      "openingReplies": ["...", "..."]}
 class AIRelayCharacter {
@@ -51,6 +51,8 @@ private:
         std::vector<Question> questions;
         int behaviour = 0;
         int strength = 0;
+        /// A goodbye asks nothing back.
+        bool closing = false;
     };
 
     static std::vector<Question> readQuestions(const engine::ValueVector& values);

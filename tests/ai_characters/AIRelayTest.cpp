@@ -17,7 +17,8 @@ using Message = InworldMessageType;
 
 constexpr const char* kPersonality = R"({"7": {
     "topics": [{"words": ["star"], "lines": ["Stars!"], "questions": [{"text": "Seen one?", "choices": ["Yes", "No"],
-                                                                        "replies": ["Lucky you.", "You will."]}]}],
+                                                                        "replies": ["Lucky you.", "You will."]}]},
+               {"words": ["bye", "good night"], "lines": ["Sleep well."], "closing": true}],
     "questions": [{"text": "And you?", "choices": ["Fine", "Tired"]}],
     "fallbacks": ["Hm."]}})";
 
@@ -71,6 +72,11 @@ TEST_F(AIRelayRules, AMessageGetsALineAndAQuestionThenTheEnd) {
     ASSERT_THAT(choices, SizeIs(2));
     say(base64Decode(choices[1].asString()));
     EXPECT_EQ(texts(Message::Text, "text")[2], "You will.");
+
+    // A phrase beats a word, and a goodbye asks nothing back.
+    answers.clear();
+    say("Good night, star");
+    EXPECT_THAT(texts(Message::Text, "text"), ElementsAre("Sleep well."));
 }
 
 TEST_F(AIRelayRules, HistoryPagesRunNewestFirstFromZero) {
