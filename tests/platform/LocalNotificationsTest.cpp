@@ -5,6 +5,7 @@
 #include "engine/core/Settings.h"
 #include "host/java/classes/MmpController.h"
 #include "host/java/classes/NotificationHandler.h"
+#include "npcs/state/NPCState.h"
 #include "platform/notifications/LocalNotification.h"
 #include "platform/notifications/NotificationHandler.h"
 #include "shell/state/UIGameState.h"
@@ -197,6 +198,31 @@ TEST_F(LocalNotifications, LeavingDuringTheWinterEventsRemindsOfThemAndOfAnUncol
     EXPECT_THAT(sent[0], Contains(AllOf(FieldIs(kTitle, "24 hours left"), FieldIs(kMenu, "MiniGame"))))
         << "the hours are filled in";
     EXPECT_THAT(sent[0], Contains(FieldIs(kTitle, "3 hours left")));
+}
+
+TEST_F(LocalNotifications, NPCsBackOnlineAreAnnouncedWhenDueButNeverSoonerThanTheDelaysAllowAndNoMoreThanTheCap) {
+    start(returningPlayer().with([] {
+        const double now = QRSTime::currentTimeServer();
+        for (const auto& [npcId, seconds] : {std::pair{kSam, 600}, {kNora, 60}, {kMei, 3000}}) {
+            NPCState& npc = startChatWith(npcId);
+            npc.onlineStatus = false;
+            npc.timestampForNextConversation = now + seconds;
+        }
+    }));
+    // Only the NPCs coming back have something to say.
+    Parameters::get().parameterMaps["parameters"]["notifications"] =
+        ValueMap{{"newNotificationsParameters", ValueMap{{"localStoryDelaysMinutes", ValueVector{Value(10), Value(30)}},
+                                                         {"maxStoryNotificationsPerSession", Value(2)}}}};
+    java.forgetCalls();
+    player.background();
+
+    const auto sent = batches();
+    ASSERT_EQ(sent.size(), 1u);
+    std::vector<std::pair<std::string, std::string>> whoAndWhen;
+    for (const auto& fields : sent[0]) whoAndWhen.emplace_back(fields[kStoryID], fields[kSeconds]);
+    EXPECT_THAT(whoAndWhen, ElementsAre(std::pair<std::string, std::string>{"1002", "600"},
+                                        std::pair<std::string, std::string>{"1001", "2400"}))
+        << "Nora, due first, waits for the first delay; Sam for the second after her; Mei is past the cap";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The local notifications of the features and their events: the daily reward, the daily flavor, achievements, the
 // fan gifts, the Frenzy event, custom dates, the memory game, dating experiences and the dating show.
 
+#include <cstdlib>
 #include <string>
 
 #include "Base/content/GameProfile.h"

@@ -2,7 +2,6 @@
 // chat left open was waiting for, and first messages that nobody read.
 
 #include <algorithm>
-#include <cmath>
 
 #include "Base/content/GameProfile.h"
 #include "Base/content/Parameters.h"
