@@ -154,9 +154,16 @@ TEST_F(ProfileEditorInSpanish, SavingAnUntouchedProfileSendsTheStoredQuoteAndCha
     press("Editar perfil");
     press("Guardar");
 
-    EXPECT_THAT(sent(RequestType::ChangePlayerProfile),
-                ElementsAre(AllOf(HasField("playerQuote", quote(0)), Not(HasField("changedTraits")))));
-    EXPECT_EQ(PlayerState::get().playerQuote, quote(0));
+    EXPECT_THAT(
+        sent(RequestType::ChangePlayerProfile),
+        ElementsAre(AllOf(HasField("playerQuote", quote(0)), HasField("name", "Alex"), HasField("zodiacId", "505"),
+                          HasField("skinProfileId", "-1"), HasField("hairstyleProfileId", "-1"),
+                          HasField("backgroundProfileId", "-1"), Not(HasField("changedTraits")),
+                          Not(HasField("clothesDict")), Not(HasField("skinsDict")))));
+    const PlayerState& state = PlayerState::get();
+    EXPECT_EQ(state.playerQuote, quote(0));
+    EXPECT_EQ(state.playerName, "Alex");
+    EXPECT_THAT(state.chosenTraits, ElementsAre(601, 602, 603));
     EXPECT_EQ(updates.count, 0);
 }
 
