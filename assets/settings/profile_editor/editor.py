@@ -50,7 +50,8 @@ band = picture("profile_details_band.webp", Drawing(
 avatar_ground = picture("profile_details_avatar_empty.webp", Drawing(
     AVATAR, AVATAR, circle(118, 118, 118, BLUSH), circle(118, 92, 44, CREAM_LINE),
     path("M40 206Q118 110 196 206Q118 250 40 206Z", CREAM_LINE)))
-picture("npc_profile_avatar_mask_inverted.webp", Drawing(256, 256, circle(128, 128, 127.5, WHITE)))
+# Cuts the look book's 480-point portrait to the avatar's circle.
+picture("npc_profile_avatar_mask_inverted.webp", Drawing(480, 480, circle(240, 240, 239.5, WHITE)))
 picture("profile_card_back_trait_choose_premium.webp", Drawing(
     128, 128, circle(64, 64, 62, BLUSH, stroke=CREAM_LINE, stroke_width=4, stroke_dasharray="10 8"),
     glyph("sparkle", 64, 64, 52, INK_SOFT)))

@@ -1,8 +1,15 @@
 #include <string>
 #include <tuple>
 
+#include <fmt/format.h>
+
 #include "Base/events/ObserverEventHandler.h"
 #include "Base/values/ValueAccessors.h"
+#include "avatar/look_book/LookBookMenu.h"
+#include "avatar/looks/ChangeAvatarType.h"
+#include "avatar/pictures/AvatarCreator.h"
+#include "engine/core/FileUtils.h"
+#include "engine/scene/Director.h"
 #include "shell/state/PlayerState.h"
 #include "tests/settings/profile/ProfileTest.h"
 
@@ -135,6 +142,86 @@ TEST_F(ProfileEditor, TheCardTurnsOverOnceAtATimeAndEditTurnsItBack) {
     press("Edit profile");
     EXPECT_TRUE(player.sees("MY TRAITS"));
     EXPECT_FALSE(player.sees("Flip back"));
+}
+
+/// Items of the sample look book.
+constexpr int kCopperBraids = 27113;  // A hairstyle of 20 gems.
+constexpr int kGoldenHour = 14005;    // A free outfit.
+
+/// The profile card's look book, opened from the avatar's edit control.
+class ProfileEditorLookBook : public ProfileEditor {
+protected:
+    void openLookBook() {
+        press("editAvatarMenu");
+        player.until("LookBookMenu");
+        player.wait(1);
+    }
+    /// Taps the item's cell in its tab, dragged into sight.
+    void wear(ChangeAvatarType tab, int id) {
+        player.tap(fmt::format("tab_{}", static_cast<int>(tab)));
+        player.wait(1);
+        auto& book = player.node<LookBookMenu>("LookBookMenu");
+        const Node* cell = book.node("itemsNode").getChildByTag(id);
+        ASSERT_TRUE(cell) << id;
+        const Size screen = Director::get().getWinSize();
+        const Rect grid = book.node("scrollableArea").getWorldBoundingBox();
+        const auto middle = [&] { return cell->getParent()->convertToWorldSpace(cell->getPosition()); };
+        for (int drag = 0; drag < 8 && middle().y < grid.minY() + grid.size.height / 4; ++drag) {
+            player.drag({0.5f, 0.95f}, {0.5f, 0.75f});
+            player.wait(1);
+        }
+        player.tapAt({middle().x / screen.width, 1 - middle().y / screen.height});
+        player.wait(1);
+        ASSERT_EQ(book.getSelectedId(tab), id);
+    }
+    static bool lookPictureExists() {
+        return FileUtils::get().isFileExist(FileUtils::get().getWritablePath().append(AvatarCreator::kCurrentLookFile));
+    }
+};
+
+TEST_F(ProfileEditorLookBook, ALookWaitsOnTheCardUntilSavedAndItsPriceIsToldWithEverySave) {
+    start(alex().withGems(100));
+    openEditor();
+    press("Edit profile");
+    const PlayerState& state = PlayerState::get();
+    const int outfit = state.outfitProfileId;
+    const int hairstyle = state.hairstyleProfileId;
+
+    openLookBook();
+    wear(ChangeAvatarType::Outfit, kGoldenHour);
+    player.tap("backButton");
+    player.untilGone("LookBookMenu");
+    screenshot("profile_editor_new_look");
+    EXPECT_EQ(state.outfitProfileId, outfit);  // The card holds it.
+    press("Cancel");
+    EXPECT_EQ(state.outfitProfileId, outfit);
+
+    press("Edit profile");
+    openLookBook();
+    wear(ChangeAvatarType::Hairstyle, kCopperBraids);
+    player.tap("backButton");
+    player.until("LookBookBuyPopup");
+    player.wait(1);
+    player.tap("Buy all");
+    player.untilGone("LookBookMenu");
+    EXPECT_EQ(player.gems(), 80);
+    EXPECT_EQ(state.hairstyleProfileId, hairstyle);
+    AvatarCreator::deletePlayerImages();
+    press("Save");
+    EXPECT_EQ(state.hairstyleProfileId, kCopperBraids);
+    EXPECT_TRUE(lookPictureExists());
+
+    press("Edit profile");
+    press("Save");
+    EXPECT_THAT(
+        sent(RequestType::ChangePlayerProfile),
+        ElementsAre(
+            AllOf(HasField("hairstyleProfileId", "27113"), HasField("hairPrice", "20"), HasField("clothesDict"),
+                  HasField("skinsDict"), HasField("sourceType", "ViewProfile")),
+            AllOf(HasField("hairstyleProfileId", "-1"), HasField("hairPrice", "20"), Not(HasField("clothesDict")))));
+
+    restart();
+    EXPECT_EQ(PlayerState::get().hairstyleProfileId, kCopperBraids);
 }
 
 /// The same in Spanish, where the card shows the quote translated.
