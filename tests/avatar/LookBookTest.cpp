@@ -1,3 +1,5 @@
+#include "tests/avatar/LookBookTest.h"
+
 #include <fmt/format.h>
 
 #include "Base/hud/HudLayer.h"
@@ -6,7 +8,6 @@
 #include "avatar/pictures/AvatarCreator.h"
 #include "dating_experiences/model/ActiveDatingExperienceStates.h"
 #include "engine/core/FileUtils.h"
-#include "engine/scene/Director.h"
 #include "settings/profile/PlayerProfileController.h"
 #include "shell/state/PlayerState.h"
 #include "shell/state/SessionState.h"
@@ -48,22 +49,7 @@ protected:
         player.tap(fmt::format("tab_{}", static_cast<int>(tab)));
         player.wait(1);
     }
-    /// Items may repeat, so a cell is tapped by its place: the first of the item's, dragged into sight.
-    void wear(ChangeAvatarType tab, int id) {
-        openTab(tab);
-        const Node* cell = menu().node("itemsNode").getChildByTag(id);
-        ASSERT_TRUE(cell) << id;
-        const Size screen = Director::get().getWinSize();
-        const Rect grid = menu().node("scrollableArea").getWorldBoundingBox();
-        const auto middle = [&] { return cell->getParent()->convertToWorldSpace(cell->getPosition()); };
-        for (int drag = 0; drag < 8 && middle().y < grid.minY() + grid.size.height / 4; ++drag) {
-            player.drag({0.5f, 0.95f}, {0.5f, 0.75f});
-            player.wait(1);
-        }
-        player.tapAt({middle().x / screen.width, 1 - middle().y / screen.height});
-        player.wait(1);
-        ASSERT_EQ(menu().getSelectedId(tab), id);
-    }
+    void wear(ChangeAvatarType tab, int id) { wearInLookBook(player, tab, id); }
     void leave() {
         player.tap("backButton");
         player.wait(2);

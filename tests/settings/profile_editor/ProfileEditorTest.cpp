@@ -1,16 +1,13 @@
 #include <string>
 #include <tuple>
 
-#include <fmt/format.h>
-
 #include "Base/events/ObserverEventHandler.h"
 #include "Base/values/ValueAccessors.h"
-#include "avatar/look_book/LookBookMenu.h"
 #include "avatar/looks/ChangeAvatarType.h"
 #include "avatar/pictures/AvatarCreator.h"
 #include "engine/core/FileUtils.h"
-#include "engine/scene/Director.h"
 #include "shell/state/PlayerState.h"
+#include "tests/avatar/LookBookTest.h"
 #include "tests/settings/profile/ProfileTest.h"
 
 using namespace engine;
@@ -156,24 +153,7 @@ protected:
         player.until("LookBookMenu");
         player.wait(1);
     }
-    /// Taps the item's cell in its tab, dragged into sight.
-    void wear(ChangeAvatarType tab, int id) {
-        player.tap(fmt::format("tab_{}", static_cast<int>(tab)));
-        player.wait(1);
-        auto& book = player.node<LookBookMenu>("LookBookMenu");
-        const Node* cell = book.node("itemsNode").getChildByTag(id);
-        ASSERT_TRUE(cell) << id;
-        const Size screen = Director::get().getWinSize();
-        const Rect grid = book.node("scrollableArea").getWorldBoundingBox();
-        const auto middle = [&] { return cell->getParent()->convertToWorldSpace(cell->getPosition()); };
-        for (int drag = 0; drag < 8 && middle().y < grid.minY() + grid.size.height / 4; ++drag) {
-            player.drag({0.5f, 0.95f}, {0.5f, 0.75f});
-            player.wait(1);
-        }
-        player.tapAt({middle().x / screen.width, 1 - middle().y / screen.height});
-        player.wait(1);
-        ASSERT_EQ(book.getSelectedId(tab), id);
-    }
+    void wear(ChangeAvatarType tab, int id) { wearInLookBook(player, tab, id); }
     static bool lookPictureExists() {
         return FileUtils::get().isFileExist(FileUtils::get().getWritablePath().append(AvatarCreator::kCurrentLookFile));
     }
