@@ -1,5 +1,6 @@
 #include "host/app/Phone.h"
 
+#include <filesystem>
 #include <utility>
 
 #include "Base/events/SystemEvents.h"
@@ -124,6 +125,16 @@ void Phone::terminate() {
     AutoreleasePool::get().clear();
     inBackground_ = false;
     backgroundTasks_ = 0;
+}
+
+void Phone::switchToAnotherPhone() {
+    terminate();
+    for (const std::string& folder : {appFolder(), setup_.dataFolder + "/phone"}) {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    createDirectory(appFolder());
+    Settings::get().wipe();
 }
 
 // A real server rebuilds the saved game from the requests. The stand-in cannot, so it is handed the game's own state.

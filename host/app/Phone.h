@@ -50,6 +50,9 @@ public:
     bool hasBackgroundTasks() const { return backgroundTasks_ > 0; }
     /// Ends the process without notice. To quit, go to the background first and let its tasks finish.
     void terminate();
+    /// Ends the app and goes on with the same server on a phone that has never run it: its files, its settings and
+    /// what its Java side remembers, its install id among them, are gone. `launch` starts it there.
+    void switchToAnotherPhone();
 
     bool isRunning() const { return app_ != nullptr; }
     bool isInBackground() const { return inBackground_; }

@@ -1,6 +1,7 @@
 #include "host/server/Account.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "Base/util/Encryption.h"
 #include "Base/util/FileHelpers.h"
@@ -16,9 +17,11 @@ namespace host {
 namespace {
 
 constexpr const char* kAccountFile = "/account.json";
-constexpr const char* kSavedGameFile = "/savegame.json";
+constexpr const char* kSavedGameFile = "/savegame";
 constexpr std::size_t kRememberedRequests = 200;
 constexpr std::size_t kUsernameDigits = 6;
+/// The kinds of social id that the client sends.
+constexpr const char* kSocialIdKinds[] = {"facebookId", "googleId", "appleId"};
 
 void store(const std::string& path, std::string_view contents) {
     if (!replaceFile(path, contents)) logError("The stand-in server cannot write {}", path);
@@ -30,31 +33,78 @@ Account::Account(std::string folder, std::string newPlayersGame)
     : folder_(std::move(folder)), newPlayersGame_(std::move(newPlayersGame)) {
     createDirectory(folder_);
     removeDrafts(folder_ + kAccountFile);
-    removeDrafts(folder_ + kSavedGameFile);
     fields_ = json::toValueMap(readFile(folder_ + kAccountFile).value_or("")).value_or(ValueMap{});
+    current_ = stringForKey(fields_, "current");
+    device_ = stringForKey(fields_, "device");
+    removeDrafts(savedGamePath(""));
+    for (const auto& [name, player] : valueMapForKey(fields_, "players")) removeDrafts(savedGamePath(name));
 }
 
 void Account::logIn(std::string_view deviceId) {
     deleted_ = false;
-    fields_.try_emplace("username", "player-" + encryption::md5(deviceId).substr(0, kUsernameDigits));
-}
-
-std::string Account::username() const {
-    return stringForKey(fields_, "username");
+    device_ = deviceId;
+    ValueMap& devices = fields_["devices"].asValueMap();
+    ValueMap& players = fields_["players"].asValueMap();
+    if (const std::string bound = stringForKey(devices, device_); !bound.empty() && players.contains(bound)) {
+        current_ = bound;
+        return;
+    }
+    const std::string name = "player-" + encryption::md5(deviceId).substr(0, kUsernameDigits);
+    devices[device_] = name;
+    // What was kept before anybody logged in becomes the first device's.
+    if (current_.empty() && !players.contains(name)) {
+        players[name] = ValueMap(valueMapForKey(players, ""));
+        players.erase("");
+        std::error_code ignored;
+        std::filesystem::rename(savedGamePath(""), savedGamePath(name), ignored);
+    }
+    players.try_emplace(name, ValueMap());
+    current_ = name;
 }
 
 void Account::erase() {
     deleted_ = true;
-    fields_.clear();
-    file::remove(folder_ + kSavedGameFile);
+    fields_["players"].asValueMap().erase(current_);
+    for (const char* bindings : {"devices", "socialIds"}) {
+        std::erase_if(fields_[bindings].asValueMap(), [&](const auto& entry) { return entry.second == current_; });
+    }
+    file::remove(savedGamePath(current_));
+    current_.clear();
 }
 
 std::string Account::savedGame() const {
-    return readFile(folder_ + kSavedGameFile).value_or(newPlayersGame_);
+    return readFile(savedGamePath(current_)).value_or(newPlayersGame_);
 }
 
 void Account::setSavedGame(std::string_view json) {
-    if (!deleted_) store(folder_ + kSavedGameFile, json);
+    if (!deleted_) store(savedGamePath(current_), json);
+}
+
+ValueVector Account::playersLinkedTo(const ValueMap& socialIds) const {
+    ValueVector linked;
+    const ValueMap& bindings = valueMapForKey(fields_, "socialIds");
+    const ValueMap& players = valueMapForKey(fields_, "players");
+    for (const char* kind : kSocialIdKinds) {
+        const std::string id = stringForKey(socialIds, kind);
+        const std::string name = id.empty() ? std::string() : stringForKey(bindings, id);
+        if (name.empty() || !players.contains(name)) continue;
+        if (std::ranges::any_of(linked, [&](const Value& user) { return user.asValueMap().at("username") == name; }))
+            continue;
+        linked.emplace_back(ValueMap{
+            {"username", name}, {"lastActiveTime", doubleForKey(valueMapForKey(players, name), "lastActiveTime")}});
+    }
+    return linked;
+}
+
+bool Account::link(const ValueMap& socialIds, const std::string& username) {
+    if (username.empty() || !valueMapForKey(fields_, "players").contains(username)) return false;
+    for (const char* kind : kSocialIdKinds) {
+        if (const std::string id = stringForKey(socialIds, kind); !id.empty()) {
+            fields_["socialIds"].asValueMap()[id] = username;
+        }
+    }
+    if (!device_.empty()) fields_["devices"].asValueMap()[device_] = username;
+    return true;
 }
 
 bool Account::isRepeat(const std::string& requestId) {
@@ -69,6 +119,7 @@ void Account::record(const Request& event) {
     if (deleted_ || event.isRepeat) return;
     const ValueMap& data = event.data;
     const Value& npcId = valueForKey(data, "NPCId");
+    player()["lastActiveTime"] = event.receivedAt;
 
     if (data.contains("conversationHistory")) {
         historiesOf(npcId)[stringForKey(data, "conversationId")] =
@@ -77,13 +128,13 @@ void Account::record(const Request& event) {
                      {"timestamp", doubleForKey(data, "conversationHistoryTimestamp")}};
     }
     switch (event.type) {
-        case RequestType::UiSaveGame: fields_["uiSave"] = data; break;
+        case RequestType::UiSaveGame: player()["uiSave"] = data; break;
         case RequestType::NpcReset: historiesOf(npcId).clear(); break;
         case RequestType::NpcRematched:
             if (!boolForKey(data, "keepChatHistory")) historiesOf(npcId).clear();
             break;
         case RequestType::StoryConversationReset:
-            for (auto& [npc, chats] : fields_["histories"].asValueMap()) {
+            for (auto& [npc, chats] : player()["histories"].asValueMap()) {
                 chats.asValueMap().erase(stringForKey(data, "conversationId"));
             }
             break;
@@ -93,23 +144,31 @@ void Account::record(const Request& event) {
                 historiesOf(valueForKey(data, "newNpcId"))[conversation] = ValueMap{{"archive", archive}};
             }
             break;
+        case RequestType::ChangeUdid:
+            // The device goes on as the same player under its new id.
+            if (const std::string udid = stringForKey(data, "newUdid"); !udid.empty() && !current_.empty()) {
+                fields_["devices"].asValueMap()[udid] = current_;
+            }
+            break;
         default: break;
     }
 }
 
 void Account::flush() {
+    fields_["current"] = current_;
+    fields_["device"] = device_;
     store(folder_ + kAccountFile, json::fromValueMap(fields_));
 }
 
 std::optional<std::string> Account::uiSaveMissingFrom(const ValueMap& firstCommunication) const {
-    const ValueMap& kept = valueMapForKey(fields_, "uiSave");
+    const ValueMap& kept = valueMapForKey(player(), "uiSave");
     if (stringForKey(kept, "uiSavegameHash") == stringForKey(firstCommunication, "uiSavegameHash")) return std::nullopt;
     return tryGetString(kept, "uiSaveGame");
 }
 
 ValueMap Account::historiesMissingFrom(const ValueMap& clientHashes) const {
     ValueMap missing;
-    for (const auto& [npc, chats] : valueMapForKey(fields_, "histories")) {
+    for (const auto& [npc, chats] : valueMapForKey(player(), "histories")) {
         for (const auto& [conversation, chat] : chats.asValueMap()) {
             const ValueMap& ours = chat.asValueMap();
             const ValueMap* theirs = tryGetValueMap(valueMapForKey(clientHashes, npc), conversation);
@@ -121,8 +180,16 @@ ValueMap Account::historiesMissingFrom(const ValueMap& clientHashes) const {
     return missing;
 }
 
+const ValueMap& Account::player() const {
+    return valueMapForKey(valueMapForKey(fields_, "players"), current_);
+}
+
 ValueMap& Account::historiesOf(const Value& npcId) {
-    return fields_["histories"].asValueMap()[npcId.asString()].asValueMap();
+    return player()["histories"].asValueMap()[npcId.asString()].asValueMap();
+}
+
+std::string Account::savedGamePath(const std::string& username) const {
+    return folder_ + kSavedGameFile + (username.empty() ? "" : "-" + username) + ".json";
 }
 
 }  // namespace host

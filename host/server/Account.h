@@ -9,8 +9,12 @@
 
 namespace host {
 
-/// What the stand-in server keeps of its one player, in a folder: the name, the saved game, the UI save and the chat
-/// histories. The real server rebuilds the saved game from the requests; this one is handed it whole.
+/// What the stand-in server keeps of its players, in a folder: for each player the name, the saved game, the UI save
+/// and the chat histories; which player each device plays as; and which player each linked social account belongs
+/// to. The real server rebuilds the saved game from the requests; this one is handed it whole.
+///
+/// One player is current: the one that the last login played as. Every operation but the linking ones is about that
+/// player. Before the first login the current player has no name, and the first device to log in takes it over.
 class Account {
 public:
     /// A saved game that holds nothing but its session.
@@ -19,15 +23,22 @@ public:
     /// `newPlayersGame` is the JSON that a player without a saved game is served.
     explicit Account(std::string folder, std::string newPlayersGame = kBareNewPlayersGame);
 
-    /// Opens the account if it is new, or was deleted.
+    /// Plays as the player that the device is bound to, and opens a new one for a device that is bound to none.
     void logIn(std::string_view deviceId);
-    std::string username() const;
-    /// Forgets everything, and takes no saved game until the next login.
+    std::string username() const { return current_; }
+    /// Forgets everything of the current player, and takes no saved game until the next login.
     void erase();
 
     /// As JSON. A new player has one too.
     std::string savedGame() const;
     void setSavedGame(std::string_view json);
+
+    // Linked accounts. The ids are the hashes that the client sends, by kind ("googleId", "facebookId", "appleId").
+    /// The players that any of the ids belongs to, each once, with the server time of their last request.
+    engine::ValueVector playersLinkedTo(const engine::ValueMap& socialIds) const;
+    /// Binds the ids, and the device of the current login, to the player. False for a name that the server does not
+    /// know. The device plays as that player from its next login on.
+    bool link(const engine::ValueMap& socialIds, const std::string& username);
 
     /// Notes the id, and says whether it is one of the recent ones.
     bool isRepeat(const std::string& requestId);
@@ -40,12 +51,17 @@ public:
     engine::ValueMap historiesMissingFrom(const engine::ValueMap& clientHashes) const;
 
 private:
+    engine::ValueMap& player() { return fields_["players"].asValueMap()[current_].asValueMap(); }
+    const engine::ValueMap& player() const;
     /// The NPC's chats, by conversation id.
     engine::ValueMap& historiesOf(const engine::Value& npcId);
+    std::string savedGamePath(const std::string& username) const;
 
     const std::string folder_;
     const std::string newPlayersGame_;
     engine::ValueMap fields_;
+    std::string current_;
+    std::string device_;
     bool deleted_ = false;
 };
 

@@ -140,7 +140,14 @@ Response ServerRules::reply(const Request& request) {
 
         case ConnectToQueues: return {ResponseType::ConnectedToQueues};
         case AiConversationStarted: return {ResponseType::AiConversationStarted};
-        case SetUsernameForSocialData: return {ResponseType::SaveRestored};
+        // Accounts are known by the hashes of their ids.
+        case UpdatePlayerSocialData:
+            return {ResponseType::CrossplayUsernames, {{"users", account_.playersLinkedTo(request.data)}}};
+        case SetUsernameForSocialData:
+            if (!account_.link(request.data, stringForKey(request.data, "username"))) {
+                return {ResponseType::SaveRestored, {{"status", ResponseStatus::Rejected}}};
+            }
+            return {ResponseType::SaveRestored};
         default: return {};
     }
 }

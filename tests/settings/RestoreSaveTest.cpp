@@ -34,6 +34,8 @@ protected:
 
 TEST_F(RestoreSave, RestoringTellsTheServerTheOtherNameAndReloads) {
     start(returningPlayer());
+    // The stand-in binds only names that it knows.
+    server.answerWith(RequestType::SetUsernameForSocialData, ResponseType::SaveRestored);
     offer("player-other");
     screenshot("restore_choice");
     press("Restore my old game");

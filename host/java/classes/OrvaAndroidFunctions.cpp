@@ -1,6 +1,7 @@
 #include "host/java/classes/OrvaAndroidFunctions.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include <fmt/format.h>
@@ -17,7 +18,26 @@ namespace fs = std::filesystem;
 constexpr int kReachable = 1;
 constexpr const char* kPermissionKey = "notifications";
 
+constexpr std::string_view kMailto = "mailto:";
+
 const StandInClass::Registration<OrvaAndroidFunctions> registration;
+
+/// The text of a field of a link, for the composer to show.
+std::string percentDecoded(std::string_view text) {
+    std::string decoded;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+            const char byte = char(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+            // A line end of the message shows as one line feed.
+            if (byte != '\r') decoded += byte;
+            i += 2;
+        } else {
+            decoded += text[i];
+        }
+    }
+    return decoded;
+}
 
 bool createFolder(const fs::path& folder) {
     std::error_code error;
@@ -110,6 +130,7 @@ void OrvaAndroidFunctions::requestNotificationPermission() {
 
 void OrvaAndroidFunctions::openURL(const std::string& url) {
     if (java_.verbose) fmt::print(stderr, "OrvaAndroidFunctions.openURL {}\n", url);
+    if (url.starts_with(kMailto)) return composeMail(url);
     if (!url.starts_with(offerWallAddress)) return;
 
     java_.dialogs().show(
@@ -123,6 +144,24 @@ void OrvaAndroidFunctions::openURL(const std::string& url) {
                           if (onOfferWallPaid) onOfferWallPaid(offerWallPayout);
                       }},
                      {"Close"}}});
+}
+
+void OrvaAndroidFunctions::composeMail(const std::string& link) {
+    mails.push_back(link);
+    const std::size_t query = std::min(link.find('?'), link.size());
+    std::string message = "To: " + link.substr(kMailto.size(), query - kMailto.size());
+    for (std::size_t start = query + 1; start < link.size();) {
+        const std::size_t end = std::min(link.find('&', start), link.size());
+        const std::string_view field = std::string_view(link).substr(start, end - start);
+        if (const std::size_t equals = field.find('='); equals != std::string_view::npos && equals > 0) {
+            std::string name(field.substr(0, equals));
+            name[0] = char(std::toupper(static_cast<unsigned char>(name[0])));
+            message += "\n" + name + ": " + percentDecoded(field.substr(equals + 1));
+        }
+        start = end + 1;
+    }
+    java_.dialogs().show(
+        {.kind = "mail", .title = "New message", .message = std::move(message), .buttons = {{"Discard"}, {"Send"}}});
 }
 
 bool OrvaAndroidFunctions::showFileInWebView(const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "host/java/StandInClass.h"
 
@@ -26,10 +27,15 @@ public:
     int offerWallPayout = 50;
     std::function<void(int gems)> onOfferWallPaid;
 
+    /// Each "mailto:" link that was opened, as it came. It opens the mail composer, which shows the message and sends
+    /// nothing.
+    std::vector<std::string> mails;
+
 private:
     void addFileMethods();
     void requestNotificationPermission();
     void openURL(const std::string& url);
+    void composeMail(const std::string& link);
     bool showFileInWebView(const std::string& path);
 };
 
