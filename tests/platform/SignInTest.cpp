@@ -52,6 +52,14 @@ protected:
         press("googleButton");
         press(java.get<host::java::GoogleSignInController>().next.accountName);
     }
+    /// The digest of the id that the server is told.
+    std::string signInWithFacebook() {
+        facebook().outcome = SignInOutcome::Success;
+        openSettings();
+        press("signInButton");
+        press("facebookButton");
+        return orvautils::encryption::sha1Base64(facebook().userId);
+    }
     std::vector<ValueMap> analytics(std::string_view name) const {
         return java.get<host::java::MmpController>().events(name);
     }
@@ -147,11 +155,7 @@ TEST_F(SignInOnAShortPhone, ThePopupFitsTheWindow) {
 
 TEST_F(SignIn, FacebookSendsTheDigestOfItsIdAndATapWhileItIsOpenDoesNothing) {
     start(returningPlayer());
-    facebook().outcome = SignInOutcome::Success;
-    openSettings();
-    press("signInButton");
-    press("facebookButton");
-    const std::string hash = orvautils::encryption::sha1Base64(facebook().userId);
+    const std::string hash = signInWithFacebook();
     EXPECT_THAT(server.requests(RequestType::UpdatePlayerSocialData), ElementsAre(ValueMap{{"facebookId", hash}}));
     EXPECT_FALSE(player.sees("SignInMenu")) << "the server's answer closes it";
 
@@ -164,11 +168,7 @@ TEST_F(SignIn, FacebookSendsTheDigestOfItsIdAndATapWhileItIsOpenDoesNothing) {
 
 TEST_F(SignIn, ASessionReportedWhileLoadingKeepsItsIdForTheRequestsThatFollow) {
     start(returningPlayer());
-    facebook().outcome = SignInOutcome::Success;
-    openSettings();
-    press("signInButton");
-    press("facebookButton");
-    const std::string hash = orvautils::encryption::sha1Base64(facebook().userId);
+    const std::string hash = signInWithFacebook();
 
     // At the next start the phone reports the open session before the game has a state to take it.
     restart();

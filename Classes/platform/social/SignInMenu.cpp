@@ -1,14 +1,13 @@
 #include "platform/social/SignInMenu.h"
 
-#include "Base/content/Parameters.h"
 #include "Base/localization/LocalizedText.h"
-#include "Base/values/ValueAccessors.h"
 #include "engine/core/Settings.h"
 #include "engine/scene/Node.h"
 #include "platform/analytics/AnalyticsController.h"
 #include "platform/social/AppleSignInController.h"
 #include "platform/social/FacebookCommunicator.h"
 #include "platform/social/GoogleSignInController.h"
+#include "platform/social/SocialMediaTexts.h"
 #include "settings/restore/RestoreSaveController.h"
 
 using namespace engine;
@@ -62,14 +61,9 @@ void SignInMenu::setAppearance() {
 }
 
 void SignInMenu::setTitleAndDescription() {
-    const ValueMap& texts =
-        valueMapForKey(valueMapForKey(Parameters::get().getParameters(), "socialMedia"), "signInMenu");
-    std::string title = stringForKey(texts, "title");
-    std::string description = stringForKey(texts, "description");
-    if (title.empty()) title = kDefaultTitle;
-    if (description.empty()) description = kDefaultDescription;
-    setLabel("title", LocalizedText::createAndTranslate(title));
-    setLabel("description", LocalizedText::createAndTranslate(description));
+    const MenuTexts texts = socialMediaMenuTexts("signInMenu", kDefaultTitle, kDefaultDescription);
+    setLabel("title", LocalizedText::createAndTranslate(texts.title));
+    setLabel("description", LocalizedText::createAndTranslate(texts.description));
 }
 
 void SignInMenu::facebookClicked() {

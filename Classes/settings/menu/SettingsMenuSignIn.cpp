@@ -1,13 +1,12 @@
 // Signing in and out from the settings page.
 
-#include "Base/content/Parameters.h"
 #include "Base/hud/HudLayer.h"
 #include "Base/localization/LocalizedText.h"
-#include "Base/values/ValueAccessors.h"
 #include "engine/core/Settings.h"
 #include "platform/analytics/AnalyticsController.h"
 #include "platform/social/SignInMenu.h"
 #include "platform/social/SignedInProvider.h"
+#include "platform/social/SocialMediaTexts.h"
 #include "settings/menu/SettingsMenu.h"
 #include "settings/popups/SmallGenericPopup.h"
 
@@ -35,14 +34,9 @@ void SettingsMenu::signInButtonClicked() {
                                                                          : "Apple Log Out";
     AnalyticsController::buttonClicked(logOut, "Social Media", "Settings");
 
-    const ValueMap& texts =
-        valueMapForKey(valueMapForKey(Parameters::get().getParameters(), "socialMedia"), "signOutMenu");
-    std::string title = stringForKey(texts, "title");
-    std::string description = stringForKey(texts, "description");
-    if (title.empty()) title = kDefaultTitle;
-    if (description.empty()) description = kDefaultDescription;
+    const MenuTexts texts = socialMediaMenuTexts("signOutMenu", kDefaultTitle, kDefaultDescription);
     SmallGenericPopup* popup = SmallGenericPopup::create(
-        LocalizedText::createAndTranslate(title), LocalizedText::createAndTranslate(description),
+        LocalizedText::createAndTranslate(texts.title), LocalizedText::createAndTranslate(texts.description),
         LocalizedText::createAndTranslate("YES"),
         [provider] {
             signOut(provider);
