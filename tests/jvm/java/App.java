@@ -136,9 +136,20 @@ class ConsentController {
 }
 
 class QXFacebookCommunicator {
+    static boolean isSessionOpened() { return false; }
+    static void login() {}
+    static void logOut() {}
+
     static native void onLoggedIn(String userId);
     static native void onLoggedOut();
     static native void onConnectError();
+}
+
+class GoogleSignInController {
+    static boolean isSignedIn() { return false; }
+    static String getUserId() { return ""; }
+    static void signIn() {}
+    static void signOut() {}
 }
 
 class GoogleGamesController {
