@@ -156,7 +156,8 @@ void OrvaAndroidFunctions::composeMail(const std::string& link) {
         if (const std::size_t equals = field.find('='); equals != std::string_view::npos && equals > 0) {
             std::string name(field.substr(0, equals));
             name[0] = char(std::toupper(static_cast<unsigned char>(name[0])));
-            message += "\n" + name + ": " + percentDecoded(field.substr(equals + 1));
+            // The body begins on a line of its own, as under a composer's subject line.
+            message += "\n" + name + (name == "Body" ? ":\n" : ": ") + percentDecoded(field.substr(equals + 1));
         }
         start = end + 1;
     }

@@ -1,6 +1,8 @@
 from assets.kit import *
 
-generic_popup("SmallGenericPopup")
+# A popup that asks for a line of text shows the well, and puts its field where the description is.
+generic_popup("SmallGenericPopup", panel("fieldWell", color=BLUSH, outline=0, radius=20, size=(FULL - 3 * MARGIN, 96),
+                                         at=(MID, MID + 24), visible=False))
 
 # With an icon, which rides on the card's top edge, the code moves the title to the middle of "textNode" and the
 # description 100 below that. The title's label is drawn above its node so that both then fill the card.
