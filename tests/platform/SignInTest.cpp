@@ -166,6 +166,15 @@ TEST_F(SignIn, FacebookSendsTheDigestOfItsIdAndATapWhileItIsOpenDoesNothing) {
     EXPECT_THAT(analytics("ButtonClicked"), SizeIs(clicks));
 }
 
+TEST_F(SignIn, AnAccountThatGivesNoIdIsNotSentAsTheDigestOfNothing) {
+    start(returningPlayer());
+    google() = {.outcome = SignInOutcome::Success, .userId = ""};
+    openSettings();
+    press("signInButton");
+    press("googleButton");
+    EXPECT_THAT(server.requests(RequestType::UpdatePlayerSocialData), ElementsAre(IsEmpty()));
+}
+
 TEST_F(SignIn, ASessionReportedWhileLoadingKeepsItsIdForTheRequestsThatFollow) {
     start(returningPlayer());
     const std::string hash = signInWithFacebook();

@@ -28,12 +28,12 @@ void QRSSocial::addSocialIds(ValueMap& data) {
     if (FacebookCommunicator::isOpen()) {
         if (std::string id = FacebookCommunicator::hashedFacebookId(); !id.empty()) data["facebookId"] = std::move(id);
     }
-    if (AppleSignInController::isSignedIn()) {
-        data["appleId"] = orvautils::encryption::sha1Base64(AppleSignInController::getUserId());
-    }
-    if (GoogleSignInController::isSignedIn()) {
-        data["googleId"] = orvautils::encryption::sha1Base64(GoogleSignInController::getUserId());
-    }
+    // The digest of an empty id would be the same for every player, and link them all to one account.
+    const auto addHashed = [&data](const char* key, const std::string& id) {
+        if (!id.empty()) data[key] = orvautils::encryption::sha1Base64(id);
+    };
+    if (AppleSignInController::isSignedIn()) addHashed("appleId", AppleSignInController::getUserId());
+    if (GoogleSignInController::isSignedIn()) addHashed("googleId", GoogleSignInController::getUserId());
 }
 
 void QRSSocial::updatePlayerSocialData() {
