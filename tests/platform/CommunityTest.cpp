@@ -31,6 +31,12 @@ protected:
     std::vector<ValueMap> answers() { return java.get<host::java::MmpController>().events("PopUpAnswered"); }
 
     static void lookAgain() { SocialMediaController::get().showPopups(); }
+    /// Past its chapters the sign-in prompt waits its turn between the two invitations.
+    void closeTheSignInPrompt() {
+        player.until("SignInMenu");
+        player.tap("closeButton");
+        player.untilGone("SignInMenu");
+    }
 };
 
 TEST_F(Community, ThresholdsPassedUnseenGiveOneFollowPromptAndFollowingEndsThem) {
@@ -81,6 +87,7 @@ TEST_F(Community, TheDiscordInvitationWaitsItsTurnOnceAndComesOnce) {
     for (int look = 0; look < 3; ++look) lookAgain();
 
     player.tap("Maybe later");
+    closeTheSignInPrompt();
     player.until("Meet other players");
     EXPECT_TRUE(UIGameState::get().discordPopupShown);
     player.wait(1);
@@ -137,6 +144,7 @@ TEST_F(CommunityOnAShortPhone, BothInvitationsFit) {
     player.wait(1);
     screenshot("community_follow_short");
     player.tap("Maybe later");
+    closeTheSignInPrompt();
     player.until("Meet other players");
     player.wait(1);
     screenshot("community_discord_short");
