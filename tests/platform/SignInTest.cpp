@@ -1,3 +1,4 @@
+#include "Base/content/Parameters.h"
 #include "Base/hud/HudLayer.h"
 #include "Base/server/RequestType.h"
 #include "Base/util/Encryption.h"
@@ -135,6 +136,24 @@ TEST_F(SignIn, ThePopupOffersFacebookAndGoogleAndStaysUntilClosed) {
     press("closeButton");
     EXPECT_FALSE(player.sees("SignInMenu"));
     EXPECT_TRUE(player.sees("SIGN IN"));
+}
+
+TEST_F(SignIn, ThePopupTakesItsTextsFromTheParametersAndFallsBackOnItsOwn) {
+    start(returningPlayer());
+    ValueMap& texts =
+        Parameters::get().parameterMaps["parameters"]["socialMedia"].asValueMap()["signInMenu"].asValueMap();
+    texts["title"] = "Keep your story safe";
+    HudLayer::get().showPopup(SignInMenu::create(), Show::AtOnce);
+    player.wait(1);
+    EXPECT_TRUE(player.sees("Keep your story safe"));
+    press("closeButton");
+
+    texts["title"] = "";
+    texts.erase("description");
+    HudLayer::get().showPopup(SignInMenu::create(), Show::AtOnce);
+    player.wait(1);
+    EXPECT_TRUE(player.sees("Sign In"));
+    EXPECT_TRUE(player.sees("Sign in to your account to save your current game progress."));
 }
 
 class SignInOnAShortPhone : public SignIn {
