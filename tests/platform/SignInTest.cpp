@@ -7,6 +7,7 @@
 #include "engine/core/Settings.h"
 #include "host/java/classes/MmpController.h"
 #include "host/java/classes/SignIns.h"
+#include "platform/social/FacebookCommunicator.h"
 #include "platform/social/GameCenterCommunicator.h"
 #include "platform/social/QRSSocial.h"
 #include "platform/social/SignInMenu.h"
@@ -183,6 +184,14 @@ TEST_F(SignIn, FacebookSendsTheDigestOfItsIdAndATapWhileItIsOpenDoesNothing) {
     press("facebookButton");
     EXPECT_THAT(java.calls("QXFacebookCommunicator.login"), SizeIs(1));
     EXPECT_THAT(analytics("ButtonClicked"), SizeIs(clicks));
+
+    press("closeButton");
+    EXPECT_TRUE(player.sees("SIGN OUT"));
+    press("signInButton");
+    press("YES");
+    EXPECT_TRUE(player.sees("SIGN IN"));
+    EXPECT_THAT(analytics("LogOutMade"), SizeIs(1));
+    EXPECT_EQ(FacebookCommunicator::hashedFacebookId(), "");
 }
 
 TEST_F(SignIn, AnAccountThatGivesNoIdIsNotSentAsTheDigestOfNothing) {
