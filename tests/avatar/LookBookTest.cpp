@@ -109,6 +109,30 @@ TEST_F(LookBook, ACollectedPostcardIsABackgroundWithTheExperiencesLogo) {
     EXPECT_EQ(PlayerState::get().backgroundProfileId, kShellPostcard);
 }
 
+TEST_F(LookBook, TheSidePanelComesBackOnceTheBookAndTheTraitsPageAreLeft) {
+    start(dresser().with([] {
+        Parameters::get().parameterMaps["parameters"]["playerProfileMenuReworkEnabled"] = true;
+        PlayerProfileController::get().importParameters();
+    }));
+    for (const std::string_view page : {"LookBookMenu", "TraitsMenu"}) {
+        SCOPED_TRACE(page);
+        player.tap("playerProfileButton");
+        player.until("PlayerProfileMenuSide");
+        player.wait(1);
+        player.tap(page == "LookBookMenu" ? "Look book" : "Traits");
+        player.until(page);
+        player.wait(1);
+        EXPECT_FALSE(player.sees("PlayerProfileMenuSide"));
+        player.tap("backButton");
+        player.untilGone(page);
+        player.until("PlayerProfileMenuSide");
+        player.wait(1);
+        player.tapAt({0.1f, 0.5f});
+        player.untilGone("PlayerProfileMenuSide");
+        player.wait(1);
+    }
+}
+
 TEST_F(LookBook, LeavingInOwnedAndFreeThingsSendsTheLookAtOnceAndStoresIt) {
     start(dresser());
     openLookBook();
