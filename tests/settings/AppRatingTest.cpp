@@ -1,6 +1,5 @@
 #include "Base/content/Parameters.h"
 #include "Base/server/RequestType.h"
-#include "dating_experiences/model/DatingExperienceUIState.h"
 #include "shell/state/SessionState.h"
 #include "tests/texting/ChatTest.h"
 
@@ -15,14 +14,12 @@ class AppRating : public ChatTest {
 protected:
     using ChatTest::ChatTest;
 
-    /// Sam's chapter ends after one line, with the prompt due at the counts given. The dating experiences have
-    /// introduced themselves already: over the stories tab their introduction goes first.
+    /// Sam's chapter ends after one line, with the prompt due at the counts given. The dating experiences, which have
+    /// not introduced themselves, are not open to a player of so few chapters, and hold nothing back.
     void finishSamsChapterWithPromptsAt(ValueVector counts) {
         letSamWrite(line("Hello") + playerLine("Bye!"));
-        start(chattingWithSam().with([counts] {
-            Parameters::get().parameterMaps["parameters"]["chaptersForRatingPrompt"] = counts;
-            DatingExperienceUIState::get().featureIntroPopupShown = true;
-        }));
+        start(chattingWithSam().with(
+            [counts] { Parameters::get().parameterMaps["parameters"]["chaptersForRatingPrompt"] = counts; }));
         greetSam();
         player.tap("Bye!");
         player.until("went offline");

@@ -269,10 +269,9 @@ bool DatingExperiencesController::shouldShowTabNotificator() const {
 bool DatingExperiencesController::scheduleFeatureIntroPopup() {
     if (DatingExperienceUIState::get().featureIntroPopupShown) return false;
     if (currentStoriesMenu()) {
-        if (isStoriesMenuOnTop()) {
-            showFeatureIntroPopup();
-            return true;
-        }
+        // Only a popup that shows stops the other popups: before the feature starts there is none, and the intro
+        // waits for its start.
+        if (isStoriesMenuOnTop()) return showFeatureIntroPopup();
         addObserver(kNotificationExecutionControllerRefreshed, [this] { checkIfIntroPopupAllowedInMenu(); });
         return false;
     }
@@ -287,10 +286,11 @@ void DatingExperiencesController::checkIfIntroPopupAllowedInMenu() {
     showFeatureIntroPopup();
 }
 
-void DatingExperiencesController::showFeatureIntroPopup() {
-    if (!started_) return;
+bool DatingExperiencesController::showFeatureIntroPopup() {
+    if (!started_) return false;
     DatingExperienceUIState::get().featureIntroPopupShown = true;
     HudLayer::get().showPopup(DatingExperiencesFeatureUnlockedPopup::create(), Show::Queued, Duplicate::Allow);
+    return true;
 }
 
 bool DatingExperiencesController::wasFeatureIntroTutorialSeen() const {

@@ -95,7 +95,8 @@ public:
     // Badges, introductions and help
     void showTabNotificator();
     bool shouldShowTabNotificator() const;
-    void showFeatureIntroPopup();
+    /// True when the popup shows: only once the feature has started.
+    bool showFeatureIntroPopup();
     bool wasFeatureIntroTutorialSeen() const;
     void setFeatureIntroTutorialSeen();
     /// Shows nothing unless the menu is the stories screen.
@@ -207,7 +208,6 @@ private:
     void onNextExperienceAvailable();
     void scheduleInactivityInGameNotification();
     void checkIfIntroPopupAllowedInMenu();
-    void showFeatureIntroPopupNow();
     /// Both the set-up's and the saved state's time of the last interaction, then the reminder.
     void stampInteraction(int id, double time);
     void showEventEndedPopup(std::function<void()> onConfirm);
