@@ -1,11 +1,10 @@
 #include "custom_dates/offer/CustomDatesOfferPopup.h"
 
+#include "Base/animation/AnimationController.h"
 #include "Base/content/Parameters.h"
-#include "Base/localization/LocalizedText.h"
 #include "Base/values/ValueAccessors.h"
 #include "custom_dates/control/CustomDateController.h"
 #include "custom_dates/offer/CustomDateOfferController.h"
-#include "engine/scene/MenuItem.h"
 #include "engine/text/Label.h"
 #include "platform/analytics/AnalyticsController.h"
 #include "store/offers/OfferColours.h"
@@ -15,9 +14,6 @@
 using namespace engine;
 
 namespace {
-
-constexpr float kClockInterval = 0.2f;
-constexpr std::string_view kClockTimer = "updateOfferDuration";
 
 const ValueMap& colours() {
     return valueMapForKey(Parameters::get().getSection("customDates"), "offerPopup");
@@ -47,30 +43,12 @@ Handler CustomDatesOfferPopup::getHandleForSelector(std::string_view name) {
 }
 
 void CustomDatesOfferPopup::setAppearance() {
-    if (package_) {
-        sell(*package_, node("purchaseButton"), node<Label>("priceOffer"));
-        setLabel("gemsCount", std::to_string(package_->gain));
-    } else {
-        // Nothing to sell: the price says so, and the button stays still.
-        setLabel("priceOffer", LocalizedText::createAndTranslate("Unavailable"));
-        node<MenuItem>("purchaseButton").setEnabled(false);
-    }
-    Label& gems = node<Label>("gemsCount");
-    tintOfferLabel(gems, colours(), "gemsRewardLabelColor");
-    shadeOfferLabel(gems, colours(), "gemsRewardLabelShadowColor", Size(0, -scaled(3)));
-    tintOfferLabel(node<Label>("clockLabel"), colours(), "timerLabelColor");
+    showGemsPackage(package_, colours());
+    Label& clock = node<Label>("clockLabel");
+    tintOfferLabel(clock, colours(), "timerLabelColor");
     tintOfferLabel(node<Label>("subtitle"), colours(), "headerSubtitleLabelColor");
-    schedule(kClockTimer, kClockInterval, [this] { updateOfferDuration(); });
-    updateOfferDuration();
-}
-
-void CustomDatesOfferPopup::updateOfferDuration() {
-    const double left = CustomDateController::get().getTimeUntilEnd();
-    if (left <= 0) {
-        unschedule(kClockTimer);
-        return exitMenu();
-    }
-    setLabel("clockLabel", LocalizedText::createClockStringFromTimestamp(left));
+    AnimationController::scheduleTimer(
+        clock, [] { return CustomDateController::get().getTimeUntilEnd(); }, [this] { exitMenu(); });
 }
 
 void CustomDatesOfferPopup::onEnter() {

@@ -25,7 +25,6 @@ protected:
 
 private:
     void setAppearance();
-    void updateOfferDuration();
 
     std::string placement_;
     const BasicGemsOfferProfile* package_ = nullptr;

@@ -1,12 +1,10 @@
 #include "dating_show/offer/DatingShowOfferPopup.h"
 
 #include "Base/animation/AnimationController.h"
-#include "Base/localization/LocalizedText.h"
 #include "Base/scene/GameScene.h"
 #include "Base/values/ValueAccessors.h"
 #include "dating_show/DatingShowController.h"
 #include "dating_show/offer/DatingShowOfferController.h"
-#include "engine/scene/MenuItem.h"
 #include "engine/text/Label.h"
 #include "platform/analytics/AnalyticsController.h"
 #include "store/offers/OfferColours.h"
@@ -51,17 +49,8 @@ void DatingShowOfferPopup::setAppearance(bool withNextChapter) {
         Node& content = node("contentNode");
         content.setPositionY(content.getPositionY() + scaled(kAddOnLift));
     }
-    if (package_) {
-        sell(*package_, node("purchaseButton"), node<Label>("priceOffer"));
-        setLabel("gemsCount", std::to_string(package_->gain));
-    } else {
-        setLabel("priceOffer", LocalizedText::createAndTranslate("Unavailable"));
-        node<MenuItem>("purchaseButton").setEnabled(false);
-    }
     const ValueMap& colours = valueMapForKey(DatingShowController::getParameters(), "offerPopup");
-    Label& gems = node<Label>("gemsCount");
-    tintOfferLabel(gems, colours, "gemsRewardLabelColor");
-    shadeOfferLabel(gems, colours, "gemsRewardLabelShadowColor", Size(0, -scaled(3)));
+    showGemsPackage(package_, colours);
     tintOfferLabel(node<Label>("clockLabel"), colours, "timerLabelColor");
     tintOfferLabel(node<Label>("headerText"), colours, "headerTitleLabelColor");
     if (withNextChapter) tintOfferLabel(node<Label>("nextChapterLabel"), colours, "addOnTextLabelColor");

@@ -7,8 +7,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/text/Label.h"
+#include "store/offers/OfferColours.h"
 #include "store/offers/OffersController.h"
 #include "store/products/BaseOfferProfile.h"
+#include "store/products/BasicGemsOfferProfile.h"
 #include "store/products/InAppSegmentationController.h"
 #include "store/purchase/InAppPurchaseManager.h"
 
@@ -26,6 +28,20 @@ constexpr std::string_view kUnblockTimer = "unblockTouchHandling";
 void InAppMenuHandler::sell(const BaseOfferProfile& offer, Node& button, Label& priceLabel) {
     button.setProperty(kProductId, offer.getProductId());
     priceLabel.setString(LocalizedText::createWithoutTranslating(offer.getDisplayPrice()));
+}
+
+void InAppMenuHandler::showGemsPackage(const BasicGemsOfferProfile* package, const ValueMap& colours) {
+    if (package) {
+        sell(*package, node("purchaseButton"), node<Label>("priceOffer"));
+        setLabel("gemsCount", std::to_string(package->gain));
+    } else {
+        // Nothing to sell: the price says so, and the button stays still.
+        setLabel("priceOffer", LocalizedText::createAndTranslate("Unavailable"));
+        node<MenuItem>("purchaseButton").setEnabled(false);
+    }
+    Label& gems = node<Label>("gemsCount");
+    tintOfferLabel(gems, colours, "gemsRewardLabelColor");
+    shadeOfferLabel(gems, colours, "gemsRewardLabelShadowColor", Size(0, -scaled(3)));
 }
 
 Handler InAppMenuHandler::getHandleForSelector(std::string_view name) {

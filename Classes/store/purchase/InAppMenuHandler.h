@@ -6,6 +6,7 @@
 #include "store/purchase/QuickPurchaseMenuLocation.h"
 
 class BaseOfferProfile;
+class BasicGemsOfferProfile;
 
 /// The base of every screen that sells for money. A tap on a button that `sell` has prepared, and whose selector is
 /// "packageClicked", starts the purchase; nothing else can be touched until the store has answered.
@@ -26,6 +27,11 @@ public:
     virtual void packageClicked(engine::MenuItem& button);
 
 protected:
+    /// Sells a gem package on a popup whose layout has "purchaseButton", "priceOffer" and "gemsCount": the button buys
+    /// it, the labels give its price and its gems, and the gems take the offer's "gemsRewardLabelColor" and
+    /// "gemsRewardLabelShadowColor". Without a package the price says "Unavailable" and the button stays still.
+    void showGemsPackage(const BasicGemsOfferProfile* package, const engine::ValueMap& colours);
+
     /// An override calls this first, since it removes all earlier observers.
     virtual void addObservers();
     /// Called on entering, and whenever prices or offers change.
