@@ -126,17 +126,15 @@ void CustomDateController::sendPremiumChoiceInsufficientCurrency(int fixedPrice,
 // Looks
 
 void CustomDateController::setCharacterClothes(int characterId, const CharacterOutfitProfile& outfit) {
-    ConversationState* state = dateConversationState();
-    if (!state) return;
-    if (const PlayerLook* clothes = outfit.getLook()) state->setCharacterClothes(characterId, *clothes);
-    QRSCustomDates::get().characterOutfitChanged(state->conversationId, characterId, outfit.profileId);
+    if (const ConversationState* state = dressDateCharacter(characterId, outfit)) {
+        QRSCustomDates::get().characterOutfitChanged(state->conversationId, characterId, outfit.profileId);
+    }
 }
 
 void CustomDateController::setCharacterSkin(int characterId, const PlayerLook& skin) {
-    ConversationState* state = dateConversationState();
-    if (!state) return;
-    state->setCharacterSkin(characterId, skin);
-    QRSCustomDates::get().characterLookChanged(state->conversationId, characterId, &skin);
+    if (const ConversationState* state = setDateCharacterSkin(characterId, skin)) {
+        QRSCustomDates::get().characterLookChanged(state->conversationId, characterId, &skin);
+    }
 }
 
 void CustomDateController::playerLookChosen(ChangeLookType type, int lookId, int fixedPrice, int price,

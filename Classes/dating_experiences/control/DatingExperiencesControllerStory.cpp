@@ -211,18 +211,17 @@ void DatingExperiencesController::sendPremiumChoiceInsufficientCurrency(int fixe
 // Looks
 
 void DatingExperiencesController::setCharacterClothes(int characterId, const CharacterOutfitProfile& outfit) {
-    ConversationState* conversation = dateConversationState();
-    if (!conversation) return;
-    if (const PlayerLook* look = outfit.getLook()) conversation->setCharacterClothes(characterId, *look);
-    QRSDatingExperiences::get().characterOutfitChanged(selectedId(), conversation->conversationId, characterId,
-                                                       outfit.profileId);
+    if (const ConversationState* conversation = dressDateCharacter(characterId, outfit)) {
+        QRSDatingExperiences::get().characterOutfitChanged(selectedId(), conversation->conversationId, characterId,
+                                                           outfit.profileId);
+    }
 }
 
 void DatingExperiencesController::setCharacterSkin(int characterId, const PlayerLook& skin) {
-    ConversationState* conversation = dateConversationState();
-    if (!conversation) return;
-    conversation->setCharacterSkin(characterId, skin);
-    QRSDatingExperiences::get().characterLookChanged(selectedId(), conversation->conversationId, characterId, &skin);
+    if (const ConversationState* conversation = setDateCharacterSkin(characterId, skin)) {
+        QRSDatingExperiences::get().characterLookChanged(selectedId(), conversation->conversationId, characterId,
+                                                         &skin);
+    }
 }
 
 void DatingExperiencesController::reportPlayerLookChanged(ChangeLookType type, int lookId) {

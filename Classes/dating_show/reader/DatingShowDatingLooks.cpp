@@ -124,17 +124,15 @@ PlayerLook* DatingShowDatingController::getCharacterLook(const CharacterProfile&
 }
 
 void DatingShowDatingController::setCharacterClothes(int characterId, const CharacterOutfitProfile& outfit) {
-    ConversationState* state = dateConversationState();
-    if (!state) return;
-    if (const PlayerLook* look = outfit.getLook()) state->setCharacterClothes(characterId, *look);
-    QRSDatingShow::get().characterOutfitChanged(datingShowId, state->conversationId, characterId, outfit.profileId);
+    if (const ConversationState* state = dressDateCharacter(characterId, outfit)) {
+        QRSDatingShow::get().characterOutfitChanged(datingShowId, state->conversationId, characterId, outfit.profileId);
+    }
 }
 
 void DatingShowDatingController::setCharacterSkin(int characterId, const PlayerLook& skin) {
-    ConversationState* state = dateConversationState();
-    if (!state) return;
-    state->setCharacterSkin(characterId, skin);
-    QRSDatingShow::get().characterLookChanged(datingShowId, state->conversationId, characterId, &skin);
+    if (const ConversationState* state = setDateCharacterSkin(characterId, skin)) {
+        QRSDatingShow::get().characterLookChanged(datingShowId, state->conversationId, characterId, &skin);
+    }
 }
 
 // Purchases

@@ -147,3 +147,16 @@ void TimedDatingController::setPlayerLook(ChangeLookType type, int lookId, bool 
     }
     if (sendToServer) reportPlayerLookChanged(type, lookId);
 }
+
+ConversationState* TimedDatingController::dressDateCharacter(int characterId, const CharacterOutfitProfile& outfit) {
+    ConversationState* state = dateConversationState();
+    if (!state) return nullptr;
+    if (const PlayerLook* clothes = outfit.getLook()) state->setCharacterClothes(characterId, *clothes);
+    return state;
+}
+
+ConversationState* TimedDatingController::setDateCharacterSkin(int characterId, const PlayerLook& skin) {
+    ConversationState* state = dateConversationState();
+    if (state) state->setCharacterSkin(characterId, skin);
+    return state;
+}

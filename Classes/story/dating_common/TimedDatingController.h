@@ -91,4 +91,8 @@ protected:
     void clearConversationMenuAndScene(ConversationMenu& menu);
     /// The NPC of the date has been seen at that time.
     void reportNPCInteracted(double time) const;
+    /// Dress the character of the date being read, in what the outfit has of clothes or in the skin. Each returns the
+    /// date's conversation, for the feature to tell the server, or null when no date is being read.
+    ConversationState* dressDateCharacter(int characterId, const CharacterOutfitProfile& outfit);
+    ConversationState* setDateCharacterSkin(int characterId, const PlayerLook& skin);
 };
