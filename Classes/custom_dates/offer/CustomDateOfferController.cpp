@@ -90,8 +90,7 @@ QELLayer* CustomDateOfferController::createFeaturedPackageBannerCell() {
 const BasicGemsOfferProfile* CustomDateOfferController::getOfferProfileFromProductId(std::string_view productId,
                                                                                      double time) const {
     if (!isActiveWithinBonusTime(time, kOfferPurchaseGraceSeconds)) return nullptr;
-    const BasicGemsOfferProfile* package = BasicGemsOfferProfile::find(unlockEventProfileId_);
-    return package && package->getProductId() == productId ? package : nullptr;
+    return BasicGemsOfferProfile::findSelling(unlockEventProfileId_, productId);
 }
 
 bool CustomDateOfferController::onOfferBought(std::string_view productId, double time) {

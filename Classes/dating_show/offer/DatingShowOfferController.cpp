@@ -107,8 +107,7 @@ QELLayer* DatingShowOfferController::createFeaturedPackageBannerCell() {
 const BasicGemsOfferProfile* DatingShowOfferController::getOfferProfileFromProductId(std::string_view productId,
                                                                                      double time) const {
     if (!isActiveAt(time, kOfferPurchaseGraceSeconds)) return nullptr;
-    const BasicGemsOfferProfile* package = BasicGemsOfferProfile::find(offerProfileId_);
-    return package && package->getProductId() == productId ? package : nullptr;
+    return BasicGemsOfferProfile::findSelling(offerProfileId_, productId);
 }
 
 bool DatingShowOfferController::onOfferBought(std::string_view productId, double time) {
