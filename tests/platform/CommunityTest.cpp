@@ -124,6 +124,8 @@ TEST_F(Community, TheSettingsOfferTheServerOnceItsRequirementsPassAndItsButtonOp
     PlayerProfileController::get().openSettings(/*throughProfile=*/false);
     player.until("SettingsMenu");
     player.scrollTo("Join us on Discord");
+    // To the end of the list, where the last entry stays clear of the footer.
+    player.drag({0.5f, 0.7f}, {0.5f, 0.2f});
     player.wait(1);
     screenshot("settings_with_community");
     player.tap("Join us on Discord");

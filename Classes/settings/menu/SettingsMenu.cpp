@@ -37,6 +37,8 @@ constexpr const char* kSettingsVibrationOn = "settingsVibrationOn";
 constexpr float kEntrySpacing = 28;
 constexpr float kLineGap = 16;  // Between the filler line and what it joins.
 constexpr float kFooterlessExtraLength = 90;
+/// Room below the last entry for the middle tab's round button, which rises above the footer, and a margin.
+constexpr float kFooterExtraLength = 60;
 constexpr int kVibrationStyle = 2;  // The strongest: a whole 0.3 s buzz where the device can tell strengths apart.
 constexpr int kSignInListenerPriority = 1;
 
@@ -196,7 +198,7 @@ void SettingsMenu::setScrollableLayer() {
     column.setAnchorPoint(anchor::kTop);
     column.setPosition(view.getContentSize().at(anchor::kTop));
     // Without the footer the last entries would end under the navigation bar.
-    const float extra = withFooter_ ? 0 : scaled(kFooterlessExtraLength);
+    const float extra = scaled(withFooter_ ? kFooterExtraLength : kFooterlessExtraLength);
     ScrollList::install(view, column).setLength(std::max(height, view.getContentSize().height) + extra);
 }
 
