@@ -6,7 +6,6 @@
 #include "custom_dates/control/CustomDateController.h"
 #include "custom_dates/offer/CustomDateOfferController.h"
 #include "engine/text/Label.h"
-#include "platform/analytics/AnalyticsController.h"
 #include "store/offers/OfferColours.h"
 #include "store/products/BasicGemsOfferProfile.h"
 #include "store/purchase/InAppPurchaseManager.h"
@@ -54,8 +53,7 @@ void CustomDatesOfferPopup::setAppearance() {
 void CustomDatesOfferPopup::onEnter() {
     // It rises in as every popup does.
     InAppMenuHandler::onEnter();
-    AnalyticsController::offerShown("UnlockCustomDate", placement_, package_ ? package_->getProductId() : "",
-                                    package_ ? std::optional(package_->getPriceInDollars()) : std::nullopt);
+    reportOfferShown("UnlockCustomDate", placement_, package_);
 }
 
 void CustomDatesOfferPopup::addObservers() {

@@ -6,7 +6,6 @@
 #include "dating_show/DatingShowController.h"
 #include "dating_show/offer/DatingShowOfferController.h"
 #include "engine/text/Label.h"
-#include "platform/analytics/AnalyticsController.h"
 #include "store/offers/OfferColours.h"
 #include "store/products/BasicGemsOfferProfile.h"
 #include "store/purchase/InAppPurchaseManager.h"
@@ -65,8 +64,7 @@ Handler DatingShowOfferPopup::getHandleForSelector(std::string_view name) {
 void DatingShowOfferPopup::onEnter() {
     InAppMenuHandler::onEnter();
     setPlacementShown(true);
-    AnalyticsController::offerShown("DatingShow", "PopUp", package_ ? package_->getProductId() : "",
-                                    package_ ? std::optional(package_->getPriceInDollars()) : std::nullopt);
+    reportOfferShown("DatingShow", "PopUp", package_);
 }
 
 void DatingShowOfferPopup::onExit() {

@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/text/Label.h"
+#include "platform/analytics/AnalyticsController.h"
 #include "store/offers/OfferColours.h"
 #include "store/offers/OffersController.h"
 #include "store/products/BaseOfferProfile.h"
@@ -42,6 +43,12 @@ void InAppMenuHandler::showGemsPackage(const BasicGemsOfferProfile* package, con
     Label& gems = node<Label>("gemsCount");
     tintOfferLabel(gems, colours, "gemsRewardLabelColor");
     shadeOfferLabel(gems, colours, "gemsRewardLabelShadowColor", Size(0, -scaled(3)));
+}
+
+void InAppMenuHandler::reportOfferShown(std::string_view type, std::string_view placement,
+                                        const BaseOfferProfile* package) {
+    AnalyticsController::offerShown(type, placement, package ? package->getProductId() : "",
+                                    package ? std::optional(package->getPriceInDollars()) : std::nullopt);
 }
 
 Handler InAppMenuHandler::getHandleForSelector(std::string_view name) {

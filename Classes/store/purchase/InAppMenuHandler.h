@@ -31,6 +31,8 @@ protected:
     /// it, the labels give its price and its gems, and the gems take the offer's "gemsRewardLabelColor" and
     /// "gemsRewardLabelShadowColor". Without a package the price says "Unavailable" and the button stays still.
     void showGemsPackage(const BasicGemsOfferProfile* package, const engine::ValueMap& colours);
+    /// Tells analytics that the popup of the offer is showing, with its package's product and price when it has one.
+    static void reportOfferShown(std::string_view type, std::string_view placement, const BaseOfferProfile* package);
 
     /// An override calls this first, since it removes all earlier observers.
     virtual void addObservers();
