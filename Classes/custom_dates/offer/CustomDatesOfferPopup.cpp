@@ -1,7 +1,7 @@
 #include "custom_dates/offer/CustomDatesOfferPopup.h"
 
-#include "Base/animation/AnimationController.h"
 #include "Base/content/Parameters.h"
+#include "Base/localization/LocalizedText.h"
 #include "Base/values/ValueAccessors.h"
 #include "custom_dates/control/CustomDateController.h"
 #include "custom_dates/offer/CustomDateOfferController.h"
@@ -13,6 +13,9 @@
 using namespace engine;
 
 namespace {
+
+constexpr float kClockInterval = 0.2f;
+constexpr std::string_view kClockTimer = "updateOfferDuration";
 
 const ValueMap& colours() {
     return valueMapForKey(Parameters::get().getSection("customDates"), "offerPopup");
@@ -43,11 +46,19 @@ Handler CustomDatesOfferPopup::getHandleForSelector(std::string_view name) {
 
 void CustomDatesOfferPopup::setAppearance() {
     showGemsPackage(package_, colours());
-    Label& clock = node<Label>("clockLabel");
-    tintOfferLabel(clock, colours(), "timerLabelColor");
+    tintOfferLabel(node<Label>("clockLabel"), colours(), "timerLabelColor");
     tintOfferLabel(node<Label>("subtitle"), colours(), "headerSubtitleLabelColor");
-    AnimationController::scheduleTimer(
-        clock, [] { return CustomDateController::get().getTimeUntilEnd(); }, [this] { exitMenu(); });
+    schedule(kClockTimer, kClockInterval, [this] { updateOfferDuration(); });
+    updateOfferDuration();
+}
+
+void CustomDatesOfferPopup::updateOfferDuration() {
+    const double left = CustomDateController::get().getTimeUntilEnd();
+    if (left <= 0) {
+        unschedule(kClockTimer);
+        return exitMenu();
+    }
+    setLabel("clockLabel", LocalizedText::createClockStringFromTimestamp(left));
 }
 
 void CustomDatesOfferPopup::onEnter() {

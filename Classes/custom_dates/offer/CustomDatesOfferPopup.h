@@ -25,6 +25,7 @@ protected:
 
 private:
     void setAppearance();
+    void updateOfferDuration();
 
     std::string placement_;
     const BasicGemsOfferProfile* package_ = nullptr;
