@@ -118,7 +118,9 @@ void StandInServer::update() {
 
 void StandInServer::updateRelay() {
     for (auto& [socket, frame, due] : relay_.takeDue(serverTime())) {
-        sendTo(socket, WebSocketManager::encodeMsgPack(frame));
+        std::string bytes = WebSocketManager::encodeMsgPack(frame);
+        if (onRelayFrame) onRelayFrame(bytes);
+        sendTo(socket, std::move(bytes));
     }
     for (const SocketId socket : relay_.takeDrops()) {
         listener_.drop(socket);
@@ -234,6 +236,10 @@ void StandInServer::dropRelaySockets() {
         relay_.closed(socket);
     }
     relaySockets_.clear();
+}
+
+void StandInServer::sendRelayFrame(const std::string& bytes) {
+    for (const SocketId socket : relaySockets_) sendTo(socket, bytes);
 }
 
 void StandInServer::refuseRelayConnections(bool refuse) {

@@ -96,6 +96,10 @@ public:
     void dropRelaySockets();
     /// While refused, every relay socket fails as it opens; the game server's do not.
     void refuseRelayConnections(bool refuse);
+    /// To every relay socket, as though the relay had sent it.
+    void sendRelayFrame(const std::string& bytes);
+    /// Told of every frame that the relay sends.
+    std::function<void(const std::string& bytes)> onRelayFrame;
 
     void dropSockets();
     /// Going offline drops the sockets, and refuses new ones and all downloads.

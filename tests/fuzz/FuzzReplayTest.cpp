@@ -63,4 +63,24 @@ TEST(Fuzzing, Layouts) {
     replay("layouts");
 }
 
+TEST(Fuzzing, AIRelay) {
+    replay("ai-relay");
+}
+
+TEST(Fuzzing, SupportConfig) {
+    replay("support-config");
+}
+
+TEST(Fuzzing, LivePopups) {
+    replay("live-popups");
+}
+
+TEST(Fuzzing, Notifications) {
+    replay("notifications");
+}
+
+TEST(Fuzzing, OpenedNotification) {
+    replay("opened-notification");
+}
+
 }  // namespace
