@@ -56,7 +56,7 @@ def pin(date_id, glyph_name, color):
 
 records("customDates", [
     {"profileId": ROOFTOP_DATE, "title": "Rooftop dinner", "description": "A table for two above the city lights.",
-     "locationBackground": picture(f"{ROOFTOP_DATE}_location.webp", scenery.ROOFTOP.resized(560, 220, (220, 200, 560, 220))),
+     "locationBackground": picture(f"{ROOFTOP_DATE}_location.webp", scenery.ROOFTOP.resized(560, 220, (330, 200, 560, 220))),
      "pinIcon": pin(ROOFTOP_DATE, "moon", VIOLET), "conversationId": 11001, "lovePointsThreshold": 100,
      "positionX": -150, "positionY": 190, "PCOutfits": [14102, 14002], "PCHairstyles": [27108, 27110],
      "NPCOutfits": {"female": [14203], "male": {"0": [14201]}},

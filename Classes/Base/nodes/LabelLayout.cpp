@@ -14,6 +14,8 @@ namespace {
 /// The room that a reward row leaves free on screen, in widths of its icon.
 constexpr float kRewardMargin = 0.25f;
 constexpr float kCrossLineOverhang = 1.04f;
+/// The room between a text and the icon after it, in widths of the icon.
+constexpr float kIconGap = 0.25f;
 
 float widthOf(const Node& node) {
     return node.getBoundingBox().size.width;
@@ -75,16 +77,21 @@ void setRewardLabel(int amount, Label& label, Label* secondLabel, Node& icon) {
 void adjustTextWithIconAndAmount(Label& textLabel, Node& icon, Label& amountLabel, int amount, float totalWidth) {
     showAmount(amountLabel, amount, amountLabel.getDimensions().height);
 
-    const float used = widthOf(amountLabel) + widthOf(icon);
+    const float gap = kIconGap * widthOf(icon);
+    const float used = widthOf(amountLabel) + widthOf(icon) + gap;
     const float natural = getLabelTextWidth(textLabel) * textLabel.getScaleX();
     const float textWidth = natural < 0 ? 0 : std::min(totalWidth - used, natural);
     setLabelTTFFontSize(textLabel, getLabelTTFFontSize(amountLabel));
     setDimensionWidth(textLabel, textWidth / textLabel.getScaleX());
 
+    // Each piece is placed by its left edge, whatever its anchor.
+    const auto placeAt = [](Node& piece, float left, float width) {
+        piece.setPositionX(left + piece.getAnchorPoint().x * width);
+    };
     const float left = (totalWidth - used - textWidth) / 2;
-    textLabel.setPositionX(left);
-    icon.setPositionX(left + textWidth);
-    amountLabel.setPositionX(left + textWidth + widthOf(icon));
+    placeAt(textLabel, left, textWidth);
+    placeAt(icon, left + textWidth + gap, widthOf(icon));
+    placeAt(amountLabel, left + textWidth + gap + widthOf(icon), widthOf(amountLabel));
 }
 
 void centerIconAndLabel(Node& container, Node& icon, Label& label, float spacing, bool iconFirst) {

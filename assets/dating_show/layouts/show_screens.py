@@ -1,5 +1,10 @@
 """The dating show's screens: the intro menu, the loading screen, the love meter, the end menus, the tutorial, the
 rules, the tasks, the replays, the offer and the popup at the show's end."""
+from assets.avatar.people import hair
+from assets.avatar.people.anatomy import MAN
+from assets.avatar.people.clothes import jacket, shirt, shoes, trousers
+from assets.avatar.people.faces import Face
+from assets.avatar.people.person import HALF, Person
 from assets.kit import *
 from assets.dating_show.show import LEVEL_ICONS
 
@@ -14,12 +19,14 @@ def art(name, drawing):
 LOGO = art("dating_show_logo", Drawing(520, 200, rect(10, 20, 500, 160, linear(CORAL, "#C2185B", to=(1, 1)), 80),
                                        lettering("The Real Deal", 260, 122, 64, WHITE),
                                        sparkles((40, 40, 34), (480, 170, 28), (470, 40, 20))))
-HOST = art("dating_show_host", Drawing(300, 520,
-                                       rect(90, 260, 120, 260, "#34303F", 40), circle(150, 170, 80, "#E8B48E"),
-                                       rect(60, 60, 180, 70, "#2A1C24", 35), circle(122, 175, 9, PLUM),
-                                       circle(178, 175, 9, PLUM), rect(120, 210, 60, 14, CORAL, 7),
-                                       rect(70, 300, 160, 40, GOLD, 20), rect(215, 300, 40, 180, GOLD, 20),
-                                       circle(235, 300, 26, "#34303F")))
+# The show's host, in a velvet suit, with a microphone and a rose for the finale.
+HOST_PERSON = Person(MAN, Face("#E8B48E", "#3E2A1E", "#2A1C24", beard="stubble"), hair.quiff("#2A1C24"),
+                     [shoes(NIGHT), trousers(NIGHT), shirt(WHITE, sleeves="long", tie=CORAL), jacket("#7A2A6E")])
+HOST = art("dating_show_host", Drawing(300, 520, HOST_PERSON.portrait(300, 520, None, HALF, "happy").placed(0, 0),
+                                       group(rect(-9, 0, 18, 96, "#34303F", 8), rect(-14, -4, 28, 14, GOLD, 6),
+                                             circle(0, -20, 22, "#4A4558"), circle(-7, -27, 7, "#6E6880"),
+                                             at=(64, 300), rotate=-12),
+                                       glyph("heart", 250, 440, 40, CORAL), sparkles((40, 80, 26), (268, 120, 20))))
 ELIMINATED = art("dating_show_eliminated_icon", Drawing(64, 64, circle(32, 32, 31.5, WHITE),
                                                         circle(32, 32, 28, INK_SOFT), glyph("close", 32, 32, 30)))
 STAGE = art("dating_show_stage", Drawing(750, 1334, rect(0, 0, 750, 1334, linear("#5A2C74", NIGHT)),

@@ -48,10 +48,10 @@ def paragraph(title, text, y, glyph_name, color):
 info_page("CreatorCodesInfoMenu", "Creator codes",
           label(None, "The people who make videos and streams about Lumiq have codes of their own. Enter one in the "
                       "gem shop, and a share of what you spend goes to them.",
-                size=(FULL - 3 * MARGIN, 170), at=(MID, 760)),
-          paragraph("Find a code", "Creators share their codes in their videos and streams.", 620, "search", CORAL),
-          paragraph("Enter it in the shop", "Type the code, and tap Redeem. A check shows that it works.", 430, "pencil",
+                size=(FULL - 3 * MARGIN, 170), at=(MID, 680)),
+          paragraph("Find a code", "Creators share their codes in their videos and streams.", 545, "search", CORAL),
+          paragraph("Enter it in the shop", "Type the code, and tap Redeem. A check shows that it works.", 365, "pencil",
                     VIOLET),
           paragraph("Support them for days", "Your code stays active for a few days. Enter it again when it runs out.",
-                    230, "clock", TEAL),
-          length=860, close="closeClicked")
+                    175, "clock", TEAL),
+          length=770, close="closeClicked")

@@ -84,7 +84,7 @@ featured = node("cellA_10", sprite(None, banner_picture("110_featured.webp", 260
                 amount_row(10, WHITE, DISPLAY, at=(490, 146)), buy_button(10, style="premium", size=(250, 80), at=(490, 62)),
                 size=(WIDTH, 260), **COLUMN)
 
-banner_picture("111_inapp_cell_lumiq_hub_02.webp", 160, GOLD, CORAL)
+banner_picture("111_inapp_cell_lumiq_hub_02.webp", 160, CORAL, darker(VIOLET, 0.2))
 picture("111_lumiq_hub_cell_text.webp", Drawing(110, 110, polygon(star_points(12, 54, 44, 55, 55), CREAM), gem(55, 57, 52)))
 hub = row("lumiqHubCell", sprite("lumiqHubCellBackground", banner_picture("111_hub_cell.webp", 160, VIOLET, TEAL)),
           node("lumiqHubBadgeHolder", size=110, at=(86, MID)),
@@ -109,7 +109,7 @@ free_gems = [
                      node("getTomorrowNode", label("getTomorrowLabel", "Tomorrow", color=INK_SOFT, at=(0, MID), anchor="left"),
                           gem_icon("gemIcon", 32, at=(0, MID), anchor="left"),
                           heading("dailyTomorrowRewardAmount", font_size=SMALL, at=(0, MID), anchor="left"),
-                          size=(190, 40), at=(170, MID), anchor="left")),
+                          size=(250, 40), at=(170, MID), anchor="left")),
         daily_reward("dailyRewardCalendarNode", "Calendar",
                      node("getCalendarNode", row_button("calendarButton", "openDailyCalendarRewards", "Open", style="gem")),
                      heading("dailyRewardCalendarAmount", font_size=LARGE, at=(86, 28)),

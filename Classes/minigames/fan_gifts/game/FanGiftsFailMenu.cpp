@@ -26,6 +26,8 @@ constexpr float kRowHeight = 180;
 constexpr float kBubbleBase = 220;
 constexpr float kCardWidth = 140;
 constexpr int kPerRow = 4;
+/// How far the lost card's middle sits below the top of the bubble, in card heights.
+constexpr float kCardSunk = 0.1f;
 
 }  // namespace
 
@@ -69,9 +71,9 @@ void FanGiftsFailMenu::setAppearance() {
     node("fixedContent").setPositionY(height - 36);
     node("rewardsHolder").setPositionY(height - kBubbleBase);
     Node& placeholder = node("failCardSpritePlaceholder");
-    // At the top of the bubble, which hangs from its bottom.
+    // On the top edge of the bubble, which hangs from its bottom, and clear of the heading below it.
     placeholder.setPositionY(bubble.getPositionY() + height * bubble.getScale() -
-                             0.35f * placeholder.getBoundingBox().size.height);
+                             kCardSunk * placeholder.getBoundingBox().size.height);
     for (int index = 0; index < count; ++index) addRewardCard(index, shown[index]);
     Node& holder = node("rewardsHolder");
     bubbleScale = bubble.getScale();
