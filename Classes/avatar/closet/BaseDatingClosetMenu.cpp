@@ -16,6 +16,8 @@ bool BaseDatingClosetMenu::init() {
     if (!initChangeLookMenu()) return false;
     exitAfterConfirm_ = false;
     shopOpensAtOnce = true;
+    // Drawn for the whole screen, as a story's closet is: below a header its buttons would fall off the bottom.
+    shownAsPopup = true;
     return true;
 }
 
