@@ -72,7 +72,17 @@ TEST_F(NodeHelpers, TextIconAndAmountAreCentredAndTheTextGivesWay) {
     adjustTextWithIconAndAmount(text, icon, amount, 20, 600);
     EXPECT_GT(left(text), 100);
     EXPECT_FLOAT_EQ(left(text), 600 - right(amount));
-    EXPECT_FLOAT_EQ(right(text), left(icon));
+    EXPECT_FLOAT_EQ(left(icon) - right(text), 10) << "A quarter of the icon apart";
+    EXPECT_FLOAT_EQ(right(icon), left(amount));
+
+    // A layout that anchors the pieces at their middles gets the same row.
+    const float textLeft = left(text);
+    for (Node* piece : {static_cast<Node*>(&text), &icon, static_cast<Node*>(&amount)})
+        piece->setAnchorPoint(anchor::kCenter);
+    adjustTextWithIconAndAmount(text, icon, amount, 20, 600);
+    EXPECT_FLOAT_EQ(left(text), textLeft);
+    EXPECT_FLOAT_EQ(left(icon) - right(text), 10);
+    EXPECT_FLOAT_EQ(600 - right(amount), textLeft);
 
     adjustTextWithIconAndAmount(text, icon, amount, 20, 150);
     EXPECT_FLOAT_EQ(left(text), 0);
