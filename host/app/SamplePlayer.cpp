@@ -12,6 +12,7 @@
 #include "engine/core/Settings.h"
 #include "engine/render/Image.h"
 #include "npcs/records/NPCProfile.h"
+#include "npcs/state/ActiveConversationsState.h"
 #include "npcs/state/ActiveNPCsState.h"
 #include "shell/state/PlayerState.h"
 #include "shell/state/PlayerStateController.h"
@@ -21,6 +22,9 @@
 namespace host {
 
 namespace {
+
+/// Enough chapters for the games, the dating show and the dating experiences, and too few for full-screen ads.
+constexpr int kRegularsChapters = 5;
 
 void finishFirstTimeFlow() {
     SessionState& session = SessionState::get();
@@ -99,8 +103,12 @@ SamplePlayer returningPlayer() {
     return newPlayer().with(finishFirstTimeFlow).with(becomeAlex).with(sawTheGamesTabToday).withGems(100);
 }
 
+SamplePlayer regularPlayer() {
+    return returningPlayer().with([] { ActiveConversationsState::get().chaptersRead = kRegularsChapters; });
+}
+
 std::map<std::string, SamplePlayer> sampleSaves() {
-    return {{"returning", returningPlayer()}};
+    return {{"returning", returningPlayer()}, {"regular", regularPlayer()}};
 }
 
 }  // namespace host

@@ -31,6 +31,8 @@ private:
 SamplePlayer newPlayer();
 /// Alex, who has finished the first-time flow and has 100 gems.
 SamplePlayer returningPlayer();
+/// Alex, who has read enough chapters that every event is open to her.
+SamplePlayer regularPlayer();
 
 /// The players that `lumiq --save` knows, by name.
 std::map<std::string, SamplePlayer> sampleSaves();

@@ -21,10 +21,10 @@ constexpr int kSam = 1001;
 constexpr int kBonusScene = 10019;
 constexpr double kUntilEventsAreSent = 11;
 
-/// The road of a new player, as docs/tour.script plays it, on a tall phone and on a short one.
-class Tour : public GameTest, public testing::WithParamInterface<Size> {
+/// A road that a script of docs/ plays, on a tall phone and on a short one.
+class Road : public GameTest, public testing::WithParamInterface<Size> {
 protected:
-    Tour() : GameTest(GetParam()) {}
+    Road() : GameTest(GetParam()) {}
 
     void TearDown() override {
         std::filesystem::current_path(startingFolder_);
@@ -34,33 +34,50 @@ protected:
     /// Where the script's pictures go: to be looked at, or into the data folder.
     std::string shotsFolder() const {
         if (!std::getenv("LUMIQ_SCREENSHOTS")) return data / "shots/";
-        return buildPath("screenshots/tour_" + std::to_string(static_cast<int>(GetParam().width)) + "/");
+        return buildPath("screenshots/" + name_ + "_" + std::to_string(static_cast<int>(GetParam().width)) + "/");
     }
 
-    void playTheTour() {
-        std::ifstream script(sourcePath("docs/tour.script"));
-        ASSERT_TRUE(script) << "There is no tour";
+    /// Plays docs/NAME.script from the launch of `sample`, as `lumiq --script` does.
+    void playTheRoad(const std::string& name, SamplePlayer sample = newPlayer()) {
+        name_ = name;
+        std::ifstream script(sourcePath("docs/" + name + ".script"));
+        ASSERT_TRUE(script) << "There is no " << name;
         ASSERT_TRUE(createDirectory(shotsFolder()));
         std::filesystem::current_path(shotsFolder());
 
         std::ostringstream output;
-        phone.launch();
+        phone.launch(std::move(sample));
         try {
             player.play(script, output);
         } catch (const host::DriverError& error) {
-            FAIL() << "The tour stops at " << error.what();
+            FAIL() << "The " << name << " road stops at " << error.what();
+        }
+    }
+
+    /// Each picture is there, and as large as the screen.
+    void expectShots(std::initializer_list<const char*> shots) const {
+        for (const char* shot : shots) {
+            const auto picture = readFile(shotsFolder() + shot);
+            ASSERT_TRUE(picture) << shot;
+            EXPECT_EQ(Image::measure(*picture),
+                      (PixelSize{static_cast<int>(GetParam().width), static_cast<int>(GetParam().height)}))
+                << shot;
         }
     }
 
 private:
     std::filesystem::path startingFolder_ = std::filesystem::current_path();
+    std::string name_;
 };
 
-INSTANTIATE_TEST_SUITE_P(Screens, Tour, testing::Values(Size(828, 1792), Size(750, 1334)),
-                         [](const auto& info) { return info.index == 0 ? "Tall" : "Short"; });
+constexpr auto kSizeName = [](const auto& info) { return info.index == 0 ? "Tall" : "Short"; };
+
+/// The road of a new player, as docs/tour.script plays it.
+using Tour = Road;
+INSTANTIATE_TEST_SUITE_P(Screens, Tour, testing::Values(Size(828, 1792), Size(750, 1334)), kSizeName);
 
 TEST_P(Tour, ANewPlayerGoesTheWholeRoadAndComesBackForTheBonusScene) {
-    playTheTour();
+    playTheRoad("tour");
     if (HasFatalFailure()) return;
     EXPECT_THAT(log.takeWarnings(), testing::IsEmpty()) << "Nothing on the road is missing";
 
@@ -75,13 +92,28 @@ TEST_P(Tour, ANewPlayerGoesTheWholeRoadAndComesBackForTheBonusScene) {
     EXPECT_THAT(server.requests(RequestType::StoryPremiumChoicePurchased), SizeIs(3));
     EXPECT_THAT(server.requests(RequestType::NpcSwipedRight), ElementsAre(HasField("NPCId", kSam)));
 
-    for (const char* shot : {"swipe.png", "chat.png", "scene.png", "date.png"}) {
-        const auto picture = readFile(shotsFolder() + shot);
-        ASSERT_TRUE(picture) << shot;
-        EXPECT_EQ(Image::measure(*picture),
-                  (PixelSize{static_cast<int>(GetParam().width), static_cast<int>(GetParam().height)}))
-            << shot;
-    }
+    expectShots({"swipe.png", "chat.png", "scene.png", "date.png"});
+}
+
+/// A returning player's road, as docs/events.script plays it, on a day when every timed event runs.
+class Events : public Road {
+protected:
+    static constexpr double kTwentiethOfDecemberAtNoon = 1766232000;
+
+    Events() { player.clock().setWallTime(kTwentiethOfDecemberAtNoon); }
+};
+INSTANTIATE_TEST_SUITE_P(Screens, Events, testing::Values(Size(828, 1792), Size(750, 1334)), kSizeName);
+
+TEST_P(Events, ARegularGoesToEveryEventAndComesBackToEachWhereSheLeftIt) {
+    playTheRoad("events", host::regularPlayer());
+    if (HasFatalFailure()) return;
+    EXPECT_THAT(log.takeWarnings(), testing::IsEmpty()) << "Nothing on the road is missing";
+
+    player.wait(kUntilEventsAreSent);
+    EXPECT_THAT(server.requests(RequestType::InAppProductPurchased), SizeIs(1)) << "The winter sale's package";
+    EXPECT_THAT(server.requests(RequestType::ShowConversationFinished), ElementsAre(HasField("conversationIndex", 0)));
+
+    expectShots({"seasonal.png", "show.png"});
 }
 
 }  // namespace
