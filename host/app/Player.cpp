@@ -1,5 +1,6 @@
 #include "host/app/Player.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ostream>
 #include <set>
@@ -18,6 +19,7 @@
 #include "engine/scene/Director.h"
 #include "host/app/Desktop.h"
 #include "host/app/XdotoolInput.h"
+#include "host/java/classes/NotificationHandler.h"
 #include "shell/state/PlayerState.h"
 
 using namespace engine;
@@ -140,6 +142,18 @@ Script Player::script(std::ostream& output) {
         const float away = Script::number(seconds, "stayaway SECONDS");
         if (away < 0) throw DriverError("Nobody comes back before they left");
         stayAway(away);
+    });
+    steps.addStep("notification", [this](const std::string& text) {
+        auto& notifications = phone_.java.get<java::NotificationHandler>();
+        const std::vector<std::string> bodies = notifications.bodies();
+        const auto found =
+            std::ranges::find_if(bodies, [&text](const std::string& body) { return Screen::matches(text, body); });
+        if (found == bodies.end()) {
+            std::string waiting;
+            for (const std::string& body : bodies) waiting += "\n  " + body;
+            throw DriverError("No notification that says \"" + text + "\" is waiting. There are:" + waiting);
+        }
+        notifications.openScheduled(found - bodies.begin() + 1);
     });
     steps.addStep("quit", [this] { quit(); });
     steps.checkBeforeEachStep([this](const std::string& verb) {

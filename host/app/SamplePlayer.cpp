@@ -6,14 +6,19 @@
 #include "Base/content/GameProfile.h"
 #include "Base/server/QRSTime.h"
 #include "Base/util/FileHelpers.h"
+#include "Base/util/TimeHelpers.h"
 #include "avatar/creation/AvatarItems.h"
 #include "avatar/pictures/AvatarCreator.h"
+#include "custom_dates/model/CustomDatesState.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Settings.h"
 #include "engine/render/Image.h"
+#include "minigames/fan_gifts/FanGiftsController.h"
+#include "minigames/fan_gifts/FanGiftsState.h"
 #include "npcs/records/NPCProfile.h"
 #include "npcs/state/ActiveConversationsState.h"
 #include "npcs/state/ActiveNPCsState.h"
+#include "npcs/state/NPCState.h"
 #include "shell/state/PlayerState.h"
 #include "shell/state/PlayerStateController.h"
 #include "shell/state/SessionState.h"
@@ -22,9 +27,6 @@
 namespace host {
 
 namespace {
-
-/// Enough chapters for the games, the dating show and the dating experiences, and too few for full-screen ads.
-constexpr int kRegularsChapters = 5;
 
 void finishFirstTimeFlow() {
     SessionState& session = SessionState::get();
@@ -72,6 +74,23 @@ const NPCProfile& npcCalled(const std::string& shortName) {
     throw std::invalid_argument("No NPC is called " + shortName);
 }
 
+/// She has played for a few days, and read enough chapters for the games, the dating show and the dating experiences
+/// (and too few for full-screen ads). Her chats have earned the love points that open the fan gifts and a custom date,
+/// and Sam knows her well enough to go on one.
+void becomeARegular() {
+    constexpr int kRegularsChapters = 5;
+    constexpr double kDaysPlayed = 2;
+    constexpr int kDatableLevel = 3;
+    constexpr int kDatesLovePoints = 100;  // The first date's.
+    SessionState::get().firstInstallTime -= kDaysPlayed * kSecondsPerDay;
+    ActiveConversationsState::get().chaptersRead = kRegularsChapters;
+    FanGiftsState::get().lovePointsCollected = FanGiftsController::get().getLovePointsThreshold();
+    // The custom dates' event has started for her already, so that its love points stay.
+    CustomDatesState::get().startedTimestamp = QRSTime::currentTimeServer();
+    CustomDatesState::get().lovePointsCollected = kDatesLovePoints;
+    NPCState::get(npcCalled("Sam").profileId)->intimacyLevelIndex = kDatableLevel;
+}
+
 }  // namespace
 
 SamplePlayer SamplePlayer::with(Change change) const {
@@ -104,7 +123,7 @@ SamplePlayer returningPlayer() {
 }
 
 SamplePlayer regularPlayer() {
-    return returningPlayer().with([] { ActiveConversationsState::get().chaptersRead = kRegularsChapters; });
+    return returningPlayer().matchedWith("Sam").with(becomeARegular);
 }
 
 std::map<std::string, SamplePlayer> sampleSaves() {

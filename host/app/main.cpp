@@ -42,6 +42,7 @@ A script has one step a line, and # begins a comment:
   type TEXT           type on the keyboard   back               press the back key
   background          leave the app          foreground         come back to it
   stayaway SECONDS    leave for that long    jump SECONDS       the clock jumps ahead between two frames
+  notification TEXT   away from the app, open the notification that says it
   quit                end the app            launch             start it again
   drop                the stand-in server drops its sockets
   responsive          wait until a button takes a touch again

@@ -15,20 +15,10 @@ namespace host {
 
 namespace {
 
-bool matches(std::string_view pattern, std::string_view text) {
-    const std::size_t star = pattern.find('*');
-    if (star == std::string_view::npos) return pattern == text;
-    if (!text.starts_with(pattern.substr(0, star))) return false;
-    for (std::size_t rest = star; rest <= text.size(); ++rest) {
-        if (matches(pattern.substr(star + 1), text.substr(rest))) return true;
-    }
-    return false;
-}
-
 bool answersTo(const Node& node, std::string_view pattern) {
-    if (!node.getName().empty() && matches(pattern, node.getName())) return true;
+    if (!node.getName().empty() && Screen::matches(pattern, node.getName())) return true;
     const std::string text = Screen::textOf(node);
-    if (!text.empty() && matches(pattern, text)) return true;
+    if (!text.empty() && Screen::matches(pattern, text)) return true;
     return dynamic_cast<const Layer*>(&node) && pattern == typeName(typeid(node));
 }
 
@@ -45,6 +35,16 @@ bool isTransparent(const Node& node) {
 }
 
 }  // namespace
+
+bool Screen::matches(std::string_view pattern, std::string_view text) {
+    const std::size_t star = pattern.find('*');
+    if (star == std::string_view::npos) return pattern == text;
+    if (!text.starts_with(pattern.substr(0, star))) return false;
+    for (std::size_t rest = star; rest <= text.size(); ++rest) {
+        if (matches(pattern.substr(star + 1), text.substr(rest))) return true;
+    }
+    return false;
+}
 
 Screen::Screen() {
     Scene* scene = Director::get().getRunningScene();

@@ -40,6 +40,8 @@ public:
 
     bool isAbove(const engine::Node& node, const engine::Node& other) const;
 
+    /// Whether a script's TEXT names this text: * in the pattern stands for anything.
+    static bool matches(std::string_view pattern, std::string_view text);
     /// What a label or a text box shows. Empty for other nodes.
     static std::string textOf(const engine::Node& node);
     /// False for a disabled button, and for all that is part of one.

@@ -4,6 +4,7 @@
 
 #include "Base/server/RequestType.h"
 #include "engine/core/Files.h"
+#include "engine/core/Settings.h"
 #include "engine/render/Image.h"
 #include "npcs/state/NPCState.h"
 #include "shell/state/PlayerState.h"
@@ -109,11 +110,19 @@ TEST_P(Events, ARegularGoesToEveryEventAndComesBackToEachWhereSheLeftIt) {
     if (HasFatalFailure()) return;
     EXPECT_THAT(log.takeWarnings(), testing::IsEmpty()) << "Nothing on the road is missing";
 
+    EXPECT_EQ(PlayerState::get().playerName, "Lexi");
+    EXPECT_FALSE(Settings::get().getBool("settingsVibrationOn", true));
+
     player.wait(kUntilEventsAreSent);
-    EXPECT_THAT(server.requests(RequestType::InAppProductPurchased), SizeIs(1)) << "The winter sale's package";
+    for (const RequestType type :
+         {RequestType::FanGiftsRewardsClaimed, RequestType::InAppProductPurchased, RequestType::ChangePlayerProfile,
+          RequestType::CustomDateFinished, RequestType::MemoryGameEnded, RequestType::DailyRewardCollected}) {
+        EXPECT_THAT(server.requests(type), SizeIs(1)) << static_cast<int>(type);
+    }
     EXPECT_THAT(server.requests(RequestType::ShowConversationFinished), ElementsAre(HasField("conversationIndex", 0)));
 
-    expectShots({"seasonal.png", "show.png"});
+    expectShots({"tasks.png", "fan_gifts.png", "seasonal.png", "custom_date.png", "show.png", "memory.png",
+                 "daily_reward.png"});
 }
 
 }  // namespace

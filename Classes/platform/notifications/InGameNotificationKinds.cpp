@@ -151,7 +151,8 @@ void InGameNotificationController::onAchievementLevelCompleted(const Achievement
     const ValueMap entry =
         getNotificationMapAtIndex("achievementLevelCompleted", std::clamp(achievement.currentLevel, 0, last));
     LocalizedText text = translated(entry, "description");
-    text.replace("[AchievementName]", trait.name);
+    // An achievement that grants no trait goes by its own name.
+    text.replace("[AchievementName]", trait.name.empty() && profile ? profile->description : trait.name);
     raiseGeneral(entry, text, trait.image, Kind::General, openAchievements);
 }
 

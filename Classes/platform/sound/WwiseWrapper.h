@@ -71,6 +71,8 @@ public:
     void returnToMainMenu();
     void setDatingFeatureMusic(std::string_view intensity);
     void openMiniGameMenu();
+    /// The fan gifts' entry plays the game's effects before its music starts.
+    void openFanGiftsEntry();
     void startFanGifts();
     void startArcadeGame();
     void endArcadeGame();

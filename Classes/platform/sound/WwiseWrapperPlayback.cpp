@@ -179,6 +179,11 @@ void WwiseWrapper::openMiniGameMenu() {
     setState("intensity", "low");
 }
 
+void WwiseWrapper::openFanGiftsEntry() {
+    if (!engine_) return;
+    addFeatureBank("w1000_fansfx.bnk");
+}
+
 void WwiseWrapper::startFanGifts() {
     if (!engine_) return;
     addFeatureBank("w1000_fanmusic.bnk");

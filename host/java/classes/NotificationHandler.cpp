@@ -40,6 +40,12 @@ void NotificationHandler::schedule(const std::string& batch) {
     }
 }
 
+std::vector<std::string> NotificationHandler::bodies() const {
+    std::vector<std::string> said;
+    for (const std::vector<std::string>& fields : scheduled_) said.push_back(fields[kBody]);
+    return said;
+}
+
 void NotificationHandler::openScheduled(std::size_t index) {
     if (index < 1 || index > scheduled_.size()) throw std::out_of_range("No scheduled notification at that place");
     const std::vector<std::string>& fields = scheduled_[index - 1];

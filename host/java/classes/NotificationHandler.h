@@ -25,6 +25,8 @@ public:
 
     /// The notifications scheduled now, each split into its fields, in the app's order.
     const std::vector<std::vector<std::string>>& scheduled() const { return scheduled_; }
+    /// What each of them says, in the same order.
+    std::vector<std::string> bodies() const;
     /// The player opens the scheduled notification at this place, counted from 1, as the phone shows it.
     void openScheduled(std::size_t index);
     /// The player opens a notification: the app finds its data at its next start or return.

@@ -57,6 +57,7 @@ void FanGiftsEnterMenu::setAppearance() {
 void FanGiftsEnterMenu::onEnter() {
     QELLayer::onEnter();
     animateEnterance();
+    WwiseWrapper::get().openFanGiftsEntry();
     WwiseWrapper::get().playUISoundEffect("fansfx_blindersopen");
 }
 
