@@ -65,10 +65,7 @@ TEST_F(Experiences, PayingForTheNextChapterTakesThePriceOfTheWaitLeft) {
 }
 
 TEST_F(Experiences, AWaitedCooldownGetsCheaperThenOpensForFreeAndStaysOpen) {
-    start(experienced().withGems(50));
-    openExperiences();
-    player.tap("PLAY");
-    setUpAndStart();
+    startTheFirstChapter();
     readUntil("Chapter complete!", {"Hold it to your ear."});
     player.tap("Wait");
     player.until("CHAPTERS 1/2");
@@ -93,10 +90,7 @@ TEST_F(Experiences, AWaitedCooldownGetsCheaperThenOpensForFreeAndStaysOpen) {
 }
 
 TEST_F(Experiences, TheNextChapterAndAnIdleDateAreAnnouncedAndTheBannerOpensTheExperiences) {
-    start(experienced().withGems(50));
-    openExperiences();
-    player.tap("PLAY");
-    setUpAndStart();
+    startTheFirstChapter();
     readUntil("Chapter complete!", {"Hold it to your ear."});
     player.tap("Wait");
     player.until("CHAPTERS 1/2");
@@ -146,10 +140,7 @@ TEST_F(Experiences, AnExperienceThatOpensLaterIsAnnouncedWhenItOpens) {
 }
 
 TEST_F(Experiences, EveryMilestoneWinsItsPostcardAndTheGiftPaysOnce) {
-    start(experienced().withGems(50));
-    openExperiences();
-    player.tap("PLAY");
-    setUpAndStart();
+    startTheFirstChapter();
     readUntil("Chapter complete!", {"Give it to Mei."});
     player.tap("confirmBtn");
     readUntil("Collect your gift!", {"Make a wish together."});

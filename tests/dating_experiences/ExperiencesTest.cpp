@@ -54,3 +54,10 @@ std::vector<ValueMap> ExperiencesTest::sent(RequestType type) {
     player.wait(kUntilEventsAreSent);
     return server.requests(type);
 }
+
+void ExperiencesTest::startTheFirstChapter() {
+    start(experienced().withGems(50));
+    openExperiences();
+    player.tap("PLAY");
+    setUpAndStart();
+}

@@ -26,5 +26,7 @@ protected:
     /// In the picker, picks Mei, dresses both and starts the first chapter. With `shots`, pictures are taken on the
     /// way, their names ending in it.
     void setUpAndStart(std::string_view shots = {});
+    /// Starts the game for an experienced player with 50 gems, and her first chapter with Mei.
+    void startTheFirstChapter();
     std::vector<engine::ValueMap> sent(RequestType type);
 };
