@@ -1,13 +1,13 @@
 #pragma once
 
-#include "store/offers/BaseOfferController.h"
+#include "store/offers/FeatureOfferController.h"
 
 class BasicGemsOfferProfile;
 
 /// Sells the way into a locked custom-date event: a gem package that opens the event at once and dresses the player in
 /// the event's special outfit. It runs while the event runs locked and someone can be dated, and never pops up by
 /// itself: the event card's start button opens its popup, and the gem shop shows its cell.
-class CustomDateOfferController : public BaseOfferController {
+class CustomDateOfferController : public FeatureOfferController {
 public:
     static BaseOfferController* create();
     /// Null when the offers have none.
@@ -26,17 +26,12 @@ public:
 
     void importParameters() override;
     void addDLCIds(std::set<int>& ids) const override;
-    void onGameStarted() override {}
-    void checkOffer() override {}
-    void startOffer() override {}
-    void endOffer(double) override {}
     bool isActive() const override;
     double getStartTimestamp() const override;
     double getTimeUntilStart() const override;
     double getTimeUntilEnd() const override;
 
     QELLayer* showPopup(std::string_view placement) override;
-    bool shouldShowOfferPopupOnActivation() const override { return false; }
     QELLayer* createFeaturedPackageBannerCell() override;
 
     bool onOfferBought(std::string_view productId, double time) override;

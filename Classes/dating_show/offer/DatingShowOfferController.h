@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/offers/BaseOfferController.h"
+#include "store/offers/FeatureOfferController.h"
 
 class BasicGemsOfferProfile;
 class DatingShowOfferPopup;
@@ -8,7 +8,7 @@ class DatingShowOfferPopup;
 /// Sells the dating show's package: gems, every chapter of the running show at once, and a special outfit and
 /// hairstyle. Its window is the show's; it never pops up by itself: the show's play flow shows its popup once per
 /// show, and again when a chapter is locked, and the gem shop shows its cell.
-class DatingShowOfferController : public BaseOfferController {
+class DatingShowOfferController : public FeatureOfferController {
 public:
     static BaseOfferController* create();
     /// Null when the offers have none.
@@ -30,10 +30,6 @@ public:
 
     void importParameters() override;
     void addDLCIds(std::set<int>& ids) const override;
-    void onGameStarted() override {}
-    void checkOffer() override {}
-    void startOffer() override {}
-    void endOffer(double) override {}
     bool isActive() const override;
     double getStartTimestamp() const override;
     double getTimeUntilStart() const override;
@@ -41,7 +37,6 @@ public:
 
     /// Without the locked chapter, and without a continuation.
     QELLayer* showPopup(std::string_view placement) override;
-    bool shouldShowOfferPopupOnActivation() const override { return false; }
     QELLayer* createFeaturedPackageBannerCell() override;
 
     bool onOfferBought(std::string_view productId, double time) override;
