@@ -8,6 +8,7 @@ public:
     /// An empty `button` leaves the popup only informing.
     static AICharactersLockedPopup* create(engine::Node* icon, LocalizedText title, LocalizedText text,
                                            LocalizedText button, Callback action);
+    using BaseGenericPopup::init;
     bool init(engine::Node* icon, LocalizedText title, LocalizedText text, LocalizedText button, Callback action);
 
 protected:

@@ -7,6 +7,7 @@
 class DatingShowEventEndedPopup : public BaseGenericPopup {
 public:
     static DatingShowEventEndedPopup* create() { return engine::createObjectFunction<DatingShowEventEndedPopup>(); }
+    using BaseGenericPopup::init;
     bool init();
 
     void setCloseCallback(Callback onClose) { closedCallback = std::move(onClose); }

@@ -13,6 +13,7 @@ public:
 
     /// Prefilled with `email`. The creator shows it; null when the layout is missing.
     static SupportEmailPopup* create(const std::string& email, OnConfirm onConfirm);
+    using BaseGenericPopup::init;
     bool init(const std::string& email, OnConfirm onConfirm);
 
     void confirmButtonClicked() override;

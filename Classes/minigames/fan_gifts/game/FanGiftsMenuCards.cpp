@@ -162,7 +162,7 @@ Action* FanGiftsMenu::getDoubleRewardAnimation(int index, const RewardData& rewa
     Node& background = node("doubleRewardBg_%d", index);
     Node& arrow = node("doubleRewardArrowNode_%d", index);
     auto& label = node<Label>("cardLabel_%d", index);
-    const auto raise = [this, &badge, &background, &arrow] {
+    const auto raise = [&badge, &background, &arrow] {
         const float height = badge.getContentSize().height;
         const Vec2 home = background.getPosition();
         const Vec2 arrowHome = arrow.getPosition();
@@ -181,7 +181,7 @@ Action* FanGiftsMenu::getDoubleRewardAnimation(int index, const RewardData& rewa
     const auto wobble = [&background] {
         background.runAction(sequence(easeInOut(rotateBy(0.15f, -10), kEase), easeInOut(rotateBy(0.15f, 10), kEase)));
     };
-    const auto count = [&label, reward, index, this] {
+    const auto count = [&label, reward] {
         const float sx = label.getScaleX();
         const float sy = label.getScaleY();
         label.runAction(
@@ -189,7 +189,6 @@ Action* FanGiftsMenu::getDoubleRewardAnimation(int index, const RewardData& rewa
         const int multiplier = static_cast<int>(FanGiftsController::get().getMultiplierForPreviousLevel(reward.type));
         AnimationController::animateCount(label, multiplier == 0 ? 0 : reward.amount / multiplier, reward.amount,
                                           0.25f);
-        (void)index;
     };
     return sequence(call(raise), delay(0.2f), together(call(count), call(wobble), call(burst), call(shadow)));
 }
