@@ -6,7 +6,7 @@
 #include "tests/minigames/MiniGamesTest.h"
 
 using namespace engine;
-using testing::AllOf, testing::ElementsAre, testing::IsEmpty, testing::SizeIs;
+using testing::AllOf, testing::ElementsAre, testing::IsEmpty, testing::SizeIs, testing::StartsWith;
 
 namespace {
 
@@ -106,7 +106,13 @@ TEST_F(FanGifts, TwoGemCardsAreClaimedOnceAndTheNextGameCostsGemsDuringTheCooldo
                 ElementsAre(AllOf(HasField("rewards", ValueMap{{"0", 10}}), HasField("currentLevel", 3))));
     EXPECT_EQ(player.gems(), 110);
     EXPECT_EQ(player.textOf("priceLabel"), "20");
+    EXPECT_THAT(player.textOf("timerLabel"), StartsWith("00:59:"));
     screenshot("fan_gifts_banner_cooldown");
+
+    // At the end of the cooldown the button turns to its free face by itself.
+    player.wait(3600);
+    EXPECT_TRUE(player.sees("playLabel"));
+    EXPECT_FALSE(player.sees("payNode"));
 }
 
 TEST_F(FanGifts, AHeartbreakIsPaidOnceThenGivenUp) {

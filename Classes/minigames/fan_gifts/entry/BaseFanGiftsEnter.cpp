@@ -3,16 +3,10 @@
 #include "Base/animation/AnimationController.h"
 #include "Base/localization/LocalizedText.h"
 #include "engine/actions/Actions.h"
+#include "engine/text/Label.h"
 #include "minigames/fan_gifts/FanGiftsController.h"
 
 using namespace engine;
-
-namespace {
-
-constexpr std::string_view kTimerKey = "fanGiftsEnterTimer";
-constexpr float kTick = 0.2f;
-
-}  // namespace
 
 Handler BaseFanGiftsEnter::getHandleForSelector(std::string_view name) {
     return select(name, {{"playButtonClicked", &BaseFanGiftsEnter::playClicked},
@@ -28,21 +22,16 @@ void BaseFanGiftsEnter::setAppearance() {
     timer.setVisible(!free);
     timer.stopAllActions();
     timer.setOpacity(255);
-    unschedule(kTimerKey);
+    stopCountdown();
     if (free) return;
     setLabel("priceLabel", LocalizedText::createFromInteger(controller.getGameStartPrice().second));
-    schedule(kTimerKey, kTick, [this](float) { updateTimer(); });
-    updateTimer();
+    AnimationController::scheduleTimer(
+        node<Label>("timerLabel"), [] { return FanGiftsController::get().getRemainingWaitingTime(); },
+        [this] { animatePlayButtonTransition(); });
 }
 
-void BaseFanGiftsEnter::updateTimer() {
-    const double left = FanGiftsController::get().getRemainingWaitingTime();
-    if (left > 0) {
-        setLabel("timerLabel", LocalizedText::createClockStringFromTimestamp(left));
-        return;
-    }
-    unschedule(kTimerKey);
-    animatePlayButtonTransition();
+void BaseFanGiftsEnter::stopCountdown() {
+    node("timerLabel").unschedule(AnimationController::kTimerKey);
 }
 
 void BaseFanGiftsEnter::animatePlayButtonTransition() {

@@ -11,8 +11,7 @@ public:
     virtual void playClicked() = 0;
     virtual void infoClicked() = 0;
 
-    /// One tick of the countdown.
-    void updateTimer();
+    void stopCountdown();
     void animatePlayButtonTransition();
 
     Handler getHandleForSelector(std::string_view name) override;

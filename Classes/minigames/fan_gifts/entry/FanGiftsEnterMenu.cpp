@@ -83,7 +83,7 @@ void FanGiftsEnterMenu::playClicked() {
     FanGiftsController::get().startGameIfPossible(
         [this] {
             setTouchEnabledOnLayer(false);
-            unschedule("fanGiftsEnterTimer");
+            stopCountdown();
             openFanGiftsMenuAndStartExitAnimation();
         },
         {}, openCause);
