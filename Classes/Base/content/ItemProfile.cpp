@@ -1,11 +1,10 @@
 #include "Base/content/ItemProfile.h"
 
 #include "Base/values/ValueAccessors.h"
-#include "store/frenzy/FrenzyOfferController.h"
 
 ItemProfile::ItemProfile(const engine::ValueMap& record)
     : LocalizedProfile(record), name(stringForKey(record, "name")), priceGems(intForKey(record, "priceGems")) {}
 
 int ItemProfile::getDiscountedPriceGems(std::optional<int> npcId) const {
-    return FrenzyOfferController::getDiscountedPrice(getPriceGems(), npcId);
+    return discountedPrice ? discountedPrice(getPriceGems(), npcId) : getPriceGems();
 }

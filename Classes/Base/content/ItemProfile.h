@@ -12,8 +12,12 @@ public:
 
     virtual std::string getName() const { return name; }
     virtual int getPriceGems() const { return priceGems; }
-    /// The price after the Frenzy discount that applies to this NPC, if any does; rounded down.
+    /// The price after the discount that applies to this NPC, if any does; rounded down.
     virtual int getDiscountedPriceGems(std::optional<int> npcId = std::nullopt) const;
+
+    /// What a running discount leaves of a price for an NPC, or for everyone without one. The store's discount event
+    /// installs it; without it, prices are whole.
+    static inline int (*discountedPrice)(int regularPrice, std::optional<int> npcId) = nullptr;
 
     std::string name;
     int priceGems;

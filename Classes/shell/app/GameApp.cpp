@@ -4,6 +4,7 @@
 
 #include "Base/alerts/NativeAlertHandler.h"
 #include "Base/content/GameProfile.h"
+#include "Base/content/ItemProfile.h"
 #include "Base/content/Parameters.h"
 #include "Base/downloads/Downloader.h"
 #include "Base/downloads/DownloadsProfile.h"
@@ -28,6 +29,7 @@
 #include "settings/restore/RestoreSaveController.h"
 #include "shell/loading/Loader.h"
 #include "shell/state/SaveGameController.h"
+#include "store/frenzy/FrenzyOfferController.h"
 #include "store/purchase/InAppPurchaseManager.h"
 
 using namespace engine;
@@ -90,6 +92,7 @@ GameApp::~GameApp() {
     releaseGameStates();
     AutoreleasePool::get().clear();
     director.hooks = {};
+    ItemProfile::discountedPrice = nullptr;
     services_.reset();
 }
 
@@ -102,6 +105,7 @@ bool GameApp::applicationDidFinishLaunching() {
     createFolders();
     services_ = std::make_unique<Services>();
     installEngineHooks();
+    ItemProfile::discountedPrice = &FrenzyOfferController::getDiscountedPrice;
     initSupport();
     InAppPurchaseManager::get().initInAppPurchaseManager();
     WwiseWrapper::get().init();
