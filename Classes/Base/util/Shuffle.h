@@ -8,6 +8,8 @@
 /// and seeded from the system's entropy (repeatable after `engine::Random::fixSeed`). Main thread only. A test may
 /// `seed` it again.
 std::minstd_rand& getRandomEngine();
+/// A new engine seeded as the shared one is, for draws that keep a sequence of their own.
+std::minstd_rand makeSeededRandomEngine();
 
 /// Puts the entries of a vector (or any list with indices) in a random order: a forward Fisher-Yates pass over the
 /// shared engine. Every order is equally likely; a list of fewer than two entries stays as it is.

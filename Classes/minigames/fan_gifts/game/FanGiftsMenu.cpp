@@ -6,9 +6,9 @@
 #include "Base/layout/QELDeviceInfo.h"
 #include "Base/localization/LocalizedText.h"
 #include "Base/nodes/NodeTree.h"
+#include "Base/util/Shuffle.h"
 #include "engagement/campaigns/EngagementCampaignsController.h"
 #include "engine/actions/Actions.h"
-#include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/MenuItem.h"
@@ -45,10 +45,7 @@ FanGiftsController& controller() {
 }  // namespace
 
 std::minstd_rand& getCardTiltEngine() {
-    static std::minstd_rand engine = [] {
-        auto seed = static_cast<std::minstd_rand::result_type>(engine::Random::freshSeed() % std::minstd_rand::modulus);
-        return std::minstd_rand(seed == 0 ? 1 : seed);
-    }();
+    static std::minstd_rand engine = makeSeededRandomEngine();
     return engine;
 }
 
