@@ -2,6 +2,7 @@
 
 #include "Base/util/Encryption.h"
 #include "ai_characters/chat/AITextingMenu.h"
+#include "engine/render/Image.h"
 #include "engine/scene/MenuItem.h"
 #include "host/java/classes/InappPurchaseManager.h"
 #include "tests/ai_characters/AIChatTest.h"
@@ -282,6 +283,35 @@ TEST_F(AIChatScreen, TheProfileButtonOpensWhatTheCharactersKnowOfThePlayer) {
     EXPECT_EQ(aiState().textingResponseType, AITextingResponseType::Choice);
     EXPECT_THAT(relay().received(Message::PlayerProfileUpdated), ElementsAre(HasField("textingResponseType", 0)));
     player.until([] { return !characters().getPlayerChoicesForActiveCharacter().empty(); }, "offered answers");
+}
+
+TEST_F(AIChatScreen, BubblesGoOutOfSightAboveTheButtonsOverTheAnswerArea) {
+    start(chattingWith(kJuno, AITextingResponseType::Typing));
+    openChat(kJuno);
+    for (std::string_view line :
+         {"Hi Juno!", "What can you see through the telescope tonight?", "I love pasta too",
+          "What's your favourite film?", "I'm reading a mystery novel", "I'm a night owl too"}) {
+        typeAndSend(line);
+        untilAnswered();
+    }
+
+    const Node& button = player.node("profileDetailsButton");
+    const Vec2 foot = button.convertToWorldSpace({0, 0});
+    const Vec2 top = button.convertToWorldSpace({button.getContentSize().width, button.getContentSize().height});
+    const auto isPlayersBubble = [](Color4B pixel) { return pixel.r > 220 && pixel.g < 130 && pixel.b < 170; };
+    // The thread is nudged down a little at a time, so that the player's bubbles cross the band of the buttons.
+    for (int nudge = 0; nudge < 10; ++nudge) {
+        player.drag({0.5f, 0.45f}, {0.5f, 0.48f}, 1);
+        player.wait(1);
+        const Image shot = player.screenshot();
+        int seen = 0;
+        for (int y = static_cast<int>(foot.y); y < static_cast<int>(top.y); y += 4) {
+            for (int x = static_cast<int>(top.x) + 8; x < shot.size().width - 120; x += 8) {
+                seen += isPlayersBubble(shot.at(x, shot.size().height - 1 - y));
+            }
+        }
+        EXPECT_EQ(seen, 0) << "after nudge " << nudge;
+    }
 }
 
 /// Ten messages with each sample character, to read in the screenshots.

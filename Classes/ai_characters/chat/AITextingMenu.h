@@ -161,6 +161,8 @@ private:
     void animateChoiceSelected(const std::string& text);
     void animateChoiceNode(bool raise, Callback callback);
     float bubbleListBottom() const;
+    /// Bubbles go out of sight at the top of the buttons that stand above the answer area at this height.
+    void clipThreadAboveAnswerArea(float areaY);
 
     const AICharactersProfile* profile_ = nullptr;
 

@@ -105,7 +105,16 @@ void AITextingMenu::updateInputRelatedVisibilityAndPositions() {
     area.stopAllActions();
     area.setPositionY(y);
     node("bubbleSpaceHolder").setPositionY(y + height + scaled(kListGap));
+    clipThreadAboveAnswerArea(y);
     setAllBubblePositions();
+}
+
+void AITextingMenu::clipThreadAboveAnswerArea(float areaY) {
+    const Node& area = node("choiceNode");
+    const Node& button = node("profileDetailsMenu");
+    const float buttonTop = button.getPositionY() + button.getContentSize().height * (1 - button.getAnchorPoint().y);
+    const Vec2 top{area.getPositionX(), areaY - area.getAnchorPointInPoints().y + buttonTop};
+    space_.setFloor(*this, convertToNodeSpace(area.getParent()->convertToWorldSpace(top)).y);
 }
 
 void AITextingMenu::applyInputEnableState(bool enabled) {
@@ -259,10 +268,13 @@ void AITextingMenu::animateChoiceNode(bool raise, Callback callback) {
     const auto slide = [duration](const Node& moved, float y) {
         return easeQuadraticInOut(moveTo(duration, {moved.getPositionX(), y}));
     };
+    // The list and the buttons above the area slide together, so the clip may wait at the lower of the two lines.
+    clipThreadAboveAnswerArea(std::min(area.getPositionY(), target));
     Node& list = node("bubbleSpaceHolder");
     list.stopAllActions();
     list.runAction(sequence(slide(list, target + area.getContentSize().height + scaled(kListGap)),
-                            call([this, callback = std::move(callback)] {
+                            call([this, target, callback = std::move(callback)] {
+                                clipThreadAboveAnswerArea(target);
                                 bubbles_->adjustTextingLayerHeight();
                                 if (callback) callback();
                             })));

@@ -43,7 +43,17 @@ void ThreadSpace::refreshScrollableArea(const QELLayer& screen) const {
     const Size area = Director::get().getWinSize() - header;
     scrollLayer->setScrollableArea(area);
     scrollLayer->scrollToPosition(0, y, 0, /*center=*/false, /*clamp=*/false);
+    clipBelowHeader(screen);
+}
+
+void ThreadSpace::setFloor(const QELLayer& screen, float height) {
+    floor_ = height;
+    clipBelowHeader(screen);
+}
+
+void ThreadSpace::clipBelowHeader(const QELLayer& screen) const {
     // The header's avatar hangs below its band: a bubble that scrolls up goes out of sight at the avatar's foot, where
     // it would pass behind it.
-    clip->setClippingRegion({clip->convertToNodeSpace(screen.convertToWorldSpace(Vec2{})), area});
+    const Size area = Director::get().getWinSize() - Size{0, HudHeader::get().getCurrentHeaderHeight() + floor_};
+    clip->setClippingRegion({clip->convertToNodeSpace(screen.convertToWorldSpace(Vec2{0, floor_})), area});
 }

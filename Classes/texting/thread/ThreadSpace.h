@@ -16,7 +16,14 @@ struct ThreadSpace {
 
     /// The area below the header, for when the header may have changed. The thread keeps its place.
     void refreshScrollableArea(const QELLayer& screen) const;
+    /// Bubbles go out of sight this far above the screen's foot, so that they never pass behind what stands there.
+    void setFloor(const QELLayer& screen, float height);
 
     engine::ClippingRectangleNode* clip = nullptr;
     ScrollableLayer* scrollLayer = nullptr;
+
+private:
+    void clipBelowHeader(const QELLayer& screen) const;
+
+    float floor_ = 0;
 };
