@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kQuarterTurnDuration = 0.4f;
 constexpr float kQuarterTurn = 90;
+// Taller than this, the card's front would open wide empty bands between its rows.
+constexpr float kTallestCard = 960;
 
 }  // namespace
 
@@ -32,7 +34,21 @@ Handler PlayerProfileEditMenu::getHandleForSelector(std::string_view name) {
                   {{"edit", &Self::onEditClicked}, {"save", &Self::onSaveClicked}, {"cancel", &Self::onCancelClicked}});
 }
 
+void PlayerProfileEditMenu::limitCardHeight() {
+    const float excess = node("detailsPlaceholder").getContentSize().height - scaled(kTallestCard);
+    if (excess <= 0) return;
+    // The editor shrinks about its middle, and the card keeps hanging from its top.
+    Node& root = rootNode();
+    root.setContentSize(root.getContentSize() - Size{0, excess});
+    for (const char* name : {"detailsPlaceholder", "infoPlaceholder"}) {
+        Node& place = node(name);
+        place.setContentSize(place.getContentSize() - Size{0, excess});
+        place.setPositionY(place.getPositionY() - excess);
+    }
+}
+
 bool PlayerProfileEditMenu::setAppearance() {
+    limitCardHeight();
     const auto flip = [this](Node&) { onFlipCardClicked(); };
 
     Node& detailsPlace = node("detailsPlaceholder");

@@ -32,6 +32,7 @@ public:
 
 private:
     bool setAppearance();
+    void limitCardHeight();
 
     PlayerProfileDetailsCard* detailsCard_ = nullptr;
     PlayerProfileInfoCard* infoCard_ = nullptr;

@@ -2,6 +2,7 @@
 #include <tuple>
 
 #include "Base/events/ObserverEventHandler.h"
+#include "Base/layout/QELLayer.h"
 #include "Base/values/ValueAccessors.h"
 #include "avatar/looks/ChangeAvatarType.h"
 #include "avatar/pictures/AvatarCreator.h"
@@ -86,6 +87,22 @@ TEST_F(ProfileEditor, ANewNameAndATraitAreSavedTogetherInOneRequestAndSurviveARe
     restart();
     EXPECT_EQ(PlayerState::get().playerName, "Mia");
     EXPECT_EQ(PlayerState::get().chosenTraits[2], 607);
+}
+
+TEST_F(ProfileEditor, OnATallPhoneTheCardKeepsItsRowsTogether) {
+    start(alex());
+    openEditor();
+    // In design points, from the foot of the quote to the top of the traits' first icon, and from the foot of its name
+    // to the sign's caption.
+    const auto gap = [this](std::string_view upper, std::string_view lower) {
+        const Node& above = player.node(upper);
+        const Node& below = player.node(lower);
+        const float foot = above.convertToWorldSpace({0, 0}).y;
+        const float top = below.convertToWorldSpace({0, below.getContentSize().height}).y;
+        return (foot - top) / QELLayer::ipadRetinaScaleFactor;
+    };
+    EXPECT_LT(gap("favoriteQuoteLabel", "traitImage_0"), 150);
+    EXPECT_LT(gap("label_0", "MY SIGN"), 150);
 }
 
 TEST_F(ProfileEditor, AClearedNameComesBackAndTheDiceDrawFromTheParametersNames) {
