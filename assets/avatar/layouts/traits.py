@@ -16,8 +16,9 @@ chosen = picture("trait_chosen.webp", Drawing(160, 160, circle(80, 80, 76, "none
 layout("TraitCell",
        menu(None, touch_area("traitCell", None,
                              disc(None, 138, color=WHITE, at=ICON_PLACE),  # A picked icon fades, and so turns pale.
+                             # The badge sits on the icon's corner, clear of its ring.
                              sprite(None, f"{FALLBACK_TRAIT}_image.webp",
-                                    sprite(None, news_dot(), at=(FULL - 16, FULL - 16), tag=BADGE, visible=False),
+                                    sprite(None, news_dot(), at=(FULL - 2, FULL - 2), tag=BADGE, visible=False),
                                     at=ICON_PLACE, scale=1.1, tag=ICON),
                              sprite(None, chosen, at=ICON_PLACE, tag=CHOSEN_MARK, visible=False),
                              label("traitName", font=BOLD, font_size=SMALL, color=WHITE, size=(FULL, 38), at=(MID, 18)),
