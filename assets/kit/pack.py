@@ -7,7 +7,7 @@ from dataclasses import dataclass
 from typing import Callable
 
 __all__ = ["atlas", "download_item", "file", "json_file", "layout", "parameters", "picture", "property_list", "Recipe",
-           "records", "remote", "translations"]
+           "records", "remote", "translated_picture", "translations"]
 
 
 class ContentError(Exception):
@@ -37,6 +37,7 @@ class Pack:
         self.items = defaultdict(list)
         self.remote = set()
         self.media_durations = {}
+        self.translated_pictures = {}  # {name: (English text, drawing of a text)}
 
 
 pack = Pack()
@@ -83,6 +84,13 @@ def picture(name, drawing):
 
     svg, is_png = drawing.document(), name.endswith(".png")
     return file(name, Recipe(f"{is_png}{svg}", make))
+
+
+def translated_picture(name, text, drawing_of):
+    """A picture of a text, drawn once more in each language from the text's translation. The game finds the
+    translated one first, in the language's own folder."""
+    _put(pack.translated_pictures, name, (text, drawing_of), f"the picture {name}")
+    return picture(name, drawing_of(text))
 
 
 def atlas(name, regions, width=1024):

@@ -4,7 +4,7 @@ from assets.kit.components import (backdrop, body_text, button, disc, gem_icon, 
 from assets.kit.drawing import Drawing, circle, lettering, linear, rect
 from assets.kit.icons import glyph
 from assets.kit.nodes import FULL, MID, label, menu, nine_slice, node, sprite
-from assets.kit.pack import layout, picture
+from assets.kit.pack import layout, picture, translated_picture
 from assets.kit.theme import *
 
 __all__ = ["dialog_buttons", "FOOTER_HEIGHT", "generic_popup", "header_band", "HEADER_HEIGHT", "HEADER_ROW",
@@ -26,10 +26,14 @@ def header_band(name=None, *children, **keys):
 
 
 def title_picture(name, text):
-    """A title for the header's centre. A long one is drawn smaller, to stay clear of the gem balance."""
-    size = min(44, 430 / len(text))
-    ink = linear(WHITE, WHITE, "#FFD9DF")
-    return picture(name, Drawing(320, 72, lettering(text, 160, 36 + size * 0.36, size, ink)))
+    """A title for the header's centre, in every language. A long one is drawn smaller, to stay clear of the gem
+    balance."""
+    def drawing_of(words):
+        size = min(44, 430 / len(words))
+        ink = linear(WHITE, WHITE, "#FFD9DF")
+        return Drawing(320, 72, lettering(words, 160, 36 + size * 0.36, size, ink))
+
+    return translated_picture(name, text, drawing_of)
 
 
 def news_dot():

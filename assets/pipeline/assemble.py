@@ -13,6 +13,7 @@ def assemble(pack):
         check_pictures(pack, name, layout)
         declare.json_file(name + ".json", layout)
     check_translations(pack)
+    translate_pictures(pack)
     for table, records in pack.tables.items():
         declare.json_file(table + ".json", list(records.values()))
     declare.json_file("parameters.json", pack.parameters)
@@ -48,6 +49,22 @@ def check_translations(pack):
                         if text not in texts and text not in names and not UNTRANSLATED_TEXT.fullmatch(text)]
     if missing:
         raise ContentError("these texts of the layouts have no translation:\n  " + "\n  ".join(sorted(set(missing))))
+
+
+def translate_pictures(pack):
+    missing = []
+    for language in pack.tables.get("languages", {}).values():
+        code = language["languageCode"]
+        texts = pack.translations.get(code, {}).get("texts", {})
+        for name, (text, drawing_of) in pack.translated_pictures.items():
+            if code == "en":
+                continue
+            if text not in texts:
+                missing.append(f"{code}: \"{text}\" in {name}")
+                continue
+            declare.picture(f"localization/{code}/localizedPlist/{name}", drawing_of(texts[text]))
+    if missing:
+        raise ContentError("these texts of pictures have no translation:\n  " + "\n  ".join(sorted(missing)))
 
 
 def layout_texts(record):

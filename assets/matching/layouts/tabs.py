@@ -11,3 +11,5 @@ for stem, glyph_name in {"main": "cards", "trending": "flame", "frenzy": "bolt",
 picture("Logo.webp", STILL.resized(216))
 title_picture("title_trending.webp", "Trending")
 title_picture("title_endless_chat.webp", "Endless Chat")
+
+translations("es", {"texts": {"Trending": "Tendencias", "Endless Chat": "Chat sin fin"}})

@@ -9,6 +9,8 @@ for file_name, text in {"title_achievements": "Achievements", "109_title_dream_d
                         "title_settings": "Settings", "title_traits": "Traits"}.items():
     title_picture(file_name + ".webp", text)
 
+translations("es", {"texts": {"Dream Date": "Cita de ensueño"}})
+
 
 def corner_menu(name, item):
     """It is as large as its button, so that it grows and shrinks about the button's middle."""
