@@ -5,6 +5,7 @@ from assets.avatar.people.anatomy import MAN, WOMAN
 from assets.avatar.people.clothes import *
 from assets.avatar.people.faces import Face
 from assets.avatar.people.person import Person, declare_outfit
+from assets.Base.art import scenery
 from assets.kit import *
 from assets.story.screenplay import *
 
@@ -112,14 +113,19 @@ chapter(BONUS, PARK,
         narration("The season is over. Your story has only begun."))
 
 
-def chapter_art(number, top, bottom):
+def chapter_art(number, place, sky):
+    """The chapter's place, lowered so that a replay card, which shows the picture's foot, shows its view; the sky
+    goes on above it. A veil keeps the loading screen's words readable."""
+    scale = 1334 / 1500
+    width = 1000 * scale
     return picture(f"{SHOW_ART}_dating_show_chapter_{number}.webp", Drawing(
-        750, 1334, rect(0, 0, 750, 1334, linear(top, bottom)), sparkles((120, 300, 40), (620, 240, 30), (560, 980, 26)),
-        circle(375, 640, 220, "#6A3A8A")))
+        750, 1334, rect(0, 0, 750, 1334, sky), place.placed((750 - width) / 2, 400, width, 1500 * scale),
+        rect(0, 0, 750, 1334, linear((NIGHT, 0.3), (PLUM, 0.5), (NIGHT, 0.05))),
+        sparkles((120, 300, 40), (620, 240, 30), (560, 900, 26), color=GOLD)))
 
 
-ART = [chapter_art(1, "#5A2C74", PLUM), chapter_art(2, "#FF8FA0", "#5A2C74"), chapter_art(3, "#3A1440", NIGHT),
-       chapter_art(4, "#3E9B73", PLUM)]
+ART = [chapter_art(1, scenery.ROOFTOP, NIGHT), chapter_art(2, scenery.BEACH, "#7E6BD0"),
+       chapter_art(3, scenery.LOUNGE, "#3A1440"), chapter_art(4, scenery.PARK, "#8CCBF5")]
 records("datingShows", [{
     "profileId": SHOW, "loveMeterId": LOVE_METER, "npcIds": [LEO, AVA, KAI], "taskIds": [CHOICES_TASK, ROSE_TASK],
     "conversations": [

@@ -99,8 +99,8 @@ BOOKSHOP = place(("#35594F", "#2A463F"), ("#8F5538", "#5E3628"), floorboards("#4
                  hanging_lamp(500, 130), ellipse(500, 1330, 420, 90, "#9C3550"),
                  ellipse(500, 1330, 370, 70, "none", stroke=GOLD, stroke_width=5))
 
-ROOFTOP = place((NIGHT, "#5A2C74", CORAL, PEACH), (PLUM_RAISED, NIGHT), stars(460), glow(780, 330, 170, CREAM, 0.4),
-                circle(780, 330, 56, CREAM), skyline(1080, "#8A4478", 1), skyline(FLOOR, PLUM, 2, LAMP), floorboards(PLUM_LINE),
+ROOFTOP = place((NIGHT, "#5A2C74", CORAL, PEACH), (PLUM_RAISED, NIGHT), stars(460), glow(640, 540, 170, CREAM, 0.4),
+                circle(640, 540, 56, CREAM), skyline(1080, "#8A4478", 1), skyline(FLOOR, PLUM, 2, LAMP), floorboards(PLUM_LINE),
                 rect(0, 1010, WIDTH, 12, NIGHT), [rect(x, 1010, 8, 140, NIGHT) for x in range(20, WIDTH, 60)],
                 string_lights(120, 110), plant(90, 1260, 1.2, CORAL), table(860, 1080), glow(860, 1030, 80), rect(850, 1036, 20, 40, LAMP, 5))
 

@@ -232,14 +232,19 @@ layout("DatingShowTaskMenu", node(
                      size=(FULL, FULL - 170), at=(MID, 30), anchor="bottom"),
                 height=900)))
 
+REPLAY_CARD = (POPUP_WIDTH, 280)
+REPLAY_LOCKED = art("dating_show_replay_locked", Drawing(
+    *REPLAY_CARD, rect(0, 0, *REPLAY_CARD, linear(PLUM_RAISED, NIGHT), RADIUS),
+    [ellipse(x, 300, 120, 190, "#FFE2A0", opacity=0.08) for x in (120, 343, 566)],
+    sparkles((560, 70, 40), (620, 130, 24), (110, 90, 28), color=LILAC)))
 layout("DatingShowReplayCard", node(
     "rootNode",
-    node("backgroundHolder", sprite("backgroundLocked", "npc_bonus_date_locked.webp"), size=(POPUP_WIDTH, 280)),
+    node("backgroundHolder", sprite("backgroundLocked", REPLAY_LOCKED), size=REPLAY_CARD),
     sprite("overlaySprite", "npc_bonus_date_overlay.webp"),
     badge(None, label_name="chapterNumberLabel", color=CORAL, size=(100, 56), at=(80, FULL - 50)),
     label("descriptionLabel", "Play this chapter to replay it.", font_size=BODY, color=WHITE, align="left",
           anchor="left", size=(440, 90), at=(40, 60)),
-    icon("lockIcon", "lock", 60, INK_SOFT, at=(MID, MID)),
+    icon("lockIcon", "lock", 60, LILAC, at=(MID, MID + 20)),
     menu("buttonMenu", button("replayButton", "replayClicked", "Replay", size=(190, 80), at=(FULL - 120, 60))),
     size=(POPUP_WIDTH, 296), at=(0, 0), anchor="bottom_left"))
 
