@@ -20,48 +20,59 @@ def gift(**keys):
                 size=(140, 130), **keys)
 
 
-def card(name, height, big):
-    side = 250 if big else 190
-    heart_at = (190 if big else 150, FULL - (330 if big else 210))
+# Where each piece of a card goes: the big card is the tab's only one, the small one shares the tab.
+BIG_CARD = {"height": 820, "heart": (190, FULL - 330), "side": 250, "clock": (FULL - 150, FULL - 130), "text_x": 390,
+       "text_width": 300, "name_y": FULL - 200, "goal_y": FULL - 300, "bubble": (FULL - 166, FULL - 410),
+       "gift": (FULL - 100, 210), "button_y": 80}
+SMALL_CARD = {"height": 500, "heart": (140, 262), "side": 160, "clock": (MID, FULL - 118), "text_x": 270,
+         "text_width": 270, "name_y": 326, "goal_y": 262, "bubble": (400, 170), "gift": (FULL - 84, 196),
+         "button_y": 70}
+
+
+def card(name, spots, picture_name):
+    side, heart_at, text_x = spots["side"], spots["heart"], spots["text_x"]
+    height = spots["height"]
     progress_node = node("progressNode",
                          sprite("heartMask", heart_mask, scale=side / HEART_SIDE),
                          sprite("fillNode", color=CORAL, size=(side, side), anchor="top", at=(MID, 0)),
                          size=side, at=heart_at)
     heart = sprite("heartSprite", heart_outline, scale=side / HEART_SIDE, at=heart_at)
-    text_x = 390 if big else 330
     words = {"align": "left", "anchor": "left"}
+    text = (spots["text_width"], 80)
+
+    def goal(node_name, text_label):
+        return node(node_name, text_label, size=(text[0] + 20, 120), at=(0, spots["goal_y"]), anchor="left")
+
     layout(name, node(
         "rootNode",
-        panel(None, sprite(None, picture("109_custom_date_card.webp", Drawing(
-            POPUP_WIDTH, 820, rect(0, 0, POPUP_WIDTH, 820, linear(PLUM_RAISED, "#5A2C74", to=(1, 1)), RADIUS),
+        panel(None, sprite(None, picture(picture_name, Drawing(
+            POPUP_WIDTH, height, rect(0, 0, POPUP_WIDTH, height, linear(PLUM_RAISED, "#5A2C74", to=(1, 1)), RADIUS),
             sparkles((70, 110, 30), (120, 60, 18), color=GOLD))), size=FILL), color=PLUM_RAISED),
         sprite(None, picture("109_title_custom_date_small.webp", Drawing(
             420, 70, lettering("Darav Ozev", 210, 52, 52, GOLD))), at=(MID, FULL - 60)),
-        badge(None, label_name="clockString", color=PLUM, size=(240, 48), at=(FULL - 150, FULL - 130)),
+        badge(None, label_name="clockString", color=PLUM, size=(240, 48), at=spots["clock"]),
         progress_node, heart, node("lockSprite", disc(None, 70, icon(None, "lock", 38), color=INK_SOFT), at=(heart_at[0], heart_at[1] - 20)),
         label("lovePointsLabel", font=BOLD, font_size=LARGE, color=WHITE, size=(200, 50), at=(heart_at[0], heart_at[1] - side / 2 - 36)),
-        node("lockedDates",
-             label(None, "Collect love points to open the next date", font_size=SMALL, color=LILAC, size=(300, 80), at=(text_x, 60), **words),
-             size=(320, 120), at=(0, FULL - (300 if big else 190)), anchor="left"),
-        node("unlockedDates",
-             label(None, "Every date is open!", font=BOLD, color=WHITE, size=(300, 60), at=(text_x, 60), **words),
-             size=(320, 120), at=(0, FULL - (300 if big else 190)), anchor="left"),
-        label("dateNameLabel", font=BOLD, color=GOLD, size=(300, 48), at=(text_x, FULL - (200 if big else 130)), **words),
+        goal("lockedDates", label(None, "Collect love points to open the next date", font_size=SMALL, color=LILAC, size=text,
+                                  at=(text_x, 60), **words)),
+        goal("unlockedDates", label(None, "Every date is open!", font=BOLD, color=WHITE, size=(text[0], 60),
+                                    at=(text_x, 60), **words)),
+        label("dateNameLabel", font=BOLD, color=GOLD, size=(text[0], 48), at=(text_x, spots["name_y"]), **words),
         panel("bubble", label("bubbleLockedLabel", "Earn love points in your chats", font_size=SMALL, color=INK, size=(FULL - 24, FULL)),
               label("bubbleAllUnlockedLabel", "Pick a date and a mood", font_size=SMALL, color=INK, size=(FULL - 24, FULL)),
-              color=CREAM, size=(300, 96), at=(text_x + 130, FULL - (410 if big else 260))),
+              color=CREAM, size=(text[0], 96), at=spots["bubble"]),
         menu(None,
              button("startButton", "startDateClicked", None,
                     label("startButtonLabel", "Start a date", font=BOLD, font_size=LARGE, color=WHITE, size=(FULL - 40, 60)),
                     label("resumeButtonLabel", "Resume your date", font=BOLD, font_size=LARGE, color=WHITE, size=(FULL - 40, 60)),
-                    size=(400, 96), at=(MID - 40, 80 if big else 70)),
-             icon_button("infoButton", "infoClicked", "info", at=(MID + 220, 80 if big else 70)),
-             touch_area("giftButton", "giftClicked", gift(at=(MID, MID)), size=(150, 140), at=(FULL - 100, 210 if big else 160))),
+                    size=(400, 96), at=(MID - 40, spots["button_y"])),
+             icon_button("infoButton", "infoClicked", "info", at=(MID + 220, spots["button_y"])),
+             touch_area("giftButton", "giftClicked", gift(at=(MID, MID)), size=(150, 140), at=spots["gift"])),
         size=(POPUP_WIDTH, height), at=(MID, FULL), anchor="top"))
 
 
-card("CustomDateMenuBig", 820, big=True)
-card("CustomDateMenuSmall", 500, big=False)
+card("CustomDateMenuBig", BIG_CARD, "109_custom_date_card.webp")
+card("CustomDateMenuSmall", SMALL_CARD, "109_custom_date_card_small.webp")
 
 info_page("CustomDateLovePointsLockedInfoMenu", "Darav Ozev",
           label("descriptionNode",

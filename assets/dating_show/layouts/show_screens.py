@@ -342,20 +342,22 @@ translations("es", {"texts": {
 # The banner in the mini-games tab
 
 def banner(name, height, big):
+    # The big banner is the tab's only one; the small one shares the tab, and keeps the host beside its button.
+    right = MID + 90
     layout(name, node(
         "rootNode",
         panel(None, sprite(None, art(f"dating_show_banner_{'big' if big else 'small'}", Drawing(
             POPUP_WIDTH, height, rect(0, 0, POPUP_WIDTH, height, linear("#5A2C74", CORAL, to=(1, 1)), RADIUS),
             sparkles((70, height - 80, 30), (620, 60, 22)))), size=FILL), color=PLUM_RAISED),
-        sprite(None, LOGO, scale=0.8 if big else 0.6, at=(MID, FULL - (150 if big else 90))),
-        sprite(None, HOST, scale=0.9 if big else 0.45, at=(150, 290 if big else 160)) if big else None,
+        sprite(None, LOGO, scale=0.8 if big else 0.7, at=(MID, FULL - (150 if big else 100))),
+        sprite(None, HOST, scale=0.9 if big else 0.6, at=(150, 290) if big else (140, 180)),
         label("comingSoonLabel", "Coming soon!", font=BOLD, font_size=HEADING, color=WHITE, size=(420, 64),
-              at=(MID + (90 if big else 0), 140 if big else 80)),
+              at=(right, 140 if big else 120)),
         node("timerBackground", panel(None, color=PLUM, radius=24), icon(None, "clock", 32, GOLD, at=(36, MID)),
              label("clockString", "7d 12h", font=BOLD, font_size=BODY, color=WHITE, size=(200, 44), at=(MID + 18, MID)),
-             size=(260, 52), at=(MID + (90 if big else 0), 230 if big else 160)),
+             size=(260, 52), at=(right, 230 if big else 240)),
         node("playMenu", menu(None, button("playButton", "playClicked", "Play", size=(300, 96), at=(MID, MID))),
-             size=(300, 96), at=(MID + (90 if big else 0), 90 if big else 66)),
+             size=(300, 96), at=(right, 90 if big else 110)),
         node("infoMenu", menu(None, icon_button("infoButton", "infoClicked", "info")), size=80,
              at=(FULL - 70, FULL - 60)),
         node("sparkleHolder", size=10, at=(MID, MID)),
@@ -363,7 +365,7 @@ def banner(name, height, big):
 
 
 banner("DatingShowBannerBig", 820, big=True)
-banner("DatingShowBannerSmall", 330, big=False)
+banner("DatingShowBannerSmall", 500, big=False)
 
 translations("es", {"texts": {"Coming soon!": "¡Muy pronto!"}})
 

@@ -1,0 +1,50 @@
+#include "shell/state/UIGameState.h"
+#include "tests/support/GameTest.h"
+
+using engine::Size;
+
+namespace {
+
+/// The games tab of a regular on a day when every timed event runs, on a tall phone and on a short one.
+class GamesTab : public GameTest, public testing::WithParamInterface<Size> {
+protected:
+    GamesTab() : GameTest(GetParam()) { player.clock().setWallTime(kTwentiethOfDecemberAtNoon); }
+
+    void shot(const std::string& name) const {
+        screenshot("games_tab_" + name + "_" + std::to_string(static_cast<int>(GetParam().height)));
+    }
+
+    static constexpr double kTwentiethOfDecemberAtNoon = 1766232000;
+};
+
+INSTANTIATE_TEST_SUITE_P(Phones, GamesTab, testing::Values(Size(828, 1792), Size(750, 1334)),
+                         [](const auto& info) { return info.index == 0 ? "Tall" : "Short"; });
+
+TEST_P(GamesTab, EveryRunningEventHasItsBannerOneUnderAnother) {
+    start(host::regularPlayer().with([] { UIGameState::get().didFanGiftsAutomaticOpen = true; }));
+    player.until("DailyTasksMenu");
+    player.tap("exitButton");
+    player.untilGone("DailyTasksMenu");
+    player.until("SeasonalOfferPopup");
+    player.tap("exitButton");
+    player.untilGone("SeasonalOfferPopup");
+    player.tap("tab_3");
+    player.until("MiniGameMenu");
+    player.wait(1);
+    shot("top");
+
+    // The column hangs each banner below the one before it, in this order.
+    const char* banners[] = {"DatingShowBanner", "CustomDateMenu", "FanGiftsEnterBanner", "MemoryGameBanner"};
+    float above = 0;
+    for (const char* banner : banners) {
+        player.scrollTo(banner);
+        const float y = player.node(banner).getPositionY();
+        EXPECT_LT(y, above) << banner;
+        above = y;
+    }
+    player.scrollTo("PRACTICE");
+    player.wait(1);
+    shot("bottom");
+}
+
+}  // namespace
