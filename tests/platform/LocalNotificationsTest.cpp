@@ -19,30 +19,15 @@ namespace {
 class LocalNotifications : public ChatTest {
 protected:
     using Fields = std::vector<std::string>;
-    enum Field { kBody, kTitle, kSeconds, kIndex, kStoryID, kMenu, kAnalytics, kAction };
+    using enum host::java::NotificationHandler::Field;
 
     /// The texts of every batch handed to the phone, each split into its notifications and their fields.
     std::vector<std::vector<std::vector<std::string>>> batches() const {
         std::vector<std::vector<std::vector<std::string>>> result;
         for (const auto& call : java.calls("NotificationHandler.scheduleNotifications")) {
-            auto& batch = result.emplace_back();
-            for (const std::string& text : split(std::get<std::string>(call.at(0)), ';')) {
-                batch.push_back(split(text, '|'));
-            }
+            result.push_back(host::java::NotificationHandler::splitBatch(std::get<std::string>(call.at(0))));
         }
         return result;
-    }
-
-    static std::vector<std::string> split(const std::string& text, char separator) {
-        std::vector<std::string> parts{{}};
-        for (const char c : text) {
-            if (c == separator) {
-                parts.emplace_back();
-            } else {
-                parts.back() += c;
-            }
-        }
-        return parts;
     }
 
     /// Of all the kinds, only the profile visits have a record, whose tap opens the shop.

@@ -9,9 +9,6 @@ namespace {
 
 const StandInClass::Registration<NotificationHandler> registration;
 
-// The fields of one notification in the batch text.
-enum Field { kBody, kTitle, kSeconds, kIndex, kStoryID, kMenu, kAnalytics, kAction, kFieldCount };
-
 std::vector<std::string> split(const std::string& text, char separator) {
     std::vector<std::string> parts{{}};
     for (const char c : text) {
@@ -32,10 +29,15 @@ NotificationHandler::NotificationHandler(JavaSide& java)
     method("cancelAllNotifications", [this] { scheduled_.clear(); });
 }
 
+std::vector<std::vector<std::string>> NotificationHandler::splitBatch(const std::string& batch) {
+    std::vector<std::vector<std::string>> notifications;
+    for (const std::string& text : split(batch, ';')) notifications.push_back(split(text, '|'));
+    return notifications;
+}
+
 void NotificationHandler::schedule(const std::string& batch) {
     scheduled_.clear();
-    for (const std::string& text : split(batch, ';')) {
-        std::vector<std::string> fields = split(text, '|');
+    for (std::vector<std::string>& fields : splitBatch(batch)) {
         if (fields.size() == kFieldCount) scheduled_.push_back(std::move(fields));
     }
 }

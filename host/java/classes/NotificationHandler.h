@@ -23,6 +23,11 @@ class NotificationHandler : public StandInClass {
 public:
     explicit NotificationHandler(JavaSide& java);
 
+    /// The fields of one notification in a batch, in the app's order.
+    enum Field { kBody, kTitle, kSeconds, kIndex, kStoryID, kMenu, kAnalytics, kAction, kFieldCount };
+    /// A batch as the app writes it, split into its notifications and each of them into its fields.
+    static std::vector<std::vector<std::string>> splitBatch(const std::string& batch);
+
     /// The notifications scheduled now, each split into its fields, in the app's order.
     const std::vector<std::vector<std::string>>& scheduled() const { return scheduled_; }
     /// What each of them says, in the same order.
