@@ -135,10 +135,9 @@ void QRSDatingShow::playerLookChanged(Chapter chapter, ChangeLookType type, int 
 }
 
 void QRSDatingShow::characterOutfitChanged(int showId, int conversationId, int characterId, int outfitId) {
-    send(RequestType::ShowCharacterOutfitChanged, {{"datingShowId", showId},
-                                                   {"conversationId", conversationId},
-                                                   {"characterId", characterId},
-                                                   {"outfitId", outfitId}});
+    ValueMap data = dateCharacterOutfitPayload(conversationId, characterId, outfitId);
+    data["datingShowId"] = showId;
+    send(RequestType::ShowCharacterOutfitChanged, std::move(data));
 }
 
 void QRSDatingShow::characterLookChanged(int showId, int conversationId, int characterId, const PlayerLook* look) {

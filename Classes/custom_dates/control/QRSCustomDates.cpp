@@ -96,7 +96,7 @@ void QRSCustomDates::playerLookChosen(double time, const ChosenLook& look, int c
 
 void QRSCustomDates::characterOutfitChanged(int conversationId, int characterId, int outfitId) {
     send(RequestType::CustomDateCharacterOutfitChanged,
-         {{"conversationId", conversationId}, {"characterId", characterId}, {"outfitId", outfitId}});
+         dateCharacterOutfitPayload(conversationId, characterId, outfitId));
 }
 
 void QRSCustomDates::characterLookChanged(int conversationId, int characterId, const PlayerLook* look) {

@@ -127,10 +127,9 @@ void QRSDatingExperiences::premiumLookPurchased(double time, int experienceId, b
 }
 
 void QRSDatingExperiences::characterOutfitChanged(int experienceId, int conversationId, int characterId, int outfitId) {
-    send(RequestType::ExperienceCharacterOutfitChanged, {{"datingExperienceId", experienceId},
-                                                         {"conversationId", conversationId},
-                                                         {"characterId", characterId},
-                                                         {"outfitId", outfitId}});
+    ValueMap data = dateCharacterOutfitPayload(conversationId, characterId, outfitId);
+    data["datingExperienceId"] = experienceId;
+    send(RequestType::ExperienceCharacterOutfitChanged, std::move(data));
 }
 
 void QRSDatingExperiences::characterLookChanged(int experienceId, int conversationId, int characterId,

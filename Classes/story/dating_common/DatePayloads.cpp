@@ -62,6 +62,10 @@ ValueMap dateLookChosenPayload(double time, const ChosenLook& look, int conversa
             {"conversationId", conversationId}};
 }
 
+ValueMap dateCharacterOutfitPayload(int conversationId, int characterId, int outfitId) {
+    return {{"conversationId", conversationId}, {"characterId", characterId}, {"outfitId", outfitId}};
+}
+
 ValueMap dateCharacterLookPayload(int conversationId, int characterId, const PlayerLook* look) {
     ValueMap payload{{"conversationId", conversationId}, {"characterId", characterId}};
     if (look) payload["skinIds"] = ValueMap(look->skins.begin(), look->skins.end());

@@ -29,5 +29,7 @@ struct ChosenLook {
 };
 engine::ValueMap dateLookChosenPayload(double time, const ChosenLook& look, int conversationId, int npcId);
 
+/// A character's outfit changed in the date's story.
+engine::ValueMap dateCharacterOutfitPayload(int conversationId, int characterId, int outfitId);
 /// A character's skin changed in the date's story; "skinIds" only with a look.
 engine::ValueMap dateCharacterLookPayload(int conversationId, int characterId, const PlayerLook* look);
