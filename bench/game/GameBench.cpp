@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <exception>
 #include <filesystem>
 
 #include <benchmark/benchmark.h>
@@ -32,16 +31,6 @@ namespace {
 
 constexpr int kSam = 1001;
 constexpr int kBuildsOfEachLayout = 5;
-
-/// A step that the player cannot take ends the benchmark with what was on screen, rather than the program.
-template <void (*Benchmark)(benchmark::State&)>
-void guarded(benchmark::State& state) {
-    try {
-        Benchmark(state);
-    } catch (const std::exception& error) {
-        state.SkipWithError(error.what());
-    }
-}
 
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -97,7 +86,7 @@ void BuildEveryLayout(benchmark::State& state) {
     state.SetLabel(slowest);
 }
 
-BENCHMARK(guarded<BuildEveryLayout>)->Name("BuildEveryLayout")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(bench::guarded<BuildEveryLayout>)->Name("BuildEveryLayout")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Sam's two first chapters are read, and the second left a thread of that many messages, his and the player's in
 /// turn, of the lengths that his chapters have.
@@ -138,22 +127,16 @@ void ScrollThread(benchmark::State& state) {
     player.wait(1);
     game.takeFrameTimes();
 
-    std::vector<double> frames;
+    bench::FrameTimes frames;
     for (auto _ : state) {
         for (int drag = 0; drag < 6; ++drag) player.drag({0.8f, 0.3f}, {0.8f, 0.7f}, 0.5);
         for (int drag = 0; drag < 6; ++drag) player.drag({0.8f, 0.7f}, {0.8f, 0.3f}, 0.5);
-        const std::vector<double> times = game.takeFrameTimes();
-        frames.insert(frames.end(), times.begin(), times.end());
+        frames.append(game.takeFrameTimes());
     }
-    state.counters["frames"] = static_cast<double>(frames.size());
-    double total = 0;
-    for (const double frame : frames) total += frame;
-    state.counters["mean_ms"] = frames.empty() ? 0 : total / static_cast<double>(frames.size());
-    state.counters["p50_ms"] = bench::percentile(frames, 0.5);
-    state.counters["p99_ms"] = bench::percentile(frames, 0.99);
+    bench::count(state, frames);
 }
 
-BENCHMARK(guarded<ScrollThread>)
+BENCHMARK(bench::guarded<ScrollThread>)
     ->Name("ScrollThread")
     ->Arg(200)
     ->Arg(2'000)
@@ -193,6 +176,6 @@ void ReloadTenTimes(benchmark::State& state) {
     }
 }
 
-BENCHMARK(guarded<ReloadTenTimes>)->Name("ReloadTenTimes")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(bench::guarded<ReloadTenTimes>)->Name("ReloadTenTimes")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

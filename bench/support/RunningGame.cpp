@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <utility>
 
 #include "engine/core/Random.h"
 #include "engine/scene/Director.h"
@@ -20,7 +22,11 @@ RunningGame::RunningGame(const host::SamplePlayer& sample)
     engine::Random::fixSeed(1);
     host::Phone& phone = player.phone();
     phone.view.setRecordsHeadless(true);
-    phone.afterFrame = [this] { frameTimes_.push_back(engine::Director::get().getFrameWorkTime() * 1000); };
+    phone.afterFrame = [this] {
+        const engine::Director& director = engine::Director::get();
+        frameTimes_.real.push_back(director.getFrameWorkTime() * 1000);
+        frameTimes_.processor.push_back(director.getFrameWorkProcessorTime() * 1000);
+    };
     phone.launch(sample);
     player.untilGameStarts();
 }
@@ -30,7 +36,12 @@ RunningGame::~RunningGame() {
     player.phone().terminate();
 }
 
-std::vector<double> RunningGame::takeFrameTimes() {
+void FrameTimes::append(const FrameTimes& more) {
+    real.insert(real.end(), more.real.begin(), more.real.end());
+    processor.insert(processor.end(), more.processor.begin(), more.processor.end());
+}
+
+FrameTimes RunningGame::takeFrameTimes() {
     return std::exchange(frameTimes_, {});
 }
 
@@ -40,6 +51,20 @@ double percentile(std::vector<double> values, double share) {
     const auto place = values.begin() + static_cast<std::ptrdiff_t>(std::min(rank, values.size() - 1));
     std::ranges::nth_element(values, place);
     return *place;
+}
+
+}  // namespace bench
+
+namespace bench {
+
+void count(benchmark::State& state, const FrameTimes& frames, const std::string& prefix) {
+    state.counters[prefix + "frames"] = static_cast<double>(frames.real.size());
+    for (const auto& [name, times] : {std::pair{"", &frames.real}, std::pair{"cpu_", &frames.processor}}) {
+        const double total = std::accumulate(times->begin(), times->end(), 0.0);
+        state.counters[prefix + name + "mean_ms"] = times->empty() ? 0 : total / static_cast<double>(times->size());
+        state.counters[prefix + name + "p50_ms"] = percentile(*times, 0.5);
+        state.counters[prefix + name + "p99_ms"] = percentile(*times, 0.99);
+    }
 }
 
 }  // namespace bench

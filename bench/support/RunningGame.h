@@ -1,12 +1,25 @@
 #pragma once
 
+#include <exception>
+#include <string>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "bench/support/Process.h"
 #include "host/app/Player.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace bench {
+
+/// What frames cost the game, in milliseconds: of real time, and of the main thread's processor time, which the other
+/// programs on a busy machine do not spoil.
+struct FrameTimes {
+    std::vector<double> real;
+    std::vector<double> processor;
+
+    void append(const FrameTimes& more);
+};
 
 /// The whole game on a headless phone, in an empty data folder, with the content that the build made. Frames are
 /// recorded as for a window, so that what each costs is the game's whole work but rasterising.
@@ -15,17 +28,30 @@ public:
     explicit RunningGame(const host::SamplePlayer& sample = host::returningPlayer());
     ~RunningGame();
 
-    /// What each frame since the last call cost, in milliseconds.
-    std::vector<double> takeFrameTimes();
+    /// What each frame since the last call cost.
+    FrameTimes takeFrameTimes();
 
     TemporaryFolder data;
     host::Player player;
 
 private:
-    std::vector<double> frameTimes_;
+    FrameTimes frameTimes_;
 };
 
 /// The value below which that share of the values lies.
 double percentile(std::vector<double> values, double share);
+
+/// A step that the player cannot take ends the benchmark with what was on screen, rather than the program.
+template <void (*Benchmark)(benchmark::State&)>
+void guarded(benchmark::State& state) {
+    try {
+        Benchmark(state);
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+    }
+}
+
+/// The frames' mean and percentiles, real and processor, as counters of the benchmark, whose names begin with `prefix`.
+void count(benchmark::State& state, const FrameTimes& frames, const std::string& prefix = "");
 
 }  // namespace bench

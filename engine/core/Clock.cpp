@@ -26,6 +26,10 @@ double Clock::monotonic() {
     return clock ? clock->readMonotonicTime() : secondsOf(CLOCK_BOOTTIME);  // Counts on while the device sleeps.
 }
 
+double Clock::threadProcessorTime() {
+    return secondsOf(CLOCK_THREAD_CPUTIME_ID);
+}
+
 void Clock::install(const Clock* clock) {
     installed = clock;
 }

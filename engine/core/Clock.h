@@ -10,6 +10,9 @@ public:
     static double now();
     /// Seconds since some moment in the past. It never goes back; use it to measure how long something took.
     static double monotonic();
+    /// Seconds that the calling thread has spent on a processor, from the system whatever is installed: what a piece of
+    /// work cost, unspoilt by other programs on a busy machine.
+    static double threadProcessorTime();
 
     /// Makes `clock` the source of time, until null brings back the system's.
     static void install(const Clock* clock);

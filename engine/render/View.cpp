@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/core/Clock.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GLProgramCache.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -91,6 +92,7 @@ std::optional<Vec2> View::toDisplayPosition(Vec2 framePoint) const {
 
 void View::drawFrame(const Painter& paint) {
     rasterisingTime_ = 0;
+    rasterisingProcessorTime_ = 0;
     if (!hasWindow()) {
         if (recordsHeadless_) return parts_->record(paint, frameSize_, 1).clear();
         Renderer walker;
@@ -102,10 +104,12 @@ void View::drawFrame(const Painter& paint) {
     // The viewport is rounded to whole pixels. Showing a fraction of a point more or less keeps them square.
     if (!viewport.size.isEmpty()) frame.size.width = viewport.size.width / frame.pixelsPerPoint;
     const auto start = std::chrono::steady_clock::now();
+    const double processorStart = Clock::threadProcessorTime();
     parts_->rasterizer->drawToWindow(frame, viewport);
     frame.clear();
     parts_->window->present();
     rasterisingTime_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    rasterisingProcessorTime_ = Clock::threadProcessorTime() - processorStart;
 }
 
 Image View::capture(const Painter& paint) {

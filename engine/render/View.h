@@ -45,6 +45,8 @@ public:
     void setRecordsHeadless(bool records) { recordsHeadless_ = records; }
     /// In seconds of real time, what the last frame spent rasterising and presenting. Nothing for a headless view.
     double getRasterisingTime() const { return rasterisingTime_; }
+    /// The same in seconds of the calling thread's processor time.
+    double getRasterisingProcessorTime() const { return rasterisingProcessorTime_; }
     /// A screenshot, one pixel to the point. Empty, with a line in the log, when GL is not to be had.
     Image capture(const Painter& paint);
 
@@ -62,6 +64,7 @@ private:
     std::unique_ptr<Parts> parts_;
     bool recordsHeadless_ = false;
     double rasterisingTime_ = 0;
+    double rasterisingProcessorTime_ = 0;
 };
 
 }  // namespace engine

@@ -90,6 +90,7 @@ void Director::mainLoop() {
 
     // The game's clock may be anybody's, so the work is timed by the system's.
     const auto start = std::chrono::steady_clock::now();
+    const double processorStart = Clock::threadProcessorTime();
     measureFrame();
     if (!paused_) {
         actionManager_->update(deltaTime_);
@@ -99,15 +100,18 @@ void Director::mainLoop() {
     setNextScene();
 
     double rasterising = 0;
+    double rasterisingProcessor = 0;
     if (View::exists()) {
         View::get().drawFrame([this](Renderer& renderer) { visit(renderer); });
         rasterising = View::get().getRasterisingTime();
+        rasterisingProcessor = View::get().getRasterisingProcessorTime();
     }
     if (deltaTime_ > 0 && Application::exists()) Application::get().onFrameDrawn(1.0 / deltaTime_);
 
     AutoreleasePool::get().clear();
     Settings::get().flush();
     frameWorkTime_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() - rasterising;
+    frameWorkProcessorTime_ = Clock::threadProcessorTime() - processorStart - rasterisingProcessor;
 }
 
 void Director::visit(Renderer& renderer) {

@@ -60,6 +60,8 @@ public:
     /// In seconds of real time, what the last frame took, but for rasterising and presenting it: the updates, the
     /// jobs, the walk and the batching.
     double getFrameWorkTime() const { return frameWorkTime_; }
+    /// The same work in seconds of this thread's processor time, which other programs on the machine do not spoil.
+    double getFrameWorkProcessorTime() const { return frameWorkProcessorTime_; }
     /// Walks the scene and the overlay through the renderer without advancing them.
     void visit(Renderer& renderer);
 
@@ -83,6 +85,7 @@ private:
     float deltaTime_ = 0;
     double lastFrameTime_ = 0;
     double frameWorkTime_ = 0;
+    double frameWorkProcessorTime_ = 0;
     std::atomic<bool> paused_ = false;
     bool animating_ = true;
     bool endRequested_ = false;

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -117,7 +118,8 @@ void declareOptions(CLI::App& cli, Options& options) {
                  "Exit as soon as the main screen has been drawn, to time the launch")
         ->excludes(script);
     cli.add_option("--frame-times", options.frameTimes,
-                   "Write what each frame cost the game, without rasterising, in milliseconds, a line each")
+                   "Write what each frame cost the game, without rasterising, a line each: milliseconds of real time, "
+                   "then of the main thread's processor time")
         ->option_text("FILE");
     cli.add_flag("--verbose", options.verbose,
                  "Print the URLs, analytics, topics and crash lines that the app reports");
@@ -177,20 +179,24 @@ public:
     FrameTimes(Phone& phone, const std::string& file) : phone_(phone), file_(file) {
         if (file_.empty()) return;
         phone.view.setRecordsHeadless(true);
-        phone.afterFrame = [this] { times_.push_back(engine::Director::get().getFrameWorkTime()); };
+        phone.afterFrame = [this] {
+            const engine::Director& director = engine::Director::get();
+            times_.emplace_back(director.getFrameWorkTime(), director.getFrameWorkProcessorTime());
+        };
     }
     ~FrameTimes() {
         if (file_.empty()) return;
         phone_.afterFrame = {};
         std::ofstream out(file_);
-        for (const double seconds : times_) out << seconds * 1000 << '\n';
+        for (const auto& [real, processor] : times_) out << real * 1000 << ' ' << processor * 1000 << '\n';
         if (!out) std::cerr << "lumiq: Cannot write " << file_ << '\n';
     }
 
 private:
     Phone& phone_;
     std::string file_;
-    std::vector<double> times_;
+    /// Real and processor seconds.
+    std::vector<std::pair<double, double>> times_;
 };
 
 int playByHand(const Options& options) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <numeric>
 #include <sstream>
 #include <vector>
 
@@ -74,13 +75,23 @@ TEST_F(Program, ExitsOnceTheMainScreenIsDrawnAndSaysWhatEachFrameCost) {
               0);
     EXPECT_LE(std::ranges::count(errors, '\n'), 1) << errors;
 
+    // Each line holds a frame's real time and the main thread's processor time, which cannot be the greater by much.
     std::istringstream lines(engine::readFile(folder / "frames").value());
     std::vector<double> milliseconds;
-    for (double frame = 0; lines >> frame;) milliseconds.push_back(frame);
+    std::vector<double> processor;
+    for (double real = 0, thread = 0; lines >> real >> thread;) {
+        milliseconds.push_back(real);
+        processor.push_back(thread);
+    }
     EXPECT_TRUE(lines.eof());
     // On the real clock, loading and the logo take many frames.
     EXPECT_GT(milliseconds.size(), 20u);
     EXPECT_GE(std::ranges::min(milliseconds), 0);
+    EXPECT_GE(std::ranges::min(processor), 0);
+    const double real = std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0);
+    const double onTheProcessor = std::accumulate(processor.begin(), processor.end(), 0.0);
+    EXPECT_GT(onTheProcessor, 0);
+    EXPECT_LE(onTheProcessor, real * 1.1 + 1);
 }
 
 TEST_F(Program, RefusesABadStartInOneLine) {

@@ -89,7 +89,7 @@ void QRSCacheManager::removeMessagesFromCacheAndQueue() {
 
 void QRSCacheManager::cleanCache() {
     for (RequestList* list : {&queue_, &cache_}) {
-        for (const Value& request : ValueVector(list->all())) {
+        for (const Value& request : list->all()) {
             if (outlivesSession(request)) continue;
             list->remove(idOf(request));
             requestsData_.erase(idOf(request));
@@ -110,7 +110,7 @@ void QRSCacheManager::mainLoop() {
 
 int QRSCacheManager::flushAll(Flush flush) {
     writer_.waitUntilWritten(lastQueuedSnapshot_);
-    moveToCache(ValueVector(queue_.all()));
+    moveToCache(queue_.all());
     if (cache_.empty()) return 0;
 
     ValueVector batch = flush == Flush::Everything ? cache_.all() : cache_.oldest(kBatchSize);
@@ -153,7 +153,7 @@ void QRSCacheManager::batchSendFromQueue() {
 void QRSCacheManager::batchResendFromCache() {
     ValueVector batch;
     // A copy, since whoever hears of a timeout may well ask again.
-    for (Value& request : ValueVector(cache_.all())) {
+    for (Value& request : cache_.all()) {
         const std::string id = idOf(request);
         const RequestData data = getRequestData(id);
         if (data.attemptsNumber >= kMaxAttempts) {
@@ -192,19 +192,28 @@ void QRSCacheManager::moveToCache(const ValueVector& requests) {
 }
 
 void QRSCacheManager::initRequestData(const std::string& requestId, std::optional<int> attempts) {
-    requestsData_.try_emplace(requestId, RequestData{now(), attempts});
+    if (!requestsData_.contains(requestId)) setRequestData(requestId, {now(), attempts});
+}
+
+void QRSCacheManager::setRequestData(const std::string& requestId, RequestData data) {
+    ValueMap entry{{"lastSendTimestamp", data.lastSendTimestamp}};
+    if (data.attemptsNumber) entry["attemptsNumber"] = *data.attemptsNumber;
+    const std::string object = json::fromValueMap({{requestId, std::move(entry)}});
+    // The member alone, without the object's braces.
+    requestsData_[requestId] = {data, std::make_shared<const std::string>(object.substr(1, object.size() - 2))};
 }
 
 void QRSCacheManager::addRequestAttempt(const std::string& requestId) {
     // An event has no entry when only one of the two files survived.
-    RequestData& data = requestsData_[requestId];
+    RequestData data = getRequestData(requestId);
     data.lastSendTimestamp = now();
     if (data.attemptsNumber) ++*data.attemptsNumber;
+    setRequestData(requestId, data);
 }
 
 QRSCacheManager::RequestData QRSCacheManager::getRequestData(const std::string& requestId) const {
     const auto found = requestsData_.find(requestId);
-    return found != requestsData_.end() ? found->second : RequestData{};
+    return found != requestsData_.end() ? found->second.data : RequestData{};
 }
 
 void QRSCacheManager::loadCaches() {
@@ -223,18 +232,17 @@ void QRSCacheManager::loadCaches() {
     restore(queue_, valueVectorForKey(queueFile, "queue"));
     inQueue_ = valueVectorForKey(queueFile, "inQueue");
     for (const auto& [id, data] : valueMapForKey(cacheFile, "requestsData")) {
-        requestsData_[id] = {doubleForKey(data.asValueMap(), "lastSendTimestamp"),
-                             tryGetInt(data.asValueMap(), "attemptsNumber")};
+        setRequestData(
+            id, {doubleForKey(data.asValueMap(), "lastSendTimestamp"), tryGetInt(data.asValueMap(), "attemptsNumber")});
     }
 }
 
 std::uint64_t QRSCacheManager::saveCaches() {
-    ValueMap requestsData;
-    for (const auto& [id, data] : requestsData_) {
-        ValueMap& entry = requestsData[id].asValueMap();
-        entry["lastSendTimestamp"] = data.lastSendTimestamp;
-        if (data.attemptsNumber) entry["attemptsNumber"] = *data.attemptsNumber;
-    }
-    return writer_.write({.cacheFile = {{"cache", cache_.all()}, {"requestsData", std::move(requestsData)}},
-                          .queueFile = {{"queue", queue_.all()}, {"inQueue", inQueue_}}});
+    std::vector<RequestFileWriter::Text> requestsData;
+    requestsData.reserve(requestsData_.size());
+    for (const auto& [id, stored] : requestsData_) requestsData.push_back(stored.text);
+    return writer_.write({.cache = cache_.texts(),
+                          .requestsData = std::move(requestsData),
+                          .queue = queue_.texts(),
+                          .inQueue = inQueue_});
 }

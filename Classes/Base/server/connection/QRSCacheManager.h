@@ -68,6 +68,11 @@ private:
         /// Events are not counted, since they never time out.
         std::optional<int> attemptsNumber;
     };
+    /// As the cache file holds it: the data, and its `"id":{...}` text for the file.
+    struct StoredRequestData {
+        RequestData data;
+        RequestFileWriter::Text text;
+    };
 
     void batchSendFromQueue();
     void batchResendFromCache();
@@ -75,6 +80,7 @@ private:
     void moveToCache(const engine::ValueVector& requests);
 
     void initRequestData(const std::string& requestId, std::optional<int> attempts);
+    void setRequestData(const std::string& requestId, RequestData data);
     void addRequestAttempt(const std::string& requestId);
     RequestData getRequestData(const std::string& requestId) const;
 
@@ -88,7 +94,7 @@ private:
     RequestList queue_;
     RequestList cache_;
     engine::ValueVector inQueue_;
-    std::map<std::string, RequestData> requestsData_;
+    std::map<std::string, StoredRequestData> requestsData_;
 
     RequestFileWriter writer_;
     /// The writer's number for the snapshot that first held the newest event.

@@ -5,6 +5,35 @@
 
 using namespace orvautils;
 
+namespace {
+
+/// The pieces between the brackets or braces, with commas.
+void join(std::string& text, const std::vector<RequestFileWriter::Text>& pieces, char open, char close) {
+    text += open;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (i > 0) text += ',';
+        text += *pieces[i];
+    }
+    text += close;
+}
+
+// The keys in their alphabetical order, as every other JSON object of the game is written.
+std::string cacheFileText(const RequestFileWriter::Snapshot& snapshot) {
+    std::string text = R"({"cache":)";
+    join(text, snapshot.cache, '[', ']');
+    text += R"(,"requestsData":)";
+    join(text, snapshot.requestsData, '{', '}');
+    return text + '}';
+}
+
+std::string queueFileText(const RequestFileWriter::Snapshot& snapshot) {
+    std::string text = R"({"inQueue":)" + json::fromValueVector(snapshot.inQueue) + R"(,"queue":)";
+    join(text, snapshot.queue, '[', ']');
+    return text + '}';
+}
+
+}  // namespace
+
 RequestFileWriter::RequestFileWriter(std::string cachePath, std::string queuePath)
     : cachePath_(std::move(cachePath)), queuePath_(std::move(queuePath)), thread_([this] { loop(); }) {}
 
@@ -50,8 +79,8 @@ void RequestFileWriter::loop() {
         lock.unlock();
         // Requests move from the queue to the cache. In this order, a kill between the writes repeats one and loses
         // none.
-        file::write(cachePath_, json::fromValueMap(snapshot.cacheFile));
-        file::write(queuePath_, json::fromValueMap(snapshot.queueFile));
+        file::write(cachePath_, cacheFileText(snapshot));
+        file::write(queuePath_, queueFileText(snapshot));
         lock.lock();
         written_ = number;
         changed_.notify_all();

@@ -2,10 +2,12 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Value.h"
 
@@ -15,9 +17,17 @@
 /// has got, so that the cache sends an event only once it is stored.
 class RequestFileWriter {
 public:
+    /// JSON text that does not change once made, shared by every snapshot that holds it.
+    using Text = std::shared_ptr<const std::string>;
+
+    /// The two files' contents, a piece for each request, so that taking a snapshot copies no request.
     struct Snapshot {
-        engine::ValueMap cacheFile;
-        engine::ValueMap queueFile;
+        /// The requests that were sent, and the `"id":{...}` members of "requestsData", by id.
+        std::vector<Text> cache;
+        std::vector<Text> requestsData;
+        /// The events that wait, and the replies held for later.
+        std::vector<Text> queue;
+        engine::ValueVector inQueue;
     };
 
     RequestFileWriter(std::string cachePath, std::string queuePath);

@@ -3,32 +3,42 @@
 #include <algorithm>
 
 #include "Base/server/QRSDataManager.h"
+#include "Base/util/JsonHelpers.h"
 
 using namespace engine;
 
 bool RequestList::add(Value request) {
-    if (contains(identifierFromRequest(request.asValueMap()))) return false;
-    const auto firstYounger = std::ranges::upper_bound(requests_, request, compareValueTimestamp);
-    requests_.insert(firstYounger, std::move(request));
+    std::string id = identifierFromRequest(request.asValueMap());
+    if (!ids_.insert(id).second) return false;
+    const auto firstYounger = std::ranges::upper_bound(entries_, request, compareValueTimestamp, &Entry::request);
+    auto text = std::make_shared<const std::string>(orvautils::json::fromValueMap(request.asValueMap()));
+    entries_.insert(firstYounger, Entry{std::move(id), std::move(request), std::move(text)});
     return true;
 }
 
 bool RequestList::remove(std::string_view requestId) {
-    const auto found = find(requestId);
-    if (found == requests_.end()) return false;
-    requests_.erase(found);
+    const auto found = ids_.find(requestId);
+    if (found == ids_.end()) return false;
+    ids_.erase(found);
+    entries_.erase(std::ranges::find(entries_, requestId, &Entry::id));
     return true;
 }
 
-bool RequestList::contains(std::string_view requestId) const {
-    return find(requestId) != requests_.end();
+void RequestList::clear() {
+    entries_.clear();
+    ids_.clear();
 }
 
 ValueVector RequestList::oldest(std::size_t count) const {
-    return ValueVector(requests_.begin(), requests_.begin() + std::min(count, size()));
+    ValueVector requests;
+    requests.reserve(std::min(count, size()));
+    for (std::size_t i = 0; i < count && i < size(); ++i) requests.push_back(entries_[i].request);
+    return requests;
 }
 
-ValueVector::const_iterator RequestList::find(std::string_view requestId) const {
-    return std::ranges::find(requests_, requestId,
-                             [](const Value& request) { return identifierFromRequest(request.asValueMap()); });
+std::vector<RequestList::Text> RequestList::texts() const {
+    std::vector<Text> texts;
+    texts.reserve(size());
+    for (const Entry& entry : entries_) texts.push_back(entry.text);
+    return texts;
 }

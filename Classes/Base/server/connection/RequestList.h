@@ -1,27 +1,42 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <set>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Value.h"
 
 /// Request records, oldest first, and each id at most once. Requests of the same moment keep the order of their coming.
+/// Each is kept with its JSON text too, made once when it comes, so that a snapshot for the disk costs a pointer a
+/// request however long the list grows.
 class RequestList {
 public:
+    using Text = std::shared_ptr<const std::string>;
+
     /// False when the id is there already.
     bool add(engine::Value request);
     bool remove(std::string_view requestId);
-    bool contains(std::string_view requestId) const;
-    void clear() { requests_.clear(); }
+    bool contains(std::string_view requestId) const { return ids_.contains(requestId); }
+    void clear();
 
     /// Copies of the first `count` requests, or of all that there are.
     engine::ValueVector oldest(std::size_t count) const;
-    const engine::ValueVector& all() const { return requests_; }
-    std::size_t size() const { return requests_.size(); }
-    bool empty() const { return requests_.empty(); }
+    engine::ValueVector all() const { return oldest(size()); }
+    /// Each request's JSON text, in the list's order.
+    std::vector<Text> texts() const;
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
 
 private:
-    engine::ValueVector::const_iterator find(std::string_view requestId) const;
+    struct Entry {
+        std::string id;
+        engine::Value request;
+        Text text;
+    };
 
-    engine::ValueVector requests_;
+    std::vector<Entry> entries_;
+    std::set<std::string, std::less<>> ids_;
 };
