@@ -1,4 +1,5 @@
 """The road into a custom date: the NPC, the date on the map, and its mood."""
+from assets.custom_dates.art.town_map import town_map
 from assets.kit import *
 from assets.story.love_meter import BARS, ICON_SIDE, bar_picture, status_icon
 from assets.texting.love_ring import love_ring
@@ -41,17 +42,6 @@ layout("CustomDateChooseNPCMenu", node(
         node("menuNode", menu(None, button("keepSwipingButton", "keepSwiping", "Keep swiping", style="dark",
                                            at=(MID, MID))), size=(FULL, 120)),
         size=FILL, at=(0, FULL), anchor="top_left"))))
-
-MAP_SIZE = (1500, 2400)
-town_map = picture("109_custom_date_map.webp", Drawing(
-    *MAP_SIZE, rect(0, 0, *MAP_SIZE, linear("#3E2459", "#5A2C74", "#8E3B6B", to=(0.3, 1))),
-    [stroke(f"M{x} 0V2400", PLUM_LINE, 3, opacity=0.5) for x in range(40, 1500, 130)],
-    [stroke(f"M0 {y}H1500", PLUM_LINE, 3, opacity=0.5) for y in range(30, 2400, 150)],
-    stroke("M-20 1900Q500 1500 760 1260T1520 700", "#C9B8E0", 26, opacity=0.35),
-    stroke("M200 -20Q500 700 820 1100T1300 2420", "#C9B8E0", 18, opacity=0.25),
-    ellipse(940, 800, 140, 80, "#2F7F79", opacity=0.6), ellipse(540, 1680, 120, 70, "#2F7F79", opacity=0.5),
-    ellipse(240, 500, 100, 60, "#2F7F79", opacity=0.4), ellipse(1250, 1900, 130, 70, "#2F7F79", opacity=0.4),
-    sparkles((1010, 1760, 30), (460, 920, 24), (800, 620, 20), (300, 2100, 26), (1300, 400, 22), color=GOLD)))
 
 pin_shape = Drawing(150, 180, path("M75 176C40 130 10 100 10 68A65 65 0 0 1 140 68C140 100 110 130 75 176Z", WHITE))
 pin_active = picture("109_custom_date_pin_active.webp", pin_shape)

@@ -5,8 +5,10 @@ from assets.kit import *
 DOTS = 5  # The most cards that the page has dots for.
 DOT_STEP = 34
 CARD_W, CARD_H = CARD
-BUTTON = (300, 96)
-SMALL_BUTTON = (200, 96)
+BUTTON = (320, 104)
+SMALL_BUTTON = (220, 104)
+# The page shrinks its cards to fit the height: on a short phone to about two thirds, so the cards' words are large.
+CARD_TEXT = 40
 
 postcard_stamp = picture("exp_postcard_stamp.webp", Drawing(56, 56, rect(4, 4, 48, 48, CREAM, 8, stroke=GOLD, stroke_width=4),
                                                             glyph("heart", 28, 28, 28, CORAL)))
@@ -58,7 +60,7 @@ layout("DatingExperiencesMenu", node(
 
 
 def card_button(name, label_name, selector, text, style, size, at, **keys):
-    return button(name, selector, None, label(label_name, text, font=BOLD, font_size=LARGE,
+    return button(name, selector, None, label(label_name, text, font=BOLD, font_size=CARD_TEXT,
                                               color=WHITE if style != "light" else INK, size=(FULL - 30, 60),
                                               at=(MID, MID + 3)),
                   style=style, size=size, at=at, visible=False, **keys)
@@ -68,22 +70,26 @@ layout("DatingExperienceCard", node(
     "rootNode",
     shadow(),
     node("backgroundImage", size=FILL, cascadeOpacity=True),
+    # Dusk over the lower half of the picture, under the card's words.
+    sprite(None, picture("exp_card_veil.webp", Drawing(CARD[0], 560, rect(0, 0, CARD[0], 560, linear(
+        (NIGHT, 0), (NIGHT, 0.5), (NIGHT, 0.8)), CARD_RADIUS))), at=(MID, 0), anchor="bottom"),
     panel("cooldownBackground", label("cooldownTimer", "00:00:00", font=BOLD, font_size=HEADING, color=WHITE,
                                       size=(FULL, FULL)),
-          color=NIGHT, opacity=200, radius=30, size=(300, 76), at=(MID, MID + 60), visible=False),
+          color=NIGHT, opacity=200, radius=30, size=(300, 76), at=(MID, MID + 150), visible=False),
     node("backgroundOverlay", size=160, at=(FULL - 80, FULL - 80), scale=0.8),
-    badge(None, label_name="chapterLabel", color=CORAL, size=(240, 48), at=(MARGIN + 120, FULL - 50)),
-    heading("title", color=WHITE, font_size=HEADING, size=(FULL - 2 * MARGIN, 110), at=(MID, 360)),
-    label("description", color=LILAC, size=(FULL - 2 * MARGIN, 80), at=(MID, 270)),
+    panel(None, label("chapterLabel", font=BOLD, font_size=CARD_TEXT - 6, color=WHITE, size=(FULL - 16, FULL)),
+          color=CORAL, radius=28, size=(280, 60), at=(MARGIN + 140, FULL - 56)),
+    heading("title", color=WHITE, font_size=CARD_TEXT + 4, size=(FULL - 40, 130), at=(MID, 420)),
+    label("description", font_size=CARD_TEXT - 2, color=CREAM, size=(FULL - 2 * MARGIN, 104), at=(MID, 290)),
     node("postcardsNode",
          sprite(None, postcard_stamp, scale=0.7, at=(18, MID)),
-         label("postcardCounter", "0/0", font=BOLD, font_size=BODY, color=WHITE, align="left", at=(48, MID),
-               anchor="left", size=(90, 44)),
-         sprite("postcardCounterCompleted", collected_picture, scale=0.34, at=(150, MID), visible=False),
-         size=(170, 48), at=(MID, 212)),
+         label("postcardCounter", "0/0", font=BOLD, font_size=CARD_TEXT, color=WHITE, align="left", at=(48, MID),
+               anchor="left", size=(110, 54)),
+         sprite("postcardCounterCompleted", collected_picture, scale=0.4, at=(176, MID), visible=False),
+         size=(200, 56), at=(MID, 200)),
     node("unlockLabelNode",
-         label("unlockLabel", "Opens in", font_size=BODY, color=LILAC, size=(FULL, 44), at=(MID, 130), visible=False),
-         label("unlockLabelTimer", font=BOLD, font_size=HEADING, color=GOLD, size=(FULL, 60),
+         label("unlockLabel", "Opens in", font_size=CARD_TEXT, color=CREAM, size=(FULL, 56), at=(MID, 140), visible=False),
+         label("unlockLabelTimer", font=BOLD, font_size=52, color=GOLD, size=(FULL, 70),
                at=(MID, 84), visible=False)),
     node("sparkleHolder", size=10, at=(MID, 100)),
     node("buttonHolder",
@@ -97,21 +103,21 @@ layout("DatingExperienceCard", node(
                           (MID + 118, 0)),
               button("playButtonGems", "playWithGemsClicked", None,
                      node("playLabelGemsContainer",
-                          label(None, "SKIP", font=BOLD, font_size=BODY, color=WHITE, align="left", at=(24, MID + 3),
-                                anchor="left", size=(86, 56)),
-                          price_row(None, "playLabelGemsAmount", "20", color=WHITE, font_size=LARGE,
-                                    at=(FULL - 66, MID + 3), size=(110, 48)),
+                          label(None, "SKIP", font=BOLD, font_size=CARD_TEXT - 4, color=WHITE, align="left",
+                                at=(20, MID + 3), anchor="left", size=(96, 60)),
+                          price_row(None, "playLabelGemsAmount", "20", color=WHITE, font_size=CARD_TEXT,
+                                    at=(FULL - 66, MID + 3), size=(116, 56)),
                           size=(FULL, FULL), visible=False),
-                     style="gem", size=(230, 96), at=(MID + 128, 0), visible=False),
+                     style="gem", size=(240, 104), at=(MID + 128, 0), visible=False),
               touch_area("tapToCollectButton", "tapToCollectClicked",
                          node("finishedNotCollectedNode",
                               node("giftPlaceholder", sprite(None, gift_picture, scale=0.7), size=84, at=(56, MID)),
-                              label("collectLabel", "Collect your gift!", font=BOLD, font_size=BODY, color=GOLD,
-                                    align="left", at=(110, MID), anchor="left", size=(300, 56)),
+                              label("collectLabel", "Collect your gift!", font=BOLD, font_size=CARD_TEXT, color=GOLD,
+                                    align="left", at=(110, MID), anchor="left", size=(320, 60)),
                               visible=False),
                          size=(420, 96), at=(MID, 0), enabled=False),
-              size=(FULL, 96)),
-         size=(FULL, 96), at=(MID, 88)),
+              size=(FULL, 104)),
+         size=(FULL, 104), at=(MID, 88)),
     size=CARD))
 
 layout("DatingExperiencesHeader", node(

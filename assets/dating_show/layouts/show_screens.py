@@ -31,7 +31,8 @@ ELIMINATED = art("dating_show_eliminated_icon", Drawing(64, 64, circle(32, 32, 3
                                                         circle(32, 32, 28, INK_SOFT), glyph("close", 32, 32, 30)))
 STAGE = art("dating_show_stage", Drawing(750, 1334, rect(0, 0, 750, 1334, linear("#5A2C74", NIGHT)),
                                          ellipse(375, 1200, 520, 180, "#6A2A5E"), sparkles((90, 160, 30), (650, 120, 26), (600, 520, 20))))
-CELL_BACK = art("dating_show_npc_cell", Drawing(420, 120, rect(0, 0, 420, 120, PLUM_RAISED, 60)))
+# A row is as high as its ground, which leaves a gap above and below the pill.
+CELL_BACK = art("dating_show_npc_cell", Drawing(420, 136, rect(0, 12, 420, 112, PLUM_RAISED, 56)))
 BUBBLE = art("dating_show_bubble", Drawing(400, 150, rect(0, 20, 400, 130, CREAM, 40), path("M60 30 L40 0 L100 30 Z", CREAM)))
 HEARTS = art("dating_show_hearts", Drawing(500, 160, glyph("heart", 80, 90, 70, CORAL), glyph("heart", 420, 70, 56, PEACH),
                                            glyph("heart", 250, 40, 40, GOLD)))
@@ -66,7 +67,7 @@ layout("DatingShowIntroMenu", node(
          label("eventTimerLabel", "7d 12h", font=BOLD, color=WHITE, size=(220, 50), at=(MID + 20, MID)),
          size=(300, 64), at=(MID, FULL - 60)),
     sprite("host", HOST, scale=0.65, at=(140, 400), anchor="bottom"),
-    node("npcCells", contestant_cell(), size=(540, 420), at=(FULL - 290, FULL - 160), anchor="top"),
+    node("npcCells", contestant_cell(), size=(540, 420), at=(FULL - 270 - MARGIN, FULL - 160), anchor="top"),
     node("speechBubble", sprite(None, BUBBLE),
          label(None, "Ready for tonight's show? Your contestants are waiting!", font_size=SMALL, color=INK,
                size=(360, 110), at=(MID, 80)),

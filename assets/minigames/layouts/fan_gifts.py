@@ -1,22 +1,33 @@
-"""The fan gifts' card game, drawn for the full height of the screen, and its fail menu and popup."""
+"""The fan gifts' card game, drawn for the full height of the screen, and its fail menu and popup.
+
+Both screens are scaled so that 1642 points fill the screen's height. A short phone is thus wider in those points
+(about 920 against 760 on a tall one), so what sits across the screen is placed by shares of the width, and the texts
+are a size larger than elsewhere, since the scale shrinks them by a fifth there."""
 from assets.kit import *
 from assets.minigames.art.pictures import FAN_CARD
 
+CANVAS_WIDTH = 759  # The width on a tall phone, where these screens were drawn.
+TEXT = 34  # The least type size here: a fifth smaller on a short phone, that is 27 points.
 CELL = (278, 388)
 CARDS_MIDDLE = 800
 BOXES = 7
 BOX = 88
 WHEEL_Y = FULL - 200
-WHEEL = [(-300, 0.8), (-190, 1.3), (-80, 1), (20, 0.9), (110, 0.8), (190, 0.7), (260, 0.6), (330, 0.5)]
+WHEEL = [(-300, 0.8), (-190, 1.3), (-80, 1), (20, 0.9), (110, 0.85), (190, 0.8), (260, 0.75), (330, 0.7)]
 SETS = {"basic": "card_basic", "special": "card_special", "mega": "card_mega"}
 BUBBLE = picture("fan_gifts_bubble.webp", Drawing(360, 120, rect(0, 0, 360, 100, WHITE, 36),
                                                   polygon([(40, 90), (20, 120), (90, 98)], WHITE)))
 
 
+def across(offset):
+    """A place that many points off the middle on a tall phone, and as far across a wider screen."""
+    return share(0.5 + offset / CANVAS_WIDTH)
+
+
 def game_card(index):
     """A card's button; the body inside it is what flies and turns."""
     column, row = index % 2, index // 2
-    at = (MID + (column - 0.5) * CELL[0], CARDS_MIDDLE + (0.5 - row) * CELL[1])
+    at = (across((column - 0.5) * CELL[0]), CARDS_MIDDLE + (0.5 - row) * CELL[1])
     sets = [node(f"{prefix}Card_{index}",
                  sprite(f"{prefix}CardFront_{index}", f"{stem}_front.webp", visible=False),
                  sprite(f"{prefix}CardBack_{index}", f"{stem}_back.webp"),
@@ -41,32 +52,33 @@ def wheel():
     slots = []
     for slot, (x, scale) in enumerate(WHEEL):
         name = "passedLevelLabel" if slot == 0 else f"levelLabel_{slot - 1}"
-        slots.append(label(name, str(slot), font=BOLD, font_size=HEADING, color=WHITE, size=(90, 60),
-                           at=(MID + x, WHEEL_Y), scale=scale))
+        slots.append(label(name, str(slot), font=BOLD, font_size=48, color=WHITE, size=(110, 70),
+                           at=(across(x), WHEEL_Y), scale=scale))
         if slot > 0:
-            slots.append(disc(f"megaLevelHighlight_{slot - 1}", 76, color=GOLD, at=(MID + x, WHEEL_Y), scale=scale,
+            slots.append(disc(f"megaLevelHighlight_{slot - 1}", 76, color=GOLD, at=(across(x), WHEEL_Y), scale=scale,
                               opacity=160, visible=False, zOrder=-1))
-            slots.append(disc(f"specialLevelHighlight_{slot - 1}", 76, color=TEAL, at=(MID + x, WHEEL_Y), scale=scale,
+            slots.append(disc(f"specialLevelHighlight_{slot - 1}", 76, color=TEAL, at=(across(x), WHEEL_Y), scale=scale,
                               opacity=160, visible=False, zOrder=-1))
-    track = panel(None, color=PLUM_RAISED, radius=40, size=(700, 92), at=(MID, WHEEL_Y), opacity=220, zOrder=-2)
-    pointer = disc(None, 100, color=CORAL, at=(MID - 190, WHEEL_Y), zOrder=-1)
-    return [track, pointer, *slots, node("offScreenPosition", size=1, at=(MID - 460, WHEEL_Y))]
+    track = panel(None, color=PLUM_RAISED, radius=46, size=(FULL - 2 * MARGIN, 92), at=(MID, WHEEL_Y), opacity=220,
+                  zOrder=-2)
+    pointer = disc(None, 104, color=CORAL, at=(across(-190), WHEEL_Y), zOrder=-1)
+    return node("wheelNode", track, pointer, *slots, node("offScreenPosition", size=1, at=(across(-460), WHEEL_Y)))
 
 
 def sign(name, label_name, color, text):
     return node(name, panel(None, color=color, radius=24),
-                label(None, text, font=BOLD, font_size=SMALL, color=WHITE, size=(150, 36), at=(MID, FULL - 28)),
-                label(label_name, "10", font=BOLD, font_size=HEADING, color=WHITE, size=(120, 56), at=(MID, 40)),
-                size=(170, 120), at=(FULL - 130, FULL - 320))
+                label(None, text, font=BOLD, font_size=TEXT, color=WHITE, size=(176, 80), at=(MID, FULL - 44)),
+                label(label_name, "10", font=BOLD, font_size=HEADING, color=WHITE, size=(120, 52), at=(MID, 30)),
+                size=(190, 140), at=(FULL - 95 - MARGIN, FULL - 322))
 
 
 def box(index):
-    x = MID + (index - (BOXES - 1) / 2) * (BOX + 8)
+    x = across((index - (BOXES - 1) / 2) * (BOX + 8))
     return node(None,
                 sprite(None, "fan_gifts_box.webp"),
                 sprite(f"fullBox_{index}", "fan_gifts_box_full.webp", visible=False),
                 node(f"boxIconNode_{index}", size=(64, 64)),
-                label(f"rewardCount_{index}", "", font=BOLD, font_size=SMALL, color=WHITE, size=(BOX, 36), at=(MID, -20)),
+                label(f"rewardCount_{index}", "", font=BOLD, font_size=TEXT, color=WHITE, size=(BOX + 8, 46), at=(MID, -24)),
                 touch_area(f"rewardBoxButton_{index}", "rewardBoxClicked", size=BOX, tag=index),
                 size=BOX, at=(x, 330))
 
@@ -74,25 +86,25 @@ def box(index):
 def missed(slot):
     return sprite(f"missedReward_{slot}", "card_basic_front.webp",
                   node(f"iconNodeMissed_{slot}", size=(110, 110), at=(MID, MID + 30)),
-                  label(f"iconLabelMissed_{slot}", "", font=BOLD, font_size=LARGE, color=INK, size=(180, 56), at=(MID, 56)),
+                  label(f"iconLabelMissed_{slot}", "", font=BOLD, font_size=HEADING, color=INK, size=(180, 60), at=(MID, 56)),
                   sprite(f"failMissed_{slot}", "card_fail_mark.webp", at=(FULL - 30, FULL - 30), visible=False),
-                  at=(100 + slot * 200, MID), scale=0.8)
+                  at=(share((100 + slot * 200) / 600), MID), scale=0.8)
 
 
 layout("FanGiftsMenu",
        node("rootNode",
             backdrop(None, top="#3B1C57", bottom=NIGHT),
             sprite("modelBackground", "fan_gifts_background.webp", at=(MID, FULL), anchor="top"),
-            sprite("logo", "logo_placeholder.webp", at=(MID - 250, FULL - 64), scale=0.42),
+            sprite("logo", "logo_placeholder.webp", at=(across(-250), FULL - 64), scale=0.42),
             wheel(),
             node(None, gem_icon("jackpotReward", 64, at=(50, MID)),
                  label("jackpotAmount", "+10", font=BOLD, font_size=LARGE, color=GOLD, align="left", size=(130, 50),
                        at=(90, MID), anchor="left"),
                  [sprite(f"jackpotBg_{i}", "fan_gifts_jackpot_slot.webp", at=(250 + i * 90, MID)) for i in range(3)],
-                 size=(480, 110), at=(MID - 90, FULL - 320)),
+                 size=(480, 110), at=(across(-90), FULL - 320)),
             sign("megaLevelBackground", "megaNumberLabel", "#C9901E", "MEGA LEVEL"),
             sign("specialLevelBackground", "specialNumberLabel", TEAL, "SPECIAL LEVEL"),
-            node("hiddenLevelBackgroundPosition", size=1, at=(FULL + 200, FULL - 320)),
+            node("hiddenLevelBackgroundPosition", size=1, at=(FULL + 200, FULL - 322)),
             node("rightBackground",
                  panel(None, color=PLUM_RAISED, radius=POPUP_RADIUS, opacity=230),
                  [box(index) for index in range(BOXES)],
@@ -100,22 +112,23 @@ layout("FanGiftsMenu",
                         label("claimLabel", "LEAVE", font=BOLD, font_size=LARGE, color=WHITE, size=(260, 60),
                               at=(MID, MID + 3)), size=(320, 96), at=(MID, 170)),
                  size=(FULL - 2 * MARGIN, 420), at=(MID, 40), anchor="bottom"),
-            sprite("cupidBody", "fan_gifts_cupid.webp", at=(MID - 300, FULL - 560), scale=0.55),
-            sprite("cupidArm", "fan_gifts_cupid_arm.webp", at=(MID - 300, FULL - 560), scale=0.55),
+            sprite("cupidBody", "fan_gifts_cupid.webp", at=(across(-300), FULL - 560), scale=0.55),
+            sprite("cupidArm", "fan_gifts_cupid_arm.webp", at=(across(-300), FULL - 560), scale=0.55),
             node("pickACardBubble", sprite(None, BUBBLE),
                  label(None, "Pick a card!", font=BOLD, font_size=LARGE, size=(300, 70), at=(MID, MID + 10)),
-                 size=(360, 120), at=(MID + 40, FULL - 440)),
+                 size=(360, 120), at=(across(-10), FULL - 440)),
             node("cardsMenuHolder", [game_card(index) for index in range(4)], size=FILL),
             node("openCardNode",
                  sprite("background", color=NIGHT, opacity=200, size=(FULL, FULL)),
                  sprite("rays", "fan_gifts_rays.webp", at=(MID, MID + 230), scale=1.4),
                  record("ParticleSystem", "sparks", file="fan_gifts_sparks.plist", at=(MID, MID + 230)),
                  node("chosenCard", size=1, at=(MID, MID + 230)),
-                 node("missedRewardNode", missed(0), missed(1), missed(2), size=(600, 300), at=(MID, MID - 230)),
+                 node("missedRewardNode", missed(0), missed(1), missed(2), size=(share(600 / CANVAS_WIDTH), 300),
+                      at=(MID, MID - 230)),
                  node("bottomNode",
                       sprite("cupid2", "fan_gifts_cupid.webp", at=(150, 160), scale=0.6),
                       node("cardChosenBubble", sprite(None, BUBBLE),
-                           label("cupid2Label", "", font=BOLD, font_size=BODY, size=(300, 80), at=(MID, MID + 10)),
+                           label("cupid2Label", "", font=BOLD, font_size=TEXT, size=(310, 90), at=(MID, MID + 10)),
                            size=(360, 120), at=(FULL - 230, 260)),
                       size=(FULL, 420), at=(MID, 0), anchor="bottom", visible=False),
                  size=FILL, visible=False, zOrder=5),
@@ -124,38 +137,38 @@ layout("FanGiftsMenu",
                  record("ParticleSystem", None, file="fan_gifts_max_level_confetti.plist", at=(MID, FULL)),
                  heading("maxLevelBubbleTitle", "You reached the top!", size=(FULL - 60, 64), at=(MID, FULL - 70)),
                  body_text("maxLevelBubbleDescription", "Every level is done. Time to collect your prizes!",
-                           at=(MID, 90)),
+                           font_size=TEXT, at=(MID, 90)),
                  size=(560, 280), at=(MID, MID + 120), visible=False, zOrder=6)))
 
+CONTINUE = node("continueHolderNode",
+                label("continueLabel", "CONTINUE", font=BOLD, font_size=TEXT, color=WHITE, size=(170, 60)),
+                gem_icon("gemsIcon", 48),
+                label("gemsLabel", "10", font=BOLD, font_size=HEADING, color=WHITE, size=(90, 60)),
+                size=(340, 84), at=(MID, MID + 3))
 layout("FanGiftsFailMenu",
        node("rootNode",
             sprite(None, color=NIGHT, opacity=200, size=(FULL, FULL)),
-            sprite("tricksterSprite", "fan_gifts_trickster.webp", at=(120, 260), scale=0.7),
+            sprite("tricksterSprite", "fan_gifts_trickster.webp", at=(across(-230), 250), scale=0.95),
             node("bubbleBackground",
-                 panel("bubbleGround", color=WHITE, radius=POPUP_RADIUS, size=(600, 400), at=(0, 0), anchor="bottom_left"),
+                 panel("bubbleGround", color=WHITE, radius=POPUP_RADIUS, size=(FULL, 400), at=(0, 0), anchor="bottom_left"),
                  node("fixedContent",
-                      heading(None, "HEARTBREAK!", color=CORAL, size=(FULL - 60, 60), at=(MID, -120)),
+                      heading(None, "HEARTBREAK!", color=CORAL, font_size=DISPLAY, size=(FULL - 60, 76), at=(MID, -126)),
                       size=(FULL, 1), anchor="bottom"),
                  node("rewardsHolder", node("card",
                                             sprite("cardFront", "card_basic_front.webp", scale=0.6, at=(MID, MID)),
                                             node("iconNode", size=(80, 80), at=(MID, MID + 20)),
-                                            label("cardLabel_shadow", "", font=BOLD, font_size=SMALL, color=INK_SOFT,
-                                                  size=(110, 36), at=(MID + 1, 30)),
-                                            label("cardLabel", "", font=BOLD, font_size=SMALL, color=INK, size=(110, 36),
+                                            label("cardLabel_shadow", "", font=BOLD, font_size=TEXT, color=INK_SOFT,
+                                                  size=(120, 44), at=(MID + 1, 30)),
+                                            label("cardLabel", "", font=BOLD, font_size=TEXT, color=INK, size=(120, 44),
                                                   at=(MID, 32)),
                                             size=(130, 170), visible=False),
                       size=(560, 180), at=(MID, 0), anchor="top"),
-                 size=(600, 400), at=(MID, MID + 40), anchor="bottom"),
+                 size=(FULL - 2 * MARGIN, 400), at=(MID, MID + 40), anchor="bottom"),
             node("failCardSpritePlaceholder", size=FAN_CARD, at=(MID, MID + 300), scale=0.6, rotation=-6),
             sprite("failCard", "card_fail_front.webp", at=(MID, MID + 200)),
             node("menuHolder",
-                 button("payButton", "payBtnClicked", None,
-                        node("continueHolderNode",
-                             label("continueLabel", "CONTINUE", font=BOLD, font_size=BODY, color=WHITE, size=(150, 56)),
-                             gem_icon("gemsIcon", 44),
-                             label("gemsLabel", "10", font=BOLD, font_size=LARGE, color=WHITE, size=(80, 56)),
-                             size=(300, 80), at=(MID, MID + 3)), style="gem", size=(400, 104), at=(MID, 0)),
-                 button("giveUpButton", "giveUpBtnClicked", "Give up", style="dark", size=(300, 84), at=(MID, -120)),
+                 button("payButton", "payBtnClicked", None, CONTINUE, style="gem", size=(460, 112), at=(MID, 0)),
+                 button("giveUpButton", "giveUpBtnClicked", "Give up", style="dark", size=(340, 96), at=(MID, -132)),
                  size=(FULL, 1), at=(MID, MID - 120))))
 
 layout("FanGiftsFailPopup",
