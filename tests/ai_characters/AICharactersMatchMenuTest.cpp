@@ -31,6 +31,18 @@ TEST_F(AICharactersPage, AStoryThatIsNotDoneGreysItsAISelfAndATapSaysWhy) {
     screenshot("ai_locked_popup");
 }
 
+TEST_F(AICharactersPage, AnUnmatchedStoryNPCsAISelfOffersTheMatch) {
+    start(aiPlayer());
+    openPage();
+    player.tap("Sam Whitaker");
+    player.until("AICharactersLockedPopup");
+    player.wait(1);
+    screenshot("ai_locked_popup_match");
+    player.tap("MATCH");
+    player.untilGone("AICharactersLockedPopup");
+    player.until([] { return isMatched(kSam); }, "Sam to be matched");
+}
+
 TEST_F(AICharactersPage, ANewCharacterOpensLargeAndALikeMatches) {
     start(aiPlayer());
     openPage();

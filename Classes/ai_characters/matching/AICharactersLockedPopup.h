@@ -16,4 +16,5 @@ protected:
 
 private:
     void setIcon(engine::Node* icon);
+    void dropTheButtonsRoom();
 };

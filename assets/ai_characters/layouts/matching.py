@@ -35,8 +35,8 @@ layout("AICharactersLockedPopup",
                    node("iconNode", size=(200, 200), at=(MID, FULL)),
                    node("titleNode", heading("titleLabel", size=(FULL - 3 * MARGIN, 64)), size=(FULL, 64),
                         at=(MID, FULL - 150)),
-                   body_text("descriptionLabel", height=200, at=(MID, MID - 10)),
-                   dialog_buttons(), height=600))
+                   body_text("descriptionLabel", height=160, at=(MID, 260)),
+                   dialog_buttons(), height=540))
 
 
 def caption(title, text, y):
