@@ -33,4 +33,4 @@ layout("LookBookBuyPopup",
                                                frenzy_tag("frenzyDiscountTagMenu", "frenzyDiscountTagPriceMenu",
                                                           at=(FULL - 20, FULL - 4), rotation=10),
                                                at=(MID, 90))),
-                   title="Complete your look", close="closeClicked", height=620))
+                   title="Complete your look", close="closeClicked", height=660))
