@@ -86,6 +86,7 @@ TEST_F(LivePopups, OnlyTheFirstDuePopupShowsAndTheNextWaitsForTheNextPass) {
 
     restart();
     player.until(kNewFacesText);
+    player.wait(1);
     screenshot("live_popup_match");
     player.tap("Take a look");
     player.until("MatchMenu");
