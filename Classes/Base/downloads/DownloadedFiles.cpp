@@ -96,7 +96,13 @@ std::string DownloadedFiles::calculateFileHash(std::string_view path, HashingAlg
 }
 
 bool DownloadedFiles::checkFileHash(std::string_view path, std::string_view hash, HashingAlgorithm algorithm) {
-    return calculateFileHash(path, algorithm) == hash;
+    if (const std::string computed = calculateFileHash(path, algorithm); !computed.empty()) return computed == hash;
+    // An empty file hashes to nothing, but a server that publishes one names the digest of no bytes. Turned down, it
+    // would be fetched again at every load.
+    const std::optional<std::string> bytes = readFile(std::string(path));
+    if (!bytes || !bytes->empty()) return false;
+    const std::string key = Settings::get().getString(kHashKeySetting, kDefaultHashKey);
+    return hash == (algorithm == HashingAlgorithm::Md5 ? encryption::md5("") : encryption::sha1("", key));
 }
 
 std::optional<std::string> DownloadedFiles::getBundledFileHash(std::string_view fileName) const {
