@@ -66,6 +66,29 @@ TEST_F(ContentUpdate, AFailedDownloadStartsTheLoadingAgain) {
     EXPECT_TRUE(knowsTheNewSign());
 }
 
+TEST_F(ContentUpdate, ParametersThatDoNotReadGiveWayToTheShippedOnesWithoutALoadingLoop) {
+    const ValueMap shippedParameters = orvautils::json::toValueMap(shipped("parameters")).value();
+    const std::string published[] = {"", "[1, 2]", "{}", R"({"cut": )", R"("text")"};
+    start(returningPlayer());
+    for (const std::string& broken : published) {
+        SCOPED_TRACE(broken);
+        const std::size_t logins = server.requests(RequestType::SessionInit).size();
+        const std::string asset = server.offerContent("parameters", broken);
+        restart();
+        player.tap("Match");
+
+        EXPECT_EQ(server.assets().fetchCount(asset), 1);
+        EXPECT_THAT(server.requests(RequestType::SessionInit), SizeIs(logins + 1));
+        EXPECT_EQ(Parameters::get().getSection("matchParameters"),
+                  valueMapForKey(shippedParameters, "matchParameters"));
+        // The next login learns that the device has the shipped file, not the broken one.
+        player.quit();
+        start();
+        EXPECT_THAT(valueMapForKey(server.requests(RequestType::FirstCommunication).back(), "hashes"),
+                    HasField("parameters", md5(shipped("parameters"))));
+    }
+}
+
 TEST_F(ContentUpdate, TheListMayComeAfterTheSavedGame) {
     offerNewZodiacs();
     server.script(RequestType::FirstCommunication, [](const Request&, Answer& answer) {

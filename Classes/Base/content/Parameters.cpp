@@ -26,6 +26,13 @@ void mergeJson(ValueMap& base, std::string_view json) {
     if (const std::optional<ValueMap> overrides = orvautils::json::toValueMap(json)) deepMerge(base, *overrides);
 }
 
+/// A parameters file is an object with at least one section.
+std::optional<ValueMap> parse(std::string_view text, bool stopWhenPaused) {
+    std::optional<ValueMap> values = orvautils::json::toValueMap(text, stopWhenPaused);
+    if (values && values->empty()) values.reset();
+    return values;
+}
+
 void applyRemoteConfig(ValueMap& parameters) {
     mergeJson(parameters, IosFunctions::getRemoteConfigString("ts_parameters_override_prod", "{}"));
 
@@ -67,8 +74,8 @@ bool Parameters::load(std::string_view file) {
 
     constexpr bool kStopWhenPaused = true;
     const std::string text = orvautils::file::readAll(fileName, kStopWhenPaused);
-    std::optional<ValueMap> values = orvautils::json::toValueMap(text, kStopWhenPaused);
-    if (!values || values->empty()) return false;
+    std::optional<ValueMap> values = parse(text, kStopWhenPaused);
+    if (!values) return false;
 
     applyRemoteConfig(*values);
     entry->second = std::move(*values);
@@ -78,6 +85,21 @@ bool Parameters::load(std::string_view file) {
 void Parameters::unload(std::string_view file) {
     isLoaded_ = false;
     if (const auto entry = parameterMaps.find(file); entry != parameterMaps.end()) entry->second.clear();
+}
+
+bool Parameters::dropBrokenCopies(const std::string& folder) {
+    bool dropped = false;
+    for (const auto& [file, values] : parameterMaps) {
+        const std::string fileName = file + ".json";
+        const std::string path = folder + fileName;
+        if (!orvautils::file::exists(path) || parse(orvautils::file::readAll(path), /*stopWhenPaused=*/false)) continue;
+        orvautils::file::remove(path);
+        FileUtils::get().removeCachedEntry(fileName);
+        setParametersHash(file, hashOfContentFile(file));
+        dropped = true;
+    }
+    if (dropped) calculateCombinedHash();
+    return dropped;
 }
 
 void Parameters::calculateParametersHashes() {

@@ -122,6 +122,8 @@ void ProfilesLoader::loadProfiles() {
 
 void ProfilesLoader::onLoadEnded(int load, bool success) {
     if (load != latestLoad_) return;
+    // Parameters that the server published broken would fail every load; the game goes on with its own.
+    if (!success && Parameters::get().dropBrokenCopies(BaseApp::get().profilesPath)) return loadProfiles();
     if (!success) return GameApp::get().reloadGame();
     profilesLoaded_ = true;
     postNotification(kNotificationProfilesLoaded);
