@@ -21,19 +21,22 @@ ValueMap sampleParameters() {
     return orvautils::json::toValueMap(readFile(buildPath("content/pack/parameters.json")).value()).value();
 }
 
-/// The input is a JSON object whose keys replace those of the sample parameters; anything else is turned down here.
-/// (A parameters file that does not parse is another matter: the game reloads for as long as the server offers it.)
+/// The input is a JSON object whose keys replace those of the sample parameters. Input that is no such object is the
+/// whole parameters file, which the game must turn down, and go on with its own.
 class ParametersTarget : public FuzzTarget {
 public:
     explicit ParametersTarget(std::vector<std::string> sections) : sections_(std::move(sections)) {}
 
     bool run(std::string_view input) override {
         const std::optional<ValueMap> changes = orvautils::json::toValueMap(input);
-        if (!changes) return false;
-        ValueMap parameters = sampleParameters();
-        for (const auto& [key, value] : *changes) parameters[key] = value;
+        std::string published(input);
+        if (changes) {
+            ValueMap parameters = sampleParameters();
+            for (const auto& [key, value] : *changes) parameters[key] = value;
+            published = orvautils::json::fromValueMap(parameters);
+        }
         host::Phone& phone = game_.phone;
-        phone.server.offerContent("parameters", orvautils::json::fromValueMap(parameters));
+        phone.server.offerContent("parameters", std::move(published));
         if (phone.isRunning()) phone.terminate();
         phone.launch(host::returningPlayer());
         game_.player.untilGameStarts();
@@ -41,7 +44,7 @@ public:
         game_.player.background();
         game_.player.foreground();
         game_.player.wait(kSettleTime);
-        return phone.isRunning() && GameApp::get().gameStarted;
+        return changes && phone.isRunning() && GameApp::get().gameStarted;
     }
 
     /// The sample's sections.
