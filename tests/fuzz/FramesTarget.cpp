@@ -6,6 +6,7 @@
 #include "Base/server/connection/WebSocketManager.h"
 #include "Base/util/Encryption.h"
 #include "Base/util/FileHelpers.h"
+#include "engine/core/Settings.h"
 #include "shell/app/GameApp.h"
 #include "tests/fuzz/FuzzTarget.h"
 #include "tests/fuzz/WholeGame.h"
@@ -19,6 +20,10 @@ namespace {
 constexpr double kSettleTime = 0.5;
 /// Long enough for a login to end, and for the first screen to open.
 constexpr double kLoginTime = 5;
+/// A package of gems of the sample content, which a purchase in the web shop brings.
+constexpr int kSampleGemsPackage = 91001;
+/// Another account of the player's, whose game she chose to restore on this device.
+constexpr const char* kOtherAccount = "player-other";
 /// What a login asks of the server.
 constexpr RequestType kLoginRequests[] = {RequestType::SessionInit, RequestType::FirstCommunication,
                                           RequestType::GetConversationHistory};
@@ -31,6 +36,9 @@ std::string encode(const Response& response) {
         {"messageType", response.kind}, {"responseType", response.type}, {"requestId", response.requestId}};
     return WebSocketManager::encodeMsgPack({{"header", header}, {"data", data}});
 }
+
+/// Where the game keeps the user name that it waits for the server to confirm.
+constexpr const char* kChosenUsername = "kUserDefaultNewCrossplayUsername";
 
 /// A frame that ends the session or the game has the next input find a game launched anew.
 class FramesTarget : public FuzzTarget {
@@ -66,10 +74,18 @@ public:
             {ConversationHistory, {{"conversationHistory", ValueMap{{"1001", ValueMap{{"10011", ""}}}}}}},
             {TrendingProfiles, {{"trendingProfiles", ValueMap{{"m", ValueVector{1007}}}}}},
             {SurveyPayout, {{"payout_amount", 5}}},
-            {SaveRestored},
+            // The server's word on the account that the player chose to restore, and its refusal.
+            {SaveRestored, {}, "restore-1"},
+            {SaveRestored, {{"status", ResponseStatus::Rejected}}, "restore-2"},
             {Rejected, {{"status", ResponseStatus::Rejected}}},
             {ConnectionLost},
-            {LumiqHubPurchases, {}, "server-1"},
+            {LumiqHubPurchases,
+             {{"lumiqHubPurchases",
+               ValueVector{ValueMap{{"purchaseId", "web-1"},
+                                    {"purchaseTimestamp", kFuzzStartTime - 60},
+                                    {"purchasedPackageProfileIds", ValueVector{kSampleGemsPackage}},
+                                    {"freeDailyRewards", ValueVector{30}}}}}},
+             "server-1"},
             {Resources, {{"setGems", 250}}, "server-2"},
             {OfferWallReward, {{"amount", 10}}, "server-3"},
             {CrossplayUsernames,
@@ -102,6 +118,8 @@ private:
         game_.phone.launch(host::returningPlayer());
         game_.player.untilGameStarts();
         game_.player.until([this] { return isPlaying(); }, "the session to be established");
+        // As when she has chosen to restore another account, and the server has not confirmed it yet.
+        Settings::get().setString(kChosenUsername, kOtherAccount);
     }
 
     WholeGame game_;
