@@ -1,4 +1,6 @@
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "Base/saving/Decoder.h"
@@ -74,6 +76,10 @@ TEST_F(SavedState, TheFirstLoginDatesTheInstall) {
     EXPECT_EQ(session.firstInstallVersion, IosFunctions::getBundleVersion());
     EXPECT_EQ(session.getDaysPlayed(), 0);
     EXPECT_EQ(session.getDaysPlayed(kTestStartTime + 2.9 * kSecondsPerDay), 2);
+    // A time that a server names, as a web purchase's, may be anything.
+    EXPECT_EQ(session.getDaysPlayed(1e300), std::numeric_limits<int>::max());
+    EXPECT_EQ(session.getDaysPlayed(-1e300), std::numeric_limits<int>::min());
+    EXPECT_EQ(session.getDaysPlayed(std::nan("")), 0);
 }
 
 TEST_F(SavedState, OnlyTheFirstStartAfterAnUpdateCleansUp) {

@@ -1,6 +1,8 @@
 #include "shell/state/SessionState.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "Base/saving/FieldList.h"
 #include "Base/server/QRSTime.h"
@@ -14,7 +16,10 @@ int SessionState::getDaysPlayed() const {
 }
 
 int SessionState::getDaysPlayed(double serverTime) const {
-    return static_cast<int>((serverTime - firstInstallTime) / kSecondsPerDay);
+    // The time may come from the server, as a purchase's, and be anything: the count stops at the ends of an int.
+    const double days = (serverTime - firstInstallTime) / kSecondsPerDay;
+    if (std::isnan(days)) return 0;
+    return static_cast<int>(std::clamp<double>(days, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void SessionState::listFields(FieldList& field) {
