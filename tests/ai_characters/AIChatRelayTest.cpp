@@ -3,6 +3,7 @@
 #include "Base/scene/GameScene.h"
 #include "Base/util/Encryption.h"
 #include "ai_characters/relay/InworldConnectionManager.h"
+#include "engine/core/Random.h"
 #include "tests/ai_characters/AIChatTest.h"
 
 using namespace engine;
@@ -328,6 +329,68 @@ TEST_F(AIChat, AHistoryRequestLostWithItsSocketIsAskedAgainOnTheNext) {
     EXPECT_THAT(relay().received(Message::PreviousInteractions), SizeIs(2));
     ASSERT_THAT(loaded(), SizeIs(1));
     EXPECT_EQ(loaded()[0].playerMessage, "Hi");
+}
+
+}  // namespace
+
+namespace {
+
+/// Both sockets at once. As in the `Overlaps` tests, the phone is driven frame by frame, with the workers and the
+/// sockets left to run beside the main thread (run it under ThreadSanitizer: `scripts/test --threads AIChat`). The
+/// relay's socket drops at random in the middle of exchanges, while the game server's socket carries the reports and
+/// the requests of a chat that the player leaves and opens again; in every other exchange both drop at once.
+class AIChatBesideTheGameServer : public AIChatTest {
+protected:
+    /// Frames of the lengths of a busy and of a slow phone.
+    void frames(int count) {
+        static constexpr double kLengths[] = {1.0 / 60, 1.0 / 60, 0.1, 0.5};
+        for (int i = 0; i < count; ++i) {
+            if (random_.between(1, kFramesBetweenDrops) == 1) server.dropRelaySockets();
+            player.clock().advance(kLengths[random_.index(std::size(kLengths))]);
+            phone.frame();
+        }
+    }
+
+private:
+    static constexpr int kFramesBetweenDrops = 12;
+    Random random_{5};
+};
+
+TEST_F(AIChatBesideTheGameServer, RelayDropsLoseNoExchangeAndNoReport) {
+    constexpr int kFramesPerStep = 30;
+    const std::string lines[] = {"Hi", "I have a cat", "Do you bake?", "Tell me about your day", "Good night"};
+    start(aiPlayer());
+    matchAndChat(kKai);
+    for (std::size_t step = 0; step < std::size(lines); ++step) {
+        const std::string& line = lines[step];
+        const int finished = characters().activeNPCState->finishedInteractionsCount;
+        characters().sendPlayerTextMessage(line);
+        frames(kFramesPerStep / 2);
+        if (step % 2) server.dropSockets();
+        frames(kFramesPerStep / 2);
+        player.until([finished] { return characters().activeNPCState->finishedInteractionsCount > finished; },
+                     "the answer to " + line);
+
+        GameScene::get().exitConversationClicked();
+        frames(kFramesPerStep);
+        characters().startConversation(kKai);
+        frames(kFramesPerStep);
+        untilChatting();
+    }
+    GameScene::get().exitConversationClicked();
+    player.wait(kUntilEventsAreSent);
+
+    ASSERT_THAT(relayHistory(kKai), SizeIs(std::size(lines)));
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        EXPECT_EQ(relayHistory(kKai)[i].playerMessage, lines[i]);
+    }
+    EXPECT_EQ(aiState().totalInteractionsCount, static_cast<int>(std::size(lines)));
+    EXPECT_THAT(server.requests(RequestType::AiConversationStarted), SizeIs(std::size(lines) + 1));
+    EXPECT_THAT(server.requests(RequestType::AiConversationStopped), SizeIs(std::size(lines) + 1));
+    // Both sockets did drop, and were opened again, beside each other.
+    EXPECT_GT(relay().received(Message::SessionInit).size(), std::size(lines) + 1);
+    // An established session's new socket begins by joining the queues again.
+    EXPECT_GT(server.requests(RequestType::ConnectToQueues).size(), std::size(lines) / 2);
 }
 
 }  // namespace
