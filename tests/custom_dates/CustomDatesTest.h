@@ -29,7 +29,6 @@ protected:
 
     static constexpr int kRooftop = 85001, kPicnic = 85002;
     static constexpr int kDatable = 3;
-    static constexpr double kUntilEventsAreSent = 11;
 
     /// Matched with these, each at the intimacy level given, and with that many love points collected.
     static SamplePlayer dating(std::vector<std::pair<int, int>> matches, int lovePoints = 0) {
@@ -82,11 +81,6 @@ protected:
         }
         player.untilGone("AnimatedGift");
         player.wait(1);
-    }
-
-    std::vector<engine::ValueMap> sent(RequestType type) {
-        player.wait(kUntilEventsAreSent);
-        return server.requests(type);
     }
 
     /// Taps through the story until the target shows.

@@ -50,11 +50,6 @@ void ExperiencesTest::setUpAndStart(std::string_view shots) {
     player.wait(6);
 }
 
-std::vector<ValueMap> ExperiencesTest::sent(RequestType type) {
-    player.wait(kUntilEventsAreSent);
-    return server.requests(type);
-}
-
 void ExperiencesTest::startTheFirstChapter() {
     start(experienced().withGems(50));
     openExperiences();

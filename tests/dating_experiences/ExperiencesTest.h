@@ -12,7 +12,6 @@ public:
     static constexpr int kSeaWeekend = 86001;
     static constexpr int kMei = 1006;
     static constexpr int kNora = 1002;
-    static constexpr double kUntilEventsAreSent = 11;
     static constexpr double kHour = 3600;
 
     /// `introduced` skips the popup and the tutorial that introduce the feature.
@@ -28,5 +27,4 @@ protected:
     void setUpAndStart(std::string_view shots = {});
     /// Starts the game for an experienced player with 50 gems, and her first chapter with Mei.
     void startTheFirstChapter();
-    std::vector<engine::ValueMap> sent(RequestType type);
 };

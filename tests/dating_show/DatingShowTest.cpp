@@ -29,11 +29,6 @@ void DatingShowTest::playFirstChapter() {
     readUntil("Chapter complete!", {"Take it with a smile.", "Toast to the show."});
 }
 
-std::vector<ValueMap> DatingShowTest::sent(RequestType type) {
-    player.wait(kUntilEventsAreSent);
-    return server.requests(type);
-}
-
 std::vector<ValueMap> DatingShowTest::popupsShown(std::string_view name) const {
     std::vector<ValueMap> shown = java.get<host::java::MmpController>().events("PopUpShown");
     std::erase_if(shown, [name](const ValueMap& event) { return stringForKey(event, "Name") != name; });

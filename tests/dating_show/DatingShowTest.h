@@ -16,7 +16,6 @@ protected:
     static constexpr int kLeo = 87201;
     static constexpr int kAva = 87202;
     static constexpr int kKai = 87203;
-    static constexpr double kUntilEventsAreSent = 11;
     static constexpr double kHour = 3600;
 
     /// `tutorialSeen` skips the tutorial and the introductory offer.
@@ -26,7 +25,6 @@ protected:
     void openIntro();
     /// From the intro menu, plays the first chapter to its end menu.
     void playFirstChapter();
-    std::vector<engine::ValueMap> sent(RequestType type);
     /// The analytics of each popup of that name shown, oldest first.
     std::vector<engine::ValueMap> popupsShown(std::string_view name) const;
 };

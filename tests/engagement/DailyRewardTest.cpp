@@ -15,7 +15,6 @@ using testing::AllOf, testing::ElementsAre, testing::IsEmpty, testing::SizeIs;
 
 namespace {
 
-constexpr double kUntilEventsAreSent = 11;
 constexpr double kAdLength = 15;
 constexpr double kDay = kSecondsPerDay;
 
@@ -32,10 +31,6 @@ protected:
     }
     static DailyRewardState& state() { return DailyRewardState::get(); }
 
-    std::vector<ValueMap> sent(RequestType type) {
-        player.wait(kUntilEventsAreSent);
-        return server.requests(type);
-    }
     double untilMidnight() const {
         const double now = QRSTime::currentTimeServer();
         return nextServerMidnight(now) - now;

@@ -60,13 +60,7 @@ protected:
     void pass() { press("swipeLeftBtn"); }
     void like() { press("swipeRightBtn"); }
 
-    std::vector<engine::ValueMap> sent(RequestType type) {
-        player.wait(kUntilEventsAreSent);
-        return server.requests(type);
-    }
-
     static constexpr int kBatchSize = 5;
     static constexpr double kFirstCooldown = 120;
     static constexpr double kDay = 86400;
-    static constexpr double kUntilEventsAreSent = 11;
 };

@@ -48,11 +48,5 @@ public:
 protected:
     using GameTest::GameTest;
 
-    std::vector<engine::ValueMap> sent(RequestType type) {
-        player.wait(kUntilEventsAreSent);
-        return server.requests(type);
-    }
-
-    static constexpr double kUntilEventsAreSent = 11;
     static constexpr double kDay = 86400;
 };

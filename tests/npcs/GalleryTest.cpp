@@ -45,10 +45,7 @@ protected:
         screenshot("gallery_" + picture);
     }
 
-    auto sent(int requestType) {
-        player.wait(11);
-        return server.requests(static_cast<RequestType>(requestType));
-    }
+    auto sent(int requestType) { return GameTest::sent(static_cast<RequestType>(requestType)); }
 };
 
 class NPCGalleryOnASmallPhone : public NPCGallery {

@@ -16,7 +16,6 @@ using testing::IsEmpty;
 namespace {
 
 constexpr std::string_view kTitle = "Heart Catcher";
-constexpr double kUntilEventsAreSent = 11;
 
 /// The sample's creative, which is offered to players who installed the game in 2026 or later, and have read 20
 /// chapters. The test clock lies before that, so each test publishes parameters that open it to all.

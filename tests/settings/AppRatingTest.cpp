@@ -8,8 +8,6 @@ using testing::ElementsAre, testing::IsEmpty;
 
 namespace {
 
-constexpr double kUntilEventsAreSent = 11;
-
 class AppRating : public ChatTest {
 protected:
     using ChatTest::ChatTest;
@@ -23,11 +21,6 @@ protected:
         greetSam();
         player.tap("Bye!");
         player.until("went offline");
-    }
-
-    std::vector<ValueMap> sent(RequestType type) {
-        player.wait(kUntilEventsAreSent);
-        return server.requests(type);
     }
 };
 

@@ -20,7 +20,6 @@ using testing::IsEmpty;
 
 namespace {
 
-constexpr double kUntilEventsAreSent = 11;
 constexpr Color3B kFirstStateColor{212, 6, 117};
 
 constexpr int kOverEverything = 1000;
@@ -49,11 +48,6 @@ protected:
     std::pair<std::string, bool> switchState(std::string_view label) {
         const Label& text = player.node<Label>(label);
         return {text.getString(), text.getTextColor() == Color4B(kFirstStateColor)};
-    }
-
-    std::vector<ValueMap> sent(RequestType type) {
-        player.wait(kUntilEventsAreSent);
-        return server.requests(type);
     }
 };
 

@@ -24,7 +24,6 @@ namespace {
 constexpr double kFrenzyStart = 1764547200;
 constexpr double kDay = 86400;
 constexpr double kFrenzyEnd = kFrenzyStart + 5 * kDay;
-constexpr double kUntilEventsAreSent = 11;
 constexpr int kOwen = 1009;
 constexpr int kSam = 1001;
 constexpr int kFrenzyPass = 91010;

@@ -16,7 +16,6 @@ using testing::SizeIs;
 
 namespace {
 
-constexpr double kUntilEventsAreSent = 11;
 constexpr int kGems100 = 91001;
 
 class Hub : public GameTest {

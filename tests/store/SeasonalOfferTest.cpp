@@ -18,7 +18,6 @@ namespace {
 // The sample's winter sale, and its three packages.
 constexpr double kSeasonStart = 1766102400;
 constexpr double kSeasonEnd = kSeasonStart + 7 * 86400;
-constexpr double kUntilEventsAreSent = 11;
 
 class Seasonal : public GameTest {
 protected:

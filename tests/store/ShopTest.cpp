@@ -23,7 +23,6 @@ using testing::SizeIs;
 namespace {
 
 constexpr double kHour = 3600;
-constexpr double kUntilEventsAreSent = 11;
 
 class Store : public GameTest {
 protected:

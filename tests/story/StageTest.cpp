@@ -20,7 +20,6 @@ using testing::SizeIs;
 
 namespace {
 
-constexpr double kUntilEventsAreSent = 11;
 constexpr Vec2 kEmptyStage{0.5f, 0.3f};
 
 class Stage : public ChatTest {

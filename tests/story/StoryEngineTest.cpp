@@ -78,8 +78,7 @@ TEST_F(Story, AChapterWhoseFileHasChangedStartsAgain) {
     restart();
     openChat();
     player.until("Hey Sam");
-    player.wait(11);
-    EXPECT_THAT(server.requests(RequestType::StoryConversationReset), testing::SizeIs(1));
+    EXPECT_THAT(sent(RequestType::StoryConversationReset), testing::SizeIs(1));
 }
 
 TEST_F(Story, ABrokenChapterSaysOopsAndLeadsBackToTheMenu) {

@@ -32,6 +32,11 @@ void GameTest::publishParameters(const std::function<void(engine::ValueMap& para
     server.offerContent("parameters", orvautils::json::fromValueMap(parameters));
 }
 
+std::vector<engine::ValueMap> GameTest::sent(RequestType type) {
+    player.wait(kUntilEventsAreSent);
+    return server.requests(type);
+}
+
 void GameTest::screenshot(const std::string& name) const {
     saveScreenshot(player, name);
 }

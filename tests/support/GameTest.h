@@ -4,9 +4,11 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gmock/gmock.h>
 
+#include "Base/server/RequestType.h"
 #include "engine/core/Value.h"
 #include "host/app/Player.h"
 #include "tests/support/LogCapture.h"
@@ -43,6 +45,11 @@ protected:
     /// Puts the shipped parameters, changed, on the server as a new version, which every later login fetches: the
     /// way operators change the game without a new build.
     void publishParameters(const std::function<void(engine::ValueMap& parameters)>& change);
+
+    /// Long enough for the client to send the events in its queue: a batch's interval and a second more.
+    static constexpr double kUntilEventsAreSent = 11;
+    /// Waits until the events are sent, then gives what the server has received of that type.
+    std::vector<engine::ValueMap> sent(RequestType type);
 
     /// See `saveScreenshot`.
     void screenshot(const std::string& name) const;

@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kSam = 1001;
 constexpr int kBonusScene = 10019;
-constexpr double kUntilEventsAreSent = 11;
 
 /// A road that a script of docs/ plays, on a tall phone and on a short one.
 class Road : public GameTest, public testing::WithParamInterface<Size> {
