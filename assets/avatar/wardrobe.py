@@ -154,12 +154,17 @@ def thumbnail(item, drawing):
     picture(f"{item}_thumb.webp", Drawing(*THUMB, clipped(THUMB_SHAPE, drawing.placed())))
 
 
+def outfit_thumbnail(item, garments):
+    """An outfit worn whole by the model. The dates' outfits have one too, since the look book keeps those worn."""
+    thumbnail(item, Person(WOMAN, MODEL_FACE, MODEL_HAIR, garments).portrait(*THUMB, THUMB_GROUND, OUTFIT_FRAMING))
+
+
 for item, (face, own_hair) in FACES.items():
     thumbnail(item, Person(WOMAN, face, HAIRSTYLES[own_hair][2], EVERYDAY_CLOTHES).portrait(*THUMB, THUMB_GROUND, FACE))
 for item, drawn in [(item, entry[2]) for item, entry in (HAIRSTYLES | LOOK_BOOK_HAIRSTYLES).items()]:
     thumbnail(item, Person(WOMAN, MODEL_FACE, drawn, EVERYDAY_CLOTHES).portrait(*THUMB, THUMB_GROUND, BUST))
 for item, entry in OUTFITS.items():
-    thumbnail(item, Person(WOMAN, MODEL_FACE, MODEL_HAIR, entry[4]).portrait(*THUMB, THUMB_GROUND, OUTFIT_FRAMING))
+    outfit_thumbnail(item, entry[4])
 for item, entry in (BACKGROUNDS | LOOK_BOOK_BACKGROUNDS).items():
     thumbnail(item, entry[2].resized(*THUMB, crop=(200, 250, 600, 750)))
 

@@ -2,6 +2,7 @@
 from assets.avatar.people.anatomy import MAN, WOMAN
 from assets.avatar.people.clothes import *
 from assets.avatar.people.person import declare_outfit
+from assets.avatar.wardrobe import outfit_thumbnail
 from assets.Base.art import scenery
 from assets.kit import *
 
@@ -38,6 +39,7 @@ for item, (name, description, category, gems, garments) in PLAYER_OUTFITS.items(
     records("characterOutfits", [{"profileId": item, "name": name, "description": description, "gender": "f",
                                   "category": category, "priceGems": gems,
                                   "clothIds": declare_outfit(item, WOMAN, garments)}])
+    outfit_thumbnail(item, garments)
 for item, (name, description, build, gems, garments) in NPC_OUTFITS.items():
     records("characterOutfits", [{"profileId": item, "name": name, "description": description,
                                   "gender": "m" if build is MAN else "f", "priceGems": gems,

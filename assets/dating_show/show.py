@@ -5,6 +5,7 @@ from assets.avatar.people.anatomy import MAN, WOMAN
 from assets.avatar.people.clothes import *
 from assets.avatar.people.faces import Face
 from assets.avatar.people.person import Person, declare_outfit
+from assets.avatar.wardrobe import outfit_thumbnail
 from assets.Base.art import scenery
 from assets.kit import *
 from assets.story.screenplay import *
@@ -147,9 +148,11 @@ records("datingShowTasks", [
     {"profileId": ROSE_TASK, "description": "Get the first rose", "trackingEvent": "datingShowFirstRose", "amount": 1,
      "rewardGems": 5}])
 
+RED_CARPET = [shoes(GOLD), dress(CORAL, "vee", None, 1240, 40, glitter(GOLD), GOLD), pendant()]
 records("characterOutfits", [{"profileId": SPECIAL_OUTFIT, "name": "Red carpet", "description": "The finale's own gown.",
-                              "gender": "f", "priceGems": 0, "clothIds": declare_outfit(SPECIAL_OUTFIT, WOMAN, [
-                                  shoes(GOLD), dress(CORAL, "vee", None, 1240, 40, glitter(GOLD), GOLD), pendant()])}])
+                              "gender": "f", "priceGems": 0,
+                              "clothIds": declare_outfit(SPECIAL_OUTFIT, WOMAN, RED_CARPET)}])
+outfit_thumbnail(SPECIAL_OUTFIT, RED_CARPET)
 records("basicGemsOffers", [{"profileId": PACKAGE, "gain": 300, "inAppProductProfileId": PRODUCT}])
 records("inAppProducts", [{"profileId": PRODUCT, "productId": "dating_show_pass", "productName": "The Real Deal pass",
                            "priceInDollars": 6.99, "localPriceWithCurrency": "$6.99"}])
