@@ -12,6 +12,10 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
+#include <ranges>
+#include <set>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -22,10 +26,14 @@
 #include "Base/layout/ScrollList.h"
 #include "Base/scene/GameScene.h"
 #include "Base/server/QRSTime.h"
+#include "Base/server/RequestType.h"
 #include "Base/touch/ScrollableLayer.h"
+#include "Base/values/ValueAccessors.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
+#include "engine/core/TypeName.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/text/Keyboard.h"
 #include "matching/cards/MatchBaseCard.h"
 #include "shell/state/PlayerState.h"
@@ -40,8 +48,14 @@ namespace {
 
 const int kSeeds = fromEnvironment("LUMIQ_RANDOM_SEEDS", 4);
 const int kSteps = fromEnvironment("LUMIQ_RANDOM_STEPS", 750);
+/// To compare a run with its replay, line by line: the screen after each step, as the script's `print` shows it.
+const bool kDescribeEachStep = fromEnvironment("LUMIQ_RANDOM_PRINT", 0) != 0;
 /// Every so many steps, something on screen must take a touch within the driver's patience.
 constexpr int kStepsBetweenChecks = 40;
+/// How many taps in the middle of the screen a check allows for touches to be taken again.
+constexpr int kTapsToGetThrough = 3;
+/// How often a tap goes to one of the buttons tapped least, not to any.
+constexpr float kCuriosity = 0.5f;
 
 std::string place(Vec2 point) {
     const Size screen = Director::get().getWinSize();
@@ -120,12 +134,35 @@ private:
         if (front && random_.fraction() < 0.8f && !std::ranges::all_of(candidates, isBehind)) {
             std::erase_if(candidates, isBehind);
         }
-        const auto& [node, point] = random_.pick(candidates);
+        const auto& [node, point] =
+            random_.fraction() < kCuriosity ? leastTapped(candidates) : random_.pick(candidates);
+        ++taps_[whatIs(*node)];
         const std::string& name = node->getName();
         if (!name.empty() && name.find('*') == std::string::npos && screen.find(name).front().node == node) {
             return "tapover " + name;
         }
         return "tapat " + place(point);
+    }
+
+    /// What a button is to a player, whichever screen shows it: its name, or its text, or its kind.
+    static std::string whatIs(const Node& node) {
+        if (!node.getName().empty()) return node.getName();
+        if (const std::string text = host::Screen::textOf(node); !text.empty()) return text;
+        return typeName(typeid(node));
+    }
+
+    /// One of those that the run has tapped least, so that it goes through doors it has not yet opened.
+    const host::Screen::Sighting& leastTapped(const std::vector<host::Screen::Sighting>& candidates) {
+        const auto taps = [this](const host::Screen::Sighting& sighting) {
+            const auto found = taps_.find(whatIs(*sighting.node));
+            return found == taps_.end() ? 0 : found->second;
+        };
+        const int fewest = std::ranges::min(candidates | std::views::transform(taps));
+        std::vector<const host::Screen::Sighting*> least;
+        for (const auto& candidate : candidates) {
+            if (taps(candidate) == fewest) least.push_back(&candidate);
+        }
+        return *random_.pick(least);
     }
 
     std::string drag() {
@@ -172,28 +209,53 @@ private:
     }
 
     Random random_;
+    std::map<std::string, int> taps_;
+};
+
+/// Whom a seed plays, and when: odd seeds a new player, and even ones Alex, who has finished the first-time flow;
+/// every fourth a regular on a day when every timed event runs, so that each event is open.
+struct Beginning {
+    explicit Beginning(int seed)
+        : save(seed % 2 == 1   ? ""
+               : seed % 4 == 0 ? "regular"
+                               : "returning"),
+          clock(seed % 4 == 0 ? kEveryEventsDay : kTestStartTime) {}
+
+    SamplePlayer player() const { return save.empty() ? newPlayer() : host::sampleSaves().at(save); }
+    /// The program's options that start as it does.
+    std::string options() const {
+        return fmt::format("--clock {:.0f}{}", clock, save.empty() ? "" : " --save " + save);
+    }
+
+    static constexpr double kEveryEventsDay = 1766232000;  // 20 December 2025, at noon UTC.
+    std::string save;
+    double clock;
 };
 
 class RandomPlaying : public GameTest {
 protected:
-    static bool startsNew(int seed) { return seed % 2 == 1; }
     /// In the folder that the test runs in.
     static std::string scriptOf(int seed) {
         return (std::filesystem::current_path() / fmt::format("random-play-{}.script", seed)).string();
+    }
+    /// The classes of the screens and popups that a seed has opened, one a line, beside its script.
+    static std::string screensOf(int seed) {
+        return (std::filesystem::current_path() / fmt::format("random-play-{}.screens", seed)).string();
     }
 
     /// Plays and checks. Returns false after a failure, which has been reported with the way to replay it.
     bool play(int seed, int steps) {
         const std::string scriptPath = scriptOf(seed);
         script_.open(scriptPath, std::ios::trunc);
-        replay_ = fmt::format("{} --headless --seed {} --clock {:.0f}{} --data \"$(mktemp -d)\" --script {}",
-                              buildPath("lumiq"), seed, kTestStartTime, startsNew(seed) ? "" : " --save returning",
-                              scriptPath);
+        const Beginning beginning(seed);
+        replay_ = fmt::format("{} --headless --seed {} {} --data \"$(mktemp -d)\" --script {}", buildPath("lumiq"),
+                              seed, beginning.options(), scriptPath);
         script_ << "# Replays with\n# " << replay_ << '\n';
         std::cout << "Replays with\n  " << replay_ << std::endl;
 
         Random::fixSeed(seed);
-        start(startsNew(seed) ? newPlayer() : returningPlayer());
+        player.clock().setWallTime(beginning.clock);
+        start(beginning.player());
         // The program plays its first line as soon as it can, here the game has started: both wait for the first
         // screen to take touches, which it does not during the fade into the game.
         if (!run("responsive")) return false;
@@ -202,7 +264,27 @@ protected:
             for (const std::string& line : finger.nextMove()) {
                 if (!run(line)) return false;
             }
-            if (step % kStepsBetweenChecks == 0 && !run("responsive")) return false;
+            if (step % kStepsBetweenChecks == 0 && !staysResponsive()) return false;
+        }
+        writeScreens(seed);
+        return staysResponsive();
+    }
+
+    /// Every screen and popup that the run has opened.
+    const std::set<std::string>& screens() const { return screens_; }
+
+    /// Something takes a touch, perhaps only once a screen that waits for a tap anywhere ("Tap to start") has had
+    /// it: touches may be held up, but never for good.
+    bool staysResponsive() {
+        for (int tap = 1; tap <= kTapsToGetThrough; ++tap) {
+            script_ << "responsive" << std::endl;
+            ++lines_;
+            try {
+                steps_.runLine("responsive");
+                return true;
+            } catch (const host::DriverError&) {
+            }
+            if (!run("tapat 0.5000 0.5000") || !run("wait 2")) return false;
         }
         return run("responsive");
     }
@@ -210,18 +292,55 @@ protected:
     bool run(const std::string& line) {
         script_ << line << std::endl;
         ++lines_;
+        if (line == "quit") gemsAtQuit_ = GameScene::exists() ? std::optional(player.gems()) : std::nullopt;
         try {
             steps_.runLine(line);
         } catch (const host::DriverError& error) {
             return failed(error.what());
         }
+        if (kDescribeEachStep && phone.isRunning()) std::cout << line << '\n' << player.describe() << std::flush;
         if (const auto errors = log.takeErrors(); !errors.empty()) {
             return failed("The game logged errors:\n" + fmt::format("{}", fmt::join(errors, "\n")));
         }
         if (phone.isRunning() && GameScene::exists() && PlayerState::get().getPlayerGems() < 0) {
             return failed(fmt::format("The gem balance is {}", PlayerState::get().getPlayerGems()));
         }
+        if (line == "launch" && gemsAtQuit_ && GameScene::exists() && player.gems() != *gemsAtQuit_) {
+            return failed(fmt::format("The game quit with {} gems and came back with {}", *gemsAtQuit_, player.gems()));
+        }
+        if (const std::string twice = purchaseCreditedTwice(); !twice.empty()) return failed(twice);
+        if (phone.isRunning()) noteScreens();
         return true;
+    }
+
+    /// A purchase of the phone's store is credited once: the server hears of each transaction in one event, however
+    /// often that event is sent again.
+    std::string purchaseCreditedTwice() {
+        const std::vector<host::Request>& log = server.log();
+        for (; requestsChecked_ < log.size(); ++requestsChecked_) {
+            const host::Request& request = log[requestsChecked_];
+            if (request.type != RequestType::InAppProductPurchased) continue;
+            const std::string transaction = stringForKey(request.data, "transactionId");
+            if (transaction.empty()) continue;
+            const auto [credit, isNew] = creditedIn_.emplace(transaction, request.id);
+            if (!isNew && credit->second != request.id) {
+                return fmt::format("The purchase {} was credited in {} and again in {}", transaction, credit->second,
+                                   request.id);
+            }
+        }
+        return {};
+    }
+
+    void noteScreens() {
+        for (const auto& [node, point] : host::Screen().all()) {
+            if (dynamic_cast<const Layer*>(node)) screens_.insert(typeName(typeid(*node)));
+        }
+    }
+
+    void writeScreens(int seed) const {
+        std::ofstream file(screensOf(seed), std::ios::trunc);
+        for (const std::string& screen : screens_) file << screen << '\n';
+        std::cout << screens_.size() << " screens opened, listed in " << screensOf(seed) << std::endl;
     }
 
     bool failed(const std::string& problem) {
@@ -235,7 +354,11 @@ protected:
 private:
     std::ofstream script_;
     std::string replay_;
-    int lines_ = 2;  // Below the two lines that say how to replay.
+    std::set<std::string> screens_;
+    std::optional<int> gemsAtQuit_;
+    std::size_t requestsChecked_ = 0;
+    std::map<std::string, std::string> creditedIn_;  ///< The event that credited each transaction.
+    int lines_ = 2;                                  // Below the two lines that say how to replay.
 };
 
 class RandomPlay : public RandomPlaying, public testing::WithParamInterface<int> {};
@@ -256,9 +379,8 @@ TEST_F(RandomPlaying, ItsScriptPlaysTheSameInTheProgram) {
     const TemporaryFolder folder;
     const std::string command = fmt::format(
         "cd '{}' && (cat '{}'; echo print) | env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
-        "XDG_RUNTIME_DIR=\"$PWD\" {} --headless --seed {} --clock {:.0f} --save returning --data data --script - "
-        ">output 2>errors",
-        folder.path(), scriptOf(kSeed), programCommandLine(buildPath("lumiq")), kSeed, kTestStartTime);
+        "XDG_RUNTIME_DIR=\"$PWD\" {} --headless --seed {} {} --data data --script - >output 2>errors",
+        folder.path(), scriptOf(kSeed), programCommandLine(buildPath("lumiq")), kSeed, Beginning(kSeed).options());
     const int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readFile(folder / "errors").value_or("");
     EXPECT_EQ(readFile(folder / "output").value_or(""), seenHere);
