@@ -13,12 +13,7 @@ TEST_F(LookBookOfDates, ShowsEveryOutfitThatADateOrTheShowLeftWithItsThumbnail) 
     start(returningPlayer().with([] {
         for (const int outfit : kDateOutfits) PlayerState::get().addToLookBookDateOutfits(outfit);
     }));
-    player.tap("playerProfileButton");
-    player.until("PlayerProfileMenu");
-    player.wait(1);
-    player.tap("Look book");
-    player.until("LookBookMenu");
-    player.wait(1);
+    openLookBook(player);
 
     // A cell without its thumbnail says that the picture is missing, which fails the test.
     for (const int outfit : kDateOutfits) wearInLookBook(player, ChangeAvatarType::Outfit, outfit);

@@ -35,14 +35,7 @@ protected:
 
     static SamplePlayer dresser() { return holding({kOwen, kPriya}).withGems(100); }
 
-    void openLookBook() {
-        player.tap("playerProfileButton");
-        player.until("PlayerProfileMenu");
-        player.wait(1);
-        player.tap("Look book");
-        player.until("LookBookMenu");
-        player.wait(1);
-    }
+    void openLookBook() { ::openLookBook(player); }
     LookBookMenu& menu() { return player.node<LookBookMenu>("LookBookMenu"); }
 
     void openTab(ChangeAvatarType tab) {

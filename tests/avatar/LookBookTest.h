@@ -8,6 +8,16 @@
 #include "engine/scene/Director.h"
 #include "host/app/Player.h"
 
+/// Opens the look book from the profile's page.
+inline void openLookBook(host::Player& player) {
+    player.tap("playerProfileButton");
+    player.until("PlayerProfileMenu");
+    player.wait(1);
+    player.tap("Look book");
+    player.until("LookBookMenu");
+    player.wait(1);
+}
+
 /// Opens the tab of the look book on screen and puts on the item. Items may repeat, so its cell is tapped by its
 /// place: the first of the item's, dragged into sight.
 inline void wearInLookBook(host::Player& player, ChangeAvatarType tab, int id) {
