@@ -6,8 +6,10 @@
 #include "Base/events/SystemEvents.h"
 #include "Base/scene/GameScene.h"
 #include "engine/core/AutoreleasePool.h"
+#include "engine/core/Clock.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/InputDispatcher.h"
@@ -91,6 +93,7 @@ void Phone::frame() {
     } else {
         Director::get().mainLoop();
         if (afterFrame) afterFrame();
+        handOverNowAndThen();
     }
 }
 
@@ -152,7 +155,19 @@ void Phone::watchSavedGame(SamplePlayer player) {
 void Phone::handOverSavedGame() {
     if (!app_ || !GameScene::exists() || !GameState::exists()) return;
     StoryReadingController::get().refreshState();
-    server.setSavedGame(SaveGameController::encodeSavedGame());
+    const std::string savedGame = SaveGameController::encodeSavedGame();
+    if (usesStandInServer()) return server.setSavedGame(savedGame);
+    if (!setup_.savedGameFile.empty() && !replaceFile(setup_.savedGameFile, savedGame)) {
+        logError("Cannot write the saved game to {}", setup_.savedGameFile);
+    }
+}
+
+void Phone::handOverNowAndThen() {
+    constexpr double kHandOverInterval = 0.5;
+    if (usesStandInServer() || setup_.savedGameFile.empty()) return;
+    if (Clock::monotonic() - lastHandOver_ < kHandOverInterval) return;
+    lastHandOver_ = Clock::monotonic();
+    handOverSavedGame();
 }
 
 }  // namespace host

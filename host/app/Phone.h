@@ -28,6 +28,10 @@ struct PhoneSetup {
     std::string serverUrl;
     std::string assetUrl;
     std::string caFile;
+    /// With another server that is a stand-in in another process: where the app's game state is written, twice a
+    /// second and as the app leaves, for that stand-in to serve at the next login, as the real server would have
+    /// rebuilt it from the events.
+    std::string savedGameFile;
 };
 
 /// Everything around the library: a screen, the Java side and a server, and the app's process, which it starts, sends
@@ -63,6 +67,7 @@ public:
 private:
     void watchSavedGame(SamplePlayer player);
     void handOverSavedGame();
+    void handOverNowAndThen();
 
     const PhoneSetup setup_;
 
@@ -76,6 +81,7 @@ private:
     std::unique_ptr<engine::Application> app_;
     bool inBackground_ = false;
     int backgroundTasks_ = 0;
+    double lastHandOver_ = 0;
 };
 
 }  // namespace host

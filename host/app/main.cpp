@@ -111,6 +111,10 @@ void declareOptions(CLI::App& cli, Options& options) {
         ->option_text("TIME");
     cli.add_option("--server", phone.serverUrl, "Use this game server in place of the stand-in")->option_text("URL");
     cli.add_option("--assets", phone.assetUrl, "Use this asset host")->option_text("URL");
+    cli.add_option("--saved-game", phone.savedGameFile,
+                   "With --server: write the game's state here twice a second, for a stand-in server to serve")
+        ->needs("--server")
+        ->option_text("FILE");
     cli.add_option("--ca", phone.caFile, "Check the server against these certificates")
         ->check(CLI::ExistingFile)
         ->option_text("FILE");
