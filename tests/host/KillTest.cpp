@@ -3,8 +3,10 @@
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <random>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include <fcntl.h>
@@ -27,6 +29,7 @@
 #include "engine/core/Settings.h"
 #include "engine/render/Image.h"
 #include "host/app/Player.h"
+#include "shell/state/SaveGameController.h"
 #include "tests/support/Environment.h"
 #include "tests/support/FolderContents.h"
 #include "tests/support/LogCapture.h"
@@ -172,14 +175,21 @@ double realTime() {
 /// process of its own. Between kills the game starts here, on the same phone.
 class Kill : public testing::Test {
 protected:
+    /// The time on the phone and on the server: real time, or as far into the day of every event.
+    double now() const { return realTime() + clockOffset_; }
+    void startTheDayOfEveryEvent() { clockOffset_ = kEveryEventsDay - realTime(); }
+
     /// Runs the program on the data folder until it ends or is killed, and answers it all the while. True when it was
-    /// killed.
-    bool runProgram(const std::string& script, std::uint64_t seed, double secondsToLive) {
+    /// killed. With `afterMark`, its time to live counts from the moment that its script first prints, and it is
+    /// killed anyway after `kPatienceForTheMark`; `markSeen` says whether it printed.
+    bool runProgram(const std::string& script, std::uint64_t seed, double secondsToLive, bool afterMark = false) {
         const std::string scriptFile = folder.write("script", script);
         std::vector<std::string> arguments = programCommand(buildPath("lumiq"));
         const std::string program = arguments.front();
+        player.clock().setWallTime(now());
         arguments.insert(arguments.end(), {"--headless", "--data", data, "--seed", std::to_string(seed), "--script",
-                                           scriptFile, "--server", server.serverUrl(), "--assets", server.assetUrl()});
+                                           scriptFile, "--server", server.serverUrl(), "--assets", server.assetUrl(),
+                                           "--clock", fmt::format("{:.3f}", now()), "--saved-game", savedGameFile()});
         std::vector<char*> argv;
         for (std::string& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
@@ -197,13 +207,21 @@ protected:
         if (spawned != 0) throw std::runtime_error("Cannot start " + program);
 
         // Against a server of its own choosing, the program plays in real time, and is killed at a moment of it.
-        player.clock().setWallTime(realTime());
         const auto start = std::chrono::steady_clock::now();
-        const auto deadline = start + std::chrono::duration<double>(secondsToLive);
+        const auto seconds = [](double count) {
+            return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(count));
+        };
+        auto deadline = start + seconds(afterMark ? kPatienceForTheMark : secondsToLive);
+        markSeen = false;
         auto lastAnswer = start;
         int status = 0;
         while (::waitpid(child, &status, WNOHANG) == 0) {
             const auto now = std::chrono::steady_clock::now();
+            if (afterMark && !markSeen && !readFile(folder / "output").value_or("").empty()) {
+                markSeen = true;
+                deadline = now + seconds(secondsToLive);
+            }
             if (now >= deadline) {
                 ::kill(child, SIGKILL);
                 ::waitpid(child, &status, 0);
@@ -220,12 +238,14 @@ protected:
 
     /// Starts the game here on what the program left, and plays until the stored events have reached the server.
     /// Returns how many never did.
-    int restartAndDeliver(const std::set<std::string>& events, std::uint64_t seed) {
+    int restartAndDeliver(const std::set<std::string>& events, std::uint64_t seed,
+                          const std::function<void()>& atStart = {}) {
         Random::fixSeed(seed);
         // What the device keeps, the program has changed.
         Settings::get().open(data + "/settings.plist");
         player.phone().launch();
         player.untilGameStarts();
+        if (atStart) atStart();
 
         const auto received = [&](const std::string& id) {
             return std::ranges::count(server.log(), id, &host::Request::id) > 0;
@@ -249,12 +269,198 @@ protected:
         return static_cast<int>(ids.size());
     }
 
+    /// What the program left of the game's state for the server, which the stand-in serves as the real server would
+    /// have rebuilt it from the events that it had.
+    std::string savedGameFile() const { return folder / "savedGame.json"; }
+    void serveWhatTheProgramLeft() {
+        if (const auto savedGame = readFile(savedGameFile()); savedGame && json::isValid(*savedGame)) {
+            server.setSavedGame(*savedGame);
+        }
+    }
+
+    static constexpr double kEveryEventsDay = 1766232000;  // 20 December 2025, at noon UTC.
+    static constexpr double kPatienceForTheMark = 60;
+    bool markSeen = false;
     LogCapture log;
     TemporaryFolder folder;
     const std::string data = folder / "data";
     host::Player player{{.dataFolder = data, .contentFolder = buildPath("content")}, realTime()};
     host::StandInServer& server = player.phone().server;
+
+private:
+    double clockOffset_ = 0;
 };
+
+/// A timed event of the sample content, on the day when every one of them runs, and a regular's way into it from her
+/// first start of the day. The kill comes while she is inside, doing what `inside` does and then tapping at random.
+struct TimedEvent {
+    const char* name;
+    /// What holds its progress in the saved game.
+    const char* savedUnder;
+    const char* way;
+    const char* inside;
+    /// Where, below `savedUnder`, its progress is counted, which a start may take further but never back: a number, a
+    /// list of numbers (summed, as a story's place is) or how many things a list or map holds. `*` is every entry.
+    std::vector<std::string> progress;
+};
+
+/// A regular's first start of the day: the day's tasks and the fan gifts greet her, and she closes both. At her next
+/// start the winter sale greets her.
+constexpr const char* kFirstStartOfTheDay =
+    "until Daily tasks\ntap exitButton\nuntil Your fans sent gifts!\nback\nwait 2\n";
+
+const TimedEvent kTimedEvents[] = {
+    {"fan gifts",
+     "fanGiftsState",
+     "until SeasonalOfferPopup\ntap exitButton\ntap Games\nwait 1\ndrag 0.5 0.7 0.5 0.2\nwait 2\ntap PLAY FOR FREE\n"
+     "until cardButton_0\n",
+     "tap cardButton_0\nwait 3\ntap cardButton_0\nwait 3\ntap claimButton\ntap Yes\n",
+     {"gamesPlayed"}},
+    {"seasonal offer",
+     "seasonalOfferState",
+     "until Winter sale\n",
+     "tap €4.99\nuntil *no money is taken*\ntap Pay\nwait 2\n",
+     {"purchasedTimestamp"}},
+    {"custom date",
+     "customDatesState",
+     "until SeasonalOfferPopup\ntap exitButton\ntap Games\ntap Start a date\nuntil Who will you take on a date?\n"
+     "tap dateButton_0\ntap datePin_85001\ntap Daring\ntap Let's go!\n",
+     "tap Wear this\nuntil Wear this\ntap Wear this\ntap Tap to continue\ntap Wear this\ntap *against the wind.\n"
+     "tap *the one table on it.\ntap *up here, Sam.\nuntil Make a wish on the first star.\n"
+     "tap Make a wish on the first star.\ntap *I'll tell you mine.\ntap *better with practice.\n"
+     "tap *looks at the time.\nuntil Challenges\ntap Collect\n",
+     {"finishedDatesCount", "finishedDates.*", "boughtItems", "boughtChoices", "challengeRewardCollected",
+      "activeConversationState.instructionsIndices"}},
+    {"dating show",
+     "datingShowState",
+     "until SeasonalOfferPopup\ntap exitButton\ntap Games\ntap Play\ntap Play\nuntil Welcome to The Real Deal\n",
+     "tap Tap to continue\ntap Tap to continue\ntap Tap to continue\ntap Tap to continue\ntap Tap to continue\n"
+     "until The Real Deal pass\ntap exitButton\nuntil CHAPTER 1\ntap Play\ntap *Welcome to The Real Deal!\n"
+     "tap *I'm Leo.\ntap Take it with a smile.\ntap *I like you already.\ntap *I'm Ava.\n"
+     "until Toast to the show.\ntap Toast to the show.\ntap *And to us.\ntap *a single red rose.\n"
+     "tap *waves goodbye from the stage.\nuntil Chapter complete!\ntap exitButton\n",
+     {"storyStates.*.activeConversationIndex", "storyStates.*.lastUnlockedConversationIndex",
+      "storyStates.*.boughtChoices", "storyStates.*.activeConversationState.instructionsIndices", "boughtItems"}},
+    {"memory game",
+     "memoryGameState",
+     "until SeasonalOfferPopup\ntap exitButton\ntap Games\nwait 1\ndrag 0.5 0.7 0.5 0.2\nwait 2\ntap PLAY\n"
+     "until MemoryTutorialMenu\n",
+     "tap MemoryTutorialMenu\ntap MemoryTutorialMenu\ntap MemoryTutorialMenu\nuntil TAP TO START\nwait 1\n"
+     "tap MiniGameEnterMenu\nwait 2\ntap cardButton_0\ntap cardButton_1\nwait 2\ntap cardButton_2\n"
+     "tap cardButton_3\n",
+     {"dailyRewardedGamesFinishedCount"}},
+};
+
+/// The event's part of a saved game: under the game state, below the save's root.
+Value sectionOf(const std::string& savedGame, const char* savedUnder) {
+    for (const auto& [rootKey, state] : json::toValueMap(savedGame).value_or(ValueMap{})) {
+        if (!state.isMap()) continue;
+        const auto found = state.asValueMap().find(savedUnder);
+        if (found != state.asValueMap().end()) return found->second;
+    }
+    return {};
+}
+
+double measure(const Value& value, std::string_view path) {
+    if (path.empty()) {
+        if (value.isVector()) {
+            const ValueVector& items = value.asValueVector();
+            const bool numbers =
+                std::ranges::all_of(items, [](const Value& item) { return item.isScalar() && !item.isString(); });
+            if (!numbers) return static_cast<double>(items.size());
+            double sum = 0;
+            for (const Value& item : items) sum += item.asDouble();
+            return sum;
+        }
+        if (value.isMap()) return static_cast<double>(value.asValueMap().size());
+        return value.isNull() ? 0 : value.asDouble();
+    }
+    const std::size_t dot = path.find('.');
+    const std::string_view key = path.substr(0, dot);
+    const std::string_view rest = dot == std::string_view::npos ? "" : path.substr(dot + 1);
+    double total = 0;
+    if (key == "*" && value.isMap()) {
+        for (const auto& [name, entry] : value.asValueMap()) total += measure(entry, rest);
+    } else if (key == "*" && value.isVector()) {
+        for (const Value& entry : value.asValueVector()) total += measure(entry, rest);
+    } else if (value.isMap()) {
+        const auto found = value.asValueMap().find(std::string(key));
+        if (found != value.asValueMap().end()) total = measure(found->second, rest);
+    }
+    return total;
+}
+
+/// Where the event's progress at the start falls short of what the server had.
+std::string progressLost(const TimedEvent& event, const Value& kept, const Value& atStart) {
+    std::string lost;
+    for (const std::string& path : event.progress) {
+        if (measure(atStart, path) < measure(kept, path)) {
+            lost += fmt::format("{} went from {} to {}\n", path, measure(kept, path), measure(atStart, path));
+        }
+    }
+    if (lost.empty()) return lost;
+    const auto text = [&](const Value& section) { return json::fromValueMap({{event.savedUnder, section}}); };
+    return lost + "The server had " + text(kept) + "\nThe game started with " + text(atStart);
+}
+
+TEST_F(Kill, AGameKilledInsideATimedEventComesBackWithTheProgressThatTheServerHad) {
+    const std::uint64_t firstSeed = firstSeedOfRun();
+    startTheDayOfEveryEvent();
+    const int kills = fromEnvironment("LUMIQ_KILLS", kShortRun);
+    int eventsWaiting = 0, eventsLost = 0, marksMissed = 0, progressKept = 0;
+    std::map<std::string, int> killsInside;
+    for (int kill = 1; kill <= kills; ++kill) {
+        const std::uint64_t seed = firstSeed + kill;
+        const TimedEvent& event = kTimedEvents[seed % std::size(kTimedEvents)];
+        std::mt19937_64 random(seed);
+        const double secondsInside = std::uniform_real_distribution(0.0, kLatestKill)(random);
+        SCOPED_TRACE(fmt::format("kill {} of {}, in the {}, seed {} (LUMIQ_KILL_SEED={}), {:.2f} s inside", kill, kills,
+                                 event.name, seed, firstSeed, secondsInside));
+
+        // A regular's first start of the day, on a phone of her own.
+        player.phone().switchToAnotherPhone();
+        file::remove(savedGameFile());
+        player.clock().setWallTime(now());
+        player.phone().launch(host::regularPlayer());
+        player.untilGameStarts();
+        std::istringstream firstStart(kFirstStartOfTheDay);
+        std::ostringstream seen;
+        player.script(seen).run(firstStart);
+        player.quit();
+        Settings::get().flush();
+
+        const std::string before = json::fromValueMap({{"", sectionOf(server.savedGame(), event.savedUnder)}});
+        runProgram(std::string(event.way) + "print\n" + event.inside + randomPlay(seed), seed, secondsInside,
+                   /*afterMark=*/true);
+        if (markSeen) {
+            ++killsInside[event.name];
+        } else {
+            ++marksMissed;
+            ADD_FAILURE() << "The program did not reach the " << event.name << ":\n"
+                          << readFile(folder / "errors").value_or("");
+        }
+
+        const FileCheck files(data);
+        ASSERT_EQ(files.problems(), "");
+        const std::set<std::string> events = storedEvents(data + "/app/");
+        serveWhatTheProgramLeft();
+        const Value kept = sectionOf(server.savedGame(), event.savedUnder);
+        ASSERT_TRUE(kept.isMap()) << "The saved game holds no " << event.savedUnder;
+        if (json::fromValueMap({{"", kept}}) != before) ++progressKept;
+        const int lost = restartAndDeliver(events, seed, [&] {
+            EXPECT_EQ(progressLost(event, kept, sectionOf(SaveGameController::encodeSavedGame(), event.savedUnder)), "")
+                << "The " << event.name << " lost what the server had";
+        });
+        EXPECT_EQ(lost, 0) << "of " << events.size() << " events that were stored";
+        eventsWaiting += static_cast<int>(events.size());
+        eventsLost += lost;
+    }
+    std::cout << fmt::format(
+        "{} kills inside the events: {}. The server received {} events. At the kills, {} stored events were "
+        "waiting for the server, and {} of them were lost. {} ways did not reach their event. After {} kills the "
+        "server had the event's progress from the program, which the start kept.\n",
+        kills, fmt::join(killsInside, ", "), eventsReceived(), eventsWaiting, eventsLost, marksMissed, progressKept);
+}
 
 TEST_F(Kill, AKilledGameComesBackWholeAndLosesNoStoredEvent) {
     const std::uint64_t firstSeed = firstSeedOfRun();
