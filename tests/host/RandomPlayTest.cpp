@@ -28,7 +28,9 @@
 #include "Base/server/QRSTime.h"
 #include "Base/server/RequestType.h"
 #include "Base/touch/ScrollableLayer.h"
+#include "Base/util/JsonHelpers.h"
 #include "Base/values/ValueAccessors.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "engine/core/TypeName.h"
@@ -37,12 +39,14 @@
 #include "engine/text/Keyboard.h"
 #include "matching/cards/MatchBaseCard.h"
 #include "shell/state/PlayerState.h"
+#include "shell/state/SaveGameController.h"
 #include "tests/support/Environment.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Paths.h"
 #include "tests/support/SceneTest.h"
 
 using namespace engine;
+using namespace orvautils;
 
 namespace {
 
@@ -188,6 +192,13 @@ private:
         moments.push_back(now + 86400 - (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec));
         for (const auto& [file, parameters] : Parameters::get().parameterMaps)
             addMoments(Value(parameters), now, moments);
+        // And the ends of the player's own cooldowns and countdowns, which her saved game and the device's UI save
+        // keep: the next free game, the next chapter, the next offer.
+        for (const std::string& saved :
+             {SaveGameController::encodeSavedGame(),
+              readFile(FileUtils::get().getWritablePath().append("gameUI.sav")).value_or("")}) {
+            addMoments(Value(json::toValueMap(saved).value_or(ValueMap{})), now, moments);
+        }
         // One of the nearest, so that a run meets many before the clock is past them all.
         std::ranges::sort(moments);
         moments.resize(std::min<std::size_t>(moments.size(), 3));
