@@ -6,7 +6,6 @@
 #include <map>
 #include <random>
 #include <set>
-#include <sstream>
 #include <thread>
 
 #include <fcntl.h>
@@ -21,6 +20,7 @@
 #include "Base/util/Encryption.h"
 #include "Base/util/FileHelpers.h"
 #include "Base/util/JsonHelpers.h"
+#include "Base/util/TimeHelpers.h"
 #include "Base/values/ValueAccessors.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
@@ -30,6 +30,7 @@
 #include "engine/render/Image.h"
 #include "host/app/Player.h"
 #include "shell/state/SaveGameController.h"
+#include "tests/host/TimedEvents.h"
 #include "tests/support/Environment.h"
 #include "tests/support/FolderContents.h"
 #include "tests/support/LogCapture.h"
@@ -278,7 +279,6 @@ protected:
         }
     }
 
-    static constexpr double kEveryEventsDay = 1766232000;  // 20 December 2025, at noon UTC.
     static constexpr double kPatienceForTheMark = 60;
     bool markSeen = false;
     LogCapture log;
@@ -289,66 +289,6 @@ protected:
 
 private:
     double clockOffset_ = 0;
-};
-
-/// A timed event of the sample content, on the day when every one of them runs, and a regular's way into it from her
-/// first start of the day. The kill comes while she is inside, doing what `inside` does and then tapping at random.
-struct TimedEvent {
-    const char* name;
-    /// What holds its progress in the saved game.
-    const char* savedUnder;
-    const char* way;
-    const char* inside;
-    /// Where, below `savedUnder`, its progress is counted, which a start may take further but never back: a number, a
-    /// list of numbers (summed, as a story's place is) or how many things a list or map holds. `*` is every entry.
-    std::vector<std::string> progress;
-};
-
-/// A regular's first start of the day: the day's tasks and the fan gifts greet her, and she closes both. At her next
-/// start the winter sale greets her.
-constexpr const char* kFirstStartOfTheDay =
-    "until Daily tasks\ntap exitButton\nuntil Your fans sent gifts!\nback\nwait 2\n";
-
-const TimedEvent kTimedEvents[] = {
-    {"fan gifts",
-     "fanGiftsState",
-     "until SeasonalOfferPopup\ntap exitButton\ntap Games\nwait 1\ndrag 0.5 0.7 0.5 0.2\nwait 2\ntap PLAY FOR FREE\n"
-     "until cardButton_0\n",
-     "tap cardButton_0\nwait 3\ntap cardButton_0\nwait 3\ntap claimButton\ntap Yes\n",
-     {"gamesPlayed"}},
-    {"seasonal offer",
-     "seasonalOfferState",
-     "until Winter sale\n",
-     "tap €4.99\nuntil *no money is taken*\ntap Pay\nwait 2\n",
-     {"purchasedTimestamp"}},
-    {"custom date",
-     "customDatesState",
-     "until SeasonalOfferPopup\ntap exitButton\ntap Games\ntap Start a date\nuntil Who will you take on a date?\n"
-     "tap dateButton_0\ntap datePin_85001\ntap Daring\ntap Let's go!\n",
-     "tap Wear this\nuntil Wear this\ntap Wear this\ntap Tap to continue\ntap Wear this\ntap *against the wind.\n"
-     "tap *the one table on it.\ntap *up here, Sam.\nuntil Make a wish on the first star.\n"
-     "tap Make a wish on the first star.\ntap *I'll tell you mine.\ntap *better with practice.\n"
-     "tap *looks at the time.\nuntil Challenges\ntap Collect\n",
-     {"finishedDatesCount", "finishedDates.*", "boughtItems", "boughtChoices", "challengeRewardCollected",
-      "activeConversationState.instructionsIndices"}},
-    {"dating show",
-     "datingShowState",
-     "until SeasonalOfferPopup\ntap exitButton\ntap Games\ntap Play\ntap Play\nuntil Welcome to The Real Deal\n",
-     "tap Tap to continue\ntap Tap to continue\ntap Tap to continue\ntap Tap to continue\ntap Tap to continue\n"
-     "until The Real Deal pass\ntap exitButton\nuntil CHAPTER 1\ntap Play\ntap *Welcome to The Real Deal!\n"
-     "tap *I'm Leo.\ntap Take it with a smile.\ntap *I like you already.\ntap *I'm Ava.\n"
-     "until Toast to the show.\ntap Toast to the show.\ntap *And to us.\ntap *a single red rose.\n"
-     "tap *waves goodbye from the stage.\nuntil Chapter complete!\ntap exitButton\n",
-     {"storyStates.*.activeConversationIndex", "storyStates.*.lastUnlockedConversationIndex",
-      "storyStates.*.boughtChoices", "storyStates.*.activeConversationState.instructionsIndices", "boughtItems"}},
-    {"memory game",
-     "memoryGameState",
-     "until SeasonalOfferPopup\ntap exitButton\ntap Games\nwait 1\ndrag 0.5 0.7 0.5 0.2\nwait 2\ntap PLAY\n"
-     "until MemoryTutorialMenu\n",
-     "tap MemoryTutorialMenu\ntap MemoryTutorialMenu\ntap MemoryTutorialMenu\nuntil TAP TO START\nwait 1\n"
-     "tap MiniGameEnterMenu\nwait 2\ntap cardButton_0\ntap cardButton_1\nwait 2\ntap cardButton_2\n"
-     "tap cardButton_3\n",
-     {"dailyRewardedGamesFinishedCount"}},
 };
 
 /// The event's part of a saved game: under the game state, below the save's root.
@@ -417,20 +357,17 @@ TEST_F(Kill, AGameKilledInsideATimedEventComesBackWithTheProgressThatTheServerHa
         SCOPED_TRACE(fmt::format("kill {} of {}, in the {}, seed {} (LUMIQ_KILL_SEED={}), {:.2f} s inside", kill, kills,
                                  event.name, seed, firstSeed, secondsInside));
 
-        // A regular's first start of the day, on a phone of her own.
+        // A regular on a phone of her own, who played the day before: the program's start is her first of the day.
         player.phone().switchToAnotherPhone();
         file::remove(savedGameFile());
-        player.clock().setWallTime(now());
+        player.clock().setWallTime(now() - kSecondsPerDay);
         player.phone().launch(host::regularPlayer());
         player.untilGameStarts();
-        std::istringstream firstStart(kFirstStartOfTheDay);
-        std::ostringstream seen;
-        player.script(seen).run(firstStart);
         player.quit();
         Settings::get().flush();
 
         const std::string before = json::fromValueMap({{"", sectionOf(server.savedGame(), event.savedUnder)}});
-        runProgram(std::string(event.way) + "print\n" + event.inside + randomPlay(seed), seed, secondsInside,
+        runProgram(event.way + "print\n" + event.inside + randomPlay(seed), seed, secondsInside,
                    /*afterMark=*/true);
         if (markSeen) {
             ++killsInside[event.name];

@@ -37,9 +37,11 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/text/Keyboard.h"
+#include "host/java/classes/NotificationHandler.h"
 #include "matching/cards/MatchBaseCard.h"
 #include "shell/state/PlayerState.h"
 #include "shell/state/SaveGameController.h"
+#include "tests/host/TimedEvents.h"
 #include "tests/support/Environment.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Paths.h"
@@ -97,6 +99,10 @@ void addDraggable(Node& node, std::vector<Vec2>& grips) {
     for (Node* child : node.getChildren()) addDraggable(*child, grips);
 }
 
+/// A line that the player turns into "notification TEXT" with the text of one that the app has left on the phone, or
+/// into nothing when there is none.
+constexpr const char* kOpenANotification = "# a notification";
+
 /// Picks the next move from what is on screen. A move is one or more lines of a script.
 class Finger {
 public:
@@ -110,7 +116,10 @@ public:
         if (roll < 0.72f) return {drag()};
         if (roll < 0.77f) return {"back"};
         if (roll < 0.85f) return {"wait " + waitingTime()};
-        if (roll < 0.88f) return {"background", "wait " + waitingTime(), "foreground"};
+        if (roll < 0.875f) return {"background", "wait " + waitingTime(), "foreground"};
+        if (roll < 0.88f) {
+            return {"background", fmt::format("wait {}", spread(random_, 60, 86400)), kOpenANotification, "foreground"};
+        }
         if (roll < 0.905f) return {fmt::format("stayaway {}", spread(random_, 60, 4 * 86400))};
         if (roll < 0.92f) return {fmt::format("jump {}", spread(random_, 10, 86400))};
         if (roll < 0.95f) return {"drop"};
@@ -224,21 +233,29 @@ private:
 };
 
 /// Whom a seed plays, and when: odd seeds a new player, and even ones Alex, who has finished the first-time flow;
-/// every fourth a regular on a day when every timed event runs, so that each event is open.
+/// every fourth a regular on a day when every timed event runs, who goes into one of the events before the finger
+/// takes over.
 struct Beginning {
     explicit Beginning(int seed)
-        : save(seed % 2 == 1   ? ""
+        : seed(seed),
+          save(seed % 2 == 1   ? ""
                : seed % 4 == 0 ? "regular"
                                : "returning"),
           clock(seed % 4 == 0 ? kEveryEventsDay : kTestStartTime) {}
 
     SamplePlayer player() const { return save.empty() ? newPlayer() : host::sampleSaves().at(save); }
+    /// The script's first lines.
+    std::string way() const {
+        if (clock != kEveryEventsDay) return "";
+        const TimedEvent& event = kTimedEvents[seed / 4 % std::size(kTimedEvents)];
+        return event.way + event.inside;
+    }
     /// The program's options that start as it does.
     std::string options() const {
         return fmt::format("--clock {:.0f}{}", clock, save.empty() ? "" : " --save " + save);
     }
 
-    static constexpr double kEveryEventsDay = 1766232000;  // 20 December 2025, at noon UTC.
+    int seed;
     std::string save;
     double clock;
 };
@@ -270,15 +287,26 @@ protected:
         // The program plays its first line as soon as it can, here the game has started: both wait for the first
         // screen to take touches, which it does not during the fade into the game.
         if (!run("responsive")) return false;
+        std::istringstream way(beginning.way());
+        for (std::string line; std::getline(way, line);) {
+            if (!run(line)) return false;
+        }
         Finger finger(seed * 7919 + 17);
         for (int step = 1; step <= steps; ++step) {
             for (const std::string& line : finger.nextMove()) {
-                if (!run(line)) return false;
+                if (line == kOpenANotification ? !openANotification(seed) : !run(line)) return false;
             }
             if (step % kStepsBetweenChecks == 0 && !staysResponsive()) return false;
         }
         writeScreens(seed);
         return staysResponsive();
+    }
+
+    bool openANotification(int seed) {
+        const std::vector<std::string> bodies = java.get<host::java::NotificationHandler>().bodies();
+        if (bodies.empty()) return true;
+        Random pick(seed * 31 + lines_);
+        return run("notification " + pick.pick(bodies));
     }
 
     /// Every screen and popup that the run has opened.
