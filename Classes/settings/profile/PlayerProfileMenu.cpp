@@ -27,6 +27,8 @@ namespace {
 constexpr float kFadeDuration = 0.2f;
 constexpr int kFadeStartOpacity = 63;
 constexpr float kRestDuration = 0.5f;
+// How much taller than the room above the buttons the model's frame is.
+constexpr float kModelToRoom = 2.3f;
 
 }  // namespace
 
@@ -63,9 +65,10 @@ void PlayerProfileMenu::setModelNodeAppearance() {
     if (!model_) return;
     model_->setAnchorPoint({0.5f, 0.5f});
     const Size area = modelNode_->getContentSize();
-    // A short phone has less room above the buttons than the model is tall.
+    // The model is taller than the room above the buttons: it is sized so that its head comes up under the header,
+    // and the buttons hide its legs.
     const float height = model_->getModelSize().height;
-    const float fitting = height > 0 ? area.height * 1.3f / height : 1;
+    const float fitting = height > 0 ? area.height * kModelToRoom / height : 1;
     model_->setScale(std::min(QELDeviceInfo::getDeviceScale(), fitting));
     model_->setPosition({area.width * 0.5f, area.height * 0.1f});
     modelNode_->addChild(model_);

@@ -35,6 +35,15 @@ def badge_dot(name):
 CLASSIC_BUTTONS = 2 * TILE[1] + GAP
 
 
+def buttons_ground():
+    """Night under the buttons, fading in above them, so that the model's legs do not show between them."""
+    fade = picture("pc_profile_buttons_fade.webp", Drawing(16, 96, rect(0, 0, 16, 96, linear((NIGHT, 0), NIGHT))))
+    height = CLASSIC_BUTTONS + 2 * MARGIN
+    return node(None, sprite(None, color=NIGHT, size=(FULL, height), at=(MID, 0), anchor="bottom"),
+                nine_slice(None, fade, size=(FULL, 96), at=(MID, height), anchor="bottom"), size=(FULL, height + 96),
+                at=(MID, 0), anchor="bottom")
+
+
 def classic():
     tiles = menu("btnMenu",
                  tile(None, "viewProfileClicked", "pc_profile_icon_profile", "person", CORAL, "My profile",
@@ -65,6 +74,7 @@ def classic():
                        at=(MID, share(0.62))),
                 node("modelNode", size=(FULL, share(1) - CLASSIC_BUTTONS - 140 - HEADER_HEIGHT),
                      at=(MID, CLASSIC_BUTTONS + 2 * MARGIN + 40), anchor="bottom"),
+                buttons_ground(),
                 name,
                 node("profileNode", content, size=(FULL, CLASSIC_BUTTONS + 2 * MARGIN), at=(MID, 0), anchor="bottom"),
                 header_band())
