@@ -41,7 +41,9 @@ layout("CustomDateChallengeCell", node(
               size=FILL),
          node("completedNode", label(None, "Done!", font=BOLD, color=WHITE, size=(200, 40), at=(170, 50), **words),
               size=FILL),
-         node(None, price_row(None, "rewardLabel", font_size=BODY), size=(120, 48), at=(FULL - 90, FULL - 50)),
+         # On a pill of its own, so that the gem shows on a done challenge's teal too.
+         panel(None, price_row(None, "rewardLabel", font_size=BODY), color=WHITE, radius=24, size=(130, 52),
+               at=(FULL - 90, FULL - 50)),
          menu("collectMenu", button("collectButton", None, "Collect", size=(170, 72), font_size=BODY,
                                     at=(FULL - 110, 56))),
          size=CELL),

@@ -55,7 +55,9 @@ info_page("DatingExperiencesInfoMenu", "Experiences",
                size=(FULL, 1140), anchor="bottom"),
           length=1140, close="closeClicked")
 
-CELL = (200, 200)
+# The avatar is as wide as its cell and hangs from the top of its holder, so the holder is as high as the cell is
+# wide, and leaves room below for the name within a row's 200 points.
+CELL = (160, 200)
 layout("DatingExperiencePickNPCMenu", node(
     "rootNode",
     panel("body",
@@ -73,9 +75,9 @@ layout("DatingExperiencePickNPCMenu", node(
           node("confirmNode", primary_button("confirmButton", "confirmClicked", "Choose"), size=(FULL, 110), at=(MID, 76)),
           radius=POPUP_RADIUS, size=(POPUP_WIDTH, 1080)),
     node("npcCell",
-         node(None, tag=1, size=(150, 150), at=(MID, FULL), anchor="top"),
+         node(None, tag=1, size=(CELL[0], CELL[0]), at=(MID, FULL), anchor="top"),
          disc(None, 56, icon(None, "check", 34), color=CORAL, tag=2, at=(FULL - 30, FULL - 30)),
-         label(None, font=BOLD, font_size=SMALL, tag=3, size=(FULL, 40), at=(MID, 18)),
+         label(None, font=BOLD, font_size=SMALL, tag=3, size=(240, 40), at=(MID, 18)),
          size=CELL, visible=False)))
 
 layout("DatingExperienceEndMenu", node(
