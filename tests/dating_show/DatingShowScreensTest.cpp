@@ -1,4 +1,6 @@
 #include "Base/layout/QELLayer.h"
+#include "Base/scene/GameLayer.h"
+#include "Base/scene/GameScene.h"
 #include "dating_show/model/DatingShowState.h"
 #include "tests/dating_show/DatingShowTest.h"
 
@@ -14,6 +16,15 @@ protected:
     void shot(const std::string& name) {
         player.wait(1);
         screenshot("dating_show_" + name + "_" + std::to_string(static_cast<int>(GetParam().height)));
+    }
+
+    /// After every speaker's lean, the place still reaches both edges of the window.
+    void expectThePlaceCoversTheScreen() const {
+        const GameLayer& place = *GameScene::get().getGameLayer();
+        const float base = place.baseScale > 0 ? place.baseScale : place.getScale();
+        const float width = place.getContentSize().width / base * place.getScale();
+        EXPECT_LE(place.getPositionX(), 0);
+        EXPECT_GE(place.getPositionX() + width, GetParam().width);
     }
 
     void expectInSight(std::string_view name) {
@@ -87,6 +98,7 @@ TEST_P(DatingShowScreens, TheListsAndTheEndsOfTheShow) {
     player.tap("Play");
     readUntil("The season is over!", {"Leo."});
     shot("end_soulmate");
+    expectThePlaceCoversTheScreen();
     expectInSight("bonusDateButton");
 }
 

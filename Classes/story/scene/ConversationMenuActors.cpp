@@ -11,6 +11,7 @@
 #include "avatar/looks/CharacterProfile.h"
 #include "avatar/looks/PlayerLook.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
 #include "shell/model/Model.h"
 #include "story/conversation/ConversationController.h"
 #include "story/engine/profiles/InstructionProfiles.h"
@@ -190,7 +191,12 @@ float ConversationMenu::moveGameLayerXPosition(float duration, const Model& acto
     Vec2 target = isZoomed() ? layer.getZoomInPositionOnModel(actor, layer.getScale()) : layer.getPosition();
     float shift = isZoomed() ? 0 : kLean;
     const float leaned = target.x + ((actor.screenPosition == kLeft) != reverse ? shift : -shift);
-    if (leaned > -kLean || leaned < kLean - layer.getContentSize().width / layer.getScale()) {
+    // Leans add up from speaker to speaker, and a place that is barely wider than the window would slide its right
+    // end onto the screen: a lean stops where that end meets the window's edge.
+    const float base = layer.baseScale > 0 ? layer.baseScale : layer.getScale();
+    const float placeWidth = layer.getContentSize().width / base * layer.getScale();
+    const float rightmost = Director::get().getWinSize().width - placeWidth;
+    if (leaned > -kLean || leaned < kLean - layer.getContentSize().width / layer.getScale() || leaned < rightmost) {
         shift = 0;
     } else {
         target.x = leaned;
