@@ -60,10 +60,7 @@ TEST_F(DatingShowUnlocks, ATaskThatTheStoryPerformedPaysItsGems) {
     player.wait(1);
     screenshot("dating_show_tasks");
     player.tap("collectButton");
-    player.until("AnimatedGift");
-    player.wait(2);
-    player.tapAt({0.5f, 0.2f});
-    player.untilGone("AnimatedGift");
+    collectTheGift();
     player.wait(1);
     EXPECT_EQ(player.gems(), 15);
     EXPECT_THAT(sent(RequestType::ShowTaskRewardCollected), ElementsAre(HasField("taskId", 87102)));

@@ -37,6 +37,13 @@ std::vector<engine::ValueMap> GameTest::sent(RequestType type) {
     return server.requests(type);
 }
 
+void GameTest::collectTheGift() {
+    player.until("AnimatedGift");
+    player.wait(2);
+    player.tapAt({0.5f, 0.2f});
+    player.untilGone("AnimatedGift");
+}
+
 void GameTest::screenshot(const std::string& name) const {
     saveScreenshot(player, name);
 }

@@ -51,6 +51,9 @@ protected:
     /// Waits until the events are sent, then gives what the server has received of that type.
     std::vector<engine::ValueMap> sent(RequestType type);
 
+    /// Waits for the gift popup that pays without a box, lets it show what it pays, and taps it away.
+    void collectTheGift();
+
     /// See `saveScreenshot`.
     void screenshot(const std::string& name) const;
     /// Taps through the lines of a story's stage, choosing `answers` as they come, until the target shows.

@@ -32,13 +32,6 @@ protected:
     }
     static AchievementsMenu& list() { return dynamic_cast<AchievementsMenu&>(*HudLayer::get().getTopActiveObject()); }
 
-    void collectTheGift() {
-        player.until("AnimatedGift");
-        player.wait(2);
-        player.tapAt({0.5f, 0.2f});
-        player.untilGone("AnimatedGift");
-    }
-
     static bool isFull(const QELLayer& cell, int star) {
         return cell.node<Sprite>("star_%d", star).getFileName().ends_with("star_rate_full.webp");
     }

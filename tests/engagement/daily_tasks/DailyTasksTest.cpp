@@ -55,10 +55,7 @@ TEST_F(DailyTasks, TheFirstBatchOpensByItselfAndCountsSwipesUntilItsGemsAreColle
     screenshot("daily_tasks_complete");
     const int gems = player.gems();
     player.tap("collectButton");
-    player.until("AnimatedGift");
-    player.wait(2);
-    player.tapAt({0.5f, 0.2f});
-    player.untilGone("AnimatedGift");
+    collectTheGift();
     player.wait(1);
     screenshot("daily_tasks_collected");
     EXPECT_TRUE(player.sees("checkmark"));
