@@ -159,6 +159,12 @@ def selected_card():
 layout("ClosetMenu",
        node("rootNode",
             sprite("closetGround", color=NIGHT, opacity=110, size=FILL, zOrder=-2),
+            # A soft spotlight behind the model, so that a closet with nothing behind it is not a bare ground.
+            sprite(None, picture("closet_spotlight.webp", Drawing(
+                760, 1100, ellipse(380, 560, 380, 540, radial((VIOLET, 0.32), (VIOLET, 0.12), (VIOLET, 0))),
+                ellipse(380, 1010, 300, 60, radial((LILAC, 0.25), (LILAC, 0))),
+                sparkles((120, 260, 30), (640, 200, 24), (600, 620, 20), (150, 700, 18), color=LILAC))),
+                at=(MID, share(0.56)), zOrder=-1),
             stage(0.8, share(-0.2), share(0.2)),
             arrows(share(0.56)), choice(0), choice(1),
             node("dotsHolder", size=(0, 20), at=(MID, 194)),

@@ -101,14 +101,14 @@ layout("PickMoodMenu", node("rootNode", popup_frame(
     height=820, at=(MID, 480))))
 
 layout("DateLockedMenu", node("rootNode", popup_frame(
-    None, disc(None, 160, icon(None, "lock", 80), color=INK_SOFT, at=(MID, FULL - 120)),
-    heading("titleLabel", size=(FULL - 2 * MARGIN, 64), at=(MID, FULL - 250)),
+    None, disc(None, 150, icon(None, "lock", 76), color=INK_SOFT, at=(MID, FULL - 106)),
+    heading("titleLabel", size=(FULL - 2 * MARGIN, 64), at=(MID, FULL - 226)),
     node(None, heart_icon(None, 60, at=(MID - 160, MID)),
          label("collectedLovePoints", font=BOLD, font_size=DISPLAY, size=(220, 80), at=(MID + 20, MID)),
-         size=(FULL, 90), at=(MID, FULL - 350)),
-    body_text("collectMoreLabel", height=100, at=(MID, 230)),
+         size=(FULL, 90), at=(MID, FULL - 322)),
+    body_text("collectMoreLabel", height=90, at=(MID, 204)),
     primary_button(None, "okClicked", "OK", at=(MID, 90)),
-    height=620, at=(MID, 340))))
+    height=650, at=(MID, 355))))
 
 translations("es", {"texts": {
     "Who will you take on a date?": "¿A quién llevarás a una cita?",

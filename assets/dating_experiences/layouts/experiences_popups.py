@@ -2,7 +2,7 @@
 from assets.dating_experiences.art.postcards import CARD
 from assets.kit import *
 
-BOARD = picture("exp_unlocked_board.webp", Drawing(320, 220, circle(160, 110, 100, (CORAL, 0.25)),
+BOARD = picture("exp_unlocked_board.webp", Drawing(320, 220, circle(160, 110, 100, CORAL, opacity=0.25),
                                                    glyph("photo", 118, 118, 110, CREAM), glyph("heart", 214, 92, 80, CORAL),
                                                    sparkles((60, 40, 26), (270, 190, 22), (40, 170, 18))))
 HAND = picture("exp_tutorial_pointer.webp", Drawing(120, 120, circle(60, 60, 54, "none", stroke=GOLD, stroke_width=6),

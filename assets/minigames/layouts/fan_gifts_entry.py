@@ -66,10 +66,21 @@ banner("FanGiftsEnterNewBig", 640, True)
 banner("FanGiftsEnterNewSmall", 520, False)
 
 CURTAIN = picture("fan_gifts_curtain.webp", Drawing(16, 256, rect(0, 0, 16, 256, linear("#8A1F4A", "#4A1030"))))
+# The folds of the curtain, wider and higher than a half of any screen, with hearts sewn on.
+FOLDS = picture("fan_gifts_curtain_folds.webp", Drawing(
+    1000, 900, [rect(x, 0, 125, 900, linear((NIGHT, 0), (NIGHT, 0.3), (NIGHT, 0), to=(1, 0))) for x in range(0, 1000, 125)],
+    [glyph("heart", x, y, 30, GOLD, opacity=0.35) for x, y in ((180, 140), (820, 210), (300, 620), (700, 700),
+                                                                (120, 460), (880, 520))],
+    sparkles((250, 300, 34), (760, 420, 28), (520, 120, 24), color=GOLD)))
+
+
+def card(stem, x, y, angle):
+    return sprite(None, f"card_{stem}_back.webp", at=(x, y), rotation=angle, scale=0.85)
 layout("FanGiftsEnter",
        node("rootNode",
             node("topNode",
                  nine_slice(None, CURTAIN, margins=(0.25, 0.01, 0.25, 0.01)),
+                 sprite(None, FOLDS, at=(MID, 0), anchor="bottom"),
                  sprite(None, "logo_placeholder.webp", at=(MID, 420)),
                  node("topContent",
                       icon_button("infoButton", "infoClicked", "info", side=68, at=(MID + 280, 420)),
@@ -84,6 +95,8 @@ layout("FanGiftsEnter",
                  size=(FULL, share(0.5)), at=(MID, FULL), anchor="top"),
             node("bottomNode",
                  nine_slice(None, CURTAIN, margins=(0.25, 0.01, 0.25, 0.01)),
+                 sprite(None, FOLDS, at=(MID, FULL), anchor="top", flipY=True),
+                 card("basic", MID - 230, 330, -14), card("special", MID + 230, 340, 12), card("mega", MID + 150, 250, 24),
                  node("tricksterNode", sprite(None, "fan_gifts_cupid.webp", at=(MID, 300), scale=0.7), size=FILL),
                  sprite("bottomBorder", "fan_gifts_border.webp", size=(FULL, 24), at=(MID, FULL)),
                  sprite("bottomLine", "fan_gifts_line.webp", size=(FULL, 8), at=(MID, FULL), visible=False),
