@@ -79,14 +79,16 @@ bool savePng(const std::string& path, std::vector<Color4B>& pixels, PixelSize si
                                                              size.width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
 
-    // Encoded in memory, with room for a picture that does not compress, so that no half-written file is left.
+    // Encoded in memory, with room for a picture that does not compress, so that no half-written file is left. The
+    // room is left as it comes, so that only what the encoder writes takes memory.
     constexpr std::size_t kRoomForHeaders = 4096;
-    std::string bytes(pixels.size() * (kBytesPerPixel + 2) + kRoomForHeaders, '\0');
-    SDL_RWops* memory = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    const std::size_t room = pixels.size() * (kBytesPerPixel + 2) + kRoomForHeaders;
+    const auto bytes = std::make_unique_for_overwrite<char[]>(room);
+    SDL_RWops* memory = SDL_RWFromMem(bytes.get(), static_cast<int>(room));
     const bool encoded = surface && IMG_SavePNG_RW(surface.get(), memory, false) == 0;
-    bytes.resize(SDL_RWtell(memory));
+    const auto length = static_cast<std::size_t>(SDL_RWtell(memory));
     SDL_RWclose(memory);
-    return encoded && replaceFile(path, bytes);
+    return encoded && replaceFile(path, {bytes.get(), length});
 }
 
 bool saveWebp(const std::string& path, const std::vector<Color4B>& pixels, PixelSize size) {
@@ -122,12 +124,15 @@ void Image::flipVertically() {
     for (int y = 0; y < size_.height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size_.height - 1 - y));
 }
 
-bool Image::save(const std::string& path, Alpha alpha) const {
+bool Image::save(const std::string& path, Alpha alpha) const& {
+    return Image(*this).save(path, alpha);
+}
+
+bool Image::save(const std::string& path, Alpha alpha) && {
     if (empty()) return false;
 
-    std::vector<Color4B> straight = pixels_;
-    for (Color4B& pixel : straight) pixel = alpha == Alpha::Keep ? unpremultiplied(pixel) : Color4B(pixel.rgb());
-    return path.ends_with(".webp") ? saveWebp(path, straight, size_) : savePng(path, straight, size_);
+    for (Color4B& pixel : pixels_) pixel = alpha == Alpha::Keep ? unpremultiplied(pixel) : Color4B(pixel.rgb());
+    return path.ends_with(".webp") ? saveWebp(path, pixels_, size_) : savePng(path, pixels_, size_);
 }
 
 }  // namespace engine

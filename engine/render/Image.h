@@ -39,8 +39,10 @@ public:
 
     void flipVertically();
 
-    /// Writes WebP when the path ends in ".webp", else PNG. Without its alpha the picture is as if laid on black.
-    bool save(const std::string& path, Alpha alpha = Alpha::Keep) const;
+    /// Writes WebP when the path ends in ".webp", else PNG. Without its alpha the picture is as if laid on black. An
+    /// image that is done with is converted in place, a screen's worth of memory less than a copy.
+    bool save(const std::string& path, Alpha alpha = Alpha::Keep) const&;
+    bool save(const std::string& path, Alpha alpha = Alpha::Keep) &&;
 
 private:
     PixelSize size_;

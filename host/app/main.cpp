@@ -11,6 +11,7 @@
 
 #include <CLI/CLI.hpp>
 #include <SDL.h>
+#include <malloc.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -31,6 +32,7 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr int kSmallestSide = 200;
 constexpr int kLargestSide = 4096;
+constexpr int kLargeBlock = 256 * 1024;
 
 constexpr const char* kHelpFooter =
     R"(In the window the mouse is the finger, the wheel scrolls, Escape is the back key, and minimising
@@ -239,6 +241,9 @@ int playScript(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The allocator hands a large block back to the system once it is freed, as a phone's does. Left to itself it
+    // raises this threshold after the first screenshot's buffers, and keeps every later one's for good.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
     Options options{.phone = {.dataFolder = defaultDataFolder()}};
     CLI::App cli("Lumiq, the dating and chat-story game, on a phone in a window.", "lumiq");
     declareOptions(cli, options);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <thread>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -326,8 +327,8 @@ Image Driver::screenshot() const {
 }
 
 void Driver::shot(const std::string& path) const {
-    const Image image = screenshot();
-    if (image.empty() || !image.save(path, Image::Alpha::Drop)) throw DriverError("Cannot write " + path);
+    Image image = screenshot();
+    if (image.empty() || !std::move(image).save(path, Image::Alpha::Drop)) throw DriverError("Cannot write " + path);
 }
 
 std::string Driver::describe() const {

@@ -60,4 +60,12 @@ void GpuTextures::deleteUnused() {
     });
 }
 
+void GpuTextures::deletePictures() {
+    std::erase_if(entries_, [](const auto& item) {
+        const bool fromFile = !item.second.texture->getFileName().empty();
+        if (fromFile) glDeleteTextures(1, &item.second.name);
+        return fromFile;
+    });
+}
+
 }  // namespace engine

@@ -21,6 +21,8 @@ public:
     void discardMipmaps(Texture& texture);
     /// Lets go of the textures that no node holds any longer.
     void deleteUnused();
+    /// Lets go of every texture from a file, held or not. What was rendered into a texture stays.
+    void deletePictures();
 
 private:
     struct Entry {

@@ -20,6 +20,8 @@ public:
     Image drawToImage(DrawList& list);
     /// What has been rendered into a texture, the right way up.
     Image read(Texture& texture);
+    /// Lets go of the GL copies of pictures from files, which are decoded again when next drawn.
+    void releasePictures() { textures_.deletePictures(); }
 
     bool compiles(GLProgram& program) { return programs_.nameOf(program) != 0; }
     int getDrawCallCount() const { return drawCalls_; }
