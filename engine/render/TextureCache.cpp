@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
@@ -17,9 +18,10 @@ bool isInThePack(const std::string& path) {
     return !path.empty() && path.starts_with(files.getResourceRoot()) && !path.starts_with(files.getWritablePath());
 }
 
-Image decodeOrBlank(const std::optional<std::string>& bytes, PixelSize size, const std::string& name) {
+/// A picture may be decoded many times, but a corrupt one is told of once.
+Image decodeOrBlank(const std::optional<std::string>& bytes, PixelSize size, const std::string& name, bool& told) {
     if (auto image = bytes ? Image::decode(*bytes) : std::nullopt) return std::move(*image);
-    logError("The picture {} is corrupt", name);
+    if (!std::exchange(told, true)) logError("The picture {} is corrupt", name);
     return Image(size, colors::kTransparent);
 }
 
@@ -35,12 +37,12 @@ AutoManagedPtr<Texture> loadTexture(std::string_view fileName, const std::string
     // Any other file may be gone or rewritten by the time that it is first seen, so its bytes are kept.
     Texture::Painter decode;
     if (isInThePack(path)) {
-        decode = [path, size = *size, name = std::string(fileName)] {
-            return decodeOrBlank(FileUtils::get().getContents(path), size, name);
+        decode = [path, size = *size, name = std::string(fileName), told = false]() mutable {
+            return decodeOrBlank(FileUtils::get().getContents(path), size, name, told);
         };
     } else {
-        decode = [bytes = std::move(bytes), size = *size, name = std::string(fileName)] {
-            return decodeOrBlank(bytes, size, name);
+        decode = [bytes = std::move(bytes), size = *size, name = std::string(fileName), told = false]() mutable {
+            return decodeOrBlank(bytes, size, name, told);
         };
     }
     return makeManaged<Texture>(*size, std::move(decode), std::string(fileName));
