@@ -19,11 +19,14 @@ if(LUMIQ_LINKER)
     add_link_options(-fuse-ld=${LUMIQ_LINKER})
 endif()
 
-if(LUMIQ_TESTS)
-    # GCC 12 raises these two falsely, inside the standard library, when it optimises under the sanitizers.
+# GCC 12 raises these two falsely, inside the standard library, when it optimises under the sanitizers; Clang knows
+# neither.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND LUMIQ_TESTS)
     add_compile_options(-Werror -Wno-maybe-uninitialized -Wno-restrict)
 elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-restrict)
+elseif(LUMIQ_TESTS)
+    add_compile_options(-Werror)
 endif()
 
 if(LUMIQ_SANITIZERS)
