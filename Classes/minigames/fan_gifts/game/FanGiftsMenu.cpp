@@ -37,6 +37,8 @@ constexpr float kCellWidth = 278;
 constexpr float kCellHeight = 388;
 constexpr float kLogoShift = 5;
 constexpr float kBackgroundHeight = 600;
+constexpr Color3B kOnLightFace = Color3B::hex(0x2B1740);
+constexpr Color3B kOnDarkFace = Color3B::hex(0xFF5A79);
 
 FanGiftsController& controller() {
     return FanGiftsController::get();
@@ -236,6 +238,8 @@ void FanGiftsMenu::openCard(int index, const std::array<RewardData, 4>& rewards)
 void FanGiftsMenu::addRewardDataToChosenCard(int index, const RewardData& reward) {
     auto& label = node<Label>("cardLabel_%d", index);
     label.setScaleX(-std::abs(label.getScaleX()));
+    // The fail card's face is dark, the others' are light.
+    label.setColor(reward.type == RewardType::Fail ? kOnDarkFace : kOnLightFace);
     addRewardDataToCardNode(reward, node("iconNode_%d", index), label, nullptr, /*chosen=*/true);
 }
 
