@@ -41,6 +41,7 @@
 #include "matching/cards/MatchBaseCard.h"
 #include "shell/state/PlayerState.h"
 #include "shell/state/SaveGameController.h"
+#include "store/rewards/PendingReward.h"
 #include "tests/host/TimedEvents.h"
 #include "tests/support/Environment.h"
 #include "tests/support/GameTest.h"
@@ -331,7 +332,7 @@ protected:
     bool run(const std::string& line) {
         script_ << line << std::endl;
         ++lines_;
-        if (line == "quit") gemsAtQuit_ = GameScene::exists() ? std::optional(player.gems()) : std::nullopt;
+        if (line == "quit") gemsAtQuit_ = GameScene::exists() ? std::optional(gemsOwed()) : std::nullopt;
         try {
             steps_.runLine(line);
         } catch (const host::DriverError& error) {
@@ -344,12 +345,24 @@ protected:
         if (phone.isRunning() && GameScene::exists() && PlayerState::get().getPlayerGems() < 0) {
             return failed(fmt::format("The gem balance is {}", PlayerState::get().getPlayerGems()));
         }
-        if (line == "launch" && gemsAtQuit_ && GameScene::exists() && player.gems() != *gemsAtQuit_) {
-            return failed(fmt::format("The game quit with {} gems and came back with {}", *gemsAtQuit_, player.gems()));
+        if (line == "launch" && gemsAtQuit_ && GameScene::exists() && gemsOwed() != *gemsAtQuit_) {
+            return failed(
+                fmt::format("The game quit owing {} gems, its balance and the gifts still to open, and came "
+                            "back owing {}",
+                            *gemsAtQuit_, gemsOwed()));
         }
         if (const std::string twice = purchaseCreditedTwice(); !twice.empty()) return failed(twice);
         if (phone.isRunning()) noteScreens();
         return true;
+    }
+
+    /// The balance, and the gems of the gifts that have been granted but not yet opened, which a launch pays.
+    static int gemsOwed() {
+        int gems = PlayerState::get().getPlayerGems();
+        for (const auto& [id, pending] : PlayerState::get().pendingRewards) {
+            if (pending.reward.type == RewardType::Gems) gems += pending.reward.amount;
+        }
+        return gems;
     }
 
     /// A purchase of the phone's store is credited once: the server hears of each transaction in one event, however
