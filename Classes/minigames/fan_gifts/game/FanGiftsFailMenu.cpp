@@ -163,8 +163,7 @@ void FanGiftsFailMenu::payButtonClicked() {
 }
 
 void FanGiftsFailMenu::giveUpButtonClicked() {
-    auto* popup = FanGiftsFailPopup::create(continuePrice, continueCallback, [this] {
-        if (giveUpCallback) giveUpCallback();
-    });
+    // The popup waits in the queue and may outlive this menu, so it holds the callbacks themselves.
+    auto* popup = FanGiftsFailPopup::create(continuePrice, continueCallback, giveUpCallback);
     HudLayer::get().showPopup(popup, Show::Queued, Duplicate::Allow);
 }
