@@ -1,10 +1,13 @@
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include <gmock/gmock.h>
 
 #include "Base/server/QRSDataManager.h"
 #include "Base/server/QRSResponse.h"
 #include "Base/server/connection/QRSCacheManager.h"
+#include "Base/threads/ThreadController.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Files.h"
 #include "engine/core/ManualClock.h"
@@ -158,6 +161,23 @@ TEST_F(RequestCache, AnEventLeavesOnlyOnceItIsOnDisk) {
         answer(sent.back());
     }
     EXPECT_THAT(unstoredWhenSent, IsEmpty());
+}
+
+TEST_F(RequestCache, TheNextFrameStoresWhatCameWithoutAnyoneWaiting) {
+    ThreadController threads;
+    restart();
+    const auto stored = [&] { return readFile(folder.path() + "queue.qrs").value_or(""); };
+    queueMany(3);
+    hold("reply");
+    EXPECT_THAT(stored(), testing::Not(testing::HasSubstr("event0")));
+
+    threads.glThreadLoop(0);
+    // The frame only hands the changes to the writer's thread, which may take its time.
+    for (int tries = 0; tries < 500 && stored().find("reply") == std::string::npos; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    for (const char* id : {"event0", "event2", "reply"}) EXPECT_THAT(stored(), testing::HasSubstr(id));
+    cache.reset();
 }
 
 TEST_F(RequestCache, AFlushSendsTenOrEverything) {

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "Base/server/QRSDataManager.h"
 #include "Base/server/QRSResponse.h"
 #include "Base/server/QRSTime.h"
 #include "Base/server/QRSTypesHelper.h"
+#include "Base/threads/ThreadController.h"
 #include "Base/util/JsonHelpers.h"
 #include "Base/values/ValueAccessors.h"
 #include "engine/core/Files.h"
@@ -45,11 +47,17 @@ QRSCacheManager::QRSCacheManager(Owner& owner, std::string folder)
     cleanCache();
 }
 
+QRSCacheManager::~QRSCacheManager() {
+    if (ThreadController::exists()) ThreadController::get().cancelJobsOf(this);
+    saveChanges();
+}
+
 bool QRSCacheManager::addMessageToQueue(ValueMap request) {
     const std::string id = identifierFromRequest(request);
     if (!queue_.add(std::move(request))) return false;
     initRequestData(id, std::nullopt);
-    lastQueuedSnapshot_ = saveCaches();
+    eventQueued_ = true;
+    saveCaches();
     return true;
 }
 
@@ -109,7 +117,7 @@ void QRSCacheManager::mainLoop() {
 }
 
 int QRSCacheManager::flushAll(Flush flush) {
-    writer_.waitUntilWritten(lastQueuedSnapshot_);
+    waitForNewestEvent();
     moveToCache(queue_.all());
     if (cache_.empty()) return 0;
 
@@ -133,7 +141,8 @@ void QRSCacheManager::timeOffsetReceived(double change) {
     if (lastResendTime_ > 0) lastResendTime_ += change;
 }
 
-void QRSCacheManager::waitUntilSaved() const {
+void QRSCacheManager::waitUntilSaved() {
+    saveChanges();
     writer_.waitUntilWritten(std::numeric_limits<std::uint64_t>::max());
 }
 
@@ -142,7 +151,7 @@ void QRSCacheManager::batchSendFromQueue() {
     ValueVector batch = queue_.oldest(kBatchSize);
     if (batch.empty()) return;
     // Mostly long done: batches leave seconds apart, and a write takes milliseconds.
-    writer_.waitUntilWritten(lastQueuedSnapshot_);
+    waitForNewestEvent();
 
     moveToCache(batch);
     for (const Value& request : batch) addRequestAttempt(idOf(request));
@@ -237,12 +246,29 @@ void QRSCacheManager::loadCaches() {
     }
 }
 
-std::uint64_t QRSCacheManager::saveCaches() {
+void QRSCacheManager::saveCaches() {
+    // A snapshot copies a pointer for every request, so that one for each change would make a long queue cost its
+    // length squared. A job a change, rather than one a frame, since a reload drops the jobs that are waiting; the
+    // socket's tag lets it run in the background, where the socket alone changes the cache.
+    changed_ = true;
+    if (ThreadController::exists()) {
+        ThreadController::get().runAtTimestamp([this] { saveChanges(); }, 0, kWebSocketTag, this);
+    }
+}
+
+void QRSCacheManager::saveChanges() {
+    if (!std::exchange(changed_, false)) return;
     std::vector<RequestFileWriter::Text> requestsData;
     requestsData.reserve(requestsData_.size());
     for (const auto& [id, stored] : requestsData_) requestsData.push_back(stored.text);
-    return writer_.write({.cache = cache_.texts(),
-                          .requestsData = std::move(requestsData),
-                          .queue = queue_.texts(),
-                          .inQueue = inQueue_});
+    const std::uint64_t number = writer_.write({.cache = cache_.texts(),
+                                                .requestsData = std::move(requestsData),
+                                                .queue = queue_.texts(),
+                                                .inQueue = inQueue_});
+    if (std::exchange(eventQueued_, false)) lastQueuedSnapshot_ = number;
+}
+
+void QRSCacheManager::waitForNewestEvent() {
+    saveChanges();
+    writer_.waitUntilWritten(lastQueuedSnapshot_);
 }

@@ -15,7 +15,8 @@ class QRSResponse;
 
 /// Makes requests survive lost connections and restarts. Events wait in the queue and leave in batches; whatever was
 /// sent stays in the cache until it is answered; replies are held until the game is ready for them. Every change goes
-/// to disk on the writer's thread, in order, and an event leaves only once it is there.
+/// to disk on the writer's thread, in order, and an event leaves only once it is there. The changes of a frame make a
+/// single snapshot for the writer, at the next frame's jobs or as soon as something waits for the disk.
 class QRSCacheManager {
 public:
     /// The connection, as far as the cache needs it.
@@ -38,6 +39,10 @@ public:
 
     /// Takes up what an earlier run left in the folder.
     QRSCacheManager(Owner& owner, std::string folder);
+    /// Hands the last changes to the writer, which stores them before it stops.
+    ~QRSCacheManager();
+    QRSCacheManager(const QRSCacheManager&) = delete;
+    QRSCacheManager& operator=(const QRSCacheManager&) = delete;
 
     // Each is false, and does nothing, for an id that its list has already.
     bool addMessageToQueue(engine::ValueMap request);
@@ -60,7 +65,7 @@ public:
     /// Server time has jumped by this many seconds.
     void timeOffsetReceived(double change);
     /// Blocks until every change so far is on disk.
-    void waitUntilSaved() const;
+    void waitUntilSaved();
 
 private:
     struct RequestData {
@@ -85,8 +90,12 @@ private:
     RequestData getRequestData(const std::string& requestId) const;
 
     void loadCaches();
-    /// Returns the writer's number for the snapshot.
-    std::uint64_t saveCaches();
+    /// Notes a change, to be saved with the others of this frame.
+    void saveCaches();
+    /// Hands the writer a snapshot if anything has changed since the last.
+    void saveChanges();
+    /// Blocks until the newest event is on disk.
+    void waitForNewestEvent();
 
     Owner& owner_;
     const std::string folder_;
@@ -99,6 +108,9 @@ private:
     RequestFileWriter writer_;
     /// The writer's number for the snapshot that first held the newest event.
     std::uint64_t lastQueuedSnapshot_ = 0;
+    bool changed_ = false;
+    /// An event came since the last snapshot.
+    bool eventQueued_ = false;
 
     // In server time; 0 for never.
     double lastBatchSendTime_ = 0;
