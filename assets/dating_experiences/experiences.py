@@ -61,11 +61,12 @@ records("datingExperiences", [{
     ],
 }])
 
-# The window is open for 60 days of the sample year. Only a player who has read a few chapters meets it, so that it
-# stays out of the first days' road.
+# The window opens with the tests' day and closes with the custom dates' event, in January, so that it holds the
+# returning player's day of every event too. Only a player who has read a few chapters meets it, so that it stays out
+# of the first days' road.
 parameters({"datingExperiences": {
     "startTimestamp": 1749600000,
-    "endTimestamp": 1754784000,
+    "endTimestamp": 1768435200,
     "displayCooldown": 1,
     "npcStatusLevelThreshold": 1,
     "requirements": {"chaptersRead": {"value": 5, "comparison": ">="}},

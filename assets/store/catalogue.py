@@ -49,8 +49,9 @@ records("firstPurchaseOffers", [
      "oneTimeConfirmationButtonText": "Show me again"},
 ])
 
-# The sample's timed offers run in December 2025: after the tests' day, before any real one.
-SEASON_START, FRENZY_START = 1766102400, 1764547200  # 19 and 1 December 2025
+# The sample's timed offers run in December 2025: after the tests' day, before any real one, and both on the 20th, the
+# returning player's day of every event.
+SEASON_START, FRENZY_START = 1766102400, 1766188800  # 19 and 20 December 2025
 SEASONAL_PACKAGES = [94001, 94002, 94003]
 WINTER = {"popupAmountLabelsColor": "43,23,64", "popupCellHeaderLabelColor": "255,255,255",
           "popupHeaderLabelColor": "255,255,255", "quickPurchaseHeaderLabelColor": "255,255,255",

@@ -13,6 +13,7 @@
 #include "engine/core/FileUtils.h"
 #include "engine/core/Settings.h"
 #include "engine/render/Image.h"
+#include "matching/deck/MatchState.h"
 #include "minigames/fan_gifts/FanGiftsController.h"
 #include "minigames/fan_gifts/FanGiftsState.h"
 #include "npcs/records/NPCProfile.h"
@@ -74,15 +75,18 @@ const NPCProfile& npcCalled(const std::string& shortName) {
     throw std::invalid_argument("No NPC is called " + shortName);
 }
 
-/// She has played for a few days, and read enough chapters for the games, the dating show and the dating experiences
-/// (and too few for full-screen ads). Her chats have earned the love points that open the fan gifts and a custom date,
-/// and Sam knows her well enough to go on one.
+/// She has played for a few days and sessions, swiped past the first batch, and read enough chapters for the games,
+/// the dating show, the dating experiences and the AI characters (and too few for full-screen ads). Her chats have
+/// earned the love points that open the fan gifts and a custom date, and Sam knows her well enough to go on one.
 void becomeARegular() {
     constexpr int kRegularsChapters = 5;
+    constexpr int kSessions = 3;
     constexpr double kDaysPlayed = 2;
     constexpr int kDatableLevel = 3;
     constexpr int kDatesLovePoints = 100;  // The first date's.
     SessionState::get().firstInstallTime -= kDaysPlayed * kSecondsPerDay;
+    SessionState::get().sessionNumAll = kSessions;
+    MatchState::get().firstBatch = false;
     ActiveConversationsState::get().chaptersRead = kRegularsChapters;
     FanGiftsState::get().lovePointsCollected = FanGiftsController::get().getLovePointsThreshold();
     // The custom dates' event has started for her already, so that its love points stay.
@@ -123,7 +127,7 @@ SamplePlayer returningPlayer() {
 }
 
 SamplePlayer regularPlayer() {
-    return returningPlayer().matchedWith("Sam").with(becomeARegular);
+    return returningPlayer().matchedWith("Sam").matchedWith("Idris").with(becomeARegular);
 }
 
 std::map<std::string, SamplePlayer> sampleSaves() {

@@ -31,7 +31,7 @@ private:
 SamplePlayer newPlayer();
 /// Alex, who has finished the first-time flow and has 100 gems.
 SamplePlayer returningPlayer();
-/// Alex, some days and chapters on: every event is open to her, and she is matched with Sam.
+/// Alex, some days and chapters on: every event is open to her, and she is matched with Sam and Idris.
 SamplePlayer regularPlayer();
 
 /// The players that `lumiq --save` knows, by name.

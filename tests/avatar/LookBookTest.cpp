@@ -216,7 +216,8 @@ TEST_F(LookBook, ThePanelMovesAsItsButtonsAndTheModelAreTapped) {
 }
 
 TEST_F(LookBook, TheFrenzysDiscountCutsThePricesAndMarksThemUntilItEnds) {
-    // The sample's Frenzy, here for everybody's premium content.
+    // The sample's Frenzy, moved to 1 December 2025, before the winter events, and here for everybody's premium
+    // content.
     constexpr double kFrenzyStart = 1764547200;
     player.clock().setWallTime(kFrenzyStart - 5);
     start(dresser().with([] {
@@ -224,7 +225,10 @@ TEST_F(LookBook, TheFrenzysDiscountCutsThePricesAndMarksThemUntilItEnds) {
         UIGameState::get().dailyTasksPopupShownTimestamp = kFrenzyStart - 5;
         ValueMap& store = Parameters::get().parameterMaps["parameters"]["IAP"].asValueMap();
         store["firstPurchaseOffer"] = ValueMap{};
-        store["frenzyParameters"].asValueMap()["discountAvailableOnlyForNpcIds"] = ValueVector{};
+        ValueMap& frenzy = store["frenzyParameters"].asValueMap();
+        frenzy["startTimestamp"] = kFrenzyStart;
+        frenzy["endTimestamp"] = kFrenzyStart + 5 * kDay;
+        frenzy["discountAvailableOnlyForNpcIds"] = ValueVector{};
         FirstPurchaseOfferController::get().importParameters();
         FrenzyOfferController::get().importParameters();
     }));

@@ -20,7 +20,8 @@ using testing::SizeIs;
 
 namespace {
 
-// The sample's Frenzy: 30 % off for two days, for NPCs 1009, 1005 and 1010, to players of two days or more.
+// The sample's Frenzy, moved to 1 December 2025, before the winter events: 30 % off for two days, for NPCs 1009, 1005
+// and 1010, to players of two days or more.
 constexpr double kFrenzyStart = 1764547200;
 constexpr double kDay = 86400;
 constexpr double kFrenzyEnd = kFrenzyStart + 5 * kDay;
@@ -35,6 +36,12 @@ protected:
     /// A player of three days who has swiped past the first batch, a little before the Frenzy starts.
     void startBefore(ValueMap changes = {}, double time = kFrenzyStart - 5, bool onTheMatchTab = true) {
         player.clock().setWallTime(time);
+        // Published, so that a restart keeps the window.
+        publishParameters([](ValueMap& parameters) {
+            ValueMap& frenzy = parameters["IAP"].asValueMap()["frenzyParameters"].asValueMap();
+            frenzy["startTimestamp"] = kFrenzyStart;
+            frenzy["endTimestamp"] = kFrenzyEnd;
+        });
         start(returningPlayer().withGems(0).with([changes, time] {
             SessionState::get().firstInstallTime = kFrenzyStart - 3 * kDay;
             MatchState::get().firstBatch = false;

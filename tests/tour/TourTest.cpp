@@ -13,12 +13,15 @@
 #include "tests/support/Paths.h"
 
 using namespace engine;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::SizeIs;
 
 namespace {
 
 constexpr int kSam = 1001;
+constexpr int kIdris = 1005;
+constexpr int kJuno = 88002;
 constexpr int kBonusScene = 10019;
 
 /// A road that a script of docs/ plays, on a tall phone and on a short one.
@@ -119,9 +122,15 @@ TEST_P(Events, ARegularGoesToEveryEventAndComesBackToEachWhereSheLeftIt) {
         EXPECT_THAT(server.requests(type), SizeIs(1)) << static_cast<int>(type);
     }
     EXPECT_THAT(server.requests(RequestType::ShowConversationFinished), ElementsAre(HasField("conversationIndex", 0)));
+    EXPECT_THAT(server.requests(RequestType::ExperienceConversationFinished), SizeIs(1));
+    EXPECT_THAT(server.requests(RequestType::StoryPremiumChoicePurchased),
+                ElementsAre(AllOf(HasField("NPCId", kIdris), HasField("costGems", 14))))
+        << "20 gems, 30 % off in the Frenzy";
+    EXPECT_THAT(server.requests(RequestType::AiCharacterMatched), SizeIs(1));
+    EXPECT_EQ(server.relay().history(server.username(), kJuno).size(), 3u) << "her three messages, each answered";
 
-    expectShots({"tasks.png", "fan_gifts.png", "seasonal.png", "custom_date.png", "show.png", "memory.png",
-                 "daily_reward.png"});
+    expectShots({"tasks.png", "fan_gifts.png", "seasonal.png", "custom_date.png", "show.png", "ai_tutorial.png",
+                 "ai_chat.png", "frenzy.png", "experience.png", "frenzy_choice.png", "memory.png", "daily_reward.png"});
 }
 
 }  // namespace
