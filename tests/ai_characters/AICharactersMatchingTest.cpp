@@ -1,3 +1,4 @@
+#include "npcs/state/ActiveConversationsState.h"
 #include "npcs/state/NPCState.h"
 #include "tests/ai_characters/AICharactersTest.h"
 
@@ -77,13 +78,22 @@ TEST_F(AICharacters, ANewCharacterMatchesAtOnce) {
     screenshot("ai_its_a_match");
 }
 
-TEST_F(AICharacters, StayOffWhileTheSampleParametersSaySo) {
-    start(returningPlayer());
+// The sample opens them to a player of five chapters, two days and three sessions, and to no one newer.
+TEST_F(AICharacters, StayOffUntilThePlayerIsARegular) {
+    start(returningPlayer().with([] {
+        ActiveConversationsState::get().chaptersRead = 5;
+        MatchState::get().firstBatch = false;
+    }));
     EXPECT_FALSE(characters().enabled);
     EXPECT_FALSE(characters().shouldForceOpenAIMatchTab());
+}
+
+TEST_F(AICharacters, OpenToARegular) {
+    start(host::regularPlayer());
+    EXPECT_TRUE(characters().enabled);
     std::set<int> ids;
     characters().addDLCIds(ids);
-    EXPECT_THAT(ids, IsEmpty());
+    EXPECT_TRUE(ids.contains(kJuno));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 /// Sam's AI self, who remembers Sam's story, and two characters who are only ever met as AIs.
 enum SampleAICharacter { kAISam = 88001, kJuno, kKai };
 
-/// The running game with the AI characters switched on, which the sample parameters keep off.
+/// The running game with the AI characters switched on, which the sample parameters keep for regular players.
 class AICharactersTest : public MatchingTest {
 protected:
     using MatchingTest::MatchingTest;
