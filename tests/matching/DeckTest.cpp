@@ -11,7 +11,7 @@
 #include "tests/support/GameStateTest.h"
 
 using namespace engine;
-using testing::AllOf, testing::ElementsAre, testing::IsEmpty, testing::SizeIs;
+using testing::AllOf, testing::Contains, testing::ElementsAre, testing::IsEmpty, testing::Not, testing::SizeIs;
 
 namespace {
 
@@ -160,6 +160,15 @@ TEST_F(Dealing, TheScreenStaysCalmWithEveryPoolDry) {
 
     state().swipedBatchNpcIds.clear();
     player.until("swipeRightBtn");
+}
+
+TEST_F(Dealing, TheFirstBatchLeavesOutWhomThePlayerIsMatchedWith) {
+    start(returningPlayer().matchedWith("Sam"));
+    EXPECT_THAT(deck(), AllOf(Not(IsEmpty()), Not(Contains(kSam))));
+    EXPECT_THAT(state().possibleFTUECrushes, Not(Contains(kSam)));
+    player.tap("Match");
+    player.until("swipeRightBtn");
+    EXPECT_FALSE(player.sees("Sam Whitaker"));
 }
 
 TEST_F(Dealing, AnEmptyFirstBatchIsAskedForOnlyTwice) {

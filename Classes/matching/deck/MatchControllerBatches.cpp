@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 
 #include "Base/content/GameProfile.h"
 #include "Base/content/Parameters.h"
@@ -153,7 +154,13 @@ MatchController::Batch MatchController::getFixedBatchNPCIds(int count) {
 }
 
 void MatchController::createFirstBatch(const std::vector<int>& chosenGenres) {
-    MatchState::get().setFTUEBatch(firstBatchNPCIds_);
+    // Only a player who is matched already when the first batch is dealt (one whose deck was empty at a login) has
+    // anybody to leave out: a card would offer a match that she has.
+    Batch batch;
+    const ActiveNPCsState& npcs = ActiveNPCsState::get();
+    std::ranges::copy_if(firstBatchNPCIds_, std::back_inserter(batch),
+                         [&npcs](int id) { return !npcs.isNPCMatched(id); });
+    MatchState::get().setFTUEBatch(batch);
     QRSMatch::get().createFirstBatch(chosenGenres);
 }
 
