@@ -22,6 +22,7 @@ namespace {
 constexpr int kSam = 1001;
 constexpr int kIdris = 1005;
 constexpr int kJuno = 88002;
+constexpr int kSwipeTwice = 81001;
 constexpr int kBonusScene = 10019;
 
 /// A road that a script of docs/ plays, on a tall phone and on a short one.
@@ -129,8 +130,13 @@ TEST_P(Events, ARegularGoesToEveryEventAndComesBackToEachWhereSheLeftIt) {
     EXPECT_THAT(server.requests(RequestType::AiCharacterMatched), SizeIs(1));
     EXPECT_EQ(server.relay().history(server.username(), kJuno).size(), 3u) << "her three messages, each answered";
 
+    EXPECT_THAT(server.requests(RequestType::DailyTaskRewardCollected), ElementsAre(HasField("taskId", kSwipeTwice)));
+    EXPECT_FALSE(player.sees("SeasonalPackageCell")) << "The winter sale ended with her purchase";
+
     expectShots({"tasks.png", "fan_gifts.png", "seasonal.png", "custom_date.png", "show.png", "ai_tutorial.png",
-                 "ai_chat.png", "frenzy.png", "experience.png", "frenzy_choice.png", "memory.png", "daily_reward.png"});
+                 "ai_chat.png", "frenzy.png", "experience.png", "frenzy_choice.png", "memory.png", "daily_reward.png",
+                 "games_again.png", "experience_again.png", "frenzy_again.png", "tasks_done.png", "tasks_collected.png",
+                 "shop.png"});
 }
 
 }  // namespace
