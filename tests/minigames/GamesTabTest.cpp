@@ -21,7 +21,12 @@ INSTANTIATE_TEST_SUITE_P(Phones, GamesTab, testing::Values(Size(828, 1792), Size
                          [](const auto& info) { return info.index == 0 ? "Tall" : "Short"; });
 
 TEST_P(GamesTab, EveryRunningEventHasItsBannerOneUnderAnother) {
-    start(host::regularPlayer().with([] { UIGameState::get().didFanGiftsAutomaticOpen = true; }));
+    // The fan gifts' first game and the AI characters' introduction, which would come between the day's popups, are
+    // behind her.
+    start(host::regularPlayer().with([] {
+        UIGameState::get().didFanGiftsAutomaticOpen = true;
+        UIGameState::get().aiCharactersTutorialShown = true;
+    }));
     player.until("DailyTasksMenu");
     player.tap("exitButton");
     player.untilGone("DailyTasksMenu");
