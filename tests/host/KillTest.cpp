@@ -30,6 +30,7 @@
 #include "engine/render/Image.h"
 #include "host/app/Player.h"
 #include "shell/state/SaveGameController.h"
+#include "shell/state/UIGameState.h"
 #include "tests/host/TimedEvents.h"
 #include "tests/support/Environment.h"
 #include "tests/support/FolderContents.h"
@@ -361,7 +362,8 @@ TEST_F(Kill, AGameKilledInsideATimedEventComesBackWithTheProgressThatTheServerHa
         player.phone().switchToAnotherPhone();
         file::remove(savedGameFile());
         player.clock().setWallTime(now() - kSecondsPerDay);
-        player.phone().launch(host::regularPlayer());
+        // The AI characters' introduction, which would come between the day's popups, is behind her.
+        player.phone().launch(host::regularPlayer().with([] { UIGameState::get().aiCharactersTutorialShown = true; }));
         player.untilGameStarts();
         player.quit();
         Settings::get().flush();
