@@ -66,26 +66,36 @@ TEST_F(ContentUpdate, AFailedDownloadStartsTheLoadingAgain) {
     EXPECT_TRUE(knowsTheNewSign());
 }
 
-TEST_F(ContentUpdate, ParametersThatDoNotReadGiveWayToTheShippedOnesWithoutALoadingLoop) {
+TEST_F(ContentUpdate, DownloadsThatDoNotReadGiveWayToTheShippedFilesWithoutALoadingLoop) {
+    const std::string zodiacs(tables::kZodiacs.name);
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"parameters", {"", "[1, 2]", "{}", R"({"cut": )", R"("text")"}},
+        {zodiacs, {"", "[]", R"({"profileId": 987})", R"([{"cut": )"}},
+        {"downloads", {"", "{}", "[1]", R"({"cut": )"}},
+    };
     const ValueMap shippedParameters = orvautils::json::toValueMap(shipped("parameters")).value();
-    const std::string published[] = {"", "[1, 2]", "{}", R"({"cut": )", R"("text")"};
+    const std::size_t shippedSigns = orvautils::json::toValueVector(shipped(zodiacs)).value().size();
     start(returningPlayer());
-    for (const std::string& broken : published) {
-        SCOPED_TRACE(broken);
-        const std::size_t logins = server.requests(RequestType::SessionInit).size();
-        const std::string asset = server.offerContent("parameters", broken);
-        restart();
-        player.tap("Match");
+    for (const auto& [name, published] : cases) {
+        for (const std::string& broken : published) {
+            SCOPED_TRACE(name + ": " + broken);
+            const std::size_t logins = server.requests(RequestType::SessionInit).size();
+            const std::string asset = server.offerContent(name, broken);
+            const int fetches = server.assets().fetchCount(asset);  // The same text may have come as another file.
+            restart();
+            player.tap("Match");
 
-        EXPECT_EQ(server.assets().fetchCount(asset), 1);
-        EXPECT_THAT(server.requests(RequestType::SessionInit), SizeIs(logins + 1));
-        EXPECT_EQ(Parameters::get().getSection("matchParameters"),
-                  valueMapForKey(shippedParameters, "matchParameters"));
-        // The next login learns that the device has the shipped file, not the broken one.
-        player.quit();
-        start();
-        EXPECT_THAT(valueMapForKey(server.requests(RequestType::FirstCommunication).back(), "hashes"),
-                    HasField("parameters", md5(shipped("parameters"))));
+            EXPECT_EQ(server.assets().fetchCount(asset), fetches + 1);
+            EXPECT_THAT(server.requests(RequestType::SessionInit), SizeIs(logins + 1));
+            EXPECT_EQ(Parameters::get().getSection("matchParameters"),
+                      valueMapForKey(shippedParameters, "matchParameters"));
+            EXPECT_THAT(GameProfile::get().getProfiles(zodiacs), SizeIs(shippedSigns));
+            // The next login learns that the device has the shipped file, not the broken one.
+            player.quit();
+            start();
+            EXPECT_THAT(valueMapForKey(server.requests(RequestType::FirstCommunication).back(), "hashes"),
+                        HasField(name, md5(shipped(name))));
+        }
     }
 }
 

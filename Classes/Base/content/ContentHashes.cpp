@@ -3,6 +3,7 @@
 #include "Base/util/CityHash.h"
 #include "Base/util/Encryption.h"
 #include "Base/util/FileHelpers.h"
+#include "engine/core/FileUtils.h"
 
 std::string hashOfContentFile(std::string_view name) {
     return orvautils::encryption::md5OfFile(orvautils::file::getFullPath(std::string(name) + ".json"));
@@ -15,4 +16,13 @@ std::string combineHashes(const ContentHashes& hashes) {
         combined ^= (combined << 12) + (combined >> 4) + kGoldenRatio + cityHash64(hash);
     }
     return std::to_string(combined);
+}
+
+bool dropCopyThatDoesNotRead(const std::string& folder, std::string_view name, bool (*reads)(std::string_view text)) {
+    const std::string fileName = std::string(name) + ".json";
+    const std::string path = folder + fileName;
+    if (!orvautils::file::exists(path) || reads(orvautils::file::readAll(path))) return false;
+    orvautils::file::remove(path);
+    engine::FileUtils::get().removeCachedEntry(fileName);
+    return true;
 }

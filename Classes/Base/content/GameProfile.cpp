@@ -14,6 +14,12 @@ using namespace engine;
 
 namespace {
 
+/// A table is a list of at least one record, as `GameProfile::load` takes it.
+bool isTable(std::string_view text) {
+    const std::optional<ValueVector> values = orvautils::json::toValueVector(text);
+    return values && !values->empty();
+}
+
 /// The applied language is one of this table's records, so its controller must hear when they come and go.
 bool concernsLocalization(std::string_view table) {
     return table == GameProfile::LANGUAGES_PROFILE_NAME && LocalizationController::exists();
@@ -90,6 +96,17 @@ const std::vector<Profile*>& GameProfile::getProfiles(std::string_view table) co
     static const ProfileList kNone;
     const auto list = profileLists_.find(table);
     return list == profileLists_.end() ? kNone : list->second;
+}
+
+bool GameProfile::dropBrokenCopies(const std::string& folder) {
+    bool dropped = false;
+    for (const auto& [table, creator] : constructorMap_) {
+        if (!dropCopyThatDoesNotRead(folder, table, isTable)) continue;
+        setProfileHash(table, hashOfContentFile(table));
+        dropped = true;
+    }
+    if (dropped) calculateCombinedHash();
+    return dropped;
 }
 
 void GameProfile::calculateProfileHashes() {

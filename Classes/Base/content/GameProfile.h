@@ -38,6 +38,9 @@ public:
     bool load(std::string_view table);
     /// Destroys the table's records, so nothing may still point to one.
     void unload(std::string_view table);
+    /// Drops each copy in `folder` (a download) of a table that does not read, so that the shipped table serves in its
+    /// place and its hash is reported. True when one was dropped.
+    bool dropBrokenCopies(const std::string& folder);
     bool isLoaded() const { return isLoaded_; }
 
     Profile* getProfile(int id, std::string_view table) const;

@@ -88,13 +88,10 @@ void Parameters::unload(std::string_view file) {
 }
 
 bool Parameters::dropBrokenCopies(const std::string& folder) {
+    constexpr auto reads = [](std::string_view text) { return parse(text, /*stopWhenPaused=*/false).has_value(); };
     bool dropped = false;
     for (const auto& [file, values] : parameterMaps) {
-        const std::string fileName = file + ".json";
-        const std::string path = folder + fileName;
-        if (!orvautils::file::exists(path) || parse(orvautils::file::readAll(path), /*stopWhenPaused=*/false)) continue;
-        orvautils::file::remove(path);
-        FileUtils::get().removeCachedEntry(fileName);
+        if (!dropCopyThatDoesNotRead(folder, file, reads)) continue;
         setParametersHash(file, hashOfContentFile(file));
         dropped = true;
     }

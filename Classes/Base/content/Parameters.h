@@ -31,8 +31,7 @@ public:
     bool load(std::string_view file);
     void unload(std::string_view file);
     /// Drops each copy in `folder` (a download) of a file that does not read, so that the shipped file serves in its
-    /// place and its hash is reported. Such a copy still matches the hash that the server names, so loading anew would
-    /// fetch nothing and fail again. True when one was dropped.
+    /// place and its hash is reported. True when one was dropped.
     bool dropBrokenCopies(const std::string& folder);
     bool isLoaded() const { return isLoaded_; }
 

@@ -5,6 +5,7 @@
 #include <shared_mutex>
 #include <vector>
 
+#include "Base/content/ContentHashes.h"
 #include "Base/localization/LanguageProfile.h"
 #include "Base/localization/LocalizationController.h"
 #include "Base/util/Encryption.h"
@@ -105,6 +106,17 @@ void DownloadsProfile::loadFromValueMap(const ValueMap& file) {
 void DownloadsProfile::unload() {
     const std::unique_lock lock(lists_->mutex);
     lists_->inLookupOrder.clear();
+}
+
+bool DownloadsProfile::dropBrokenCopy(const std::string& folder) {
+    constexpr auto reads = [](std::string_view text) {
+        const std::optional<ValueMap> contents = json::toValueMap(text);
+        return contents && !contents->empty();
+    };
+    constexpr std::string_view kContentName = "downloads";  // FILE_NAME without ".json"
+    if (!dropCopyThatDoesNotRead(folder, kContentName, reads)) return false;
+    calculateHash();
+    return true;
 }
 
 void DownloadsProfile::calculateHash() {

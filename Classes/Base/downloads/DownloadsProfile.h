@@ -25,6 +25,9 @@ public:
     bool load();
     void loadFromValueMap(const engine::ValueMap& file);
     void unload();
+    /// Drops the copy in `folder` (a download) when it does not read, so that the shipped lists serve in its place and
+    /// their hash is reported. True when it went.
+    bool dropBrokenCopy(const std::string& folder);
     void calculateHash();
 
     /// Offers every file of the items to the handler, and returns whether it found one missing. Any thread may call.

@@ -40,6 +40,14 @@ void makeWayFor(std::string_view name, const DownloadFileData& file) {
     FileUtils::get().removeCachedEntry(file.fileName);
 }
 
+/// Content that the server published broken would fail every load; the game goes on with its own copy of it.
+bool dropBrokenDownloads() {
+    const std::string& folder = BaseApp::get().profilesPath;
+    const bool tables = GameProfile::get().dropBrokenCopies(folder);
+    const bool parameters = Parameters::get().dropBrokenCopies(folder);
+    return DownloadsProfile::get().dropBrokenCopy(folder) || tables || parameters;
+}
+
 }  // namespace
 
 void ProfilesLoader::loadGameStarted() {
@@ -122,8 +130,7 @@ void ProfilesLoader::loadProfiles() {
 
 void ProfilesLoader::onLoadEnded(int load, bool success) {
     if (load != latestLoad_) return;
-    // Parameters that the server published broken would fail every load; the game goes on with its own.
-    if (!success && Parameters::get().dropBrokenCopies(BaseApp::get().profilesPath)) return loadProfiles();
+    if (!success && dropBrokenDownloads()) return loadProfiles();
     if (!success) return GameApp::get().reloadGame();
     profilesLoaded_ = true;
     postNotification(kNotificationProfilesLoaded);

@@ -13,8 +13,8 @@
 inline constexpr std::string_view kNotificationProfilesLoaded = "profilesLoaded";
 
 /// The step of loading that brings the content up to date. The game server names the files that have changed; they are
-/// fetched, and then all content is read on the loading worker. Downloaded parameters that do not read give way to the
-/// shipped ones; any other failure reloads the game.
+/// fetched, and then all content is read on the loading worker. Downloaded tables, parameters and download lists that
+/// do not read give way to the shipped ones; any other failure reloads the game.
 class ProfilesLoader : public engine::Service<ProfilesLoader>, public ObserverEventHandler {
 public:
     /// Starts over, and waits for the server's list of changed files.
