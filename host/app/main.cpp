@@ -90,7 +90,9 @@ void declareOptions(CLI::App& cli, Options& options) {
     PhoneSetup& phone = options.phone;
     cli.add_option("--data", phone.dataFolder, "Where the game keeps its data (default: the XDG data folder)")
         ->option_text("DIR");
-    cli.add_option("--save", options.save, "Start an empty data folder from a sample save")
+    cli.add_option("--save", options.save,
+                   "Start an empty data folder from a sample save; without --data, a folder of its own that goes when "
+                   "the game ends")
         ->check(CLI::IsMember(sampleSaves()))
         ->type_name("NAME");
     cli.add_option_function<std::string>(
@@ -139,6 +141,29 @@ void prepareDataFolder(const std::string& folder) {
         throw std::runtime_error("Cannot write to the data folder " + folder);
     }
 }
+
+/// A data folder for one run of a sample save, so that it neither takes up nor changes the player's own game, and two
+/// such runs never share one. It goes when the program ends.
+class RunOfItsOwn {
+public:
+    RunOfItsOwn() {
+        const char* temporary = std::getenv("TMPDIR");
+        std::string pattern = std::string(temporary && *temporary ? temporary : "/tmp") + "/lumiq-XXXXXX";
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("Cannot make a data folder in " + pattern);
+        folder_ = pattern;
+    }
+    ~RunOfItsOwn() {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+    RunOfItsOwn(const RunOfItsOwn&) = delete;
+    RunOfItsOwn& operator=(const RunOfItsOwn&) = delete;
+
+    const std::string& folder() const { return folder_; }
+
+private:
+    std::string folder_;
+};
 
 SamplePlayer firstPlayer(const Options& options) {
     if (options.save.empty()) return newPlayer();
@@ -249,6 +274,8 @@ int main(int argc, char** argv) {
     declareOptions(cli, options);
     try {
         cli.parse(argc, argv);
+        std::optional<RunOfItsOwn> ownRun;
+        if (!options.save.empty() && cli.count("--data") == 0) options.phone.dataFolder = ownRun.emplace().folder();
         prepareDataFolder(options.phone.dataFolder);
         options.phone.dataFolder = fs::absolute(options.phone.dataFolder);
         options.phone.contentFolder = fs::read_symlink("/proc/self/exe").parent_path() / "content";

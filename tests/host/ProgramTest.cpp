@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <numeric>
 #include <sstream>
 #include <vector>
@@ -38,7 +39,9 @@ protected:
 };
 
 TEST_F(Program, PlaysAScriptAndGoesOnFromThereTheNextTime) {
-    EXPECT_EQ(run("--headless --script - --save returning --size 400x800", "wait 5\nshot main.png\nrequests"), 0);
+    EXPECT_EQ(run("--headless --script - --save returning --data home/lumiq --size 400x800",
+                  "wait 5\nshot main.png\nrequests"),
+              0);
     EXPECT_THAT(errors, testing::Not(HasSubstr("error")));
     EXPECT_NE(output, "");
     EXPECT_EQ(engine::Image::measure(engine::readFile(folder / "main.png").value()), (engine::PixelSize{400, 800}));
@@ -51,6 +54,15 @@ TEST_F(Program, PlaysAScriptAndGoesOnFromThereTheNextTime) {
     EXPECT_EQ(run("--headless --script script --data home/lumiq", "quit\nprint\nlaunch\nprint\nquit\ntap OK"), 1);
     EXPECT_THAT(output, AllOf(HasSubstr("The app is not running"), HasSubstr("gems: 100")));
     EXPECT_THAT(errors, AllOf(HasSubstr("line 6"), HasSubstr("launch it first")));
+}
+
+TEST_F(Program, ASampleSaveWithoutADataFolderPlaysInAFolderOfItsOwnThatGoesAtTheEnd) {
+    ASSERT_TRUE(engine::createDirectory(folder / "scratch"));
+    EXPECT_EQ(run("--headless --script - --save returning", "wait 5\nprint", "TMPDIR=\"$PWD/scratch\""), 0);
+    EXPECT_THAT(output, HasSubstr("gems: 100"));
+    EXPECT_EQ(errors, "");
+    EXPECT_FALSE(engine::isDirectory(folder / "home/lumiq")) << "the player's own game is left alone";
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "scratch"));
 }
 
 TEST_F(Program, EndsAScriptOnSigtermAsAWindowEnds) {
