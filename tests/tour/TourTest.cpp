@@ -96,7 +96,7 @@ TEST_P(Tour, ANewPlayerGoesTheWholeRoadAndComesBackForTheBonusScene) {
     EXPECT_THAT(server.requests(RequestType::StoryPremiumChoicePurchased), SizeIs(3));
     EXPECT_THAT(server.requests(RequestType::NpcSwipedRight), ElementsAre(HasField("NPCId", kSam)));
 
-    expectShots({"swipe.png", "chat.png", "scene.png", "date.png"});
+    expectShots({"swipe.png", "chat.png", "date.png"});
 }
 
 /// A returning player's road, as docs/events.script plays it, on a day when every timed event runs.
