@@ -91,9 +91,18 @@ def fairground():
               for (x, y), color in zip(((1, 0), (0, 1), (-1, 0), (0, -1), (0.71, 0.71), (-0.71, -0.71)),
                                        (CORAL, TEAL, VIOLET, PEACH, SKY, GREEN))],
              stroke("M500 620L380 1150M500 620L620 1150", "#5A3A6E", 14)]
-    return scenery.place((NIGHT, "#3B2466", "#7A3A7E"), ("#3A2038", NIGHT), scenery.stars(520),
+    # The ground shows whole while the look book's panel is lowered, so the fair goes on down to it.
+    balloons = [[stroke(f"M{x} {y + 50}Q{x + 10} {y + 170} 780 1330", CREAM, 2.5, opacity=0.7),
+                 ellipse(x, y, 40, 50, color), ellipse(x - 12, y - 18, 9, 14, WHITE, opacity=0.45)]
+                for x, y, color in ((720, 1040, CORAL), (790, 990, TEAL), (840, 1080, GOLD))]
+    ground = [scenery.floorboards("#5E3A72"), ellipse(500, 1160, 420, 40, CORAL, opacity=0.18),
+              [[scenery.glow(x, 1190 + i % 2 * 150, 36), circle(x, 1190 + i % 2 * 150, 8, scenery.LAMP)]
+               for i, x in enumerate(range(60, 1000, 110))],
+              rect(170, 1240, 180, 150, "#8E2346", 10), path("M150 1250 260 1180 370 1250Z", CORAL),
+              [rect(x, 1260, 20, 130, CREAM, opacity=0.5) for x in (200, 250, 300)]]
+    return scenery.place((NIGHT, "#3B2466", "#7A3A7E"), ("#4A2A5E", NIGHT), scenery.stars(520),
                          scenery.glow(500, 640, 420, CORAL, 0.3), wheel, scenery.string_lights(250, 70),
-                         scenery.string_lights(1000, 60))
+                         scenery.string_lights(1000, 60), ground, balloons)
 
 
 LOOK_BOOK_BACKGROUNDS = {

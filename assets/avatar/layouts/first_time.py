@@ -107,13 +107,15 @@ def tile(name, width, height, selected, *extras):
     return picture(name, Drawing(width, height, rect(3, 3, width - 6, height - 6, radius=30, **ground), extras))
 
 
-tile("zodiac_btn_selected.webp", 218, 196, True)
+# Narrow enough for three columns in the profile editor's picker as well as in the first-time step.
+ZODIAC_TILE = (200, 196)
+tile("zodiac_btn_selected.webp", *ZODIAC_TILE, True)
 layout("ZodiacCell",
-       menu(None, touch_area("zodiacCell", None, sprite(None, tile("zodiac_btn.webp", 218, 196, False), tag=10),
+       menu(None, touch_area("zodiacCell", None, sprite(None, tile("zodiac_btn.webp", *ZODIAC_TILE, False), tag=10),
                              sprite("zodiacImage", at=(MID, FULL - 76)),
                              label("zodiacName", font=BOLD, font_size=SMALL, color=WHITE, size=(FULL - 40, 38),
                                    at=(MID, 36)),
-                             size=(235, 196), anchor="top")))
+                             size=(212, 196), anchor="top")))
 
 # The code sets the grid 20 points to the right.
 step("FTUEPickZodiac", "What's your sign?", "Somebody is bound to ask.",

@@ -16,10 +16,11 @@ chosen = picture("trait_chosen.webp", Drawing(160, 160, circle(80, 80, 76, "none
 layout("TraitCell",
        menu(None, touch_area("traitCell", None,
                              disc(None, 138, color=WHITE, at=ICON_PLACE),  # A picked icon fades, and so turns pale.
-                             # The badge sits on the icon's corner, clear of its ring.
+                             # The badge sits off the icon's corner, clear of the ring of a chosen trait, and
+                             # stays bright when a chosen icon fades.
                              sprite(None, f"{FALLBACK_TRAIT}_image.webp",
-                                    sprite(None, news_dot(), at=(FULL - 2, FULL - 2), tag=BADGE, visible=False),
-                                    at=ICON_PLACE, scale=1.1, tag=ICON),
+                                    sprite(None, news_dot(), at=(FULL + 4, FULL + 4), tag=BADGE, visible=False),
+                                    at=ICON_PLACE, scale=1.1, tag=ICON, cascadeOpacity=False),
                              sprite(None, chosen, at=ICON_PLACE, tag=CHOSEN_MARK, visible=False),
                              label("traitName", font=BOLD, font_size=SMALL, color=WHITE, size=(FULL, 38), at=(MID, 18)),
                              size=(200, 200), anchor="top")))

@@ -2,6 +2,8 @@
 from assets.kit import *
 
 PICKER_HEIGHT = 1000
+# A player owns a handful of traits at first: two rows show, and more scroll up from under them.
+TRAIT_PICKER_HEIGHT = 680
 TITLE_BAND = 150
 LIST_WIDTH = POPUP_WIDTH - 2 * GAP - 16
 QUOTE_CELL = (LIST_WIDTH, 156)
@@ -10,18 +12,18 @@ MARK = 56
 UNSELECTED_MARK, SELECTED_MARK = 1, 2
 
 
-def picker(name, title, hint, view):
+def picker(name, title, hint, view, height=PICKER_HEIGHT):
     """A plum card with a title and a hint over the list, which fills the rest."""
     return layout(name, node(
         "rootNode", shadow(opacity=120), panel(None, color=PLUM, radius=POPUP_RADIUS),
         panel(None, color=PLUM_LINE, radius=POPUP_RADIUS, outline=3),
         heading(None, title, color=WHITE, size=(FULL - 2 * MARGIN, 60), at=(MID, FULL - 62)),
         label(None, hint, color=LILAC, font_size=SMALL, size=(FULL - 2 * MARGIN, 40), at=(MID, FULL - 114)),
-        view, size=(POPUP_WIDTH, PICKER_HEIGHT)))
+        view, size=(POPUP_WIDTH, height)))
 
 
-def list_view(name, *children):
-    return node(name, *children, size=(LIST_WIDTH, PICKER_HEIGHT - TITLE_BAND - 2 * GAP), at=(MID, 2 * GAP),
+def list_view(name, *children, height=PICKER_HEIGHT):
+    return node(name, *children, size=(LIST_WIDTH, height - TITLE_BAND - 2 * GAP), at=(MID, 2 * GAP),
                 anchor="bottom")
 
 
@@ -42,7 +44,8 @@ picker("PickQuote", "Your favourite quote", "Tap the one that sounds like you.",
        list_view("quotesNode", node("quotesContent", at=(0, 0), anchor="bottom_left"), quote_cell))
 
 picker("PickTrait", "Pick a trait", "Traits on your card are greyed out.",
-       list_view("traitsNode", menu("traitsMenu", at=(0, 0), anchor="bottom_left")))
+       list_view("traitsNode", menu("traitsMenu", at=(0, 0), anchor="bottom_left"), height=TRAIT_PICKER_HEIGHT),
+       height=TRAIT_PICKER_HEIGHT)
 
 picker("PickZodiac", "What's your sign?", "Somebody is bound to ask.",
        list_view("zodiacNode", menu("zodiacMenu", at=(0, 0), anchor="bottom_left")))
