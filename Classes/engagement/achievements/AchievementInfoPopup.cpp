@@ -39,6 +39,8 @@ bool AchievementInfoPopup::init(Achievement& achievement, const TraitProfile* tr
     const bool finished = achievement.isFinished();
     const bool regular = achievement.getAchievementType() == AchievementType::Regular;
     node("traitNode").setVisible(trait != nullptr);
+    // An achievement that rewards no trait shows a medal in the trait's place, so that the card is not half empty.
+    node("medalNode").setVisible(trait == nullptr);
     if (trait) setTrait(*trait);
 
     const AchievementProfile* profile = achievement.getProfile();

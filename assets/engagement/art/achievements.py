@@ -22,3 +22,8 @@ QUESTION = picture("achievement_question_mark.webp", Drawing(110, 110, circle(55
                                                              glyph("question", 55, 55, 70, WHITE)))
 MEDAL = picture("achievement_medal.webp", Drawing(110, 110, circle(55, 55, 54.5, linear(lighter(CORAL, 0.3), CORAL)),
                                                   glyph("star", 55, 55, 66, WHITE)))
+# Stands in the popup of an achievement that rewards no trait, where the trait would be.
+MEDAL_BIG = picture("achievement_medal_big.webp", Drawing(240, 240, circle(120, 120, 119, linear(lighter(CORAL, 0.3), CORAL)),
+                                                          circle(120, 120, 100, "none", stroke=WHITE, stroke_width=4, opacity=0.5),
+                                                          glyph("star", 120, 120, 140, WHITE)))
+MEDAL_RAYS = picture("achievement_medal_rays.webp", rays(460, GOLD))

@@ -1,5 +1,5 @@
 """The achievements list and its two cells, the popup of one achievement, and the page that explains them."""
-from assets.engagement.art.achievements import EMPTY_STAR, GROUND_MARGIN, MEDAL, QUESTION
+from assets.engagement.art.achievements import EMPTY_STAR, GROUND_MARGIN, MEDAL, MEDAL_BIG, MEDAL_RAYS, QUESTION
 from assets.kit import *
 
 CELL = (SCREEN_WIDTH - 2 * MARGIN, 200)
@@ -97,6 +97,8 @@ trait = node("traitNode",
              node("imageSmall", size=128, at=(MID + 110, FULL - 320), visible=False),
              heading("name", "", size=(FULL - 2 * MARGIN, 56), at=(MID, FULL - 400)),
              body_text("description", "", height=80, at=(MID, FULL - 462)))
+medal = node("medalNode", sprite(None, MEDAL_RAYS), sprite(None, MEDAL_BIG), size=240, at=(MID, FULL - 300),
+             visible=False)
 info = node(None,
             sprite("completedBackground", color=blend(GOLD, WHITE, 0.7), size=(FULL - 2 * MARGIN, 140),
                    at=(MID, 330), visible=False),
@@ -110,7 +112,7 @@ navigation = menu(None, button("navigationButton", "navigationClicked", None,
                                node("goToTraitsNode", label(None, "See traits", font=BOLD, color=WHITE,
                                                             size=(FULL - 40, 60), at=(MID, MID + 3))),
                                at=(MID, 100)))
-layout("AchievementInfoPopup", popup_frame("rootNode", trait, info, navigation, height=980))
+layout("AchievementInfoPopup", popup_frame("rootNode", trait, medal, info, navigation, height=980))
 
 info_page("AchievementsTutorialMenu", "Achievements and traits",
           label("titleLbl", "", font=BOLD, font_size=LARGE, size=(FULL - 3 * MARGIN, 0), anchor="bottom", visible=False),

@@ -84,6 +84,7 @@ TEST_F(Achievements, AHiddenOneGivesItsTraitWhichAnotherCountsAsCollected) {
     player.scrollTo("Daring");
     screenshot("achievements_hidden_collected");
     EXPECT_TRUE(player.sees("Daring"));
+    EXPECT_FALSE(player.sees("medalNode"));
 }
 
 TEST_F(Achievements, TheSecondSwipeAnnouncesTheLevelAndTheBannerOpensTheList) {
@@ -136,6 +137,7 @@ TEST_F(Achievements, TheInfoPopupOfAHiddenOneKeepsItsSecret) {
     EXPECT_TRUE(player.sees("Hidden achievement"));
     EXPECT_TRUE(player.sees("questionMark"));
     EXPECT_TRUE(player.sees("Daring"));
+    EXPECT_FALSE(player.sees("medalNode"));
 }
 
 TEST_F(Achievements, ACellWithoutATraitOpensItsPopupWithoutOne) {
@@ -147,6 +149,7 @@ TEST_F(Achievements, ACellWithoutATraitOpensItsPopupWithoutOne) {
     screenshot("achievement_info_regular");
     EXPECT_TRUE(player.sees("Swipe through profiles"));
     EXPECT_FALSE(player.sees("traitNode"));
+    EXPECT_TRUE(player.sees("medalNode"));
     EXPECT_THAT(java.get<host::java::MmpController>().events("TraitOpened"), IsEmpty());
 }
 

@@ -4,6 +4,7 @@ from assets.kit import *
 
 BUTTON = (560, 104)
 STEP = 128  # From one button's middle to the next.
+BOTTOM = 84  # The lowest button's middle: a phone that shows two buttons raises it by half a button.
 
 emblem = picture("sign_in_emblem.webp", Drawing(
     160, 160, circle(80, 80, 80, BLUSH), glyph("person", 80, 74, 76, CORAL),
@@ -26,12 +27,12 @@ layout("SignInMenu", popup_frame(
     sprite(None, emblem, at=(MID, FULL)),
     heading("title", "Sign In", size=(FULL - 96, 64), at=(MID, FULL - 130)),
     body_text("description", "Sign in to your account to save your current game progress.", height=120,
-              at=(MID, FULL - 240)),
+              at=(MID, FULL - 256)),
     menu(None,
          account_button("facebookButton", "facebookButtonClicked", "Continue with Facebook",
-                        mark("sign_in_facebook.webp", SKY, "f", WHITE), 104 + 2 * STEP),
+                        mark("sign_in_facebook.webp", SKY, "f", WHITE), BOTTOM + 2 * STEP),
          account_button("appleButton", "appleClicked", "Continue with Apple",
-                        mark("sign_in_apple.webp", PLUM, "A", WHITE), 104 + STEP),
+                        mark("sign_in_apple.webp", PLUM, "A", WHITE), BOTTOM + STEP),
          account_button("googleButton", "googleButtonClicked", "Continue with Google",
-                        mark("sign_in_google.webp", WHITE, "G", CORAL), 104)),
-    close="closeClicked", height=760, at=(MID, MID)))
+                        mark("sign_in_google.webp", WHITE, "G", CORAL), BOTTOM)),
+    close="closeClicked", height=720, at=(MID, MID)))
