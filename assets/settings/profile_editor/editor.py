@@ -51,6 +51,7 @@ avatar_ground = picture("profile_details_avatar_empty.webp", Drawing(
     AVATAR, AVATAR, circle(118, 118, 118, BLUSH), circle(118, 92, 44, CREAM_LINE),
     path("M40 206Q118 110 196 206Q118 250 40 206Z", CREAM_LINE)))
 # Cuts the look book's 480-point portrait to the avatar's circle.
+FLIP_GROUND = picture("player_card_flip_ground.webp", Drawing(184, 56, rect(1, 1, 182, 54, PLUM, 27, fill_opacity=0.6)))
 picture("npc_profile_avatar_mask_inverted.webp", Drawing(480, 480, circle(240, 240, 239.5, WHITE)))
 picture("profile_card_back_trait_choose_premium.webp", Drawing(
     128, 128, circle(64, 64, 62, BLUSH, stroke=CREAM_LINE, stroke_width=4, stroke_dasharray="10 8"),
@@ -140,10 +141,13 @@ layout("PlayerInfo", card_face(
     label("characterDescription_0", color="#F1E6FA", font=ITALIC, align="left", valign="top", anchor="top_left",
           size=(FULL - 2 * LEFT, 110), at=(LEFT, 196)),
     menu("readMoreMenu_0", touch_area("readMoreTouchArea_0", None,
+                                       # The button sits on the sky of the picture, where the card's own light
+                                       # ground would not show: a darker one under it keeps its words readable.
+                                       sprite(None, FLIP_GROUND, at=(MID, MID)),
                                        sprite("readMoreBackground_0", PLAIN_HINT, at=(MID, MID)),
-                                       icon(None, "refresh", 28, at=(34, MID)),
+                                       icon(None, "refresh", 28, at=(30, MID)),
                                        label(None, "Flip back", font=BOLD, font_size=SMALL, color=WHITE,
-                                             size=(130, 44), at=(MID + 16, MID)),
+                                             size=(124, 44), at=(MID + 22, MID)),
                                        size=(184, 56)),
          size=(184, 56), at=(FULL - LEFT, FULL - 60), anchor="right"),
     size=(CARD_WIDTH, FULL)))
