@@ -81,6 +81,22 @@ TEST_F(AICharactersPage, TheInfoButtonExplainsTheFeature) {
     screenshot("ai_info_page");
 }
 
+class AICharactersPageInSpanish : public AICharactersPage {
+protected:
+    void SetUp() override {
+        AICharactersPage::SetUp();
+        java.answer("OrvaAndroidFunctions.getLanguageCode", std::string("es"));
+    }
+};
+
+TEST_F(AICharactersPageInSpanish, TheCardTagsSayWhichKindOfCharacterEachIs) {
+    start(aiPlayer());
+    openPage();
+    screenshot("ai_match_menu_es");
+    EXPECT_TRUE(player.sees("IA de tu historia"));
+    EXPECT_EQ(player.count("IA nueva"), 2);
+}
+
 class AICharactersPageOnAShortPhone : public AICharactersPage {
 protected:
     AICharactersPageOnAShortPhone() : AICharactersPage(Size(750, 1334)) {}
