@@ -155,6 +155,8 @@ Vec2 Node::getWorldScale() const {
 }
 
 bool Node::isPointInRect(Vec2 worldPoint) const {
+    // A node of no size holds no point, not even the one where it sits: an empty touch area means "anywhere".
+    if (contentSize_.width <= 0 || contentSize_.height <= 0) return false;
     return Rect({}, contentSize_).contains(convertToNodeSpace(worldPoint));
 }
 

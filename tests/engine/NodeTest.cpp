@@ -89,6 +89,9 @@ TEST_F(Nodes, KnowWhereTheyAreOnScreen) {
 
     parent.setScale(0);
     EXPECT_FALSE(child->isPointInRect({100, 50}));
+
+    const Node& point = add(box({}, {30, 30}, anchor::kCenter));
+    EXPECT_FALSE(point.isPointInRect({30, 30}));
 }
 
 TEST_F(Nodes, LoadFromALevelDictionary) {

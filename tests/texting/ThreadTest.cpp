@@ -195,6 +195,24 @@ TEST_F(SmallThread, AScrolledThreadShowsItsTopMessageClearOfTheHeader) {
     EXPECT_LE(player.node("Hey Sam").getWorldBoundingBox().maxY(), avatar.minY()) << "At the top, the first is whole";
 }
 
+// The gift has no area of its own that keeps it open, so a tap on any point opens and collects it, the middle too.
+TEST_F(SmallThread, ALevelsGiftOpensAndIsCollectedByTapsInTheMiddleOfTheScreen) {
+    start(returningPlayer().matchedWith("Idris"));
+    openChat("Idris *");
+    for (const auto* answer :
+         {"What does it sound like?", "That sounds like my last relationship.", "Tell him I want royalties.",
+          "Go on. I never pass.", "Something awful, in a taxi.", "Or buy the man a new saxophone."}) {
+        player.tap(answer);
+    }
+    player.until("Tap to open your gift");
+    player.wait(1);
+    player.tapAt({0.5f, 0.5f});
+    player.until("Tap anywhere to collect");
+    player.tapAt({0.5f, 0.5f});
+    player.untilGone("AnimatedIntimacyGift");
+    EXPECT_EQ(player.gems(), 105);
+}
+
 TEST_F(SmallThread, APremiumReplyCostsItsPrice) {
     start(returningPlayer().matchedWith("Idris"));
     openChat("Idris *");
