@@ -17,6 +17,7 @@
 #include <ranges>
 #include <set>
 #include <sstream>
+#include <typeindex>
 
 #include <fmt/format.h>
 #include <sys/wait.h>
@@ -36,9 +37,15 @@
 #include "engine/core/TypeName.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/MenuItem.h"
+#include "engine/scene/Scheduler.h"
 #include "engine/text/Keyboard.h"
+#include "engine/text/Label.h"
 #include "host/java/classes/NotificationHandler.h"
 #include "matching/cards/MatchBaseCard.h"
+#include "minigames/fan_gifts/FanGiftsController.h"
+#include "minigames/fan_gifts/FanGiftsGameState.h"
+#include "minigames/fan_gifts/FanGiftsState.h"
 #include "shell/state/PlayerState.h"
 #include "shell/state/SaveGameController.h"
 #include "store/rewards/PendingReward.h"
@@ -63,6 +70,9 @@ constexpr int kStepsBetweenChecks = 40;
 constexpr int kTapsToGetThrough = 3;
 /// How often a tap goes to one of the buttons tapped least, not to any.
 constexpr float kCuriosity = 0.5f;
+/// How often a tap goes to a text rather than to a button: a name in a list, a card, a line of a chat, which take
+/// touches of their own.
+constexpr float kTextTaps = 0.2f;
 
 std::string place(Vec2 point) {
     const Size screen = Director::get().getWinSize();
@@ -136,7 +146,8 @@ private:
     /// topmost screen, since most of those below it are covered.
     std::string tapSomething() {
         const host::Screen screen;
-        auto candidates = screen.tappable();
+        auto candidates = random_.fraction() < kTextTaps ? texts(screen) : screen.tappable();
+        if (candidates.empty()) candidates = screen.tappable();
         if (candidates.empty()) return "tapat " + place(anywhere());
         Node* front = Director::get().getOverlay();
         if (!front && HudLayer::exists()) front = HudLayer::get().getTopActiveObject();
@@ -156,6 +167,19 @@ private:
             return "tapover " + name;
         }
         return "tapat " + place(point);
+    }
+
+    /// The texts in sight that are not part of a button, which the buttons' own taps reach already.
+    static std::vector<host::Screen::Sighting> texts(const host::Screen& screen) {
+        std::vector<host::Screen::Sighting> found;
+        for (const auto& sighting : screen.all()) {
+            const auto* label = dynamic_cast<const Label*>(sighting.node);
+            if (!label || label->getString().empty()) continue;
+            const Node* part = label;
+            while (part && !dynamic_cast<const MenuItem*>(part)) part = part->getParent();
+            if (!part) found.push_back(sighting);
+        }
+        return found;
     }
 
     /// What a button is to a player, whichever screen shows it: its name, or its text, or its kind.
@@ -233,22 +257,27 @@ private:
     std::map<std::string, int> taps_;
 };
 
-/// Whom a seed plays, and when: odd seeds a new player, and even ones Alex, who has finished the first-time flow;
-/// every fourth a regular on a day when every timed event runs, who goes into one of the events before the finger
-/// takes over.
+/// Whom a seed plays, and when: odd seeds a new player; every eighth, from the second, Alex, who has finished the
+/// first-time flow, on an ordinary day; and the other even ones a regular on a day when every timed event runs, who
+/// goes into one of the events before the finger takes over, each seed into the next event.
 struct Beginning {
     explicit Beginning(int seed)
         : seed(seed),
-          save(seed % 2 == 1   ? ""
-               : seed % 4 == 0 ? "regular"
-                               : "returning"),
-          clock(seed % 4 == 0 ? kEveryEventsDay : kTestStartTime) {}
+          save(seed % 2 == 1     ? ""
+               : isRegular(seed) ? "regular"
+                                 : "returning"),
+          clock(isRegular(seed) ? kEveryEventsDay : kTestStartTime) {}
+
+    /// So the first four seeds hold one of each, and seven of twenty go into an event.
+    static bool isRegular(int seed) { return seed % 4 == 0 || seed % 8 == 6; }
 
     SamplePlayer player() const { return save.empty() ? newPlayer() : host::sampleSaves().at(save); }
     /// The script's first lines.
     std::string way() const {
         if (clock != kEveryEventsDay) return "";
-        const TimedEvent& event = kTimedEvents[seed / 4 % std::size(kTimedEvents)];
+        int regulars = 0;
+        for (int earlier = 1; earlier <= seed; ++earlier) regulars += isRegular(earlier);
+        const TimedEvent& event = kTimedEvents[regulars % std::size(kTimedEvents)];
         return event.way + event.inside;
     }
     /// The program's options that start as it does.
@@ -310,9 +339,6 @@ protected:
         return run("notification " + pick.pick(bodies));
     }
 
-    /// Every screen and popup that the run has opened.
-    const std::set<std::string>& screens() const { return screens_; }
-
     /// Something takes a touch, perhaps only once a screen that waits for a tap anywhere ("Tap to start") has had
     /// it: touches may be held up, but never for good.
     bool staysResponsive() {
@@ -356,11 +382,16 @@ protected:
         return true;
     }
 
-    /// The balance, and the gems of the gifts that have been granted but not yet opened, which a launch pays.
+    /// The balance, and the gems that a launch pays: those of the gifts that have been granted but not yet opened, and
+    /// those won in a fan gifts' game that is not over, which leaving the app records as unclaimed.
     static int gemsOwed() {
         int gems = PlayerState::get().getPlayerGems();
         for (const auto& [id, pending] : PlayerState::get().pendingRewards) {
             if (pending.reward.type == RewardType::Gems) gems += pending.reward.amount;
+        }
+        const FanGiftsGameState* game = FanGiftsController::get().getActiveGame();
+        for (const RewardData& reward : game ? game->rewards : FanGiftsState::get().unclaimedRewards) {
+            if (reward.type == RewardType::Gems) gems += reward.amount;
         }
         return gems;
     }
@@ -383,15 +414,30 @@ protected:
         return {};
     }
 
+    /// Every frame, since many screens come and go inside one step: a loading screen, a transition between closets.
     void noteScreens() {
-        for (const auto& [node, point] : host::Screen().all()) {
-            if (dynamic_cast<const Layer*>(node)) screens_.insert(typeName(typeid(*node)));
-        }
+        Scheduler& scheduler = Director::get().getScheduler();
+        if (scheduler.isScheduled(this, kNoteScreens)) return;
+        scheduler.schedule(
+            this, kNoteScreens,
+            [this] {
+                if (Scene* scene = Director::get().getRunningScene()) noteLayersIn(*scene);
+                if (Node* overlay = Director::get().getOverlay()) noteLayersIn(*overlay);
+            },
+            0);
+    }
+
+    void noteLayersIn(const Node& node) {
+        if (!node.isVisible() || node.getOpacity() == 0) return;
+        if (dynamic_cast<const Layer*>(&node)) screens_.try_emplace(typeid(node), &typeid(node));
+        for (const Node* child : node.getChildren()) noteLayersIn(*child);
     }
 
     void writeScreens(int seed) const {
         std::ofstream file(screensOf(seed), std::ios::trunc);
-        for (const std::string& screen : screens_) file << screen << '\n';
+        std::set<std::string> names;
+        for (const auto& [index, type] : screens_) names.insert(typeName(*type));
+        for (const std::string& name : names) file << name << '\n';
         std::cout << screens_.size() << " screens opened, listed in " << screensOf(seed) << std::endl;
     }
 
@@ -406,7 +452,8 @@ protected:
 private:
     std::ofstream script_;
     std::string replay_;
-    std::set<std::string> screens_;
+    static constexpr std::string_view kNoteScreens = "randomPlayNotesScreens";
+    std::map<std::type_index, const std::type_info*> screens_;
     std::optional<int> gemsAtQuit_;
     std::size_t requestsChecked_ = 0;
     std::map<std::string, std::string> creditedIn_;  ///< The event that credited each transaction.
