@@ -169,6 +169,17 @@ const Kind* ancestor(const engine::Node& node) {
 class SmallThread : public Thread {
 protected:
     SmallThread() : Thread({750, 1334}) {}
+
+    /// The answers after which the first level with Idris, which brings 5 gems, brings its gift.
+    void answerIdrisUpToHisFirstLevel() {
+        start(returningPlayer().matchedWith("Idris"));
+        openChat("Idris *");
+        for (const auto* answer :
+             {"What does it sound like?", "That sounds like my last relationship.", "Tell him I want royalties.",
+              "Go on. I never pass.", "Something awful, in a taxi.", "Or buy the man a new saxophone."}) {
+            player.tap(answer);
+        }
+    }
 };
 
 TEST_F(SmallThread, AScrolledThreadShowsItsTopMessageClearOfTheHeader) {
@@ -197,13 +208,7 @@ TEST_F(SmallThread, AScrolledThreadShowsItsTopMessageClearOfTheHeader) {
 
 // The gift has no area of its own that keeps it open, so a tap on any point opens and collects it, the middle too.
 TEST_F(SmallThread, ALevelsGiftOpensAndIsCollectedByTapsInTheMiddleOfTheScreen) {
-    start(returningPlayer().matchedWith("Idris"));
-    openChat("Idris *");
-    for (const auto* answer :
-         {"What does it sound like?", "That sounds like my last relationship.", "Tell him I want royalties.",
-          "Go on. I never pass.", "Something awful, in a taxi.", "Or buy the man a new saxophone."}) {
-        player.tap(answer);
-    }
+    answerIdrisUpToHisFirstLevel();
     player.until("Tap to open your gift");
     player.wait(1);
     player.tapAt({0.5f, 0.5f});
@@ -214,14 +219,8 @@ TEST_F(SmallThread, ALevelsGiftOpensAndIsCollectedByTapsInTheMiddleOfTheScreen) 
 }
 
 TEST_F(SmallThread, APremiumReplyCostsItsPrice) {
-    start(returningPlayer().matchedWith("Idris"));
-    openChat("Idris *");
-    for (const auto* answer :
-         {"What does it sound like?", "That sounds like my last relationship.", "Tell him I want royalties.",
-          "Go on. I never pass.", "Something awful, in a taxi.", "Or buy the man a new saxophone."}) {
-        player.tap(answer);
-    }
-    player.tap("Tap to open your gift");  // Of the first level, which brings 5 gems.
+    answerIdrisUpToHisFirstLevel();
+    player.tap("Tap to open your gift");
     player.until("rewardAmount");
     player.tap("rewardAmount");
     player.tap("Tap anywhere to collect");  // Rather than a video that doubles them.
