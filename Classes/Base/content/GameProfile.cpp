@@ -50,25 +50,29 @@ bool GameProfile::load(std::string_view table) {
 
     constexpr bool kStopWhenPaused = true;
     const std::string text = orvautils::file::readAll(std::string(table) + ".json", kStopWhenPaused);
-    const std::optional<ValueVector> values = orvautils::json::toValueVector(text, kStopWhenPaused);
-    if (!values || values->empty()) return false;
-
-    const bool loaded = loadTypes(*values, creator->first, creator->second);
-    if (concernsLocalization(table)) LocalizationController::get().setLanguageProfile();
-    return loaded;
-}
-
-bool GameProfile::loadTypes(const ValueVector& values, std::string_view table, Creator create) {
     const AutoreleasePool::Pause pause;
     ProfileList list;
     ProfilesById byId;
-    for (const Value& value : values) {
-        if (isEnginePaused()) return false;
-        if (value.isMap()) loadProfile(create(value.asValueMap()), list, byId);
+    std::size_t elements = 0;
+    // Each record is built from its own values, which go before the next record's come: a table of many records
+    // never exists twice, and freeing it whole would cost more than reading it.
+    const bool read = orvautils::json::forEachElement(
+        text,
+        [&](const Value& value) {
+            ++elements;
+            if (isEnginePaused()) return false;
+            if (value.isMap()) loadProfile(creator->second(value.asValueMap()), list, byId);
+            return true;
+        },
+        kStopWhenPaused);
+    if (elements == 0) return false;
+
+    if (read) {
+        profilesById_[creator->first] = std::move(byId);
+        profileLists_[creator->first] = std::move(list);
     }
-    profilesById_[table] = std::move(byId);
-    profileLists_[table] = std::move(list);
-    return true;
+    if (concernsLocalization(table)) LocalizationController::get().setLanguageProfile();
+    return read;
 }
 
 void GameProfile::loadProfile(std::unique_ptr<Profile> profile, ProfileList& list, ProfilesById& byId) {

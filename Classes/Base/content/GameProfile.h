@@ -97,7 +97,6 @@ private:
     void registerTables(Table<Record>... tables);
     void createConstructorMap();
 
-    bool loadTypes(const engine::ValueVector& values, std::string_view table, Creator create);
     static void loadProfile(std::unique_ptr<Profile> profile, ProfileList& list, ProfilesById& byId);
 
     // By table; the keys are the constants of Tables.h.

@@ -54,7 +54,10 @@ std::string readToString(const rapidjson::Value& text) {
 
 ValueMap readToValueMap(const rapidjson::Value& object) {
     ValueMap map;
-    for (const auto& member : object.GetObject()) map.try_emplace(readToString(member.name), readToValue(member.value));
+    // Written maps list their keys in order, so each key is tried at the end first; of two alike, the first counts.
+    for (const auto& member : object.GetObject()) {
+        map.try_emplace(map.end(), readToString(member.name), readToValue(member.value));
+    }
     return map;
 }
 
@@ -134,6 +137,16 @@ std::optional<ValueVector> toValueVector(std::string_view text, bool stopWhenPau
     rapidjson::Document document;
     if (!parseUnlessPaused(text, stopWhenPaused, document) || !document.IsArray()) return std::nullopt;
     return readToValueVector(document);
+}
+
+bool forEachElement(std::string_view text, const std::function<bool(Value& element)>& use, bool stopWhenPaused) {
+    rapidjson::Document document;
+    if (!parseUnlessPaused(text, stopWhenPaused, document) || !document.IsArray()) return false;
+    for (const rapidjson::Value& element : document.GetArray()) {
+        Value value = readToValue(element);
+        if (!use(value)) return false;
+    }
+    return true;
 }
 
 bool isValid(std::string_view text) {

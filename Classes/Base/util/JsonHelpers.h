@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -15,6 +16,13 @@ namespace orvautils::json {
 // the background.
 std::optional<engine::ValueMap> toValueMap(std::string_view text, bool stopWhenPaused = false);
 std::optional<engine::ValueVector> toValueVector(std::string_view text, bool stopWhenPaused = false);
+
+/// A long array read into something else: each element is built into values only when `use` is given it, and dropped
+/// before the next, so that the list is never held whole twice and what one element frees, the next one reuses.
+/// `use` may take the element, and stops the walk with false. Hands nothing, and gives false, where `toValueVector`
+/// would give nothing; otherwise gives whether `use` took every element.
+bool forEachElement(std::string_view text, const std::function<bool(engine::Value& element)>& use,
+                    bool stopWhenPaused = false);
 
 bool isValid(std::string_view text);
 

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "Base/util/JsonHelpers.h"
 #include "engine/scene/Director.h"
@@ -16,7 +16,29 @@ TEST(JsonHelpers, ValuesKeepTheirKindsThroughText) {
     EXPECT_EQ(json::fromValueMap(json::toValueMap("\xEF\xBB\xBF" + text).value()), text);
     EXPECT_EQ(json::toValueVector("[2147483647, 2147483648, 3.0]"), (ValueVector{2147483647, 2147483648.0, 3.0}));
     EXPECT_EQ(json::toValueMap(R"({"a": 1, "a": 2})"), (ValueMap{{"a", 1}}));
+    EXPECT_EQ(json::toValueMap(R"({"c": 1, "a": 2, "b": {"z": 3, "y": 4}, "a": 5})"),
+              (ValueMap{{"a", 2}, {"b", ValueMap{{"y", 4}, {"z", 3}}}, {"c", 1}}));
     EXPECT_EQ(json::fromStringSet({"b", "a"}), R"(["a","b"])");
+}
+
+TEST(JsonHelpers, AnArrayIsHandedOverAnElementAtATimeUntilTheReaderStops) {
+    ValueVector taken;
+    const auto take = [&](Value& element) {
+        if (element == Value("stop")) return false;
+        taken.push_back(std::move(element));
+        return true;
+    };
+    EXPECT_TRUE(json::forEachElement(R"([{"a": [1]}, "b", null])", take));
+    EXPECT_EQ(taken, (ValueVector{ValueMap{{"a", ValueVector{1}}}, "b", Value()}));
+
+    taken.clear();
+    EXPECT_FALSE(json::forEachElement(R"([1, 2, "stop", 4])", take));
+    EXPECT_EQ(taken, (ValueVector{1, 2}));
+
+    taken.clear();
+    for (const char* refused : {"{}", "[1,", "7"}) EXPECT_FALSE(json::forEachElement(refused, take)) << refused;
+    EXPECT_TRUE(json::forEachElement("[]", take));
+    EXPECT_THAT(taken, testing::IsEmpty());
 }
 
 TEST(JsonHelpers, WhatJsonHasNoFormForStillGivesValidText) {

@@ -39,6 +39,13 @@ ValueMap readJson(const std::string& path) {
     return json::toValueMap(readFile(path).value_or("")).value_or(ValueMap{});
 }
 
+/// Moves the list out of what was read; an empty one when the file has none.
+ValueVector takeList(ValueMap& file, std::string_view key) {
+    const auto entry = file.find(key);
+    if (entry == file.end() || !entry->second.isVector()) return {};
+    return std::move(entry->second.asValueVector());
+}
+
 }  // namespace
 
 QRSCacheManager::QRSCacheManager(Owner& owner, std::string folder)
@@ -96,14 +103,14 @@ void QRSCacheManager::removeMessagesFromCacheAndQueue() {
 }
 
 void QRSCacheManager::cleanCache() {
+    bool removed = false;
     for (RequestList* list : {&queue_, &cache_}) {
-        for (const Value& request : list->all()) {
-            if (outlivesSession(request)) continue;
-            list->remove(idOf(request));
-            requestsData_.erase(idOf(request));
+        for (const std::string& id : list->removeIf([](const Value& request) { return !outlivesSession(request); })) {
+            requestsData_.erase(id);
+            removed = true;
         }
     }
-    saveCaches();
+    if (removed) saveCaches();
 }
 
 void QRSCacheManager::mainLoop() {
@@ -205,11 +212,15 @@ void QRSCacheManager::initRequestData(const std::string& requestId, std::optiona
 }
 
 void QRSCacheManager::setRequestData(const std::string& requestId, RequestData data) {
+    requestsData_.insert_or_assign(requestId, stored(requestId, data));
+}
+
+QRSCacheManager::StoredRequestData QRSCacheManager::stored(const std::string& requestId, RequestData data) {
     ValueMap entry{{"lastSendTimestamp", data.lastSendTimestamp}};
     if (data.attemptsNumber) entry["attemptsNumber"] = *data.attemptsNumber;
     const std::string object = json::fromValueMap({{requestId, std::move(entry)}});
     // The member alone, without the object's braces.
-    requestsData_[requestId] = {data, std::make_shared<const std::string>(object.substr(1, object.size() - 2))};
+    return {data, std::make_shared<const std::string>(object.substr(1, object.size() - 2))};
 }
 
 void QRSCacheManager::addRequestAttempt(const std::string& requestId) {
@@ -228,22 +239,28 @@ QRSCacheManager::RequestData QRSCacheManager::getRequestData(const std::string& 
 void QRSCacheManager::loadCaches() {
     removeDrafts(folder_ + kCacheFile);
     removeDrafts(folder_ + kQueueFile);
-    const ValueMap cacheFile = readJson(folder_ + kCacheFile);
-    const ValueMap queueFile = readJson(folder_ + kQueueFile);
+    ValueMap cacheFile = readJson(folder_ + kCacheFile);
+    ValueMap queueFile = readJson(folder_ + kQueueFile);
 
-    // A request without an id could never be answered, and would hold up all that follow it.
-    const auto restore = [](RequestList& list, const ValueVector& requests) {
-        for (const Value& request : requests) {
-            if (!idOf(request).empty()) list.add(request);
+    // The file lists them in the map's order, so each goes in at the end.
+    for (const auto& [id, data] : valueMapForKey(cacheFile, "requestsData")) {
+        const RequestData read{doubleForKey(data.asValueMap(), "lastSendTimestamp"),
+                               tryGetInt(data.asValueMap(), "attemptsNumber")};
+        requestsData_.insert_or_assign(requestsData_.end(), id, stored(id, read));
+    }
+    // The requests are moved out of what was read rather than copied: a long queue is then neither held twice nor
+    // freed whole at a start. A request without an id could never be answered, and would hold up all that follow it.
+    bool dropped = false;
+    const auto restore = [&dropped](RequestList& list, ValueVector requests) {
+        for (Value& request : requests) {
+            if (idOf(request).empty() || !list.add(std::move(request))) dropped = true;
         }
     };
-    restore(cache_, valueVectorForKey(cacheFile, "cache"));
-    restore(queue_, valueVectorForKey(queueFile, "queue"));
-    inQueue_ = valueVectorForKey(queueFile, "inQueue");
-    for (const auto& [id, data] : valueMapForKey(cacheFile, "requestsData")) {
-        setRequestData(
-            id, {doubleForKey(data.asValueMap(), "lastSendTimestamp"), tryGetInt(data.asValueMap(), "attemptsNumber")});
-    }
+    inQueue_ = takeList(queueFile, "inQueue");
+    restore(queue_, takeList(queueFile, "queue"));
+    restore(cache_, takeList(cacheFile, "cache"));
+    // What was read is saved again only when it changed on the way in, so that a start costs no write.
+    if (dropped) saveCaches();
 }
 
 void QRSCacheManager::saveCaches() {

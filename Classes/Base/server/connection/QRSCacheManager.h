@@ -86,6 +86,7 @@ private:
 
     void initRequestData(const std::string& requestId, std::optional<int> attempts);
     void setRequestData(const std::string& requestId, RequestData data);
+    static StoredRequestData stored(const std::string& requestId, RequestData data);
     void addRequestAttempt(const std::string& requestId);
     RequestData getRequestData(const std::string& requestId) const;
 

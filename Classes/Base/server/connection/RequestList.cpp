@@ -10,7 +10,10 @@ using namespace engine;
 bool RequestList::add(Value request) {
     std::string id = identifierFromRequest(request.asValueMap());
     if (!ids_.insert(id).second) return false;
-    const auto firstYounger = std::ranges::upper_bound(entries_, request, compareValueTimestamp, &Entry::request);
+    // Requests mostly come in their order, and a list read back from the disk always does: those go last at once.
+    const bool latest = entries_.empty() || !compareValueTimestamp(request, entries_.back().request);
+    const auto firstYounger =
+        latest ? entries_.end() : std::ranges::upper_bound(entries_, request, compareValueTimestamp, &Entry::request);
     auto text = std::make_shared<const std::string>(orvautils::json::fromValueMap(request.asValueMap()));
     entries_.insert(firstYounger, Entry{std::move(id), std::move(request), std::move(text)});
     return true;
@@ -22,6 +25,17 @@ bool RequestList::remove(std::string_view requestId) {
     ids_.erase(found);
     entries_.erase(std::ranges::find(entries_, requestId, &Entry::id));
     return true;
+}
+
+std::vector<std::string> RequestList::removeIf(const std::function<bool(const Value& request)>& drop) {
+    std::vector<std::string> removed;
+    std::erase_if(entries_, [&](const Entry& entry) {
+        if (!drop(entry.request)) return false;
+        removed.push_back(entry.id);
+        ids_.erase(entry.id);
+        return true;
+    });
+    return removed;
 }
 
 void RequestList::clear() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -19,6 +20,8 @@ public:
     /// False when the id is there already.
     bool add(engine::Value request);
     bool remove(std::string_view requestId);
+    /// Removes every request for which `drop` is true, and gives their ids.
+    std::vector<std::string> removeIf(const std::function<bool(const engine::Value& request)>& drop);
     bool contains(std::string_view requestId) const { return ids_.contains(requestId); }
     void clear();
 
