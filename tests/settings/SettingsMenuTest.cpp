@@ -11,10 +11,9 @@
 #include "host/java/classes/OrvaAndroidFunctions.h"
 #include "platform/sound/WwiseWrapper.h"
 #include "settings/contact/SupportEmail.h"
-#include "settings/profile/PlayerProfileController.h"
 #include "shell/app/GameApp.h"
 #include "shell/state/GameState.h"
-#include "tests/support/GameTest.h"
+#include "tests/settings/SettingsPageTest.h"
 #include "tests/support/Matchers.h"
 
 using namespace engine;
@@ -25,21 +24,10 @@ using testing::SizeIs;
 namespace {
 
 /// The running game, with the settings page one tap away.
-class SettingsPage : public GameTest {
+class SettingsPage : public SettingsPageTest {
 protected:
-    using GameTest::GameTest;
+    using SettingsPageTest::SettingsPageTest;
 
-    /// The player profile, which holds the way in, comes later.
-    void open() {
-        PlayerProfileController::get().openSettings(/*throughProfile=*/false);
-        player.until("SettingsMenu");
-        player.wait(1);
-    }
-    void press(std::string_view target) {
-        player.scrollTo(target);
-        player.tap(target);
-        player.wait(2);
-    }
     std::vector<ValueMap> analytics(std::string_view name) const {
         return java.get<host::java::MmpController>().events(name);
     }
@@ -47,7 +35,7 @@ protected:
 
 TEST_F(SettingsPage, TogglesAreStoredReportedAndSurviveARestart) {
     start(returningPlayer());
-    open();
+    openSettingsPage();
     screenshot("settings");
     EXPECT_TRUE(player.sees("toggleNodeOnButton_1"));
     EXPECT_FALSE(player.sees("toggleNode_3"));  // Notifications are allowed already.
@@ -65,7 +53,7 @@ TEST_F(SettingsPage, TogglesAreStoredReportedAndSurviveARestart) {
 
     restart();
     EXPECT_FALSE(WwiseWrapper::get().soundEngine().isPlaying("startgamemenu"));
-    open();
+    openSettingsPage();
     EXPECT_TRUE(player.sees("toggleNodeOffButton_0"));
     EXPECT_TRUE(player.sees("toggleNodeOffButton_1"));
     EXPECT_TRUE(player.sees("toggleNodeOnButton_2"));
@@ -81,7 +69,7 @@ protected:
 
 TEST_F(SettingsPageWithoutPermission, TheNotificationsRowAsksThePlatform) {
     start(returningPlayer());
-    open();
+    openSettingsPage();
     EXPECT_TRUE(player.sees("toggleNodeOffButton_3"));
     press("toggleNodeOffButton_3");
     EXPECT_THAT(analytics("ButtonClicked"), testing::Contains(HasField("Name", "Notification button")));
@@ -95,7 +83,7 @@ protected:
 
 TEST_F(SettingsPageOnAShortPhone, EveryEntryCanBeScrolledTo) {
     start(returningPlayer());
-    open();
+    openSettingsPage();
     screenshot("settings_short");
     player.scrollTo("contactButton");
     screenshot("settings_short_scrolled");
@@ -112,7 +100,7 @@ TEST_F(SettingsPage, DeletingTheAccountWipesTheDeviceAndTheNextStartIsANewPlayer
     const std::string chats = GameApp::get().chatMessagesPath;
     std::filesystem::create_directories(chats);
     ASSERT_TRUE(std::filesystem::exists(look));
-    open();
+    openSettingsPage();
     press("accountDeletionButton");
     screenshot("settings_delete_first");
     press("Confirm");
@@ -133,7 +121,7 @@ TEST_F(SettingsPage, DeletingTheAccountWipesTheDeviceAndTheNextStartIsANewPlayer
 TEST_F(SettingsPage, WithASilentServerDeletionFailsAtTenSecondsAndKeepsEverything) {
     start(returningPlayer().withGems(77));
     Settings::get().setBool("settingsMusicOn", false);
-    open();
+    openSettingsPage();
     server.ignore(RequestType::DeleteUserAccount);
     press("accountDeletionButton");
     press("Confirm");
@@ -152,7 +140,7 @@ TEST_F(SettingsPage, WithASilentServerDeletionFailsAtTenSecondsAndKeepsEverythin
 
 TEST_F(SettingsPage, BackingOutOfEitherConfirmationSendsNothing) {
     start(returningPlayer());
-    open();
+    openSettingsPage();
     press("accountDeletionButton");
     player.back();
     player.wait(1);

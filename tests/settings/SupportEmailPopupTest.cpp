@@ -7,8 +7,7 @@
 #include "platform/bridge/IosFunctions.h"
 #include "settings/contact/SupportEmail.h"
 #include "settings/contact/SupportEmailPopup.h"
-#include "settings/profile/PlayerProfileController.h"
-#include "tests/support/GameTest.h"
+#include "tests/settings/SettingsPageTest.h"
 #include "tests/support/Matchers.h"
 
 using namespace engine;
@@ -21,21 +20,10 @@ namespace {
 constexpr std::size_t kLongest = 260;
 
 /// Help on the settings page, for a player whose contact address the support library does not know yet.
-class SupportEmailEntry : public GameTest {
+class SupportEmailEntry : public SettingsPageTest {
 protected:
-    using GameTest::GameTest;
+    using SettingsPageTest::SettingsPageTest;
 
-    void askForHelp() {
-        PlayerProfileController::get().openSettings(/*throughProfile=*/false);
-        player.until("SettingsMenu");
-        player.wait(1);
-        press("contactButton");
-    }
-    void press(std::string_view target) {
-        if (!player.sees(target)) player.scrollTo(target);
-        player.tap(target);
-        player.wait(2);
-    }
     /// Replaces what the field holds.
     void enter(std::string_view address) {
         player.tap("emailEditBox");

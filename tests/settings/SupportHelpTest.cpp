@@ -5,8 +5,7 @@
 #include "engine/core/Settings.h"
 #include "host/java/Dialogs.h"
 #include "host/java/classes/ZendeskBridge.h"
-#include "settings/profile/PlayerProfileController.h"
-#include "tests/support/GameTest.h"
+#include "tests/settings/SettingsPageTest.h"
 #include "tests/support/Matchers.h"
 
 using namespace engine;
@@ -28,18 +27,10 @@ SamplePlayer withSupportAddress() {
 }
 
 /// Help on the settings page, and what the phone's support screen was opened with.
-class SupportHelp : public GameTest {
+class SupportHelp : public SettingsPageTest {
 protected:
-    using GameTest::GameTest;
+    using SettingsPageTest::SettingsPageTest;
 
-    void askForHelp() {
-        PlayerProfileController::get().openSettings(/*throughProfile=*/false);
-        player.until("SettingsMenu");
-        player.wait(1);
-        player.scrollTo("contactButton");
-        player.tap("contactButton");
-        player.wait(2);
-    }
     /// The session and the ticket of each opening, as JSON.
     std::vector<std::pair<ValueMap, ValueMap>> openings() const {
         std::vector<std::pair<ValueMap, ValueMap>> found;
