@@ -66,7 +66,7 @@ TEST_F(TraitsPage, ListsTheOwnedTraitsFirstAndCountsThem) {
     ASSERT_GE(page().getTraits().size(), 4u);
     EXPECT_EQ(page().getTraits().front()->profileId, kBold);
     EXPECT_TRUE(player.sees("4"));
-    EXPECT_TRUE(player.sees("/14"));
+    EXPECT_TRUE(player.sees("/17"));
 }
 
 TEST_F(TraitsPage, AnOwnedTraitTakesTheEditedSlotAndIsSentAloneAndKept) {
@@ -131,13 +131,13 @@ TEST_F(TraitsPage, AFirstTimeOnlyTraitIsListedOnlyOnceOwned) {
     start(collector().with([] { GameProfile::get().getProfile(kDreamy, tables::kTraits)->ftueOnly = true; }));
     openTraits();
     EXPECT_FALSE(player.sees("Dreamy"));
-    EXPECT_EQ(page().getTraits().size(), 13u);
+    EXPECT_EQ(page().getTraits().size(), 16u);
     leave();
 
     PlayerState::get().collectedTraits.push_back(kDreamy);
     openTraits();
     EXPECT_TRUE(player.sees("Dreamy"));
-    EXPECT_EQ(page().getTraits().size(), 14u);
+    EXPECT_EQ(page().getTraits().size(), 17u);
 }
 
 TEST_F(TraitsPage, OpensScrolledToTheTraitItWasAskedFor) {

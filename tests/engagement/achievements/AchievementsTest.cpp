@@ -1,7 +1,9 @@
+#include "Base/content/GameProfile.h"
 #include "Base/hud/HudLayer.h"
 #include "Base/layout/QELLayer.h"
 #include "engagement/achievements/Achievement.h"
 #include "engagement/achievements/AchievementInfoPopup.h"
+#include "engagement/achievements/AchievementProfile.h"
 #include "engagement/achievements/AchievementsMenu.h"
 #include "engagement/achievements/AchievementsTutorialMenu.h"
 #include "engine/render/Sprite.h"
@@ -95,6 +97,7 @@ TEST_F(Achievements, TheSecondSwipeAnnouncesTheLevelAndTheBannerOpensTheList) {
     player.until("Achievement reached!");
     player.wait(0.5);
     screenshot("banner_achievement_swipes");
+    EXPECT_TRUE(player.sees("You earned a level of Sociable. Collect your reward.")) << "the trait that it leads to";
     EXPECT_THAT(java.get<host::java::MmpController>().events("NotificationShown"),
                 Contains(HasField("Name", "AchievementLevel1")));
 
@@ -141,7 +144,8 @@ TEST_F(Achievements, TheInfoPopupOfAHiddenOneKeepsItsSecret) {
 }
 
 TEST_F(Achievements, ACellWithoutATraitOpensItsPopupWithoutOne) {
-    start(returningPlayer());
+    start(returningPlayer().with(
+        [] { GameProfile::get().getProfile(kSwipes, tables::kAchievements)->rewardTraitId = 0; }));
     openList();
     player.tap("Swipe 2 profiles");
     player.until("AchievementInfoPopup");
