@@ -47,12 +47,20 @@ host::SamplePlayer miniGamesPlayer() {
     });
 }
 
-/// Taps a game's button in the games tab.
-void openFromTheGamesTab(host::Player& player, const char* button) {
-    player.tap("tab_3");
-    player.wait(1);
-    player.scrollTo(button);
-    player.tap(button);
+/// In a game of a mini-games player, taps a game's button in the games tab and plays `round` once an iteration; the
+/// frames that it appends are the figure.
+template <class Round>
+void timeFramesOf(benchmark::State& state, const char* button, Round round) {
+    bench::RunningGame game(miniGamesPlayer());
+    bench::FrameTimes frames;
+    for (auto _ : state) {
+        game.player.tap("tab_3");
+        game.player.wait(1);
+        game.player.scrollTo(button);
+        game.player.tap(button);
+        round(game, frames);
+    }
+    bench::count(state, frames);
 }
 
 void turnCard(host::Player& player, int position) {
@@ -63,11 +71,8 @@ void turnCard(host::Player& player, int position) {
 /// Plays whole memory games, a mismatch and then every pair, and times the frames from the shuffle to the last pair's
 /// fade.
 void MemoryBoard(benchmark::State& state) {
-    bench::RunningGame game(miniGamesPlayer());
-    host::Player& player = game.player;
-    bench::FrameTimes frames;
-    for (auto _ : state) {
-        openFromTheGamesTab(player, "playButton");
+    timeFramesOf(state, "playButton", [](bench::RunningGame& game, bench::FrameTimes& frames) {
+        host::Player& player = game.player;
         for (int round = 0; round < kGames; ++round) {
             if (round > 0) player.tap("PLAY AGAIN");
             player.until("MiniGameEnterMenu");
@@ -93,19 +98,15 @@ void MemoryBoard(benchmark::State& state) {
             player.until("MemoryGameEndMenu");
             player.wait(1);
         }
-    }
-    bench::count(state, frames);
+    });
 }
 
 BENCHMARK(bench::guarded<MemoryBoard>)->Name("MemoryBoard")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Enters the fan gifts from the games tab and opens cards, timing the frames from the deal to the last card.
 void FanGiftsTable(benchmark::State& state) {
-    bench::RunningGame game(miniGamesPlayer());
-    host::Player& player = game.player;
-    bench::FrameTimes frames;
-    for (auto _ : state) {
-        openFromTheGamesTab(player, "playButtonHolder");
+    timeFramesOf(state, "playButtonHolder", [](bench::RunningGame& game, bench::FrameTimes& frames) {
+        host::Player& player = game.player;
         player.until("FanGiftsMenu");
         game.takeFrameTimes();
         player.wait(2);
@@ -114,8 +115,7 @@ void FanGiftsTable(benchmark::State& state) {
             player.wait(2.5);
         }
         frames.append(game.takeFrameTimes());
-    }
-    bench::count(state, frames);
+    });
 }
 
 BENCHMARK(bench::guarded<FanGiftsTable>)->Name("FanGiftsTable")->Iterations(1)->Unit(benchmark::kMillisecond);
