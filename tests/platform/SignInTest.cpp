@@ -14,7 +14,7 @@
 #include "shell/state/PlayerState.h"
 #include "shell/state/PlayerStateController.h"
 #include "shell/state/UIGameState.h"
-#include "tests/support/GameTest.h"
+#include "tests/settings/SettingsPageTest.h"
 #include "tests/support/Matchers.h"
 
 using namespace engine;
@@ -33,19 +33,15 @@ void lookCurly() {
 }
 
 /// The running game, signed in to no account, with the settings page a few taps away.
-class SignIn : public GameTest {
+class SignIn : public SettingsPageTest {
 protected:
-    using GameTest::GameTest;
+    using SettingsPageTest::SettingsPageTest;
 
+    /// Through the header's profile button, as a player goes.
     void openSettings() {
         press("playerProfileButton");
         press("Settings");
         player.until("SettingsMenu");
-    }
-    void press(std::string_view target) {
-        if (!player.sees(target)) player.scrollTo(target);
-        player.tap(target);
-        player.wait(2);
     }
     /// The Google sign-in of the settings page, answered in the phone's account dialog.
     void signInWithGoogle() {
