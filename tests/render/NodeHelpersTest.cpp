@@ -153,6 +153,36 @@ TEST_F(NodeHelpers, OnlyVisibleChildrenAreStacked) {
     EXPECT_EQ(row.getContentSize(), Size(600, 70));
 }
 
+TEST_F(NodeHelpers, ABandTakenOutOfAPopupClosesItUpAroundItsContent) {
+    // A popup 1000 high whose text, at the top of its body, needs 300 of its 800.
+    auto child = [](Node& parent, Vec2 at, Size size, Vec2 anchor) -> Node& {
+        Node* node = Node::create();
+        node->setContentSize(size);
+        node->setAnchorPoint(anchor);
+        node->setPosition(at);
+        parent.addChild(node);
+        return *node;
+    };
+    Node& popup = child(row, {300, 600}, {600, 1000}, anchor::kCenter);
+    Node& ground = child(popup, {300, 500}, {600, 1000}, anchor::kCenter);
+    Node& title = child(popup, {300, 940}, {400, 60}, anchor::kCenter);
+    Node& body = child(popup, {300, 50}, {600, 800}, {0.5f, 0});
+    Node& text = child(body, {300, 800}, {600, 300}, {0.5f, 1});
+    Node& button = child(popup, {300, 20}, {200, 30}, anchor::kCenter);
+
+    removeHorizontalBand(popup, 550, 500);
+
+    EXPECT_EQ(popup.getContentSize(), Size(600, 500));
+    EXPECT_EQ(popup.getPosition(), Vec2(300, 600));
+    EXPECT_EQ(ground.getContentSize(), Size(600, 500));
+    EXPECT_EQ(ground.getPosition(), Vec2(300, 250));
+    EXPECT_EQ(title.getPosition(), Vec2(300, 440));
+    EXPECT_EQ(body.getContentSize(), Size(600, 300));
+    EXPECT_EQ(body.getPosition(), Vec2(300, 50));
+    EXPECT_EQ(text.getPosition(), Vec2(300, 300));
+    EXPECT_EQ(button.getPosition(), Vec2(300, 20));
+}
+
 TEST_F(NodeHelpers, ScalingFitsCoversOrLeavesAnEmptyNodeAlone) {
     Node& node = box({100, 50});
     scaleNodeToFitInsideSize(node, {200, 200});

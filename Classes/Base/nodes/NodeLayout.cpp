@@ -17,6 +17,9 @@ struct Axis {
 constexpr Axis kHorizontal{&Vec2::x, &Size::width};
 constexpr Axis kVertical{&Vec2::y, &Size::height};
 
+/// Edges closer than this, in points, meet.
+constexpr float kTouching = 0.5f;
+
 void setContentLength(Node& node, Axis axis, float length) {
     Size size = node.getContentSize();
     size.*axis.length = length;
@@ -85,6 +88,22 @@ void changeAnchorPoint(Node& node, Vec2 anchorPoint) {
 
 void moveNodeByOffset(Node& node, float dx, float dy) {
     node.setPosition(node.getPosition() + Vec2(dx, dy));
+}
+
+void removeHorizontalBand(Node& node, float top, float height) {
+    if (height <= 0) return;
+    const float bottom = top - height;
+    for (Node* child : node.getChildren()) {
+        const Rect box = child->getBoundingBox();
+        if (box.minY() < bottom + kTouching && box.maxY() > top + kTouching && child->getScaleY() > 0) {
+            const float scale = child->getScaleY();
+            removeHorizontalBand(*child, (top - box.minY()) / scale, height / scale);
+            moveNodeByOffset(*child, 0, -height * child->getAnchorPoint().y);
+        } else if (box.minY() > bottom - kTouching) {
+            moveNodeByOffset(*child, 0, -height);
+        }
+    }
+    setContentHeight(node, node.getContentSize().height - height);
 }
 
 float verticallyAlignVisibleChildrenAndUpdateHeight(Node& node, bool reverse, float spacing) {

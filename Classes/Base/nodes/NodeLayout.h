@@ -13,6 +13,12 @@ void updateContentWidthWithMultiplier(engine::Node& node, float multiplier);
 void changeAnchorPoint(engine::Node& node, engine::Vec2 anchorPoint);
 void moveNodeByOffset(engine::Node& node, float dx, float dy);
 
+/// Takes a horizontal band, from `top` down by `height` in the node's own space, out of a node whose content hangs from
+/// its top: the node gets `height` shorter, what lies above the band or starts inside it moves down by `height`, what
+/// lies below stays, and a child across the whole band (its bottom edge may be the band's) keeps its bottom edge and
+/// loses the band in the same way. A popup anchored at its middle thus closes up around its middle.
+void removeHorizontalBand(engine::Node& node, float top, float height);
+
 /// Stacks the visible children upward, the first at the bottom unless reversed. The node takes the stack's height,
 /// which is returned.
 float verticallyAlignVisibleChildrenAndUpdateHeight(engine::Node& node, bool reverse, float spacing);

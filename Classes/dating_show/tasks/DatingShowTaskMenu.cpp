@@ -53,6 +53,12 @@ void DatingShowTaskMenu::addCells() {
         y += height + scaled(kGap);
     }
     setContentHeight(content, y + scaled(kTopMargin));
+    // The popup is as tall as the screen allows; a short list leaves no empty room under it.
+    Node& area = node("scrollableArea");
+    const float spare = area.getContentSize().height - content.getContentSize().height;
+    if (spare > 0 && area.getParent()) {
+        removeHorizontalBand(*area.getParent(), area.getBoundingBox().minY() + spare, spare);
+    }
 }
 
 void DatingShowTaskMenu::setCellCollectCallback(DatingShowTaskCell& cell, DatingShowTask& task) {

@@ -1,6 +1,7 @@
 #include "engagement/daily_tasks/DailyTasksMenu.h"
 
 #include "Base/animation/AnimationController.h"
+#include "Base/nodes/NodeLayout.h"
 #include "Base/server/QRSTime.h"
 #include "engagement/daily_tasks/DailyTask.h"
 #include "engagement/daily_tasks/DailyTasksCell.h"
@@ -30,7 +31,20 @@ void DailyTasksMenu::setAppearance() {
         cell->setPosition(holder->getContentSize().width / 2, holder->getContentSize().height / 2);
         holder->addChild(cell);
     }
+    closeUpUnusedHolders(index);
     AnimationController::addRotatingObject(node("rotatingCheckmarkHolder"), "checkmark_rotation", false);
+}
+
+void DailyTasksMenu::closeUpUnusedHolders(int used) {
+    if (used <= 0) return;
+    const engine::Node* last = findNode("cell_%d", used - 1);
+    const engine::Node* next = findNode("cell_%d", used);
+    if (!last || !next) return;
+    // The layout has a holder for each task that a batch can hold; a smaller batch leaves no empty room below it.
+    const float step = last->getPositionY() - next->getPositionY();
+    int unused = 0;
+    while (findNode("cell_%d", used + unused)) ++unused;
+    removeHorizontalBand(rootNode(), last->getBoundingBox().minY(), static_cast<float>(unused) * step);
 }
 
 void DailyTasksMenu::onEnter() {

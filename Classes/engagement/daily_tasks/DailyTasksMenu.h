@@ -18,6 +18,7 @@ public:
 
 private:
     void setAppearance();
+    void closeUpUnusedHolders(int used);
 
     Callback onClose_;
 };

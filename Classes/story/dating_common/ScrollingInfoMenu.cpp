@@ -1,6 +1,8 @@
 #include "story/dating_common/ScrollingInfoMenu.h"
 
+#include "Base/nodes/NodeLayout.h"
 #include "engine/scene/Node.h"
+#include "engine/text/LabelTTF.h"
 
 using namespace engine;
 
@@ -20,11 +22,26 @@ bool ScrollingInfoMenu::initScrolling(std::string_view layoutFile) {
 void ScrollingInfoMenu::setAppearance() {
     Node& column = node("scrollNode");
     Node& description = node("descriptionNode");
+    if (auto* text = dynamic_cast<Label*>(&description)) {
+        // A single text is as tall as its lines, so that it scrolls rather than shrinks when it is long.
+        const float width = text->getDimensions().width;
+        text->setDimensions(width,
+                            cloneLabelTTF(*text, DisplayText(text->getString()), {width, 0})->getContentSize().height);
+    }
     const AutoManagedPtr<Node> kept(&description);
     description.removeFromParent(/*cleanup=*/false);
     description.setPosition(column.getContentSize().width / 2, scaled(kTextMargin));
     column.addChild(&description);
     column.setContentSize(
         {column.getContentSize().width, description.getBoundingBox().size.height + scaled(2 * kTextMargin)});
+    fitPageToText();
     setScrollableLayer();
+}
+
+void ScrollingInfoMenu::fitPageToText() {
+    // The page is as tall as the screen allows; a shorter text leaves no empty room under it.
+    Node& body = node("body");
+    const float spare = body.getContentSize().height - node("scrollNode").getContentSize().height;
+    if (spare <= 0 || !body.getParent()) return;
+    removeHorizontalBand(*body.getParent(), body.getBoundingBox().minY() + spare, spare);
 }
