@@ -1,3 +1,4 @@
+#include "engine/scene/Node.h"
 #include "shell/state/UIGameState.h"
 #include "tests/support/GameTest.h"
 
@@ -47,9 +48,17 @@ TEST_P(GamesTab, EveryRunningEventHasItsBannerOneUnderAnother) {
         EXPECT_LT(y, above) << banner;
         above = y;
     }
+    // At the column's end the footer's sale button, which floats over the tab, leaves the last banner's buttons free.
     player.scrollTo("PRACTICE");
-    player.wait(1);
+    for (int fling = 0; fling < 3; ++fling) {
+        player.drag({0.5f, 0.7f}, {0.5f, 0.3f});
+        player.wait(1);
+    }
     shot("bottom");
+    const engine::Rect sale = player.node("saleButtonIcon").getWorldBoundingBox();
+    for (const char* button : {"playButton", "practiceButton"}) {
+        EXPECT_FALSE(sale.intersects(player.node(button).getWorldBoundingBox())) << button;
+    }
 }
 
 }  // namespace

@@ -29,6 +29,9 @@ constexpr float kBannerStep = 570;
 /// Below a short column, so that its last banner clears the footer.
 constexpr float kShortColumnExtra = 70;
 constexpr int kShortColumn = 3;
+/// Scroll room under the column, so that the footer's sale button, which floats above the footer's left end, does not
+/// cover the buttons of the last banner.
+constexpr float kSaleButtonRoom = 150;
 constexpr float kFadeIn = 0.4f;
 constexpr float kSlideOut = 0.2f;
 
@@ -102,7 +105,7 @@ void MiniGameMenu::layoutBanners() {
 }
 
 void MiniGameMenu::updateScrollableLayer() {
-    list_->setLength(node("miniGameHolder").getBoundingBox().size.height);
+    list_->setLength(node("miniGameHolder").getBoundingBox().size.height + scaled(kSaleButtonRoom));
     list_->getScrollLayer().scrollToTop(0);
 }
 

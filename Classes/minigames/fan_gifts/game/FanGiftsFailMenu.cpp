@@ -76,6 +76,11 @@ void FanGiftsFailMenu::setAppearance() {
                              kCardSunk * placeholder.getBoundingBox().size.height);
     for (int index = 0; index < count; ++index) addRewardCard(index, shown[index]);
     Node& holder = node("rewardsHolder");
+    // The holder centres a full row; a single shorter one moves to the middle too.
+    if (count < kPerRow) {
+        moveNodeByOffset(holder, static_cast<float>(kPerRow - count) * kCardWidth * QELDeviceInfo::getDeviceScale() / 2,
+                         0);
+    }
     bubbleScale = bubble.getScale();
     rewardsHolderScale = holder.getScale();
     bubble.setScale(0);
