@@ -18,9 +18,10 @@ LOVE_METER = 702
 CHOICES_TASK, ROSE_TASK = 87101, 87102
 PACKAGE, PRODUCT = 91030, 90030
 SPECIAL_OUTFIT, SPECIAL_HAIRSTYLE = 14301, 27027
-# The show runs from the start of 2024 to the start of 2038: always, for the sample; only a player who has read a few
-# chapters meets it, so that it stays out of the first days' road.
-START, END = 1704067200, 2145916800
+# The season runs from 11 June 2025, the tests' day, to 15 January 2026, past the returning player's day of every event,
+# as the dating experiences do. Only a player who has read a few chapters meets it, so that it stays out of the first
+# days' road.
+START, END = 1749600000, 1768435200
 
 # The contestants, drawn as the NPCs are.
 CONTESTANTS = {

@@ -66,11 +66,12 @@ parameters({"IAP": {
         "shopRedesignShopBackground": "56000_shop_background.webp", "shopRedesignTimerBackground": "56000_banner_timer.webp",
         "shopRedesignBannerBackgroundLeft": "56000_banner_left.webp",
         "shopRedesignBannerBackgroundRight": "56000_banner_right.webp",
-        "shopRedesignTimerLabelColor": "255,247,244", "shopRedesignMoreLabelColor": "255,194,71",
+        "shopRedesignTimerLabelColor": "255,247,244", "shopRedesignMoreLabelColor": "43,23,64",
         "shopRedesignOnlyOnceLabelColor": "255,247,244"},
-    # The free discount, for three NPCs; "activatingProfileId": FRENZY_PASS sells it for the pass instead.
+    # The free discount, for three NPCs; "activatingProfileId": FRENZY_PASS sells it for the pass instead. The event lasts
+    # as long as its discount, so that the Frenzy tab's countdown to the event's end is the discount's too.
     "frenzyParameters": {
-        "enabled": True, "startTimestamp": FRENZY_START, "endTimestamp": FRENZY_START + 5 * DAY, "daysPlayedRequirement": 2,
+        "enabled": True, "startTimestamp": FRENZY_START, "endTimestamp": FRENZY_START + 2 * DAY, "daysPlayedRequirement": 2,
         "discountDurationInHours": 48, "discountPercent": 30, "npcTutorialLeadsToFrenzyTab": False,
         "notificatorShowDelayHours": 12, "discountAvailableOnlyForNpcIds": [1009, 1005, 1010]},
     "segments": [{"segmentProfileId": 92001}],
