@@ -33,7 +33,7 @@ def banner(name, height, big):
     layout(name,
            node("rootNode",
                 shadow(), sprite("fgEnterBackground", art), sprite("fgEnterBackgroundLocked", locked, visible=False),
-                sprite("gameOfLove", "logo_placeholder.webp", at=(MARGIN + 170, title_y - 20), scale=0.7 if big else 0.55),
+                sprite("gameOfLove", "logo_placeholder.webp", at=(MARGIN + 170, title_y - 20), scale=0.9 if big else 0.75),
                 node("gameOfLoveLockedPosition", size=1, at=(MID, title_y - 20)),
                 sprite(None, "fan_gifts_cupid.webp", at=(FULL - 130, 180 if big else 150), scale=0.5 if big else 0.4),
                 node("unlockedNode",
