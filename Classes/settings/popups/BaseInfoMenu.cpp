@@ -1,5 +1,6 @@
 #include "settings/popups/BaseInfoMenu.h"
 
+#include "Base/nodes/NodeLayout.h"
 #include "Base/touch/ScrollWrapping.h"
 #include "Base/touch/ScrollableLayer.h"
 #include "engine/render/ClippingRectangleNode.h"
@@ -18,6 +19,13 @@ void BaseInfoMenu::setScrollableLayer() {
     body.addChild(clip);
     scrollableLayer_ = createScrollableLayer(*clip, node("scrollNode"), 0, true);
     scrollableLayer_->setTouchEnabled(false);
+}
+
+void BaseInfoMenu::fitPageToScrollNode() {
+    Node& body = node("body");
+    const float spare = body.getContentSize().height - node("scrollNode").getContentSize().height;
+    if (spare <= 0 || !body.getParent()) return;
+    removeHorizontalBand(*body.getParent(), body.getBoundingBox().minY() + spare, spare);
 }
 
 bool BaseInfoMenu::scrollsFor(const Touch& touch) const {

@@ -17,6 +17,9 @@ public:
 protected:
     /// Makes the layout's "scrollNode" scroll inside its "body". Call it once the text has its final height.
     void setScrollableLayer();
+    /// The page is as tall as the screen allows; when its "scrollNode" is shorter than its "body", this closes the page
+    /// up around it, so that no empty room is left under the text. Call it before `setScrollableLayer`.
+    void fitPageToScrollNode();
 
 private:
     bool scrollsFor(const engine::Touch& touch) const;

@@ -1,6 +1,5 @@
 #include "story/dating_common/ScrollingInfoMenu.h"
 
-#include "Base/nodes/NodeLayout.h"
 #include "engine/scene/Node.h"
 #include "engine/text/LabelTTF.h"
 
@@ -34,14 +33,6 @@ void ScrollingInfoMenu::setAppearance() {
     column.addChild(&description);
     column.setContentSize(
         {column.getContentSize().width, description.getBoundingBox().size.height + scaled(2 * kTextMargin)});
-    fitPageToText();
+    fitPageToScrollNode();
     setScrollableLayer();
-}
-
-void ScrollingInfoMenu::fitPageToText() {
-    // The page is as tall as the screen allows; a shorter text leaves no empty room under it.
-    Node& body = node("body");
-    const float spare = body.getContentSize().height - node("scrollNode").getContentSize().height;
-    if (spare <= 0 || !body.getParent()) return;
-    removeHorizontalBand(*body.getParent(), body.getBoundingBox().minY() + spare, spare);
 }

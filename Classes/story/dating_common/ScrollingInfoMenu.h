@@ -13,5 +13,4 @@ protected:
 
 private:
     void setAppearance();
-    void fitPageToText();
 };

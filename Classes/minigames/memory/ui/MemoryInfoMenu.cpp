@@ -10,6 +10,7 @@ MemoryInfoMenu* MemoryInfoMenu::create() {
 
 bool MemoryInfoMenu::init() {
     if (!BaseInfoMenu::init("MemoryInfoMenu.plist")) return false;
+    fitPageToScrollNode();
     setScrollableLayer();
     return true;
 }
