@@ -47,6 +47,7 @@ bool PlayerProfileMenu::init() {
     setModelNodeAppearance();
     addScrollableLayer();
     FanGiftsController::get().setWalletButtonAppearance(*getQelManager(), "pc_profile_icon_wallet");
+    centreTheRowWithoutAWallet();
     buttonMenu_ = &node<Menu>("btnMenu");
     // The screen hands the menu the touches that are not a scroll.
     buttonMenu_->setTouchEnabled(false);
@@ -55,6 +56,16 @@ bool PlayerProfileMenu::init() {
     addObserver(kNotificationQELLayerOnExit, &PlayerProfileMenu::moveScrollToDefaultPosition, 1);
     addObserver(kNotificationPlayerProfileMenuNotificatorUpdated, &PlayerProfileMenu::updateNotificators, 1);
     return true;
+}
+
+void PlayerProfileMenu::centreTheRowWithoutAWallet() {
+    // The wallet ends the second row; until the player can use it, the two tiles before it move to the middle
+    // rather than leave a hole.
+    const Node& wallet = node("walletBtn");
+    if (wallet.isVisible()) return;
+    Node& settings = node("settingsBtn");
+    const float shift = (wallet.getPositionX() - settings.getPositionX()) / 2;
+    for (Node* tile : {&node("traitsBtn"), &settings}) tile->setPositionX(tile->getPositionX() + shift);
 }
 
 void PlayerProfileMenu::setModelNodeAppearance() {

@@ -38,6 +38,7 @@ private:
     void settingsClicked();
     void setModelNodeAppearance();
     void addScrollableLayer();
+    void centreTheRowWithoutAWallet();
 
     engine::Node* modelNode_ = nullptr;
     Model* model_ = nullptr;

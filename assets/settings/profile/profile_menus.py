@@ -38,7 +38,8 @@ CLASSIC_BUTTONS = 2 * TILE[1] + GAP
 def buttons_ground():
     """Night under the buttons, fading in above them, so that the model's legs do not show between them."""
     fade = picture("pc_profile_buttons_fade.webp", Drawing(16, 96, rect(0, 0, 16, 96, linear((NIGHT, 0), NIGHT))))
-    height = CLASSIC_BUTTONS + 2 * MARGIN
+    # Night reaches up to the bottom of the name's pill, so that nothing of the outfit shows in the strip below it.
+    height = CLASSIC_BUTTONS + 2 * MARGIN + 48
     return node(None, sprite(None, color=NIGHT, size=(FULL, height), at=(MID, 0), anchor="bottom"),
                 nine_slice(None, fade, size=(FULL, 96), at=(MID, height), anchor="bottom"), size=(FULL, height + 96),
                 at=(MID, 0), anchor="bottom")
@@ -52,9 +53,10 @@ def classic():
                       column=1, row=0),
                  tile(None, "achievementsClicked", "pc_profile_icon_achievements", "star", GOLD, "Achievements",
                       badge_dot("achievementsBtnNotificator"), column=2, row=0),
-                 tile(None, "traitsClicked", "pc_profile_icon_traits", "sparkle", TEAL, "Traits",
+                 tile("traitsBtn", "traitsClicked", "pc_profile_icon_traits", "sparkle", TEAL, "Traits",
                       badge_dot("traitsBtnNotificator"), column=0, row=1),
-                 tile(None, "settingsClicked", "pc_profile_icon_settings", "gear", SKY, "Settings", column=1, row=1),
+                 tile("settingsBtn", "settingsClicked", "pc_profile_icon_settings", "gear", SKY, "Settings",
+                      column=1, row=1),
                  tile("walletBtn", "walletClicked", "pc_profile_icon_wallet", "gift", PEACH, "Wallet",
                       column=2, row=1),
                  at=(0, 0), anchor="bottom_left")

@@ -32,6 +32,11 @@ TEST_F(PlayerProfile, TheClassicProfileOpensFromTheHeaderAndItsPagesReturnToIt) 
     EXPECT_TRUE(player.sees("Alex"));
     EXPECT_TRUE(player.sees("traitsBtnNotificator"));
     EXPECT_FALSE(player.sees("achievementsBtnNotificator"));
+    // The wallet is not hers yet, so the two other tiles of its row stand in the middle.
+    EXPECT_FALSE(player.sees("walletBtn"));
+    const Node& traits = player.node<Node>("traitsBtn");
+    const Node& settings = player.node<Node>("settingsBtn");
+    EXPECT_NEAR(traits.getPositionX() + settings.getPositionX(), traits.getParent()->getContentSize().width, 1);
 
     player.tap("Achievements");
     player.until("AchievementsMenu");
