@@ -31,8 +31,10 @@ def banner(name, *children, top, accent, glyph_name, with_title=True):
         {"at": (MID, FOOTER_HEIGHT + 3 * GAP), "anchor": "bottom"}
     layout(name,
            node("rootNode",
-                shadow(None, size=(WIDTH, HEIGHT)),
+                # Banners come down over white lists too: the shadow and the rim keep them apart.
+                shadow(None, opacity=120, size=(WIDTH + 60, HEIGHT + 60)),
                 panel(None, color=WHITE, radius=RADIUS, size=(WIDTH, HEIGHT)),
+                panel(None, color=CREAM_LINE, radius=RADIUS, outline=2, size=(WIDTH, HEIGHT)),
                 menu("openMenu", touch_area("openButton", "openNotification", size=(WIDTH, HEIGHT)),
                      size=(WIDTH, HEIGHT)),
                 disc(None, ICON, icon(None, glyph_name, 60, WHITE), color=accent, at=(MARGIN + ICON / 2, MID)),
