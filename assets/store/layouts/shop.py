@@ -20,7 +20,8 @@ for file_name, color in (("Inapp_cell.webp", CORAL), ("Inapp_cell-1.webp", VIOLE
 def banner_picture(name, height, *colors):
     return picture(name, Drawing(WIDTH, height, clipped(
         rect(0, 0, WIDTH, height, WHITE, 32), rect(0, 0, WIDTH, height, linear(*colors, to=(1, 0.6))),
-        rays(640, WHITE).placed(-150, height / 2 - 320)), sparkles((WIDTH - 36, height / 2, 28), (36, height - 60, 22), color=CREAM)))
+        # Faint, so that the white words over them stay readable.
+        group(rays(640, WHITE).placed(-150, height / 2 - 320), opacity=0.45)), sparkles((WIDTH - 36, height / 2, 28), (36, height - 60, 22), color=CREAM)))
 
 
 def amount_row(cell, color, font_size, **keys):
