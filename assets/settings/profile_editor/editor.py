@@ -30,7 +30,8 @@ def plus(at):
 
 
 def edit_menu(name, selector, size, at, plus_at, *children, anchor="center", tag=None):
-    """A press anywhere on the area edits what lies under it; its plus darkens while pressed."""
+    """A press anywhere on the area edits what lies under it; its plus darkens while pressed. The size is in points:
+    the menu and the area inside it both take it."""
     return menu(name, touch_area(None, selector, *children, plus(plus_at), size=size, tag=tag), size=size, at=at,
                 anchor=anchor)
 
@@ -97,7 +98,7 @@ def edit_overlay():
                 panel(None, color=BLUSH, radius=RADIUS, size=(FULL - 2 * LEFT, 72), at=(MID, NAME_Y), **TOP),
                 menu(None, icon_button("randomizeButton", "randomizeName", "dice", side=64, ground=VIOLET),
                      size=64, at=(FULL - LEFT - 40, NAME_Y - 36)),
-                edit_menu("editQuoteMenu", "editQuote", (FULL - 2 * LEFT + 20, QUOTE_HEIGHT + 16), (MID, QUOTE_Y + 8),
+                edit_menu("editQuoteMenu", "editQuote", (CARD_WIDTH - 2 * LEFT + 20, QUOTE_HEIGHT + 16), (MID, QUOTE_Y + 8),
                           (FULL - 30, MID),
                           panel(None, color=CORAL, radius=RADIUS, outline=3, opacity=120, size=(FULL, FULL)),
                           anchor="top"),
