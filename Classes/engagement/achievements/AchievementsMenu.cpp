@@ -106,9 +106,13 @@ void AchievementsMenu::setAppearance() {
     setContentHeight(list, y);
     node("footerOverlay").setVisible(!withFooter_);
 
+    // Without the footer the fade stands at the screen's foot: the list starts above it, so that the last cell can
+    // be scrolled clear of it, rather than the room being left above the first one.
+    const float foot = withFooter_ ? 0 : scaled(kFooterOverlayLength);
+    list.setPositionY(foot);
     Node& header = node("header");
-    header.setPositionY(y);
-    const float length = y + header.getContentSize().height + (withFooter_ ? 0 : scaled(kFooterOverlayLength));
+    header.setPositionY(foot + y);
+    const float length = foot + y + header.getContentSize().height;
     setContentHeight(node("scrollableNode"), length);
     if (!scroll_) scroll_ = &ScrollList::install(node("scrollableLayerHolder"), node("scrollableNode"));
     scroll_->setLength(length);

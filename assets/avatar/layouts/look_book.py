@@ -43,7 +43,7 @@ price_pill = picture("btn_closet_primary.webp", Drawing(124, 48, rect(0, 0, 124,
 def cell_price(name, label_name, ground, **keys):
     return node(name, sprite(ground, price_pill),
                 price_row(None, label_name, icon_name=None, color=WHITE, font_size=SMALL, size=(110, 44)),
-                size=(124, 48), at=(MID, 18), **keys)
+                size=(124, 48), at=(MID, 28), **keys)
 
 
 cell = node("cell",
@@ -52,7 +52,7 @@ cell = node("cell",
             disc("loadingBottom", 72, sprite("loadingFront", spinner), color=WHITE),
             node("gemCostNode", panel(None, color=TEAL, radius=22),
                  price_row(None, "gemCostAmount", color=WHITE, font_size=SMALL, size=(110, 44)),
-                 size=(124, 44), at=(MID, 18), tag=COST_TAG, visible=False),
+                 size=(124, 44), at=(MID, 28), tag=COST_TAG, visible=False),
             frenzy_tag(at=(FULL - 24, FULL - 6), rotation=10),
             node("bottomTagHolder", size=(140, 44), at=(MID, 30), visible=False),
             size=CELL, anchor="center")

@@ -63,6 +63,7 @@ TEST_F(PlayerProfile, TheSidePanelOpensItsPageOnceItHasGoneAndComesBackAfterIt) 
     player.wait(1);
     EXPECT_FALSE(player.sees("PlayerProfileMenuSide"));
     screenshot("player_profile_side_achievements");
+    EXPECT_LT(player.placeOf("Your achievements").y, 0.16f) << "the list starts under the header, as with a footer";
 
     player.tap("backButton");
     player.untilGone("AchievementsMenu");
