@@ -1,6 +1,8 @@
 #include "engine/render/Image.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -122,6 +124,85 @@ std::optional<Image> Image::decode(std::string_view bytes) {
 void Image::flipVertically() {
     const auto row = [&](int y) { return pixels_.begin() + y * size_.width; };
     for (int y = 0; y < size_.height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size_.height - 1 - y));
+}
+
+namespace {
+
+/// The pixels of the larger side that one pixel of the smaller covers, each with the share of it that it covers, in
+/// 256ths. Halving a side covers two pixels, or three when the side was odd.
+struct Span {
+    static constexpr int kWhole = 256;
+    static constexpr int kMostPixels = 4;
+
+    int first = 0;
+    int count = 0;
+    std::array<int, kMostPixels> shares{};
+};
+
+std::vector<Span> spansAlong(int from, int to) {
+    const double ratio = static_cast<double>(from) / to;
+    std::vector<Span> spans(to);
+    for (int i = 0; i < to; ++i) {
+        const double start = i * ratio;
+        const double end = (i + 1) * ratio;
+        Span& span = spans[i];
+        span.first = static_cast<int>(start);
+        const int last = std::min({static_cast<int>(std::ceil(end)), from, span.first + Span::kMostPixels}) - 1;
+        int given = 0;
+        for (int pixel = span.first; pixel <= last; ++pixel) {
+            const double covered = std::min<double>(end, pixel + 1) - std::max<double>(start, pixel);
+            given += span.shares[span.count++] = static_cast<int>(std::lround(covered / ratio * Span::kWhole));
+        }
+        // What rounding lost or added goes to the first pixel, so that a plain colour stays as it is.
+        span.shares[0] += Span::kWhole - given;
+    }
+    return spans;
+}
+
+}  // namespace
+
+Image Image::halved() const {
+    const PixelSize halfSize{std::max(size_.width / 2, 1), std::max(size_.height / 2, 1)};
+    const std::vector<Span> columns = spansAlong(size_.width, halfSize.width);
+    const std::vector<Span> rows = spansAlong(size_.height, halfSize.height);
+    constexpr int kChannels = 4;
+
+    // First across, into channels in 256ths, then down. Colours are premultiplied, so each channel mixes on its own.
+    std::vector<int> across(std::size_t{1} * halfSize.width * size_.height * kChannels);
+    int* out = across.data();
+    for (int y = 0; y < size_.height; ++y) {
+        const Color4B* row = &pixels_[std::size_t{1} * y * size_.width];
+        for (const Span& column : columns) {
+            for (int i = 0; i < column.count; ++i) {
+                const Color4B pixel = row[column.first + i];
+                const int share = column.shares[i];
+                out[0] += pixel.r * share;
+                out[1] += pixel.g * share;
+                out[2] += pixel.b * share;
+                out[3] += pixel.a * share;
+            }
+            out += kChannels;
+        }
+    }
+
+    Image half(halfSize, {});
+    const std::size_t stride = std::size_t{1} * halfSize.width * kChannels;
+    for (int y = 0; y < halfSize.height; ++y) {
+        const Span& span = rows[y];
+        for (int x = 0; x < halfSize.width; ++x) {
+            std::array<int, kChannels> sum{};
+            for (int i = 0; i < span.count; ++i) {
+                const int* in = &across[(span.first + i) * stride + x * kChannels];
+                for (int channel = 0; channel < kChannels; ++channel) sum[channel] += in[channel] * span.shares[i];
+            }
+            const auto channel = [&](int index) {
+                constexpr int kWholeSquared = Span::kWhole * Span::kWhole;
+                return static_cast<std::uint8_t>((sum[index] + kWholeSquared / 2) / kWholeSquared);
+            };
+            half.pixels_[std::size_t{1} * y * halfSize.width + x] = {channel(0), channel(1), channel(2), channel(3)};
+        }
+    }
+    return half;
 }
 
 bool Image::save(const std::string& path, Alpha alpha) const& {

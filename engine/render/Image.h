@@ -38,6 +38,9 @@ public:
     std::span<const Color4B> pixels() const { return pixels_; }
 
     void flipVertically();
+    /// The next smaller level of a mipmap chain: half as wide and half as high, rounded down but never below a pixel,
+    /// each pixel the mean of what it covers of this one.
+    Image halved() const;
 
     /// Writes WebP when the path ends in ".webp", else PNG. Without its alpha the picture is as if laid on black. An
     /// image that is done with is converted in place, a screen's worth of memory less than a copy.

@@ -230,6 +230,26 @@ TEST_F(Rendering, APictureOfThePackIsReadAgainWhenItComesBack) {
     EXPECT_TRUE(std::ranges::equal(look().image.pixels(), before.image.pixels()));
 }
 
+// Stripes one pixel wide, of an odd size on both sides, so that every level of their mipmaps is made from an odd one.
+TEST_F(Rendering, APictureShownSmallerShowsTheMixOfItsPixelsWhetherItWasFirstShownSmallOrLarge) {
+    constexpr PixelSize kStripes{101, 61};
+    Image stripes(kStripes, {});
+    for (int i = 0; i < kStripes.width * kStripes.height; ++i) stripes.pixels()[i] = i % 2 ? kRed : kBlue;
+    ASSERT_TRUE(stripes.save(data / "small.png"));
+    ASSERT_TRUE(stripes.save(data / "large.png"));
+    const Color4B purple(128, 0, 128, 255);
+
+    add(placed(Sprite::create("small.png"), {})).setScale(0.1f);
+    Sprite& large = add(placed(Sprite::create("large.png"), {200, 0}));
+    Shot shot = look();
+    EXPECT_THAT(shot.at(5, 3), Looks(purple));
+    EXPECT_EQ(shot.at(250, 30), kBlue);
+    EXPECT_EQ(shot.at(251, 30), kRed);
+
+    large.setScale(0.1f);
+    EXPECT_THAT(look().at(205, 3), Looks(purple));
+}
+
 TEST_F(Rendering, AShaderThatDoesNotCompileIsLoggedOnceAndDrawsAsTheDefault) {
     data.write("early.fsh", "void main() { nonsense }");
     data.write("late.fsh", "void main() { nonsense }");

@@ -5,6 +5,24 @@
 namespace engine {
 namespace {
 
+void upload(const Image& image, GLint level) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, image.size().width, image.size().height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels().data());
+}
+
+/// The levels below the picture itself. They are made here rather than by GL, since a GL that rasterises in software
+/// compiles its own way of making them the first times that it is asked, a tenth of a second each, in the frame that
+/// first shows the picture smaller.
+void uploadSmallerLevels(const Image& image) {
+    if (image.size() == PixelSize{1, 1}) return;
+    Image smaller = image.halved();
+    for (GLint level = 1;; ++level) {
+        upload(smaller, level);
+        if (smaller.size() == PixelSize{1, 1}) return;
+        smaller = smaller.halved();
+    }
+}
+
 GLint toGl(TextureWrap wrap) {
     switch (wrap) {
         case TextureWrap::Repeat: return GL_REPEAT;
@@ -30,14 +48,16 @@ GLuint GpuTextures::bind(Texture& texture, bool minified) {
         glGenTextures(1, &entry.name);
     }
     glBindTexture(GL_TEXTURE_2D, entry.name);
-    if (isNew) {
-        const Image image = texture.paint_();
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.size().width, image.size().height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image.pixels().data());
-    }
-
     const bool useMipmaps = minified && canMipmapAnySize_;
-    if (useMipmaps && !std::exchange(entry.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    const bool addsMipmaps = useMipmaps && !std::exchange(entry.hasMipmaps, true);
+    if (isNew || (addsMipmaps && !entry.drawnInto)) {
+        // A picture first shown at its size or larger is painted again on the day that it is shown smaller.
+        const Image image = texture.paint_();
+        if (isNew) upload(image, 0);
+        if (addsMipmaps) uploadSmallerLevels(image);
+    } else if (addsMipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, useMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, toGl(texture.horizontalWrap_));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, toGl(texture.verticalWrap_));
@@ -45,7 +65,9 @@ GLuint GpuTextures::bind(Texture& texture, bool minified) {
 }
 
 void GpuTextures::discardMipmaps(Texture& texture) {
-    entries_.at(&texture).hasMipmaps = false;
+    Entry& entry = entries_.at(&texture);
+    entry.hasMipmaps = false;
+    entry.drawnInto = true;
 }
 
 void GpuTextures::deleteUnused() {

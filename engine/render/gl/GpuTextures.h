@@ -29,6 +29,8 @@ private:
         AutoManagedPtr<Texture> texture;
         GLuint name = 0;
         bool hasMipmaps = false;
+        /// Its pixels were drawn here, so that only GL has them.
+        bool drawnInto = false;
     };
 
     std::unordered_map<const Texture*, Entry> entries_;
