@@ -23,13 +23,15 @@ void quietenAlsa() {
     }
 }
 
-/// The mixer opens the device for good when the game starts; this only asks whether it can.
+/// The mixer opens the device for good when the game starts; this only asks whether it can. Closing waits for the
+/// buffer that the device is playing, so the question is asked with a short one.
 bool deviceOpens() {
+    constexpr int kShortBuffer = 256;
     SDL_AudioSpec wanted{};
     wanted.freq = 44100;
     wanted.format = AUDIO_S16SYS;
     wanted.channels = 2;
-    wanted.samples = 1024;
+    wanted.samples = kShortBuffer;
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (device == 0) return false;
     SDL_CloseAudioDevice(device);
