@@ -55,6 +55,9 @@ TEXT is a visible text or a node's name, where * stands for anything; in `type`,
 and \b the backspace key.
 Coordinates are fractions of the screen from its top left.)";
 
+/// What `--exit-when-started` prints once the main screen is on show, for a timer that waits for it.
+constexpr const char* kMainScreenDrawn = "The main screen is drawn";
+
 struct Options {
     PhoneSetup phone;
     std::optional<std::uint64_t> seed;
@@ -123,7 +126,8 @@ void declareOptions(CLI::App& cli, Options& options) {
         ->check(CLI::ExistingFile)
         ->option_text("FILE");
     cli.add_flag("--exit-when-started", options.exitWhenStarted,
-                 "Exit as soon as the main screen has been drawn, to time the launch")
+                 "Exit as soon as the main screen has been drawn, to time the launch; a line on standard output says "
+                 "when, before the exit's save")
         ->excludes(script);
     cli.add_option("--frame-times", options.frameTimes,
                    "Write what each frame cost the game, without rasterising, a line each: milliseconds of real time, "
@@ -236,7 +240,11 @@ int playByHand(const Options& options) {
     const FrameTimes frameTimes(phone, options.frameTimes);
     if (!launch(phone, player, options)) return EXIT_FAILURE;
     if (options.exitWhenStarted) {
-        Desktop(phone).runUntil(mainScreenIsDrawn);
+        Desktop(phone).runUntil([] {
+            if (!mainScreenIsDrawn()) return false;
+            std::cout << kMainScreenDrawn << std::endl;
+            return true;
+        });
     } else {
         Desktop(phone).run();
     }

@@ -86,6 +86,8 @@ TEST_F(Program, ExitsOnceTheMainScreenIsDrawnAndSaysWhatEachFrameCost) {
                   "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa"),
               0);
     EXPECT_LE(std::ranges::count(errors, '\n'), 1) << errors;
+    // A timer of the launch stops at this line, and not at the exit, which saves.
+    EXPECT_EQ(output, "The main screen is drawn\n");
 
     // Each line holds a frame's real time and the main thread's processor time, which cannot be the greater by much.
     std::istringstream lines(engine::readFile(folder / "frames").value());
