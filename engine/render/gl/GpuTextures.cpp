@@ -1,9 +1,16 @@
 #include "engine/render/gl/GpuTextures.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include <SDL_video.h>
 
 namespace engine {
 namespace {
+
+/// Decoding is mostly waiting for memory, so a few threads go most of the way.
+constexpr std::size_t kMostPainters = 4;
 
 void upload(const Image& image, GLint level) {
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, image.size().width, image.size().height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -52,7 +59,9 @@ GLuint GpuTextures::bind(Texture& texture, bool minified) {
     const bool addsMipmaps = useMipmaps && !std::exchange(entry.hasMipmaps, true);
     if (isNew || (addsMipmaps && !entry.drawnInto)) {
         // A picture first shown at its size or larger is painted again on the day that it is shown smaller.
-        const Image image = texture.paint_();
+        const auto ahead = paintedAhead_.find(&texture);
+        const Image image = ahead != paintedAhead_.end() ? std::move(ahead->second) : texture.paint_();
+        if (ahead != paintedAhead_.end()) paintedAhead_.erase(ahead);
         if (isNew) upload(image, 0);
         if (addsMipmaps) uploadSmallerLevels(image);
     } else if (addsMipmaps) {
@@ -64,6 +73,30 @@ GLuint GpuTextures::bind(Texture& texture, bool minified) {
     return entry.name;
 }
 
+void GpuTextures::paintAhead(const std::vector<Texture*>& textures) {
+    // Only pictures from files: what else paints, text above all, may not be painted on two threads at once.
+    std::vector<Texture*> fresh;
+    for (Texture* texture : textures) {
+        const bool waits = !texture->getFileName().empty() && !entries_.contains(texture);
+        if (waits && !paintedAhead_.contains(texture) && std::ranges::find(fresh, texture) == fresh.end()) {
+            fresh.push_back(texture);
+        }
+    }
+    if (fresh.size() < 2) return;
+
+    std::vector<Image> images(fresh.size());
+    std::atomic<std::size_t> next = 0;
+    const auto paint = [&] {
+        for (std::size_t index; (index = next++) < fresh.size();) images[index] = fresh[index]->paint_();
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t i = 1; i < std::min(kMostPainters, fresh.size()); ++i) helpers.emplace_back(paint);
+        paint();
+    }
+    for (std::size_t i = 0; i < fresh.size(); ++i) paintedAhead_.emplace(fresh[i], std::move(images[i]));
+}
+
 void GpuTextures::discardMipmaps(Texture& texture) {
     Entry& entry = entries_.at(&texture);
     entry.hasMipmaps = false;
@@ -71,6 +104,7 @@ void GpuTextures::discardMipmaps(Texture& texture) {
 }
 
 void GpuTextures::deleteUnused() {
+    paintedAhead_.clear();
     std::erase_if(entries_, [](const auto& item) {
         const Entry& entry = item.second;
         // A picture from a file that nothing but the texture cache holds is on no node, so it can wait in the cache

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <vector>
 
 #include <GLES2/gl2.h>
 
@@ -17,6 +18,10 @@ public:
 
     /// Binds the texture to the active unit, uploading it first if need be, and returns its name.
     GLuint bind(Texture& texture, bool minified = false);
+    /// Decodes side by side those of these pictures from files that are not uploaded yet, so that a frame which first
+    /// shows several waits for the slowest of them rather than for all in turn. `bind` takes them up, and
+    /// `deleteUnused` drops what it did not.
+    void paintAhead(const std::vector<Texture*>& textures);
     /// For after the texture has been drawn into.
     void discardMipmaps(Texture& texture);
     /// Lets go of the textures that no node holds any longer.
@@ -34,6 +39,7 @@ private:
     };
 
     std::unordered_map<const Texture*, Entry> entries_;
+    std::unordered_map<const Texture*, Image> paintedAhead_;
     bool canMipmapAnySize_;
 };
 

@@ -57,6 +57,16 @@ const void* bufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
 
+/// The textures that the list draws with, but for those of effects.
+std::vector<Texture*> texturesOf(const DrawList& list) {
+    std::vector<Texture*> textures;
+    for (const Batch& batch : list.batches) textures.push_back(batch.material.texture);
+    for (const DrawList::Stencil& stencil : list.stencils) {
+        for (const Batch& batch : stencil.shape) textures.push_back(batch.material.texture);
+    }
+    return textures;
+}
+
 GLint toPixel(float coordinate) {
     return static_cast<GLint>(std::lround(coordinate));
 }
@@ -227,11 +237,13 @@ Rasterizer::~Rasterizer() {
 }
 
 void Rasterizer::drawToWindow(DrawList& list, const Rect& viewport) {
+    textures_.paintAhead(texturesOf(list));
     bringUpToDate(list);
     drawFrame(list, viewport);
 }
 
 Image Rasterizer::drawToImage(DrawList& list) {
+    textures_.paintAhead(texturesOf(list));
     bringUpToDate(list);
 
     const PixelSize size{toPixel(list.size.width), toPixel(list.size.height)};
