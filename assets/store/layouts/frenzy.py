@@ -56,10 +56,12 @@ def npc_slot(i):
                 clip(None, sprite(f"characterProfilePicture_{i}", "1001_profile_match_0.webp", at=(MID, MID), scale=0.215),
                      size=(180, 196), at=(MID, FULL - 108)),
                 node(None, [node(f"hot_indicator_{i}_{m}", icon(None, "flame", 28, CORAL), size=28, at=(MID + (m - 1) * 30, MID))
-                            for m in range(3)], size=(100, 30), at=(MID, 124)),
-                heading(f"characterName_{i}", font_size=BODY, size=(FULL - 16, 40), at=(MID, 88)),
-                label(f"characterDescription_{i}", font_size=SMALL, color=INK_SOFT, size=(FULL - 16, 70), at=(MID, 36)),
-                size=(196, 340), at=(x, 340))
+                            for m in range(3)], size=(100, 30), at=(MID, 194)),
+                heading(f"characterName_{i}", font_size=BODY, size=(FULL - 16, 40), at=(MID, 156)),
+                # A quote takes up to four lines under the name.
+                label(f"characterDescription_{i}", font_size=SMALL, color=INK_SOFT, size=(FULL - 16, 130), valign="top",
+                      at=(MID, 70)),
+                size=(196, 420), at=(x, 380))
 
 
 layout("FreeFrenzyEventPopup", popup_frame(
@@ -71,7 +73,7 @@ layout("FreeFrenzyEventPopup", popup_frame(
     badge(None, "", "timeLabel", color=NIGHT, size=(200, 44), at=(MID, FULL - 220)),
     label(None, "For them, and only for them:", color=INK_SOFT, size=(FULL - 80, 40), at=(MID, FULL - 306)),
     [npc_slot(i) for i in range(3)],
-    button("okButton", "okButtonClicked", "See them", at=(MID, 80)), height=900))
+    button("okButton", "okButtonClicked", "See them", at=(MID, 80)), height=980))
 
 layout("FrenzyEventPopup", popup_frame(
     "rootNode", sprite("offerBackground", picture("frenzy_popup_background.webp", frenzy_ground(POPUP_WIDTH, 420)),
