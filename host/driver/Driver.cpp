@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Clock.h"
 #include "engine/core/TypeName.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/InputDispatcher.h"
@@ -176,7 +177,8 @@ std::string Driver::touchFirst(const std::vector<Screen::Sighting>& candidates, 
             continue;
         }
         finger_ = point;
-        const Layer* swallower = input().beginTouch(finger_);
+        const Layer* swallower = nullptr;
+        handle([&] { swallower = input().beginTouch(finger_); });
         if ((swallower && speaksFor(*swallower, *node, screen)) || (!swallower && !dynamic_cast<MenuItem*>(node))) {
             return {};
         }
@@ -269,28 +271,36 @@ void Driver::back() {
     step();
 }
 
+void Driver::handle(const std::function<void()>& input) {
+    const double start = Clock::threadProcessorTime();
+    input();
+    inputProcessorTime_ += Clock::threadProcessorTime() - start;
+}
+
 void Driver::fingerDown(Vec2 point) {
-    input().beginTouch(point);
+    handle([point] { input().beginTouch(point); });
 }
 
 void Driver::fingerMove(Vec2 point) {
-    input().moveTouch(point);
+    handle([point] { input().moveTouch(point); });
 }
 
 void Driver::fingerUp(Vec2 point) {
-    input().endTouch(point);
+    handle([point] { input().endTouch(point); });
 }
 
 void Driver::typeLetters(std::string_view letters) {
-    Keyboard::get().insertText(letters);
+    handle([letters] { Keyboard::get().insertText(letters); });
 }
 
 void Driver::pressKey(Key key) {
-    switch (key) {
-        case Key::Return: return Keyboard::get().pressReturn();
-        case Key::Backspace: return Keyboard::get().deleteBackward();
-        case Key::Back: return input().pressKey(KeyCode::Back);
-    }
+    handle([key] {
+        switch (key) {
+            case Key::Return: return Keyboard::get().pressReturn();
+            case Key::Backspace: return Keyboard::get().deleteBackward();
+            case Key::Back: return input().pressKey(KeyCode::Back);
+        }
+    });
 }
 
 // Looking

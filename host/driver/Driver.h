@@ -37,6 +37,9 @@ public:
     /// Holds the clock for as long as `isBusy` says so. It is asked over and over, and may do some of the work itself.
     void addBusyProbe(std::string name, std::function<bool()> isBusy);
     engine::ManualClock& clock() { return clock_; }
+    /// The main thread's processor time, in seconds, that the game has spent on the finger and the keys so far. A
+    /// phone handles them in the frame that follows, but they come between the driver's frames, outside their timing.
+    double inputProcessorTime() const { return inputProcessorTime_; }
 
     // Waiting
 
@@ -124,11 +127,14 @@ private:
     std::string touchFirst(const std::vector<Screen::Sighting>& candidates, const Screen& screen);
     void release();
     void slide(engine::Vec2 from, engine::Vec2 to, double seconds);
+    /// Runs the game's handling of an input, and counts its processor time.
+    void handle(const std::function<void()>& input);
 
     engine::ManualClock clock_;
     std::function<void()> frame_;
     std::vector<BusyProbe> busyProbes_;
     engine::Vec2 finger_;
+    double inputProcessorTime_ = 0;
 };
 
 }  // namespace host
