@@ -10,15 +10,8 @@
 
 namespace bench {
 
-namespace {
-
-/// Wednesday, 11 June 2025, at noon UTC, as in the tests.
-constexpr double kStartTime = 1749643200;
-
-}  // namespace
-
-RunningGame::RunningGame(const host::SamplePlayer& sample)
-    : player({.dataFolder = data.path(), .contentFolder = contentFolder()}, kStartTime) {
+RunningGame::RunningGame(const host::SamplePlayer& sample, double startTime)
+    : player({.dataFolder = data.path(), .contentFolder = contentFolder()}, startTime) {
     engine::Random::fixSeed(1);
     host::Phone& phone = player.phone();
     phone.view.setRecordsHeadless(true);

@@ -25,7 +25,10 @@ struct FrameTimes {
 /// recorded as for a window, so that what each costs is the game's whole work but rasterising.
 class RunningGame {
 public:
-    explicit RunningGame(const host::SamplePlayer& sample = host::returningPlayer());
+    /// Wednesday, 11 June 2025, at noon UTC, as in the tests.
+    static constexpr double kStartTime = 1749643200;
+
+    explicit RunningGame(const host::SamplePlayer& sample = host::returningPlayer(), double startTime = kStartTime);
     ~RunningGame();
 
     /// What each frame since the last call cost.
