@@ -1,0 +1,352 @@
+// Opening each screen of the game with its own code: the menu's `create` and `init`, its cells, lists, content
+// lookups and pictures, on top of its layout, and the frames that first show it. Each screen is opened twice, the way
+// a player opens it, and the second time is timed, when its files are cached; the first is given beside it.
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include "Base/content/GameProfile.h"
+#include "Base/hud/HudLayer.h"
+#include "Base/hud/MainLayer.h"
+#include "Base/hud/MenuOpenCause.h"
+#include "ai_characters/tab/AICharactersInfoMenu.h"
+#include "avatar/creation/AvatarCreateMenu.h"
+#include "avatar/first_time/FTUEChooseAvatarMenu.h"
+#include "avatar/first_time/FTUEChooseNameMenu.h"
+#include "avatar/first_time/FTUEPickStoryGenreMenu.h"
+#include "avatar/first_time/FTUEPickTraitMenu.h"
+#include "avatar/first_time/FTUEPickZodiac.h"
+#include "avatar/first_time/WelcomeBundleMenu.h"
+#include "bench/support/RunningGame.h"
+#include "bench/support/ScreenClock.h"
+#include "dating_experiences/ui/DatingExperiencesFeatureUnlockedPopup.h"
+#include "dating_show/entry/DatingShowEventEndedPopup.h"
+#include "dating_show/menus/DatingShowTutorialMenu.h"
+#include "engagement/daily_reward/DailyRewardCalendarPopup.h"
+#include "engagement/daily_tasks/DailyTasksMenu.h"
+#include "host/driver/Driver.h"
+#include "matching/crushes/CrushPopup.h"
+#include "matching/popups/ItsAMatchMenu.h"
+#include "minigames/fan_gifts/entry/FanGiftsEnterMenu.h"
+#include "npcs/premium/BuyPremiumNPCMenu.h"
+#include "npcs/records/NPCProfile.h"
+#include "shell/state/PlayerState.h"
+#include "shell/state/UIGameState.h"
+#include "story/popups/ConversationEndMenu.h"
+
+namespace bench {
+
+namespace {
+
+std::vector<ScreenSitting> screenSittings();
+
+struct Timed {
+    std::string screen;
+    ScreenBuild first;
+    ScreenBuild cached;
+};
+
+/// Opens every screen of a sitting twice, and times both. An opening that fails is told on the error stream, and the
+/// sitting goes on from the matching screen.
+std::vector<Timed> timeSitting(const ScreenSitting& sitting, std::vector<std::string>& failures) {
+    RunningGame game(sitting.player, sitting.startTime);
+    ScreenClock clock(game);
+    std::istringstream arrival(sitting.arrival);
+    std::ostringstream output;
+    game.player.play(arrival, output);
+    clock.close({});
+
+    std::vector<Timed> times;
+    for (const ScreenOpening& opening : sitting.openings) {
+        try {
+            Timed timed{*opening.as ? fmt::format("{} ({})", opening.screen, opening.as) : opening.screen};
+            timed.first = clock.time(opening);
+            clock.close(opening);
+            timed.cached = clock.time(opening);
+            clock.close(opening);
+            times.push_back(std::move(timed));
+        } catch (const host::DriverError& error) {
+            failures.push_back(opening.screen);
+            std::fprintf(stderr, "Opening %s failed: %s\n", opening.screen, error.what());
+            clock.close({});
+        }
+    }
+    return times;
+}
+
+/// Every screen of the game: the slowest by its heaviest frame once its files are cached. The table of all goes to
+/// the error stream, slowest first.
+void OpenEveryScreen(benchmark::State& state) {
+    std::vector<Timed> times;
+    std::vector<std::string> failures;
+    for (auto _ : state) {
+        for (const ScreenSitting& sitting : screenSittings()) {
+            std::vector<Timed> more = timeSitting(sitting, failures);
+            times.insert(times.end(), more.begin(), more.end());
+        }
+    }
+    std::ranges::sort(times, std::greater{}, [](const Timed& timed) { return timed.cached.heaviestFrame; });
+    std::fprintf(stderr, "%-44s %10s %10s %12s\n", "screen: milliseconds of processor time", "cached", "first",
+                 "until shown");
+    for (const Timed& timed : times) {
+        std::fprintf(stderr, "%-44s %10.2f %10.2f %12.2f\n", timed.screen.c_str(), timed.cached.heaviestFrame,
+                     timed.first.heaviestFrame, timed.cached.untilShown);
+    }
+    state.counters["screens"] = static_cast<double>(times.size());
+    if (!failures.empty()) return state.SkipWithError(("Some screens did not open: " + failures.front()).c_str());
+    if (times.empty()) return;
+    state.counters["slowest_ms"] = times.front().cached.heaviestFrame;
+    state.counters["slowest_first_ms"] =
+        std::ranges::max(times, {}, [](const Timed& timed) { return timed.first.heaviestFrame; }).first.heaviestFrame;
+    state.SetLabel(times.front().screen);
+}
+
+BENCHMARK(guarded<OpenEveryScreen>)->Name("OpenEveryScreen")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+}  // namespace bench
+
+namespace bench {
+
+namespace {
+
+constexpr int kSam = 1001;
+
+constexpr int kNora = 1002;
+
+const NPCProfile& sam() {
+    return *GameProfile::get().getNPCWithId(kSam);
+}
+
+/// Whom the regular has not matched yet.
+const NPCProfile& nora() {
+    return *GameProfile::get().getNPCWithId(kNora);
+}
+
+/// 20 December 2025, at noon UTC: the sample content runs every timed event on that day.
+constexpr double kEveryEventsDay = 1766232000;
+
+/// The regular's first start of that day: the day's tasks and the fan gifts greet her, and her chats bring the
+/// dating experiences' introduction.
+const char* const kRegularArrival =
+    "until Daily tasks\ntap exitButton\nuntil Your fans sent gifts!\nback\nwait 2\n"
+    "tap tab_2\ntap OK\nuntil Experiences are here\ntap Skip\nwait 1\ntap tab_1\nwait 1\n"
+    "tap TrendingTab\nuntil TrendingProfilesTutorialMenu\nback\nwait 1\ntap SwipingTab\nwait 1\n";
+
+const char* const kProfile = "tap playerProfileButton\n";
+const char* const kChats = "tap tab_2\ntap ChatsTab\n";
+const char* const kExperiences = "tap tab_2\ntap ExperiencesTab\n";
+const char* const kGames = "tap tab_3\n";
+const char* const kBackToMatching = "tap tab_1\n";
+
+const char* const kSamsProfile = "tap tab_2\ntap ChatsTab\ntap avatar*\n";
+const char* const kSettings = "tap playerProfileButton\ntap Settings\n";
+const char* const kLowerInGames = "tap tab_3\nwait 1\ndrag 0.5 0.7 0.5 0.2\nwait 2\n";
+const char* const kTraits = "tap playerProfileButton\ntap Traits\n";
+const char* const kAchievements = "tap playerProfileButton\ntap Achievements\n";
+const char* const kEditProfile = "tap playerProfileButton\ntap My profile\ntap Edit profile\n";
+const char* const kLowerInShop = "tap tab_0\nwait 1\ndrag 0.5 0.7 0.5 0.2\nwait 2\ndrag 0.5 0.7 0.5 0.2\nwait 2\n";
+const char* const kShow = "tap tab_3\ntap playButton\n";
+
+std::vector<ScreenOpening> regularsOpenings() {
+    return {
+        // The footer's tabs.
+        {.screen = "MatchTabbedMenu", .as = "all seen", .way = "tap tab_2\n", .open = "tap tab_1\n"},
+        {.screen = "RedesignedGemsInAppMenu", .open = "tap tab_0\n", .close = kBackToMatching},
+        {.screen = "StoriesTabbedMenu", .open = "tap tab_2\n", .close = kBackToMatching},
+        {.screen = "MiniGameMenu", .open = kGames, .close = kBackToMatching},
+        // The player's side.
+        {.screen = "PlayerProfileMenu", .open = kProfile},
+        {.screen = "PlayerProfileEditMenu", .way = kProfile, .open = "tap My profile\n"},
+        {.screen = "LookBookMenu", .way = kProfile, .open = "tap Look book\n"},
+        {.screen = "AchievementsMenu", .way = kProfile, .open = "tap Achievements\n"},
+        {.screen = "TraitsMenu", .way = kProfile, .open = "tap Traits\n"},
+        {.screen = "SettingsMenu", .way = kProfile, .open = "tap Settings\n"},
+        // The wallet is empty, and says so.
+        {.screen = "IconGenericPopup", .way = kProfile, .open = "tap walletBtn\n"},
+        {.screen = "ChangeLanguageMenu", .way = kSettings, .open = "tap languageFlag\n"},
+        {.screen = "PrivacyPolicyMenu", .way = kSettings, .open = "tap privacyPolicyButton\n"},
+        {.screen = "SignInMenu", .way = kSettings, .open = "tap signInButton\n"},
+        {.screen = "SupportEmailPopup", .way = kSettings, .open = "tap contactButton\n"},
+        {.screen = "SmallGenericPopup", .way = kSettings, .open = "tap accountDeletionButton\n"},
+        // Matching.
+        {.screen = "TrendingProfilesMenu", .open = "tap TrendingTab\n", .close = "tap SwipingTab\n"},
+        {.screen = "FrenzyNPCsMenu", .open = "tap DiscountTab\n", .close = "tap SwipingTab\n"},
+        {.screen = "AICharactersMatchMenu", .open = "tap AITab\n", .close = "tap SwipingTab\n"},
+        {.screen = "SeasonalOfferPopup", .open = "tap saleButton\n"},
+        // Chats, a profile and experiences.
+        {.screen = "TextingMenu",
+         .as = "a thread",
+         .way = kChats,
+         .open = "tap Sam Whitaker\n",
+         .close = "tap backButton\n"},
+        {.screen = "NPCProfileMenuFull", .way = kChats, .open = "tap avatar*\n"},
+        {.screen = "NPCPhotoMenu", .way = std::string(kSamsProfile) + "tap tab_1\n", .open = "tap tab_0\n"},
+        {.screen = "NPCVideoMenu", .way = kSamsProfile, .open = "tap tab_1\n"},
+        {.screen = "NPCAudioMenu", .way = kSamsProfile, .open = "tap tab_2\n"},
+        {.screen = "NPCAspirationMenu", .way = kSamsProfile, .open = "tap tab_3\n"},
+        {.screen = "NPCDescriptionMenu", .way = kSamsProfile, .open = "tap tab_4\n"},
+        {.screen = "NPCBonusScenesMenu", .way = kSamsProfile, .open = "tap tab_5\n"},
+        {.screen = "NPCDatesMenu", .way = kSamsProfile, .open = "tap tab_6\n"},
+        {.screen = "ResetNPCPopup", .way = kSamsProfile, .open = "tap resetButton\n"},
+        {.screen = "DatingExperiencesMenu",
+         .way = "tap tab_2\n",
+         .open = "tap ExperiencesTab\n",
+         .close = kBackToMatching},
+        {.screen = "DatingExperiencePostcardGalleryMenu", .way = kExperiences, .open = "tap postcardGalleryButton\n"},
+        {.screen = "DatingExperiencesInfoMenu", .way = kExperiences, .open = "tap infoButton\n"},
+        {.screen = "DatingExperiencePickNPCMenu", .way = kExperiences, .open = "tap PLAY\n"},
+        // Games.
+        {.screen = "CustomDateChooseNPCMenu", .way = kGames, .open = "tap Start a date\n"},
+        {.screen = "CustomDateChallengesMenu", .way = kGames, .open = "tap giftButton\n"},
+        {.screen = "FanGiftsInfoMenu", .way = kGames, .open = "tap fanGiftsInfoButton\n"},
+        {.screen = "DatingShowIntroMenu", .way = kGames, .open = "tap playButton\n"},
+        {.screen = "DatingShowInfoMenu", .way = kShow, .open = "tap infoButton\n"},
+        {.screen = "DatingShowTaskMenu", .way = kShow, .open = "tap tasksButton\n"},
+        {.screen = "DatingShowReplayMenu", .way = kShow, .open = "tap replayButton\n"},
+        {.screen = "TraitInfoPopup", .way = kTraits, .open = "tap Creative\n"},
+        {.screen = "AchievementsTutorialMenu", .way = kTraits, .open = "tap infoButton\n"},
+        {.screen = "AchievementInfoPopup", .way = kAchievements, .open = "tap Find your first match\n"},
+        {.screen = "PickZodiacMenu", .way = kEditProfile, .open = "tap LEO\n"},
+        {.screen = "CustomDateInfoMenu", .way = kGames, .open = "tap infoButton\n"},
+        {.screen = "FanGiftsTutorialMenu", .way = "tap tab_3\ntap fanGiftsInfoButton\n", .open = "tap HOW TO PLAY\n"},
+        {.screen = "FocusedNPCProfileMenu", .way = "tap AITab\n", .open = "tap Juno Avery\n"},
+        {.screen = "CreatorCodesInfoMenu", .way = kLowerInShop, .open = "tap infoButton\n"},
+        {.screen = "FreeGemsPopup", .way = kLowerInShop, .open = "tap earnButton\n"},
+        // Popups that a feature opens by itself, as it does.
+        {.screen = "CrushPopup",
+         .show = [] { HudLayer::get().showPopup(CrushPopup::create(kSam), Show::AtOnce, Duplicate::Allow); }},
+        {.screen = "BuyPremiumNPCMenu",
+         .show = [] { HudLayer::get().showMenu(BuyPremiumNPCMenu::create(sam()), Show::Queued); }},
+        {.screen = "ConversationEndMenu",
+         .show = [] { HudLayer::get().showPopup(ConversationEndMenu::create(sam()), Show::AtOnce, Duplicate::Allow); }},
+        {.screen = "DailyTasksMenu",
+         .show = [] { HudLayer::get().showPopup(DailyTasksMenu::create({}), Show::AtOnce, Duplicate::Allow); }},
+        {.screen = "DailyRewardCalendarPopup",
+         .show =
+             [] { HudLayer::get().showPopup(DailyRewardCalendarPopup::create({}), Show::AtOnce, Duplicate::Allow); }},
+        {.screen = "FanGiftsEnterMenu",
+         .show =
+             [] { HudLayer::get().showMenu(FanGiftsEnterMenu::create(MenuOpenCause::Direct, false), Show::AtOnce); }},
+        {.screen = "DatingExperiencesFeatureUnlockedPopup",
+         .show =
+             [] {
+                 HudLayer::get().showPopup(DatingExperiencesFeatureUnlockedPopup::create(), Show::AtOnce,
+                                           Duplicate::Allow);
+             }},
+        {.screen = "AICharactersInfoMenu",
+         .show = [] { HudLayer::get().showPopup(AICharactersInfoMenu::create(), Show::AtOnce, Duplicate::Allow); }},
+        {.screen = "DatingShowEventEndedPopup",
+         .show =
+             [] { HudLayer::get().showPopup(DatingShowEventEndedPopup::create(), Show::AtOnce, Duplicate::Allow); }},
+        {.screen = "DatingShowTutorialMenu",
+         .way = kShow,
+         .show = [] { HudLayer::get().showMenu(DatingShowTutorialMenu::create(), Show::AtOnce); }},
+        {.screen = "WelcomeBundleMenu",
+         .show = [] { HudLayer::get().showPopup(WelcomeBundleMenu::create({}), Show::AtOnce, Duplicate::Allow); },
+         .leave = [] { HudLayer::get().closeTopActiveObject(); }},
+        // The first-time flow's steps, which a new player sees once, in its frame.
+        {.screen = "FTUEChooseNameMenu",
+         .show = [] { MainLayer::get().openMenuOnFTUEMenu(FTUEChooseNameMenu::create({}, false)); },
+         .leave = [] { MainLayer::get().removeFTUEMenu(); }},
+        {.screen = "FTUEChooseAvatarMenu",
+         .show = [] { MainLayer::get().openMenuOnFTUEMenu(FTUEChooseAvatarMenu::create({})); },
+         .leave = [] { MainLayer::get().removeFTUEMenu(); }},
+        {.screen = "FTUEPickZodiac",
+         .show = [] { MainLayer::get().openMenuOnFTUEMenu(FTUEPickZodiac::create({})); },
+         .leave = [] { MainLayer::get().removeFTUEMenu(); }},
+        {.screen = "FTUEPickTraitMenu",
+         .show = [] { MainLayer::get().openMenuOnFTUEMenu(FTUEPickTraitMenu::create({})); },
+         .leave = [] { MainLayer::get().removeFTUEMenu(); }},
+        {.screen = "FTUEPickStoryGenreMenu",
+         .show = [] { MainLayer::get().openMenuOnFTUEMenu(FTUEPickStoryGenreMenu::create({})); },
+         .leave = [] { MainLayer::get().removeFTUEMenu(); }},
+        {.screen = "AvatarCreateMenu",
+         .show = [] { HudLayer::get().showMenu(AvatarCreateMenu::create({}), Show::AtOnce); }},
+        // Last, since it brings Idris to the top of the chats.
+        {.screen = "TextingMenu",
+         .as = "a story",
+         .way = kChats,
+         .open = "tap Idris Okafor\n",
+         .close = "tap backButton\n"},
+    };
+}
+
+/// The memory game's board and the fan gifts' table, for a player past their tutorials.
+std::vector<ScreenOpening> miniGamesOpenings() {
+    return {
+        {.screen = "MemoryGameMenu",
+         .way = kLowerInGames,
+         .open = "tap PRACTICE\n",
+         .close = "until TAP TO START\nwait 1\ntap MiniGameEnterMenu\nwait 2\ntap exitButton\ntap YES\nwait 2\n"},
+        {.screen = "FanGiftsMenu",
+         .way = kLowerInGames,
+         .open = "tap playButtonHolder\n",
+         .close = "tap claimButton\ntap Yes\nwait 2\n"},
+    };
+}
+
+/// A chat with an AI character, and a chapter of the show, both left in the middle and taken up again.
+/// Juno's match and the start of her chat, through the AI characters' introduction.
+const char* const kToJunosChat =
+    "tap AITab\nwait 1\ntap Juno Avery\ntap swipeRightBtn\ntap Chat now\nuntil How do you like to answer?\n"
+    "tap I'll type\nuntil You can change it any time\ntap AICharactersAnswerTypeMenu\nwait 1\ntap backButton\n"
+    "until They remember you\ntap Skip\nwait 1\ntap SwipingTab\nwait 1\n";
+
+/// The show's tutorial and its pass, which she leaves for its first chapter, and leaves too.
+const char* const kThroughTheShowsIntroduction =
+    "tap playButton\nuntil Welcome to The Real Deal\ntap Tap to continue\ntap Tap to continue\n"
+    "tap Tap to continue\ntap Tap to continue\ntap Tap to continue\nuntil The Real Deal pass\ntap exitButton\n"
+    "until Lights, music, applause. Welcome to The Real Deal!\nwait 1\ntap backButton\nwait 2\n";
+
+std::vector<ScreenOpening> storiesOpenings() {
+    return {
+        {.screen = "AITextingMenu", .way = kChats, .open = "tap Juno Avery\n", .close = "tap backButton\n"},
+        {.screen = "ConversationMenu",
+         .as = "the show",
+         .way = kShow,
+         .open = "tap playButton\n",
+         .close = "tap backButton\n"},
+    };
+}
+
+std::vector<ScreenSitting> screenSittings() {
+    return {
+        // A deck of profiles to swipe.
+        {.player = host::returningPlayer(),
+         .arrival = "wait 2\n",
+         .openings =
+             {{.screen = "MatchTabbedMenu", .way = "tap tab_2\n", .open = "tap tab_1\n"},
+              {.screen = "ItsAMatchMenu",
+               .show = [] { HudLayer::get().showMenu(ItsAMatchMenu::create(nora()), Show::AtOnce, Duplicate::Allow); },
+               .close = "tap backToMatchingButton\n"}}},
+        {.player = host::regularPlayer(),
+         .startTime = kEveryEventsDay,
+         .arrival = kRegularArrival,
+         .openings = regularsOpenings()},
+        {.player = host::regularPlayer().with([] {
+             UIGameState::get().firstTimePlayingDailyMemory = false;
+             UIGameState::get().didFanGiftsAutomaticOpen = true;
+             PlayerState::get().fanGiftsStarted = true;
+         }),
+         .startTime = kEveryEventsDay,
+         .arrival = "until Daily tasks\ntap exitButton\nwait 2\n",
+         .openings = miniGamesOpenings()},
+        {.player = host::regularPlayer(),
+         .startTime = kEveryEventsDay,
+         .arrival = std::string(kRegularArrival) + kToJunosChat + kShow + kThroughTheShowsIntroduction,
+         .openings = storiesOpenings()},
+    };
+}
+
+}  // namespace
+
+}  // namespace bench
