@@ -128,6 +128,10 @@ int View::getDrawCallCount() const {
     return isGlReady() ? parts_->rasterizer->getDrawCallCount() : 0;
 }
 
+double View::getPaintingProcessorTime() const {
+    return isGlReady() ? parts_->rasterizer->getPaintingProcessorTime() : 0;
+}
+
 Rasterizer* View::rasterizer() {
     if (!isGlReady() && !parts_->glIsMissing) parts_->startGl(Window::openOffscreen());
     return parts_->rasterizer.get();

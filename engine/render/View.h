@@ -52,6 +52,10 @@ public:
 
     /// How many draw calls the last rasterised frame took.
     int getDrawCallCount() const;
+    /// In seconds of the drawing thread's processor time, what rasterising has spent so far on painting the pixels of
+    /// textures that come from no file, such as texts: work that a phone's processor does in the frame that first
+    /// shows them, beside its GPU's.
+    double getPaintingProcessorTime() const;
 
     /// For the engine's own use: starts GL when it is not running yet. Null when that fails.
     Rasterizer* rasterizer();

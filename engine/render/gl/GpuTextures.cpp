@@ -6,6 +6,8 @@
 
 #include <SDL_video.h>
 
+#include "engine/core/Clock.h"
+
 namespace engine {
 namespace {
 
@@ -60,7 +62,7 @@ GLuint GpuTextures::bind(Texture& texture, bool minified) {
     if (isNew || (addsMipmaps && !entry.drawnInto)) {
         // A picture first shown at its size or larger is painted again on the day that it is shown smaller.
         const auto ahead = paintedAhead_.find(&texture);
-        const Image image = ahead != paintedAhead_.end() ? std::move(ahead->second) : texture.paint_();
+        const Image image = ahead != paintedAhead_.end() ? std::move(ahead->second) : paint(texture);
         if (ahead != paintedAhead_.end()) paintedAhead_.erase(ahead);
         if (isNew) upload(image, 0);
         if (addsMipmaps) uploadSmallerLevels(image);
@@ -71,6 +73,14 @@ GLuint GpuTextures::bind(Texture& texture, bool minified) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, toGl(texture.horizontalWrap_));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, toGl(texture.verticalWrap_));
     return entry.name;
+}
+
+Image GpuTextures::paint(Texture& texture) {
+    if (!texture.getFileName().empty()) return texture.paint_();
+    const double start = Clock::threadProcessorTime();
+    Image image = texture.paint_();
+    paintingProcessorTime_ += Clock::threadProcessorTime() - start;
+    return image;
 }
 
 void GpuTextures::paintAhead(const std::vector<Texture*>& textures) {

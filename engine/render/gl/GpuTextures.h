@@ -28,6 +28,9 @@ public:
     void deleteUnused();
     /// Lets go of every texture from a file, held or not. What was rendered into a texture stays.
     void deletePictures();
+    /// The drawing thread's processor time, in seconds, spent so far on painting the pixels of textures that come
+    /// from no file: texts, mostly.
+    double getPaintingProcessorTime() const { return paintingProcessorTime_; }
 
 private:
     struct Entry {
@@ -38,9 +41,13 @@ private:
         bool drawnInto = false;
     };
 
+    /// The texture's pixels, counting the painting of those from no file.
+    Image paint(Texture& texture);
+
     std::unordered_map<const Texture*, Entry> entries_;
     std::unordered_map<const Texture*, Image> paintedAhead_;
     bool canMipmapAnySize_;
+    double paintingProcessorTime_ = 0;
 };
 
 }  // namespace engine

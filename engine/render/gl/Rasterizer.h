@@ -25,6 +25,7 @@ public:
 
     bool compiles(GLProgram& program) { return programs_.nameOf(program) != 0; }
     int getDrawCallCount() const { return drawCalls_; }
+    double getPaintingProcessorTime() const { return textures_.getPaintingProcessorTime(); }
 
 private:
     class Pass;
