@@ -92,20 +92,24 @@ void OpenEveryScreen(benchmark::State& state) {
             times.insert(times.end(), more.begin(), more.end());
         }
     }
-    std::ranges::sort(times, std::greater{}, [](const Timed& timed) { return timed.cached.heaviestFrame; });
-    std::fprintf(stderr, "%-44s %10s %10s %12s\n", "screen: milliseconds of processor time", "cached", "first",
-                 "until shown");
+    std::ranges::sort(times, std::greater{}, [](const Timed& timed) { return timed.cached.withPainting(); });
+    std::fprintf(stderr, "%-44s %8s %8s %8s %8s %12s\n", "screen: milliseconds of processor time", "cached", "texts",
+                 "both", "first", "until shown");
     for (const Timed& timed : times) {
-        std::fprintf(stderr, "%-44s %10.2f %10.2f %12.2f\n", timed.screen.c_str(), timed.cached.heaviestFrame,
-                     timed.first.heaviestFrame, timed.cached.untilShown);
+        std::fprintf(stderr, "%-44s %8.2f %8.2f %8.2f %8.2f %12.2f\n", timed.screen.c_str(), timed.cached.heaviestFrame,
+                     timed.cached.painting, timed.cached.withPainting(), timed.first.withPainting(),
+                     timed.cached.untilShown);
     }
     state.counters["screens"] = static_cast<double>(times.size());
     if (!failures.empty()) return state.SkipWithError(("Some screens did not open: " + failures.front()).c_str());
     if (times.empty()) return;
-    state.counters["slowest_ms"] = times.front().cached.heaviestFrame;
+    const Timed& slowest = times.front();
+    state.counters["slowest_ms"] = slowest.cached.withPainting();
+    state.counters["slowest_without_texts_ms"] =
+        std::ranges::max(times, {}, [](const Timed& timed) { return timed.cached.heaviestFrame; }).cached.heaviestFrame;
     state.counters["slowest_first_ms"] =
-        std::ranges::max(times, {}, [](const Timed& timed) { return timed.first.heaviestFrame; }).first.heaviestFrame;
-    state.SetLabel(times.front().screen);
+        std::ranges::max(times, {}, [](const Timed& timed) { return timed.first.withPainting(); }).first.withPainting();
+    state.SetLabel(slowest.screen);
 }
 
 BENCHMARK(guarded<OpenEveryScreen>)->Name("OpenEveryScreen")->Iterations(1)->Unit(benchmark::kMillisecond);

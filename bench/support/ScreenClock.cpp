@@ -9,6 +9,7 @@
 #include "Base/layout/QELLayer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/TypeName.h"
+#include "engine/render/View.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "host/driver/Driver.h"
@@ -92,6 +93,9 @@ ScreenBuild ScreenClock::time(const ScreenOpening& opening) {
     screen_.clear();
 
     ScreenBuild build;
+    const double painted = View::get().getPaintingProcessorTime();
+    player.screenshot();
+    build.painting = (View::get().getPaintingProcessorTime() - painted) * 1000;
     const int last = std::min(shownAt_ + kFramesAfterShowing, static_cast<int>(frames.processor.size()) - 1);
     for (int frame = 0; frame <= last; ++frame) {
         const double milliseconds = frames.processor[frame] + betweenFrames_[frame];

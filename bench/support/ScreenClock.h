@@ -48,6 +48,13 @@ struct ScreenBuild {
     double heaviestFrame = 0;
     /// From the step that opens it to the first frame that shows it, all frames summed.
     double untilShown = 0;
+    /// Painting its texts, which a phone does when it first draws the screen, and a headless game only for a
+    /// screenshot.
+    double painting = 0;
+
+    /// The heaviest frame, as if its texts were painted in it too: at most what the frame that builds and first draws
+    /// the screen costs.
+    double withPainting() const { return heaviestFrame + painting; }
 };
 
 /// Times the openings of screens in a running game, from the step that opens one to the frames that first show it.
