@@ -1,6 +1,7 @@
 // Opening each screen of the game with its own code: the menu's `create` and `init`, its cells, lists, content
-// lookups and pictures, on top of its layout, and the frames that first show it. Each screen is opened twice, the way
-// a player opens it, and the second time is timed, when its files are cached; the first is given beside it.
+// lookups and pictures, on top of its layout, the frames that first show it, and the painting of its texts. Each
+// screen is opened twice, the way a player opens it, and the second time is timed, when its files are cached; the
+// first is given beside it.
 
 #include <algorithm>
 #include <cstdio>
@@ -29,6 +30,7 @@
 #include "dating_experiences/ui/DatingExperiencesFeatureUnlockedPopup.h"
 #include "dating_show/entry/DatingShowEventEndedPopup.h"
 #include "dating_show/menus/DatingShowTutorialMenu.h"
+#include "dating_show/offer/DatingShowOfferController.h"
 #include "engagement/daily_reward/DailyRewardCalendarPopup.h"
 #include "engagement/daily_tasks/DailyTasksMenu.h"
 #include "host/driver/Driver.h"
@@ -37,93 +39,18 @@
 #include "minigames/fan_gifts/entry/FanGiftsEnterMenu.h"
 #include "npcs/premium/BuyPremiumNPCMenu.h"
 #include "npcs/records/NPCProfile.h"
+#include "settings/profile_editor/PickQuoteMenu.h"
+#include "settings/profile_editor/PickTraitMenu.h"
 #include "shell/state/PlayerState.h"
 #include "shell/state/UIGameState.h"
+#include "store/frenzy/FrenzyOfferController.h"
 #include "story/popups/ConversationEndMenu.h"
 
 namespace bench {
 
 namespace {
 
-std::vector<ScreenSitting> screenSittings();
-
-struct Timed {
-    std::string screen;
-    ScreenBuild first;
-    ScreenBuild cached;
-};
-
-/// Opens every screen of a sitting twice, and times both. An opening that fails is told on the error stream, and the
-/// sitting goes on from the matching screen.
-std::vector<Timed> timeSitting(const ScreenSitting& sitting, std::vector<std::string>& failures) {
-    RunningGame game(sitting.player, sitting.startTime);
-    ScreenClock clock(game);
-    std::istringstream arrival(sitting.arrival);
-    std::ostringstream output;
-    game.player.play(arrival, output);
-    clock.close({});
-
-    std::vector<Timed> times;
-    for (const ScreenOpening& opening : sitting.openings) {
-        try {
-            Timed timed{*opening.as ? fmt::format("{} ({})", opening.screen, opening.as) : opening.screen};
-            timed.first = clock.time(opening);
-            clock.close(opening);
-            timed.cached = clock.time(opening);
-            clock.close(opening);
-            times.push_back(std::move(timed));
-        } catch (const host::DriverError& error) {
-            failures.push_back(opening.screen);
-            std::fprintf(stderr, "Opening %s failed: %s\n", opening.screen, error.what());
-            clock.close({});
-        }
-    }
-    return times;
-}
-
-/// Every screen of the game: the slowest by its heaviest frame once its files are cached. The table of all goes to
-/// the error stream, slowest first.
-void OpenEveryScreen(benchmark::State& state) {
-    std::vector<Timed> times;
-    std::vector<std::string> failures;
-    for (auto _ : state) {
-        for (const ScreenSitting& sitting : screenSittings()) {
-            std::vector<Timed> more = timeSitting(sitting, failures);
-            times.insert(times.end(), more.begin(), more.end());
-        }
-    }
-    std::ranges::sort(times, std::greater{}, [](const Timed& timed) { return timed.cached.withPainting(); });
-    std::fprintf(stderr, "%-44s %8s %8s %8s %8s %12s\n", "screen: milliseconds of processor time", "cached", "texts",
-                 "both", "first", "until shown");
-    for (const Timed& timed : times) {
-        std::fprintf(stderr, "%-44s %8.2f %8.2f %8.2f %8.2f %12.2f\n", timed.screen.c_str(), timed.cached.heaviestFrame,
-                     timed.cached.painting, timed.cached.withPainting(), timed.first.withPainting(),
-                     timed.cached.untilShown);
-    }
-    state.counters["screens"] = static_cast<double>(times.size());
-    if (!failures.empty()) return state.SkipWithError(("Some screens did not open: " + failures.front()).c_str());
-    if (times.empty()) return;
-    const Timed& slowest = times.front();
-    state.counters["slowest_ms"] = slowest.cached.withPainting();
-    state.counters["slowest_without_texts_ms"] =
-        std::ranges::max(times, {}, [](const Timed& timed) { return timed.cached.heaviestFrame; }).cached.heaviestFrame;
-    state.counters["slowest_first_ms"] =
-        std::ranges::max(times, {}, [](const Timed& timed) { return timed.first.withPainting(); }).first.withPainting();
-    state.SetLabel(slowest.screen);
-}
-
-BENCHMARK(guarded<OpenEveryScreen>)->Name("OpenEveryScreen")->Iterations(1)->Unit(benchmark::kMillisecond);
-
-}  // namespace
-
-}  // namespace bench
-
-namespace bench {
-
-namespace {
-
 constexpr int kSam = 1001;
-
 constexpr int kNora = 1002;
 
 const NPCProfile& sam() {
@@ -201,6 +128,8 @@ std::vector<ScreenOpening> regularsOpenings() {
         {.screen = "NPCBonusScenesMenu", .way = kSamsProfile, .open = "tap tab_5\n"},
         {.screen = "NPCDatesMenu", .way = kSamsProfile, .open = "tap tab_6\n"},
         {.screen = "ResetNPCPopup", .way = kSamsProfile, .open = "tap resetButton\n"},
+        {.screen = "NPCDateInfoMenu", .way = std::string(kSamsProfile) + "tap tab_6\n", .open = "tap datePin_0\n"},
+        {.screen = "ChatMenu", .way = kExperiences, .open = "tap ChatsTab\n"},
         {.screen = "DatingExperiencesMenu",
          .way = "tap tab_2\n",
          .open = "tap ExperiencesTab\n",
@@ -257,6 +186,18 @@ std::vector<ScreenOpening> regularsOpenings() {
         {.screen = "WelcomeBundleMenu",
          .show = [] { HudLayer::get().showPopup(WelcomeBundleMenu::create({}), Show::AtOnce, Duplicate::Allow); },
          .leave = [] { HudLayer::get().closeTopActiveObject(); }},
+        {.screen = "PickTraitMenu",
+         .way = kEditProfile,
+         .show = [] { HudLayer::get().showMenu(PickTraitMenu::create(0, {}), Show::AtOnce); }},
+        {.screen = "PickQuoteMenu",
+         .way = kEditProfile,
+         .show = [] { HudLayer::get().showMenu(PickQuoteMenu::create(PlayerState::get().playerQuote), Show::AtOnce); }},
+        {.screen = "FreeFrenzyEventPopup",
+         .show = [] { FrenzyOfferController::get().showPopup("Bench"); },
+         .leave = [] { HudLayer::get().closeTopActiveObject(); }},
+        {.screen = "DatingShowOfferPopup",
+         .show = [] { DatingShowOfferController::get()->showPopup("Bench"); },
+         .leave = [] { HudLayer::get().closeTopActiveObject(); }},
         // The first-time flow's steps, which a new player sees once, in its frame.
         {.screen = "FTUEChooseNameMenu",
          .show = [] { MainLayer::get().openMenuOnFTUEMenu(FTUEChooseNameMenu::create({}, false)); },
@@ -291,6 +232,7 @@ std::vector<ScreenOpening> miniGamesOpenings() {
          .way = kLowerInGames,
          .open = "tap PRACTICE\n",
          .close = "until TAP TO START\nwait 1\ntap MiniGameEnterMenu\nwait 2\ntap exitButton\ntap YES\nwait 2\n"},
+        {.screen = "MemoryInfoMenu", .way = kLowerInGames, .open = "tap memoryInfoButton\n"},
         {.screen = "FanGiftsMenu",
          .way = kLowerInGames,
          .open = "tap playButtonHolder\n",
@@ -298,7 +240,6 @@ std::vector<ScreenOpening> miniGamesOpenings() {
     };
 }
 
-/// A chat with an AI character, and a chapter of the show, both left in the middle and taken up again.
 /// Juno's match and the start of her chat, through the AI characters' introduction.
 const char* const kToJunosChat =
     "tap AITab\nwait 1\ntap Juno Avery\ntap swipeRightBtn\ntap Chat now\nuntil How do you like to answer?\n"
@@ -311,6 +252,7 @@ const char* const kThroughTheShowsIntroduction =
     "tap Tap to continue\ntap Tap to continue\ntap Tap to continue\nuntil The Real Deal pass\ntap exitButton\n"
     "until Lights, music, applause. Welcome to The Real Deal!\nwait 1\ntap backButton\nwait 2\n";
 
+/// A chat with an AI character, and a chapter of the show, both left in the middle and taken up again.
 std::vector<ScreenOpening> storiesOpenings() {
     return {
         {.screen = "AITextingMenu", .way = kChats, .open = "tap Juno Avery\n", .close = "tap backButton\n"},
@@ -328,7 +270,7 @@ std::vector<ScreenSitting> screenSittings() {
         {.player = host::returningPlayer(),
          .arrival = "wait 2\n",
          .openings =
-             {{.screen = "MatchTabbedMenu", .way = "tap tab_2\n", .open = "tap tab_1\n"},
+             {{.screen = "MatchTabbedMenu", .as = "a deck", .way = "tap tab_2\n", .open = "tap tab_1\n"},
               {.screen = "ItsAMatchMenu",
                .show = [] { HudLayer::get().showMenu(ItsAMatchMenu::create(nora()), Show::AtOnce, Duplicate::Allow); },
                .close = "tap backToMatchingButton\n"}}},
@@ -350,6 +292,73 @@ std::vector<ScreenSitting> screenSittings() {
          .openings = storiesOpenings()},
     };
 }
+
+struct Timed {
+    std::string screen;
+    ScreenBuild first;
+    ScreenBuild cached;
+};
+
+/// Opens every screen of a sitting twice, and times both. An opening that fails is told on the error stream, and the
+/// sitting goes on from the matching screen.
+std::vector<Timed> timeSitting(const ScreenSitting& sitting, std::vector<std::string>& failures) {
+    RunningGame game(sitting.player, sitting.startTime);
+    ScreenClock clock(game);
+    std::istringstream arrival(sitting.arrival);
+    std::ostringstream output;
+    game.player.play(arrival, output);
+    clock.close({});
+
+    std::vector<Timed> times;
+    for (const ScreenOpening& opening : sitting.openings) {
+        try {
+            Timed timed{*opening.as ? fmt::format("{} ({})", opening.screen, opening.as) : opening.screen};
+            timed.first = clock.time(opening);
+            clock.close(opening);
+            timed.cached = clock.time(opening);
+            clock.close(opening);
+            times.push_back(std::move(timed));
+        } catch (const host::DriverError& error) {
+            failures.push_back(opening.screen);
+            std::fprintf(stderr, "Opening %s failed: %s\n", opening.screen, error.what());
+            clock.close(opening);
+        }
+    }
+    return times;
+}
+
+/// Every screen of the game: the slowest by its heaviest frame once its files are cached. The table of all goes to
+/// the error stream, slowest first.
+void OpenEveryScreen(benchmark::State& state) {
+    std::vector<Timed> times;
+    std::vector<std::string> failures;
+    for (auto _ : state) {
+        for (const ScreenSitting& sitting : screenSittings()) {
+            std::vector<Timed> more = timeSitting(sitting, failures);
+            times.insert(times.end(), more.begin(), more.end());
+        }
+    }
+    std::ranges::sort(times, std::greater{}, [](const Timed& timed) { return timed.cached.withPainting(); });
+    std::fprintf(stderr, "%-44s %8s %8s %8s %8s %12s\n", "screen: milliseconds of processor time", "cached", "texts",
+                 "both", "first", "until shown");
+    for (const Timed& timed : times) {
+        std::fprintf(stderr, "%-44s %8.2f %8.2f %8.2f %8.2f %12.2f\n", timed.screen.c_str(), timed.cached.heaviestFrame,
+                     timed.cached.painting, timed.cached.withPainting(), timed.first.withPainting(),
+                     timed.cached.untilShown);
+    }
+    state.counters["screens"] = static_cast<double>(times.size());
+    if (!failures.empty()) return state.SkipWithError(("Some screens did not open: " + failures.front()).c_str());
+    if (times.empty()) return;
+    const Timed& slowest = times.front();
+    state.counters["slowest_ms"] = slowest.cached.withPainting();
+    state.counters["slowest_without_texts_ms"] =
+        std::ranges::max(times, {}, [](const Timed& timed) { return timed.cached.heaviestFrame; }).cached.heaviestFrame;
+    state.counters["slowest_first_ms"] =
+        std::ranges::max(times, {}, [](const Timed& timed) { return timed.first.withPainting(); }).first.withPainting();
+    state.SetLabel(slowest.screen);
+}
+
+BENCHMARK(guarded<OpenEveryScreen>)->Name("OpenEveryScreen")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
