@@ -19,7 +19,7 @@ cell = node("cell",
 price = node("gemsNode", gem_icon("gemsSprite", 40, at=(MID - 4, MID), anchor="right"),
              label("gemsLabel", "0", font=BOLD, font_size=LARGE, color=WHITE, align="left", size=(90, 52),
                    at=(MID + 4, MID), anchor="left"),
-             size=(130, 52), at=(FULL - 86, MID + 3))
+             size=(130, 52), at=(FULL - 78, MID + 3))
 
 layout("LookBookBuyPopup",
        popup_frame("rootNode",
@@ -28,7 +28,7 @@ layout("LookBookBuyPopup",
                    node("itemsNode", cell, size=(0, CELL[1]), at=(MID, 330)),
                    menu(None, small_buy_button("confirmBtn", "confirmBtnClicked",
                                                label(None, "Buy all", font=BOLD, font_size=LARGE, color=WHITE,
-                                                     size=(180, 60), at=(110, MID + 3)),
+                                                     size=(200, 60), at=(118, MID + 3)),
                                                price,
                                                frenzy_tag("frenzyDiscountTagMenu", "frenzyDiscountTagPriceMenu",
                                                           at=(FULL - 20, FULL - 4), rotation=10),
