@@ -28,6 +28,7 @@
 #include "bench/support/RunningGame.h"
 #include "bench/support/ScreenClock.h"
 #include "dating_experiences/ui/DatingExperiencesFeatureUnlockedPopup.h"
+#include "dating_show/DatingShowController.h"
 #include "dating_show/entry/DatingShowEventEndedPopup.h"
 #include "dating_show/menus/DatingShowTutorialMenu.h"
 #include "dating_show/offer/DatingShowOfferController.h"
@@ -37,6 +38,7 @@
 #include "matching/crushes/CrushPopup.h"
 #include "matching/popups/ItsAMatchMenu.h"
 #include "minigames/fan_gifts/entry/FanGiftsEnterMenu.h"
+#include "minigames/memory/ui/MemoryGameEndMenu.h"
 #include "npcs/premium/BuyPremiumNPCMenu.h"
 #include "npcs/records/NPCProfile.h"
 #include "settings/profile_editor/PickQuoteMenu.h"
@@ -192,6 +194,9 @@ std::vector<ScreenOpening> regularsOpenings() {
         {.screen = "PickQuoteMenu",
          .way = kEditProfile,
          .show = [] { HudLayer::get().showMenu(PickQuoteMenu::create(PlayerState::get().playerQuote), Show::AtOnce); }},
+        {.screen = "LargeGenericPopup",
+         .way = kShow,
+         .show = [] { DatingShowController::get().showChapterReplayConfirmationPopup({}); }},
         {.screen = "FreeFrenzyEventPopup",
          .show = [] { FrenzyOfferController::get().showPopup("Bench"); },
          .leave = [] { HudLayer::get().closeTopActiveObject(); }},
@@ -232,6 +237,12 @@ std::vector<ScreenOpening> miniGamesOpenings() {
          .way = kLowerInGames,
          .open = "tap PRACTICE\n",
          .close = "until TAP TO START\nwait 1\ntap MiniGameEnterMenu\nwait 2\ntap exitButton\ntap YES\nwait 2\n"},
+        {.screen = "MemoryGameEndMenu",
+         .way = kLowerInGames,
+         .show =
+             [] {
+                 HudLayer::get().showMenu(MemoryGameEndMenu::create({.won = true, .gemsAmount = 20}), Show::AtOnce);
+             }},
         {.screen = "MemoryInfoMenu", .way = kLowerInGames, .open = "tap memoryInfoButton\n"},
         {.screen = "FanGiftsMenu",
          .way = kLowerInGames,
