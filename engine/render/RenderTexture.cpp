@@ -27,7 +27,7 @@ bool RenderTexture::init(Size size, Color4F clearColor) {
     const PixelSize pixels{wholePixels(size.width), wholePixels(size.height)};
     const auto [r, g, b, a] = clearColor;
     const Color4B fill = Color4F(r * a, g * a, b * a, a).bytes();
-    texture_ = makeManaged<Texture>(pixels, [=] { return Image(pixels, fill); });
+    texture_ = makeManaged<Texture>(pixels, fill);
 
     sprite_ = Sprite::createWithTexture(texture_);
     sprite_->setFlippedY(true);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
 
     /// `paint` is asked for an image of `size` when the pixels are first needed.
     Texture(PixelSize size, Painter paint, std::string fileName = {});
+    /// One colour all over, to draw into: GL fills it itself, which costs the frame no picture of that size.
+    Texture(PixelSize size, Color4B plain);
     ~Texture() override;
 
     PixelSize getPixelSize() const { return size_; }
@@ -45,6 +48,7 @@ private:
 
     PixelSize size_;
     Painter paint_;
+    std::optional<Color4B> plain_;
     std::string fileName_;
     TextureWrap horizontalWrap_ = TextureWrap::Clamp;
     TextureWrap verticalWrap_ = TextureWrap::Clamp;

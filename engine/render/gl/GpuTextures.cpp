@@ -32,6 +32,26 @@ void uploadSmallerLevels(const Image& image) {
     }
 }
 
+/// Fills the texture that is bound with one colour, through a framebuffer of its own, and leaves GL drawing where it
+/// was, for this may come in the middle of a pass.
+void fillWithColour(GLuint texture, Color4B colour) {
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    const GLboolean scissored = glIsEnabled(GL_SCISSOR_TEST);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glDisable(GL_SCISSOR_TEST);
+    constexpr float kFull = 255;
+    glClearColor(colour.r / kFull, colour.g / kFull, colour.b / kFull, colour.a / kFull);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(0, 0, 0, 1);
+    if (scissored) glEnable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glDeleteFramebuffers(1, &framebuffer);
+}
+
 GLint toGl(TextureWrap wrap) {
     switch (wrap) {
         case TextureWrap::Repeat: return GL_REPEAT;
@@ -59,7 +79,13 @@ GLuint GpuTextures::bind(Texture& texture, bool minified) {
     glBindTexture(GL_TEXTURE_2D, entry.name);
     const bool useMipmaps = minified && canMipmapAnySize_;
     const bool addsMipmaps = useMipmaps && !std::exchange(entry.hasMipmaps, true);
-    if (isNew || (addsMipmaps && !entry.drawnInto)) {
+    if (isNew && texture.plain_) {
+        const PixelSize size = texture.getPixelSize();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        fillWithColour(entry.name, *texture.plain_);
+        entry.drawnInto = true;
+        if (addsMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    } else if (isNew || (addsMipmaps && !entry.drawnInto)) {
         // A picture first shown at its size or larger is painted again on the day that it is shown smaller.
         const auto ahead = paintedAhead_.find(&texture);
         const Image image = ahead != paintedAhead_.end() ? std::move(ahead->second) : paint(texture);
