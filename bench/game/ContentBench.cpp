@@ -17,7 +17,10 @@
 #include "Base/saving/Saved.h"
 #include "Base/threads/ThreadController.h"
 #include "Base/util/JsonHelpers.h"
+#include "bench/support/DatingProgress.h"
 #include "bench/support/Process.h"
+#include "dating_experiences/model/ActiveDatingExperienceStates.h"
+#include "dating_show/model/DatingShowState.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
@@ -139,6 +142,18 @@ struct SavedGame : Saved<> {
     void listFields(FieldList& field) override { field(GameState::get().encodeType(), GameState::get()); }
 };
 
+/// Reads the saved game as the login does, into new game states each time.
+void timeDecoding(benchmark::State& state, ContentFloor& floor) {
+    const std::string saved = SaveGameController::encodeSavedGame();
+    for (auto _ : state) {
+        Decoder decoder;
+        decoder.loadFromString(saved);
+        floor.owner.createGameStates();
+        SavedGame().initWithDecoder(decoder);
+    }
+    state.counters["bytes"] = static_cast<double>(saved.size());
+}
+
 /// A player matched with that many NPCs, each a copy of one of the sample's.
 void DecodeSave(benchmark::State& state) {
     const Tables sample = sampleTables();
@@ -151,18 +166,24 @@ void DecodeSave(benchmark::State& state) {
     for (const NPCProfile* npc : floor.content.getProfiles(tables::kNPCs)) {
         ActiveNPCsState::get().createNPCState(*npc, kNow);
     }
-    const std::string saved = SaveGameController::encodeSavedGame();
-
-    for (auto _ : state) {
-        Decoder decoder;
-        decoder.loadFromString(saved);
-        floor.owner.createGameStates();
-        SavedGame().initWithDecoder(decoder);
-    }
+    timeDecoding(state, floor);
     state.counters["matches"] = static_cast<double>(ActiveNPCsState::get().getActivatedNPCStates().size());
-    state.counters["bytes"] = static_cast<double>(saved.size());
 }
 
 BENCHMARK(DecodeSave)->Arg(300)->Arg(3'000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9);
+
+/// A player who has played that many dating shows and dating experiences to their end.
+void DecodeDatingProgress(benchmark::State& state) {
+    ContentFloor floor;
+    if (!floor.content.loadAll()) return state.SkipWithError("The tables do not load");
+    floor.owner.createGameStates();
+    bench::addEndedDatingProgress(static_cast<int>(state.range(0)), kNow);
+    timeDecoding(state, floor);
+    state.counters["shows"] = static_cast<double>(DatingShowState::get().storyStates.size());
+    state.counters["experiences"] =
+        static_cast<double>(ActiveDatingExperienceStates::get().datingExperienceStates.size());
+}
+
+BENCHMARK(DecodeDatingProgress)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9);
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "Base/content/GameProfile.h"
+#include "Base/content/Parameters.h"
 #include "Base/server/QRSTime.h"
 #include "Base/util/FileHelpers.h"
 #include "Base/util/TimeHelpers.h"
+#include "ai_characters/characters/AICharactersController.h"
 #include "avatar/creation/AvatarItems.h"
 #include "avatar/pictures/AvatarCreator.h"
 #include "custom_dates/model/CustomDatesState.h"
@@ -110,6 +112,16 @@ SamplePlayer SamplePlayer::withGems(int gems) const {
 SamplePlayer SamplePlayer::matchedWith(std::string shortName) const {
     return with([shortName = std::move(shortName)] {
         ActiveNPCsState::get().createNPCState(npcCalled(shortName), QRSTime::currentTimeServer());
+    });
+}
+
+SamplePlayer SamplePlayer::withAICharacters(bool tutorialShown) const {
+    return with([tutorialShown] {
+        UIGameState::get().aiCharactersTutorialShown = tutorialShown;
+        engine::ValueMap& section = Parameters::get().parameterMaps["parameters"]["aiCharacters"].asValueMap();
+        section["requirements"] = engine::ValueMap{};
+        MatchState::get().firstBatch = false;
+        AICharactersController::get().importParameters();
     });
 }
 

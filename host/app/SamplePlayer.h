@@ -20,6 +20,9 @@ public:
     SamplePlayer withGems(int gems) const;
     /// The NPC of that short name is in the chat list, with the first chapter still to read.
     SamplePlayer matchedWith(std::string shortName) const;
+    /// Past the first batch, with the AI characters open to her whatever their requirements, which the sample
+    /// parameters keep for regular players; and, unless told otherwise, past their tab's introduction.
+    SamplePlayer withAICharacters(bool tutorialShown = true) const;
 
     /// Makes the changes, in order. False when there are none.
     bool setUp() const;

@@ -160,6 +160,10 @@ std::vector<AIRelay::Interaction>& AIRelay::historyOf(const Session& session) {
     return histories_[{session.username, session.characterId}];
 }
 
+void AIRelay::keep(const std::string& username, int characterId, std::vector<Interaction> interactions) {
+    histories_[{username, characterId}] = std::move(interactions);
+}
+
 const std::vector<AIRelay::Interaction>& AIRelay::history(const std::string& username, int characterId) const {
     static const std::vector<Interaction> none;
     const auto found = histories_.find({username, characterId});

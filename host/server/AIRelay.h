@@ -62,6 +62,8 @@ public:
     std::vector<MessageType> receivedTypes() const;
     void clearLog() { log_.clear(); }
     const std::vector<Interaction>& history(const std::string& username, int characterId) const;
+    /// Keeps these exchanges, oldest first, in place of the player's with the character: a chat that went on that long.
+    void keep(const std::string& username, int characterId, std::vector<Interaction> interactions);
 
     // Test controls. Each lasts until it is undone.
     /// The next message of the type cuts its socket before anything is stored or answered.

@@ -17,13 +17,7 @@ protected:
 
     /// A returning player past the first batch and, unless asked, past the AI tab's tutorial.
     static SamplePlayer aiPlayer(bool tutorialShown = true) {
-        return returningPlayer().with([tutorialShown] {
-            UIGameState::get().aiCharactersTutorialShown = tutorialShown;
-            engine::ValueMap& section = Parameters::get().parameterMaps["parameters"]["aiCharacters"].asValueMap();
-            section["requirements"] = engine::ValueMap{};
-            MatchState::get().firstBatch = false;
-            characters().importParameters();
-        });
+        return returningPlayer().withAICharacters(tutorialShown);
     }
 
     static AICharactersController& characters() { return AICharactersController::get(); }
