@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -17,6 +19,7 @@
 #include "Base/hud/HudLayer.h"
 #include "Base/hud/MainLayer.h"
 #include "Base/hud/MenuOpenCause.h"
+#include "Base/server/QRSTime.h"
 #include "ai_characters/tab/AICharactersInfoMenu.h"
 #include "avatar/creation/AvatarCreateMenu.h"
 #include "avatar/first_time/FTUEChooseAvatarMenu.h"
@@ -25,6 +28,7 @@
 #include "avatar/first_time/FTUEPickTraitMenu.h"
 #include "avatar/first_time/FTUEPickZodiac.h"
 #include "avatar/first_time/WelcomeBundleMenu.h"
+#include "bench/support/DatingProgress.h"
 #include "bench/support/RunningGame.h"
 #include "bench/support/ScreenClock.h"
 #include "dating_experiences/ui/DatingExperiencesFeatureUnlockedPopup.h"
@@ -370,6 +374,34 @@ void OpenEveryScreen(benchmark::State& state) {
 }
 
 BENCHMARK(guarded<OpenEveryScreen>)->Name("OpenEveryScreen")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The dating show's and the dating experiences' screens, for a regular who has played that many shows and
+/// experiences to their end before: the sum of their heaviest frames once their files are cached.
+void OpenDatingScreens(benchmark::State& state) {
+    const auto ended = static_cast<int>(state.range(0));
+    ScreenSitting sitting{
+        .player = host::regularPlayer().with([ended] { addEndedDatingProgress(ended, QRSTime::currentTimeServer()); }),
+        .startTime = kEveryEventsDay,
+        .arrival = kRegularArrival};
+    std::ranges::copy_if(regularsOpenings(), std::back_inserter(sitting.openings), [](const ScreenOpening& opening) {
+        return std::string_view(opening.screen).starts_with("Dating");
+    });
+    std::vector<std::string> failures;
+    double total = 0;
+    for (auto _ : state) {
+        for (const Timed& timed : timeSitting(sitting, failures)) total += timed.cached.withPainting();
+    }
+    if (!failures.empty()) return state.SkipWithError(("Some screens did not open: " + failures.front()).c_str());
+    state.counters["screens"] = static_cast<double>(sitting.openings.size());
+    state.counters["total_ms"] = total;
+}
+
+BENCHMARK(guarded<OpenDatingScreens>)
+    ->Name("OpenDatingScreens")
+    ->Arg(20)
+    ->Arg(200)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
