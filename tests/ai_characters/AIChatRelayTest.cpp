@@ -55,6 +55,7 @@ namespace {
 TEST_F(AIChat, AMessageThatTheRelayNeverGotIsSentAgainOnceAndAnsweredOnce) {
     start(aiPlayer());
     matchAndChat(kKai);
+    relay().clearLog();
     relay().dropOn(Message::Text);
     say("Hi");
 
@@ -153,6 +154,25 @@ TEST_F(AIChat, TheHistoryComesBackOldestFirstAfterARestart) {
     EXPECT_EQ(loaded()[2].playerMessage, "I'd love to bake with you");
     EXPECT_EQ(loaded()[2].aiMessages, relayHistory(kAISam)[2].aiMessages);
     EXPECT_EQ(characters().activeNPCState->finishedInteractionsCount, 3);
+}
+
+TEST_F(AIChat, AFirstExchangeThatARunLeftUnfinishedComesFromTheRelayAfterARestart) {
+    start(aiPlayer());
+    matchAndChat(kJuno);
+    // The relay stores the exchange, and its end goes down with the app.
+    relay().holdAfterTexts(0);
+    characters().sendPlayerTextMessage("Hi");
+    player.until([this] { return relayHistory(kJuno).size() == 1; }, "the relay to store the exchange");
+    restart();
+    ASSERT_EQ(aiState().getMatchedNPCState(kJuno)->finishedInteractionsCount, 0);
+
+    characters().startConversation(kJuno);
+    untilChatting();
+    ASSERT_THAT(loaded(), SizeIs(1));
+    EXPECT_EQ(loaded()[0].playerMessage, "Hi");
+    EXPECT_EQ(loaded()[0].aiMessages, relayHistory(kJuno)[0].aiMessages);
+    EXPECT_EQ(characters().activeNPCState->finishedInteractionsCount, 1);
+    EXPECT_THAT(relay().received(Message::Text), SizeIs(1)) << "nothing is said twice";
 }
 
 TEST_F(AIChat, AProfileSavedWhileTheRelayIsDownReachesItOnceItIsBack) {
@@ -315,6 +335,7 @@ TEST_F(AIChat, AHistoryRequestLostWithItsSocketIsAskedAgainOnTheNext) {
     say("Hi");
     GameScene::get().exitConversationClicked();
     restart();
+    relay().clearLog();
 
     relay().refuse(Message::PreviousInteractions);
     characters().startConversation(kJuno);

@@ -165,6 +165,7 @@ TEST_F(AIChatScreen, WithoutMessagesLeftOneOfferShowsAndABuyLetsThePlayerGoOn) {
 TEST_F(AIChatScreen, ALostRelayIsSaidAndAfterItComesBackNothingShowsTwice) {
     start(chattingWith(kJuno, AITextingResponseType::Typing));
     openChat(kJuno);
+    relay().clearLog();
     relay().dropOn(Message::Text);
     server.refuseRelayConnections(true);
     typeAndSend("Hi");

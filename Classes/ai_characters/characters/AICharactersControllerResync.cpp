@@ -27,7 +27,9 @@ void AICharactersController::loadLastMissingInteraction() {
 
 void AICharactersController::loadLatestInteractions() {
     if (!activeNPCState || !connectionManager_) return;
-    if (activeNPCState->wereLatestInteractionsLoaded()) return finishLoadingMenu();
+    // A run that ended inside an exchange leaves the relay ahead of the saved count, even when that count is 0: so a
+    // chat of which this run has loaded nothing asks, and a relay that has nothing answers with an empty page.
+    if (!activeNPCState->loadedInteractions.empty()) return finishLoadingMenu();
     connectionManager_->requestPreviousInteractions(std::nullopt, std::nullopt);
 }
 
