@@ -6,6 +6,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include <fcntl.h>
@@ -22,6 +23,10 @@
 #include "Base/util/JsonHelpers.h"
 #include "Base/util/TimeHelpers.h"
 #include "Base/values/ValueAccessors.h"
+#include "ai_characters/characters/AICharactersController.h"
+#include "ai_characters/state/AICharactersInteraction.h"
+#include "ai_characters/state/AICharactersNPCState.h"
+#include "ai_characters/state/AICharactersState.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/PropertyList.h"
@@ -173,6 +178,43 @@ double realTime() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
+/// The requests of the type that came under more than one id, where those that differ only in their time are one.
+std::string repeatsOf(RequestType type, const std::vector<host::Request>& requests) {
+    std::map<std::string, std::set<std::string>> idsByContents;
+    for (const host::Request& request : requests) {
+        if (request.type != type) continue;
+        ValueMap contents = request.data;
+        contents.erase("timestamp");
+        idsByContents[json::fromValueMap(contents)].insert(request.id);
+    }
+    std::string repeats;
+    for (const auto& [contents, ids] : idsByContents) {
+        if (ids.size() > 1) repeats += fmt::format("{} came {} times\n", contents, ids.size());
+    }
+    return repeats;
+}
+
+/// Where the chat that the start has loaded differs from the exchanges that the relay keeps.
+std::string chatDifferences(const AICharactersNPCState& chat, const std::vector<host::AIRelay::Interaction>& kept) {
+    std::string differences;
+    if (chat.finishedInteractionsCount != static_cast<int>(kept.size())) {
+        differences +=
+            fmt::format("The chat counts {} exchanges, the relay {}\n", chat.finishedInteractionsCount, kept.size());
+    }
+    // The newest are loaded, and match the relay's newest.
+    const std::size_t loaded = chat.loadedInteractions.size();
+    for (std::size_t back = 1; back <= std::min(loaded, kept.size()); ++back) {
+        const AICharactersInteraction& shown = chat.loadedInteractions[loaded - back];
+        const host::AIRelay::Interaction& stored = kept[kept.size() - back];
+        if (shown.playerMessage != stored.playerMessage || shown.aiMessages != stored.aiMessages) {
+            differences += fmt::format("The chat has \"{}\" with {}, the relay \"{}\" with {}\n", shown.playerMessage,
+                                       shown.aiMessages, stored.playerMessage, stored.aiMessages);
+        }
+    }
+    if (loaded == 0 && !kept.empty()) differences += "The chat loaded nothing\n";
+    return differences;
+}
+
 /// The phone's app is killed, and the server goes on: it is this process's, and the app plays against it from a
 /// process of its own. Between kills the game starts here, on the same phone.
 class Kill : public testing::Test {
@@ -262,6 +304,48 @@ protected:
         return static_cast<int>(std::ranges::count_if(events, std::not_fn(received)));
     }
 
+    /// What greets her on her first start of the day, and the news of a screen, each of which comes once and may
+    /// have come before the kill, or come again when the kill took the note that it had.
+    void closeWhatGreetsHer() {
+        // Each with the button that closes it, or none for the back key.
+        static constexpr std::pair<const char*, const char*> kGreetings[] = {
+            {"DailyTasksMenu", "exitButton"},
+            {"FanGiftsEnterMenu", nullptr},
+            {"FreeFrenzyEventPopup", "okButton"},
+            {"SeasonalOfferPopup", "exitButton"},
+            {"DatingExperiencesFeatureUnlockedPopup", "okButton"},
+            {"DatingExperiencesTutorialMenu", "skipButton"},
+            {"FrenzyStepByStepTutorialMenu", "skipButton"},
+        };
+        for (bool closed = true; std::exchange(closed, false);) {
+            player.wait(2);
+            for (const auto& [greeting, close] : kGreetings) {
+                if (!player.sees(greeting)) continue;
+                close ? player.tap(close) : player.back();
+                closed = true;
+            }
+        }
+    }
+
+    /// After a start, the chat with the event's AI character opens with every exchange that the relay keeps, if the
+    /// server had heard of the match. Returns how many the relay keeps.
+    int expectTheExchangesThatTheRelayKept(const TimedEvent& event) {
+        if (!AICharactersState::get().getMatchedNPCState(event.aiCharacter)) return 0;
+        player.untilResponsive();
+        std::istringstream wayBack(event.wayBack);
+        for (std::string line; std::getline(wayBack, line);) {
+            closeWhatGreetsHer();
+            std::istringstream step(line);
+            std::ostringstream output;
+            player.play(step, output);
+        }
+        player.until("AITextingMenu");
+        player.until([] { return !AICharactersController::get().isLoading(); }, "the chat to load");
+        const auto& kept = server.relay().history(server.username(), event.aiCharacter);
+        EXPECT_EQ(chatDifferences(*AICharactersState::get().getMatchedNPCState(event.aiCharacter), kept), "");
+        return static_cast<int>(kept.size());
+    }
+
     /// How many of the events that the server has received were stored by the game first.
     int eventsReceived() const {
         std::set<std::string> ids;
@@ -280,7 +364,7 @@ protected:
         }
     }
 
-    static constexpr double kPatienceForTheMark = 60;
+    static constexpr double kPatienceForTheMark = 120;
     bool markSeen = false;
     LogCapture log;
     TemporaryFolder folder;
@@ -348,7 +432,7 @@ TEST_F(Kill, AGameKilledInsideATimedEventComesBackWithTheProgressThatTheServerHa
     const std::uint64_t firstSeed = firstSeedOfRun();
     startTheDayOfEveryEvent();
     const int kills = fromEnvironment("LUMIQ_KILLS", kShortRun);
-    int eventsWaiting = 0, eventsLost = 0, marksMissed = 0, progressKept = 0;
+    int eventsWaiting = 0, eventsLost = 0, marksMissed = 0, progressKept = 0, exchangesBack = 0;
     std::map<std::string, int> killsInside;
     for (int kill = 1; kill <= kills; ++kill) {
         const std::uint64_t seed = firstSeed + kill;
@@ -369,6 +453,7 @@ TEST_F(Kill, AGameKilledInsideATimedEventComesBackWithTheProgressThatTheServerHa
         Settings::get().flush();
 
         const std::string before = json::fromValueMap({{"", sectionOf(server.savedGame(), event.savedUnder)}});
+        const auto requestsBefore = static_cast<std::ptrdiff_t>(server.log().size());
         runProgram(event.way + "print\n" + event.inside + randomPlay(seed), seed, secondsInside,
                    /*afterMark=*/true);
         if (markSeen) {
@@ -386,19 +471,29 @@ TEST_F(Kill, AGameKilledInsideATimedEventComesBackWithTheProgressThatTheServerHa
         const Value kept = sectionOf(server.savedGame(), event.savedUnder);
         ASSERT_TRUE(kept.isMap()) << "The saved game holds no " << event.savedUnder;
         if (json::fromValueMap({{"", kept}}) != before) ++progressKept;
+        const double gemsKept = measure(sectionOf(server.savedGame(), "playerState"), "playerGems");
         const int lost = restartAndDeliver(events, seed, [&] {
-            EXPECT_EQ(progressLost(event, kept, sectionOf(SaveGameController::encodeSavedGame(), event.savedUnder)), "")
+            const std::string atStart = SaveGameController::encodeSavedGame();
+            EXPECT_EQ(progressLost(event, kept, sectionOf(atStart, event.savedUnder)), "")
                 << "The " << event.name << " lost what the server had";
+            EXPECT_GE(measure(sectionOf(atStart, "playerState"), "playerGems"), gemsKept) << "The start took gems";
+            if (event.aiCharacter != 0) exchangesBack += expectTheExchangesThatTheRelayKept(event);
         });
         EXPECT_EQ(lost, 0) << "of " << events.size() << " events that were stored";
+        if (event.once) {
+            const std::vector<host::Request> sinceTheKill(server.log().begin() + requestsBefore, server.log().end());
+            EXPECT_EQ(repeatsOf(*event.once, sinceTheKill), "") << "The server heard twice of what was done once";
+        }
         eventsWaiting += static_cast<int>(events.size());
         eventsLost += lost;
     }
     std::cout << fmt::format(
         "{} kills inside the events: {}. The server received {} events. At the kills, {} stored events were "
         "waiting for the server, and {} of them were lost. {} ways did not reach their event. After {} kills the "
-        "server had the event's progress from the program, which the start kept.\n",
-        kills, fmt::join(killsInside, ", "), eventsReceived(), eventsWaiting, eventsLost, marksMissed, progressKept);
+        "server had the event's progress from the program, which the start kept. The relay had answered {} "
+        "exchanges in the chats that were killed, and each was there after the start.\n",
+        kills, fmt::join(killsInside, ", "), eventsReceived(), eventsWaiting, eventsLost, marksMissed, progressKept,
+        exchangesBack);
 }
 
 TEST_F(Kill, AKilledGameComesBackWholeAndLosesNoStoredEvent) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "Base/server/RequestType.h"
 
 /// 20 December 2025, at noon UTC: the sample content runs every timed event on that day.
 inline constexpr double kEveryEventsDay = 1766232000;
@@ -18,48 +21,117 @@ struct TimedEvent {
     /// Where, below `savedUnder`, its progress is counted, which a start may take further but never back: a number, a
     /// list of numbers (summed, as a story's place is) or how many things a list or map holds. `*` is every entry.
     std::vector<std::string> progress;
+    /// The AI character of a chat whose exchanges the relay keeps, and the taps that open it again after a start.
+    int aiCharacter = 0;
+    std::string wayBack;
+    /// What the event pays or sells once: however often the game is killed, the server hears of each such request
+    /// once, where two that differ only in their time are one.
+    std::optional<RequestType> once;
 };
 
 /// Her first start of the day: the day's tasks and the fan gifts greet her, as on the events road.
 inline const std::string kFirstStart = "until Daily tasks\ntap exitButton\nuntil Your fans sent gifts!\n";
 
 inline const TimedEvent kTimedEvents[] = {
-    {"fan gifts",
-     "fanGiftsState",
-     kFirstStart + "tap PLAY FOR FREE\nuntil cardButton_0\n",
-     "tap cardButton_0\nwait 3\ntap cardButton_0\nwait 3\ntap claimButton\ntap Yes\n",
-     {"gamesPlayed"}},
-    {"seasonal offer",
-     "seasonalOfferState",
-     kFirstStart + "back\ntap saleButton\nuntil Winter sale\n",
-     "tap €4.99\nuntil *no money is taken*\ntap Pay\nwait 2\n",
-     {"purchasedTimestamp"}},
-    {"custom date",
-     "customDatesState",
-     kFirstStart + "back\ntap Games\ntap Start a date\nuntil Who will you take on a date?\n"
-                   "tap dateButton_0\ntap datePin_85001\ntap Daring\ntap Let's go!\n",
-     "tap Wear this\nuntil Wear this\ntap Wear this\ntap Tap to continue\ntap Wear this\ntap *against the wind.\n"
-     "tap *the one table on it.\ntap *up here, Sam.\nuntil Make a wish on the first star.\n"
-     "tap Make a wish on the first star.\ntap *I'll tell you mine.\ntap *better with practice.\n"
-     "tap *looks at the time.\nuntil Challenges\ntap Collect\n",
-     {"finishedDatesCount", "finishedDates.*", "boughtItems", "boughtChoices", "challengeRewardCollected",
-      "activeConversationState.instructionsIndices"}},
-    {"dating show",
-     "datingShowState",
-     kFirstStart + "back\ntap Games\ntap Play\ntap Play\nuntil Welcome to The Real Deal\n",
-     "tap Tap to continue\ntap Tap to continue\ntap Tap to continue\ntap Tap to continue\ntap Tap to continue\n"
-     "until The Real Deal pass\ntap exitButton\nuntil CHAPTER 1\ntap Play\ntap *Welcome to The Real Deal!\n"
-     "tap *I'm Leo.\ntap Take it with a smile.\ntap *I like you already.\ntap *I'm Ava.\n"
-     "until Toast to the show.\ntap Toast to the show.\ntap *And to us.\ntap *a single red rose.\n"
-     "tap *waves goodbye from the stage.\nuntil Chapter complete!\ntap exitButton\n",
-     {"storyStates.*.activeConversationIndex", "storyStates.*.lastUnlockedConversationIndex",
-      "storyStates.*.boughtChoices", "storyStates.*.activeConversationState.instructionsIndices", "boughtItems"}},
-    {"memory game",
-     "memoryGameState",
-     kFirstStart + "back\ntap Games\nwait 1\ndrag 0.5 0.7 0.5 0.2\nwait 2\ntap PLAY\n"
-                   "until MemoryTutorialMenu\n",
-     "tap MemoryTutorialMenu\ntap MemoryTutorialMenu\ntap MemoryTutorialMenu\nuntil TAP TO START\nwait 1\n"
-     "tap MiniGameEnterMenu\nwait 2\ntap cardButton_0\ntap cardButton_1\nwait 2\ntap cardButton_2\n"
-     "tap cardButton_3\n",
-     {"dailyRewardedGamesFinishedCount"}},
+    {.name = "fan gifts",
+     .savedUnder = "fanGiftsState",
+     .way = kFirstStart + "tap PLAY FOR FREE\nuntil cardButton_0\n",
+     .inside = "tap cardButton_0\nwait 3\ntap cardButton_0\nwait 3\ntap claimButton\ntap Yes\n",
+     .progress = {"gamesPlayed"}},
+    {.name = "seasonal offer",
+     .savedUnder = "seasonalOfferState",
+     .way = kFirstStart + "back\ntap saleButton\nuntil Winter sale\n",
+     .inside = "tap €4.99\nuntil *no money is taken*\ntap Pay\nwait 2\n",
+     .progress = {"purchasedTimestamp"},
+     .once = RequestType::InAppProductPurchased},
+    {.name = "custom date",
+     .savedUnder = "customDatesState",
+     .way = kFirstStart + "back\ntap Games\ntap Start a date\nuntil Who will you take on a date?\n"
+                          "tap dateButton_0\ntap datePin_85001\ntap Daring\ntap Let's go!\n",
+     .inside = "tap Wear this\nuntil Wear this\ntap Wear this\ntap Tap to continue\ntap Wear this\n"
+               "tap *against the wind.\ntap *the one table on it.\ntap *up here, Sam.\n"
+               "until Make a wish on the first star.\ntap Make a wish on the first star.\ntap *I'll tell you mine.\n"
+               "tap *better with practice.\ntap *looks at the time.\nuntil Challenges\ntap Collect\n",
+     .progress = {"finishedDatesCount", "finishedDates.*", "boughtItems", "boughtChoices", "challengeRewardCollected",
+                  "activeConversationState.instructionsIndices"}},
+    {.name = "dating show",
+     .savedUnder = "datingShowState",
+     .way = kFirstStart + "back\ntap Games\ntap Play\ntap Play\nuntil Welcome to The Real Deal\n",
+     .inside = "tap Tap to continue\ntap Tap to continue\ntap Tap to continue\ntap Tap to continue\n"
+               "tap Tap to continue\nuntil The Real Deal pass\ntap exitButton\nuntil CHAPTER 1\ntap Play\n"
+               "tap *Welcome to The Real Deal!\ntap *I'm Leo.\ntap Take it with a smile.\ntap *I like you already.\n"
+               "tap *I'm Ava.\nuntil Toast to the show.\ntap Toast to the show.\ntap *And to us.\n"
+               "tap *a single red rose.\ntap *waves goodbye from the stage.\nuntil Chapter complete!\n"
+               "tap exitButton\n",
+     .progress = {"storyStates.*.activeConversationIndex", "storyStates.*.lastUnlockedConversationIndex",
+                  "storyStates.*.boughtChoices", "storyStates.*.activeConversationState.instructionsIndices",
+                  "boughtItems"}},
+    {.name = "memory game",
+     .savedUnder = "memoryGameState",
+     .way = kFirstStart + "back\ntap Games\nwait 1\ndrag 0.5 0.7 0.5 0.2\nwait 2\ntap PLAY\nuntil MemoryTutorialMenu\n",
+     .inside = "tap MemoryTutorialMenu\ntap MemoryTutorialMenu\ntap MemoryTutorialMenu\nuntil TAP TO START\nwait 1\n"
+               "tap MiniGameEnterMenu\nwait 2\ntap cardButton_0\ntap cardButton_1\nwait 2\ntap cardButton_2\n"
+               "tap cardButton_3\n",
+     .progress = {"dailyRewardedGamesFinishedCount"}},
+    // Juno, an AI character: a match and three typed messages, each answered by the relay.
+    {.name = "relay chat",
+     .savedUnder = "aiCharactersState",
+     .way = kFirstStart + "back\ntap Match\ntap AITab\nuntil Juno Avery\nwait 1\ntap Juno Avery\ntap swipeRightBtn\n"
+                          "tap Chat now\nuntil How do you like to answer?\ntap I'll type\n"
+                          "until You can change it any time\ntap AICharactersAnswerTypeMenu\n",
+     .inside = "tap Write a message\ntype Hi Juno! What are you looking at tonight?\ntap sendButton\n"
+               "until Are you a night owl too?\nwait 2\ntap Write a message\n"
+               "type Always. I love the stars, but I only know the moon.\ntap sendButton\n"
+               "until Have you ever looked through a telescope?\nwait 2\ntap Write a message\n"
+               "type Never. Would you show me one night?\ntap sendButton\nwait 8\n",
+     .progress = {"matchedNPCStates.*.finishedInteractionsCount", "matchedNPCStates.*.lastInteractionTimestamp",
+                  "totalInteractionsCount"},
+     .aiCharacter = 88002,
+     .wayBack = "tap Chats\ntap ChatsTab\ntap Juno Avery\n"},
+    // The sea weekend with Sam: its first chapter, and the cooldown before the second.
+    {.name = "dating experience",
+     .savedUnder = "activeDatingExperienceStates",
+     .way = kFirstStart + "back\ntap Chats\nuntil New: Experiences!\ntap OK\nuntil Experiences are here\ntap Skip\n"
+                          "wait 1\ntap PLAY\nuntil Who comes along?\ntap Choose\nuntil Wear this\n",
+     .inside = "wait 1\ntap Wear this\nwait 1\ntap Wear this\ntap Tap to continue\ntap Wear this\ntap *just the sea.\n"
+               "until *along the sand.\ntap *along the sand.\ntap Give it to Sam.\ntap *Even the sand.\n"
+               "tap *my favourite place.\nuntil Chapter complete!\ntap Wait\nwait 1\n",
+     .progress = {"datingExperienceStates.*.completedConversationCount",
+                  "datingExperienceStates.*.lastInteractionTimestamp",
+                  "datingExperienceStates.*.lastUnlockedConversationIndex",
+                  "datingExperienceStates.*.activeConversationState.instructionsIndices",
+                  "datingExperienceStates.*.boughtChoices", "datingExperienceStates.*.accomplishedMilestones",
+                  "boughtItems"}},
+    // Idris's premium reply, 30 % off in the Frenzy.
+    {.name = "Frenzy",
+     .savedUnder = "activeNPCsState",
+     .way = kFirstStart + "back\ntap Chats\nuntil New: Experiences!\ntap OK\nuntil Experiences are here\ntap Skip\n"
+                          "wait 1\ntap ChatsTab\ntap Idris Okafor\ntap Call it “Four Bars, No Title”.\n"
+                          "tap That sounds like my last relationship.\ntap A stranger? I'm wounded.\n"
+                          "tap Go on. I never pass.\ntap One my gran hummed while she cooked.\n"
+                          "tap Tap to open your gift\nuntil rewardAmount\ntap rewardAmount\n"
+                          "until Tap anywhere to collect\ntap Tap anywhere to collect\nwait 1\n"
+                          "tap Maybe the hole is bar five.\nuntil Play it for me. Just me.\n",
+     .inside = "tap Play it for me. Just me.\nwait 3\ntap backButton\n",
+     .progress = {"activatedNPCStates.*.boughtChoices", "activatedNPCStates.*.gemsSpent"},
+     .once = RequestType::StoryPremiumChoicePurchased},
+    // The day's new tasks, and a chapter of a custom date that finishes one of them.
+    {.name = "daily tasks",
+     .savedUnder = "dailyTasksState",
+     .way = "until Daily tasks\n",
+     .inside = "wait 1\ntap exitButton\nuntil Your fans sent gifts!\nback\ntap Games\ntap Start a date\n"
+               "until Who will you take on a date?\ntap dateButton_0\ntap datePin_85001\ntap Daring\ntap Let's go!\n"
+               "tap Wear this\nuntil Wear this\ntap Wear this\ntap Tap to continue\ntap Wear this\n"
+               "tap *against the wind.\ntap *the one table on it.\ntap *up here, Sam.\n"
+               "until Make a wish on the first star.\ntap Make a wish on the first star.\ntap *I'll tell you mine.\n"
+               "tap *better with practice.\ntap *looks at the time.\nuntil Challenges\n",
+     .progress = {"currentBatchNumber", "lastBatchGeneratedTimestamp", "activeTasks.*.currentCount",
+                  "activeTasks.*.taskCompletedHandled", "activeTasks.*.taskFinished"}},
+    // The shop's reward of the day.
+    {.name = "daily reward",
+     .savedUnder = "playerState",
+     .way = kFirstStart + "back\ntap Shop\nuntil Gem shop\nwait 2\ndrag 0.5 0.7 0.5 0.2\nwait 2\n",
+     .inside = "tap dailyCollectButton\nuntil AnimatedGift\nwait 1\ntap Tap anywhere to collect\nwait 2\n",
+     .progress = {"dailyRewardState.currentStreak", "dailyRewardState.streakIncreasedTimestamp"},
+     .once = RequestType::DailyRewardCollected},
 };
