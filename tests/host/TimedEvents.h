@@ -32,6 +32,20 @@ struct TimedEvent {
 /// Her first start of the day: the day's tasks and the fan gifts greet her, as on the events road.
 inline const std::string kFirstStart = "until Daily tasks\ntap exitButton\nuntil Your fans sent gifts!\n";
 
+/// From the main menu to the rooftop date with Sam, and the date.
+inline const std::string kToTheRooftop =
+    "tap Games\ntap Start a date\nuntil Who will you take on a date?\n"
+    "tap dateButton_0\ntap datePin_85001\ntap Daring\ntap Let's go!\n";
+inline const std::string kOnTheRooftop =
+    "tap Wear this\nuntil Wear this\ntap Wear this\ntap Tap to continue\ntap Wear this\ntap *against the wind.\n"
+    "tap *the one table on it.\ntap *up here, Sam.\nuntil Make a wish on the first star.\n"
+    "tap Make a wish on the first star.\ntap *I'll tell you mine.\ntap *better with practice.\n"
+    "tap *looks at the time.\nuntil Challenges\ntap Collect\n";
+
+/// From the main menu to the chats, past the news of the experiences' tab.
+inline const std::string kToTheChats =
+    "tap Chats\nuntil New: Experiences!\ntap OK\nuntil Experiences are here\ntap Skip\nwait 1\n";
+
 inline const TimedEvent kTimedEvents[] = {
     {.name = "fan gifts",
      .savedUnder = "fanGiftsState",
@@ -46,12 +60,8 @@ inline const TimedEvent kTimedEvents[] = {
      .once = RequestType::InAppProductPurchased},
     {.name = "custom date",
      .savedUnder = "customDatesState",
-     .way = kFirstStart + "back\ntap Games\ntap Start a date\nuntil Who will you take on a date?\n"
-                          "tap dateButton_0\ntap datePin_85001\ntap Daring\ntap Let's go!\n",
-     .inside = "tap Wear this\nuntil Wear this\ntap Wear this\ntap Tap to continue\ntap Wear this\n"
-               "tap *against the wind.\ntap *the one table on it.\ntap *up here, Sam.\n"
-               "until Make a wish on the first star.\ntap Make a wish on the first star.\ntap *I'll tell you mine.\n"
-               "tap *better with practice.\ntap *looks at the time.\nuntil Challenges\ntap Collect\n",
+     .way = kFirstStart + "back\n" + kToTheRooftop,
+     .inside = kOnTheRooftop,
      .progress = {"finishedDatesCount", "finishedDates.*", "boughtItems", "boughtChoices", "challengeRewardCollected",
                   "activeConversationState.instructionsIndices"}},
     {.name = "dating show",
@@ -91,8 +101,7 @@ inline const TimedEvent kTimedEvents[] = {
     // The sea weekend with Sam: its first chapter, and the cooldown before the second.
     {.name = "dating experience",
      .savedUnder = "activeDatingExperienceStates",
-     .way = kFirstStart + "back\ntap Chats\nuntil New: Experiences!\ntap OK\nuntil Experiences are here\ntap Skip\n"
-                          "wait 1\ntap PLAY\nuntil Who comes along?\ntap Choose\nuntil Wear this\n",
+     .way = kFirstStart + "back\n" + kToTheChats + "tap PLAY\nuntil Who comes along?\ntap Choose\nuntil Wear this\n",
      .inside = "wait 1\ntap Wear this\nwait 1\ntap Wear this\ntap Tap to continue\ntap Wear this\ntap *just the sea.\n"
                "until *along the sand.\ntap *along the sand.\ntap Give it to Sam.\ntap *Even the sand.\n"
                "tap *my favourite place.\nuntil Chapter complete!\ntap Wait\nwait 1\n",
@@ -102,29 +111,25 @@ inline const TimedEvent kTimedEvents[] = {
                   "datingExperienceStates.*.activeConversationState.instructionsIndices",
                   "datingExperienceStates.*.boughtChoices", "datingExperienceStates.*.accomplishedMilestones",
                   "boughtItems"}},
-    // Idris's premium reply, 30 % off in the Frenzy.
+    // Idris's premium reply, 30 % off in the Frenzy. His chat plays in real time against the kill test's server, so
+    // the way takes more than a minute.
     {.name = "Frenzy",
      .savedUnder = "activeNPCsState",
-     .way = kFirstStart + "back\ntap Chats\nuntil New: Experiences!\ntap OK\nuntil Experiences are here\ntap Skip\n"
-                          "wait 1\ntap ChatsTab\ntap Idris Okafor\ntap Call it “Four Bars, No Title”.\n"
-                          "tap That sounds like my last relationship.\ntap A stranger? I'm wounded.\n"
-                          "tap Go on. I never pass.\ntap One my gran hummed while she cooked.\n"
-                          "tap Tap to open your gift\nuntil rewardAmount\ntap rewardAmount\n"
-                          "until Tap anywhere to collect\ntap Tap anywhere to collect\nwait 1\n"
-                          "tap Maybe the hole is bar five.\nuntil Play it for me. Just me.\n",
+     .way = kFirstStart + "back\n" + kToTheChats +
+            "tap ChatsTab\ntap Idris Okafor\ntap Call it “Four Bars, No Title”.\n"
+            "tap That sounds like my last relationship.\ntap A stranger? I'm wounded.\n"
+            "tap Go on. I never pass.\ntap One my gran hummed while she cooked.\n"
+            "tap Tap to open your gift\nuntil rewardAmount\ntap rewardAmount\n"
+            "until Tap anywhere to collect\ntap Tap anywhere to collect\nwait 1\n"
+            "tap Maybe the hole is bar five.\nuntil Play it for me. Just me.\n",
      .inside = "tap Play it for me. Just me.\nwait 3\ntap backButton\n",
      .progress = {"activatedNPCStates.*.boughtChoices", "activatedNPCStates.*.gemsSpent"},
      .once = RequestType::StoryPremiumChoicePurchased},
-    // The day's new tasks, and a chapter of a custom date that finishes one of them.
+    // The day's new tasks, made and told to the server as the game starts, and what she does next: a custom date.
     {.name = "daily tasks",
      .savedUnder = "dailyTasksState",
      .way = "until Daily tasks\n",
-     .inside = "wait 1\ntap exitButton\nuntil Your fans sent gifts!\nback\ntap Games\ntap Start a date\n"
-               "until Who will you take on a date?\ntap dateButton_0\ntap datePin_85001\ntap Daring\ntap Let's go!\n"
-               "tap Wear this\nuntil Wear this\ntap Wear this\ntap Tap to continue\ntap Wear this\n"
-               "tap *against the wind.\ntap *the one table on it.\ntap *up here, Sam.\n"
-               "until Make a wish on the first star.\ntap Make a wish on the first star.\ntap *I'll tell you mine.\n"
-               "tap *better with practice.\ntap *looks at the time.\nuntil Challenges\n",
+     .inside = "wait 1\ntap exitButton\nuntil Your fans sent gifts!\nback\n" + kToTheRooftop + kOnTheRooftop,
      .progress = {"currentBatchNumber", "lastBatchGeneratedTimestamp", "activeTasks.*.currentCount",
                   "activeTasks.*.taskCompletedHandled", "activeTasks.*.taskFinished"}},
     // The shop's reward of the day.
