@@ -10,6 +10,7 @@
 #include "matching/tabs/MatchTabbedMenu.h"
 #include "shell/state/PlayerState.h"
 #include "store/rewards/RewardType.h"
+#include "tests/host/TimedEvents.h"
 #include "tests/matching/MatchingTest.h"
 
 using namespace engine;
@@ -185,6 +186,34 @@ TEST_F(Trending, TheFirstTapOpensATutorialThatEndsOnTheGrid) {
     press("SwipingTab");
     press("TrendingTab");
     EXPECT_FALSE(player.sees("Tap to continue"));
+}
+
+/// On the day when every event runs, a regular's row of sub-tabs holds the Frenzy's and the AI characters' too.
+class TrendingOnAFullRow : public MatchingTest {
+protected:
+    TrendingOnAFullRow() { player.clock().setWallTime(kEveryEventsDay); }
+};
+
+// The AI tab's living icon is a layer, and it lies under the skip button once the tutorial lifts the row.
+TEST_F(TrendingOnAFullRow, TheTutorialSkipsAtTheFirstTap) {
+    start(host::regularPlayer().with([] {
+        UIGameState::get().didFanGiftsAutomaticOpen = true;
+        UIGameState::get().aiCharactersTutorialShown = true;
+    }));
+    for (const char* greeting : {"DailyTasksMenu", "SeasonalOfferPopup"}) {
+        player.until(greeting);
+        player.tap("exitButton");
+        player.untilGone(greeting);
+    }
+    // Off the AI tab, whose icon shows only while another tab is open.
+    press("SwipingTab");
+    player.tap("TrendingTab");
+    player.until("TrendingProfilesTutorialMenu");
+    screenshot("trending_tutorial_full_row");
+    player.tap("Skip");
+    player.untilGone("TrendingProfilesTutorialMenu");
+    EXPECT_TRUE(UIGameState::get().trendingProfilesTutorialShown);
+    EXPECT_TRUE(player.sees("Everyone's talking about them"));
 }
 
 TEST_F(Trending, ADragUpwardScrollsAndLikesNobody) {

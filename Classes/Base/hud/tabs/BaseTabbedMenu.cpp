@@ -4,6 +4,7 @@
 #include "Base/nodes/NodeLayout.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/MenuItem.h"
 #include "platform/analytics/AnalyticsController.h"
 #include "shell/content/ContentController.h"
@@ -127,7 +128,11 @@ void BaseTabbedMenu::createTabCells() {
     for (int i = 0; i < getTabCount(); ++i) {
         const BaseTabbedMenuTabController& tab = getTabController(i);
         const Vec2 centre = cellSize.at({static_cast<float>(i) + 0.5f, 0.5f});
-        addCell(node("tabBarDeselectedIcons"), tab.getTabDeselectedIconNode(), i, centre);
+        Node* icon = tab.getTabDeselectedIconNode();
+        // The row's buttons take its taps. A living icon may be a layer of its own, whose box reaches far beyond the
+        // picture: it must swallow no touch, here or where a tutorial lifts the row over its own buttons.
+        if (auto* layer = dynamic_cast<Layer*>(icon)) layer->setTouchEnabled(false);
+        addCell(node("tabBarDeselectedIcons"), icon, i, centre);
         addCell(node("tabBarSelectedIcons"), createPicture(tab.getSelectedIconFileName()), i, centre).setVisible(false);
         addCell(node("tabBarNotificators"), createPicture("system_notificatior.webp"), i, centre + scaled(kBadgeOffset))
             .setVisible(false);
