@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -16,10 +17,13 @@
 #include <fmt/format.h>
 
 #include "Base/content/GameProfile.h"
+#include "Base/content/Tables.h"
 #include "Base/hud/HudLayer.h"
 #include "Base/hud/MainLayer.h"
 #include "Base/hud/MenuOpenCause.h"
+#include "Base/hud/footer/MainMenuFooter.h"
 #include "Base/server/QRSTime.h"
+#include "ai_characters/matching/AICharactersTutorialMenu.h"
 #include "ai_characters/tab/AICharactersInfoMenu.h"
 #include "avatar/creation/AvatarCreateMenu.h"
 #include "avatar/first_time/FTUEChooseAvatarMenu.h"
@@ -27,11 +31,15 @@
 #include "avatar/first_time/FTUEPickStoryGenreMenu.h"
 #include "avatar/first_time/FTUEPickTraitMenu.h"
 #include "avatar/first_time/FTUEPickZodiac.h"
+#include "avatar/first_time/FTUEProfileCreatingMenu.h"
+#include "avatar/first_time/IntroCutSceneMenu.h"
 #include "avatar/first_time/WelcomeBundleMenu.h"
 #include "bench/support/DatingProgress.h"
 #include "bench/support/RunningGame.h"
 #include "bench/support/ScreenClock.h"
+#include "custom_dates/model/CustomDatesState.h"
 #include "dating_experiences/ui/DatingExperiencesFeatureUnlockedPopup.h"
+#include "dating_experiences/ui/DatingExperiencesTutorialMenu.h"
 #include "dating_show/DatingShowController.h"
 #include "dating_show/entry/DatingShowEventEndedPopup.h"
 #include "dating_show/menus/DatingShowTutorialMenu.h"
@@ -41,16 +49,28 @@
 #include "host/driver/Driver.h"
 #include "matching/crushes/CrushPopup.h"
 #include "matching/popups/ItsAMatchMenu.h"
+#include "matching/swipe/MatchTutorialMenu.h"
+#include "matching/tabs/MatchTabbedMenu.h"
+#include "matching/trending/TrendingProfilesTutorialMenu.h"
 #include "minigames/fan_gifts/entry/FanGiftsEnterMenu.h"
+#include "minigames/fan_gifts/info/RewardInfoPopup.h"
 #include "minigames/memory/ui/MemoryGameEndMenu.h"
 #include "npcs/premium/BuyPremiumNPCMenu.h"
 #include "npcs/records/NPCProfile.h"
+#include "npcs/rewards/CollectibleRewardMenu.h"
+#include "npcs/viewers/OpenPhotoMenu.h"
+#include "settings/live_popups/GenericLivePopup.h"
+#include "settings/live_popups/GenericLivePopupProfile.h"
 #include "settings/profile_editor/PickQuoteMenu.h"
 #include "settings/profile_editor/PickTraitMenu.h"
+#include "shell/content/SwitchCounterpartsPopup.h"
 #include "shell/state/PlayerState.h"
 #include "shell/state/UIGameState.h"
 #include "store/frenzy/FrenzyOfferController.h"
+#include "store/frenzy/ui/FrenzyStepByStepTutorialMenu.h"
+#include "store/rewards/RewardData.h"
 #include "story/popups/ConversationEndMenu.h"
+#include "texting/chats/StoriesTabbedMenu.h"
 
 namespace bench {
 
@@ -67,6 +87,24 @@ const NPCProfile& sam() {
 const NPCProfile& nora() {
     return *GameProfile::get().getNPCWithId(kNora);
 }
+
+/// Counterparts of each other.
+constexpr int kTheo = 1003;
+constexpr int kThea = 1004;
+/// Sam's first photo.
+constexpr int kLoaf = 50001;
+/// The announcement of the shop's news.
+constexpr int kShopNews = 84002;
+
+/// The footer's tab as the given menu, which the tab's tutorials point into.
+template <typename Menu>
+Menu& currentTab() {
+    return dynamic_cast<Menu&>(*MainMenuFooter::get().getCurrentTabMenu());
+}
+
+/// The custom dates' event of the sample content, which began five days before.
+constexpr double kCustomDatesStart = 1765756800;
+constexpr int kRooftop = 85001;
 
 /// 20 December 2025, at noon UTC: the sample content runs every timed event on that day.
 constexpr double kEveryEventsDay = 1766232000;
@@ -207,7 +245,83 @@ std::vector<ScreenOpening> regularsOpenings() {
         {.screen = "DatingShowOfferPopup",
          .show = [] { DatingShowOfferController::get()->showPopup("Bench"); },
          .leave = [] { HudLayer::get().closeTopActiveObject(); }},
+        // The tutorials of the tabs, over their tab's menu, as their controllers show them.
+        {.screen = "TrendingProfilesTutorialMenu",
+         .way = "tap TrendingTab\n",
+         .show =
+             [] {
+                 HudLayer::get().showMenu(TrendingProfilesTutorialMenu::create(currentTab<MatchTabbedMenu>()),
+                                          Show::AtOnce);
+             },
+         .close = "back\nwait 1\ntap SwipingTab\n"},
+        {.screen = "AICharactersTutorialMenu",
+         .way = "tap AITab\n",
+         .show =
+             [] {
+                 HudLayer::get().showMenu(AICharactersTutorialMenu::create(currentTab<MatchTabbedMenu>()),
+                                          Show::AtOnce);
+             },
+         .close = "back\nwait 1\ntap SwipingTab\n"},
+        {.screen = "FrenzyStepByStepTutorialMenu",
+         .way = "tap DiscountTab\n",
+         .show =
+             [] {
+                 HudLayer::get().showMenu(FrenzyStepByStepTutorialMenu::create(&currentTab<MatchTabbedMenu>()),
+                                          Show::AtOnce);
+             },
+         .close = "back\nwait 1\ntap SwipingTab\n"},
+        {.screen = "MatchTutorialMenu",
+         .show = [] { HudLayer::get().showMenu(MatchTutorialMenu::create(), Show::AtOnce); }},
+        {.screen = "DatingExperiencesTutorialMenu",
+         .way = "tap tab_2\n",
+         .show =
+             [] {
+                 HudLayer::get().showMenu(DatingExperiencesTutorialMenu::create(currentTab<StoriesTabbedMenu>()),
+                                          Show::AtOnce);
+             },
+         .close = "tap Skip\nwait 1\ntap tab_1\n"},
+        // Popups with sample content, as their features open them.
+        {.screen = "GenericLivePopup",
+         .show =
+             [] {
+                 HudLayer::get().showPopup(
+                     GenericLivePopup::create(*GameProfile::get().getProfile(kShopNews, tables::kGenericLivePopups),
+                                              {}),
+                     Show::AtOnce, Duplicate::Allow);
+             }},
+        {.screen = "SwitchCounterpartsPopup",
+         .show =
+             [] {
+                 const GameProfile& content = GameProfile::get();
+                 HudLayer::get().showPopup(SwitchCounterpartsPopup::create(*content.getNPCWithId(kTheo),
+                                                                           *content.getNPCWithId(kThea), "Matching"),
+                                           Show::AtOnce, Duplicate::Allow);
+             }},
+        {.screen = "CollectibleRewardMenu",
+         .way = kSamsProfile,
+         .show =
+             [] {
+                 HudLayer::get().showMenu(
+                     CollectibleRewardMenu::create(RewardData(RewardType::Gems, 10), "Photos reward",
+                                                   "Unlock all photos to win", 3, 3, {}),
+                     Show::AtOnce);
+             }},
+        {.screen = "OpenPhotoMenu",
+         .way = kSamsProfile,
+         .show = [] { HudLayer::get().showMenu(OpenPhotoMenu::create(kLoaf, {}), Show::AtOnce); }},
+        {.screen = "RewardInfoPopup",
+         .show =
+             [] {
+                 HudLayer::get().showPopup(RewardInfoPopup::create(RewardData(RewardType::ImageFragment, 5)),
+                                           Show::AtOnce, Duplicate::Allow);
+             }},
         // The first-time flow's steps, which a new player sees once, in its frame.
+        {.screen = "IntroCutSceneMenu",
+         .show = [] { MainLayer::get().openMenuOnFTUEMenu(IntroCutSceneMenu::create({})); },
+         .leave = [] { MainLayer::get().removeFTUEMenu(); }},
+        {.screen = "FTUEProfileCreatingMenu",
+         .show = [] { MainLayer::get().openMenuOnFTUEMenu(FTUEProfileCreatingMenu::create({}, {})); },
+         .leave = [] { MainLayer::get().removeFTUEMenu(); }},
         {.screen = "FTUEChooseNameMenu",
          .show = [] { MainLayer::get().openMenuOnFTUEMenu(FTUEChooseNameMenu::create({}, false)); },
          .leave = [] { MainLayer::get().removeFTUEMenu(); }},
@@ -247,6 +361,8 @@ std::vector<ScreenOpening> miniGamesOpenings() {
              [] {
                  HudLayer::get().showMenu(MemoryGameEndMenu::create({.won = true, .gemsAmount = 20}), Show::AtOnce);
              }},
+        // Her wallet holds a free image, from an earlier table.
+        {.screen = "FanGiftsWalletMenu", .way = kProfile, .open = "tap walletBtn\n"},
         {.screen = "MemoryInfoMenu", .way = kLowerInGames, .open = "tap memoryInfoButton\n"},
         {.screen = "FanGiftsMenu",
          .way = kLowerInGames,
@@ -271,6 +387,10 @@ const char* const kThroughTheShowsIntroduction =
 std::vector<ScreenOpening> storiesOpenings() {
     return {
         {.screen = "AITextingMenu", .way = kChats, .open = "tap Juno Avery\n", .close = "tap backButton\n"},
+        {.screen = "DatingShowLoadingMenu",
+         .way = kShow,
+         .open = "tap playButton\n",
+         .close = "until ConversationMenu\nwait 1\ntap backButton\n"},
         {.screen = "ConversationMenu",
          .as = "the show",
          .way = kShow,
@@ -278,6 +398,20 @@ std::vector<ScreenOpening> storiesOpenings() {
          .close = "tap backButton\n"},
     };
 }
+
+/// A regular who has begun setting up a custom date with Sam, as far as the given step: each start of the event's
+/// card takes her back there, past the steps before it.
+host::SamplePlayer settingUpADate(std::optional<int> dateId, std::optional<std::string> mood) {
+    return host::regularPlayer().with([=] {
+        CustomDatesState::get().startedTimestamp = kCustomDatesStart;
+        CustomDatesState::get().activeNPCId = kSam;
+        UIGameState::get().customDatesStarted = true;
+        UIGameState::get().customDatesDateId = dateId;
+        UIGameState::get().customDatesChosenMode = mood;
+    });
+}
+
+const char* const kResumeTheDate = "tap Resume your date\n";
 
 std::vector<ScreenSitting> screenSittings() {
     return {
@@ -297,6 +431,7 @@ std::vector<ScreenSitting> screenSittings() {
              UIGameState::get().firstTimePlayingDailyMemory = false;
              UIGameState::get().didFanGiftsAutomaticOpen = true;
              PlayerState::get().fanGiftsStarted = true;
+             PlayerState::get().addGiftCountByType(RewardType::Image, 1);
          }),
          .startTime = kEveryEventsDay,
          .arrival = "until Daily tasks\ntap exitButton\nwait 2\n",
@@ -305,6 +440,48 @@ std::vector<ScreenSitting> screenSittings() {
          .startTime = kEveryEventsDay,
          .arrival = std::string(kRegularArrival) + kToJunosChat + kShow + kThroughTheShowsIntroduction,
          .openings = storiesOpenings()},
+        // A custom date taken up again at its map, from which she picks the mood, and at its looks, which open
+        // after their loading.
+        {.player = settingUpADate({}, {}),
+         .startTime = kEveryEventsDay,
+         .arrival = "until Daily tasks\ntap exitButton\nwait 2\n",
+         .openings = {{.screen = "ChooseCustomDateMenu", .way = kGames, .open = kResumeTheDate},
+                      {.screen = "PickMoodMenu",
+                       .way = std::string(kGames) + kResumeTheDate,
+                       .open = fmt::format("tap datePin_{}\n", kRooftop)}}},
+        {.player = settingUpADate(kRooftop, "Romantic"),
+         .startTime = kEveryEventsDay,
+         .arrival = "until Daily tasks\ntap exitButton\nwait 2\n",
+         .openings = {{.screen = "DateLoadingMenu",
+                       .way = kGames,
+                       .open = kResumeTheDate,
+                       .close = "until CustomDateClosetMenu\nwait 1\n"},
+                      {.screen = "CustomDateClosetMenu", .way = kGames, .open = kResumeTheDate}}},
+        // The same date dressed for and begun, then left in its story and taken up again.
+        {.player = settingUpADate(kRooftop, "Romantic"),
+         .startTime = kEveryEventsDay,
+         .arrival = std::string("until Daily tasks\ntap exitButton\nuntil Your fans sent gifts!\nback\nwait 2\n") +
+                    kGames + kResumeTheDate +
+                    "until CustomDateClosetMenu\ntap Wear this\nuntil Wear this\ntap Wear this\n"
+                    "tap Tap to continue\ntap Wear this\nuntil ConversationMenu\nwait 2\n",
+         .openings = {{.screen = "ConversationMenu",
+                       .as = "a custom date",
+                       .way = kGames,
+                       .open = kResumeTheDate,
+                       .close = "tap backButton\n"}}},
+        // An experience whose partner is picked, left at its looks and taken up again there.
+        {.player = host::regularPlayer(),
+         .startTime = kEveryEventsDay,
+         .arrival = std::string(kRegularArrival) + kExperiences +
+                    "tap PLAY\ntap Choose\nuntil DatingExperienceClosetMenu\nwait 1\n",
+         .openings = {{.screen = "DatingExperienceClosetMenu", .way = kExperiences, .open = "tap RESUME\n"}}},
+        // The web shop's offer beside the store's, from a price of the shop on a day without its sale.
+        {.player = host::returningPlayer(),
+         .arrival = "wait 2\n",
+         .openings = {{.screen = "LumiqHubPromoPopup",
+                       .way = "tap tab_0\nwait 1\n",
+                       .open = "tap €9.99\n",
+                       .close = "tapat 0.5 0.05\nwait 1\n"}}},
     };
 }
 
