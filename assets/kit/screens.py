@@ -86,12 +86,20 @@ def generic_popup(name, *children, height=440):
                              children, dialog_buttons(), height=height))
 
 
+# How tall the fade at the foot of a scrolling info page is.
+INFO_FADE = 90
+
+
 def info_page(name, title, *content, length, close=None, footer=()):
     """The layout of a BaseInfoMenu. The content hangs from the top of a column `length` long; `footer` stays put."""
     bottom = 150 if footer else MARGIN
     column = node("scrollNode", *content, size=(FULL, length), at=(MID, FULL), anchor="top")
+    # Shown over the body's foot while the text is longer than the body, as a sign that it scrolls.
+    fade = sprite("scrollFade", picture("info_page_fade.webp", Drawing(16, INFO_FADE, rect(0, 0, 16, INFO_FADE, linear(
+        (CREAM, 0), (CREAM, 0.9), CREAM)))), size=(FULL, INFO_FADE), at=(MID, bottom), anchor="bottom",
+                  visible=False)
     card = popup_frame(None, node("body", column, size=(FULL, FULL - 130 - bottom), at=(MID, bottom), anchor="bottom"),
-                       footer, title=title, close=close, height=FULL - 400)
+                       fade, footer, title=title, close=close, height=FULL - 400)
     layout(name, node("rootNode", sprite(None, color=BLACK, opacity=179, size=(FULL, FULL * 2)), card))
 
 

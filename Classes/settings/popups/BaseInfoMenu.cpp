@@ -14,6 +14,16 @@ bool BaseInfoMenu::init(std::string_view layoutFile) {
 
 void BaseInfoMenu::setScrollableLayer() {
     Node& body = node("body");
+    Node& column = node("scrollNode");
+    auto* fade = findNode<Node>("scrollFade");
+    if (fade && column.getContentSize().height > body.getContentSize().height) {
+        // A text longer than the body fades out at its foot, and ends that much higher, so that its last line can be
+        // scrolled clear of the fade.
+        const float room = fade->getContentSize().height;
+        for (Node* child : column.getChildren()) child->setPositionY(child->getPositionY() + room);
+        column.setContentSize({column.getContentSize().width, column.getContentSize().height + room});
+        fade->setVisible(true);
+    }
     auto* clip = ClippingRectangleNode::create({Vec2{}, body.getContentSize()});
     clip->setContentSize(body.getContentSize());
     body.addChild(clip);
