@@ -41,26 +41,30 @@ constexpr float kTagGap = 12;
 constexpr Size kTagPadding{32, 16};
 constexpr float kTagFontSize = 23;
 constexpr float kTagTextHeight = 32;
+/// The smallest that a tag's text is drawn on the screen, however small its card.
+constexpr float kSmallestTagFontSize = 26;
 
 constexpr float kBadgePadding = 20;
 constexpr float kLongestBadgeText = 240;
 constexpr float kFlagGap = 8;
 
-/// A pill that fits its text, anchored at its left end. Null when its picture is missing.
-Node* createTag(const std::string& text, Color3B color, float maxTextWidth) {
+/// A pill that fits its text, anchored at its left end, its text `scale` times the tags' size. Null when its picture
+/// is missing.
+Node* createTag(const std::string& text, Color3B color, float maxTextWidth, float scale) {
     NineSliceSprite* pill = NineSliceSprite::create("tag_background.webp");
     if (!pill) return nullptr;
 
-    Label* label =
-        createLabelTTF(LocalizedText::createAndTranslate(text), "NotoSans-SemiBold", QELLayer::scaled(kTagFontSize),
-                       {0, QELLayer::scaled(kTagTextHeight)}, TextHAlignment::Center, TextVAlignment::Center);
+    Label* label = createLabelTTF(LocalizedText::createAndTranslate(text), "NotoSans-SemiBold",
+                                  QELLayer::scaled(kTagFontSize * scale), {0, QELLayer::scaled(kTagTextHeight * scale)},
+                                  TextHAlignment::Center, TextVAlignment::Center);
     label->setTextColor(DEFAULT_DARK_TEXT_COLOR4B);
     label->setOverflow(TextOverflow::Shrink);
     if (label->getContentSize().width > maxTextWidth) label->setDimensions(maxTextWidth, label->getDimensions().height);
 
     pill->setCascadeOpacityEnabled(true);
     pill->setColor(color);
-    pill->setContentSize(label->getContentSize() + QELLayer::scaled(kTagPadding));
+    pill->setContentSize(label->getContentSize() +
+                         QELLayer::scaled(Size{kTagPadding.width * scale, kTagPadding.height}));
     pill->setAnchorPoint(anchor::kLeft);
     label->setPosition(pill->getContentSize().center());
     pill->addChild(label);
@@ -145,14 +149,20 @@ void MatchNPCCard::setNPCTags() {
     row.removeAllChildren();
     if (profile->tags.empty()) return;
 
+    // Full size, every tag shares the row, its text shrunk where it would not fit; on a smaller card the text keeps
+    // its readable size, and the row holds the tags that fit whole.
+    const bool enlarged = tagScale_ > 1;
     const auto count = static_cast<float>(profile->tags.size());
     const float spacing = kTagGap * (count - 1) + 2 * kTagRowMargin + kTagPadding.width * count;
-    const float maxTextWidth = (row.getContentSize().width - scaled(spacing)) / count;
+    const float maxTextWidth =
+        enlarged ? row.getContentSize().width : (row.getContentSize().width - scaled(spacing)) / count;
+    const float end = row.getContentSize().width - scaled(kTagRowMargin);
 
     float x = scaled(kTagRowMargin);
     for (const auto& [colorKey, text] : profile->tags) {
-        Node* tag = createTag(text, MatchController::get().getNpcTagColor(colorKey), maxTextWidth);
+        Node* tag = createTag(text, MatchController::get().getNpcTagColor(colorKey), maxTextWidth, tagScale_);
         if (!tag) continue;
+        if (enlarged && x + tag->getContentSize().width > end) break;
         tag->setPosition(x, row.getContentSize().height / 2);
         row.addChild(tag);
         x += tag->getContentSize().width + scaled(kTagGap);
@@ -261,6 +271,16 @@ void MatchNPCCard::resizeCardWithMultiplier(float factor) {
     }
     Label& quote = node<Label>("characterDescription");
     quote.setFontSize(quote.getFontSize() * kSmallPrintScale);
+    tagScale_ = std::max(1.f, kSmallestTagFontSize / (kTagFontSize * getScale()));
+    if (MatchController::get().npcTagsEnabled && profile && !profile->tags.empty() && tagScale_ > 1) {
+        // The taller tags grow upward from the row's foot, above the quote, and lift the name and the eye with them.
+        const float growth = scaled(kTagTextHeight * (tagScale_ - 1));
+        moveNodeByOffset(node("npcTagsNode"), 0, growth / 2);
+        moveNodeByOffset(node("characterName"), 0, growth);
+        moreInfoPosition_.y += growth;
+        moveNodeByOffset(node("moreInfoNode"), 0, growth);
+        setNPCTags();
+    }
     setLabel("characterDescription", shortenQuote(quote.getString()));
     adjustBadgePositionForLocalizationFlag();
 }

@@ -65,4 +65,6 @@ private:
     engine::Vec2 moreInfoPosition_;
     MatchCardLocation location_ = MatchCardLocation::Swiping;
     bool showLocalizationFlag_ = false;
+    /// How much larger than on a full card the tags' text is drawn, so that it still reads on a smaller one.
+    float tagScale_ = 1;
 };

@@ -15,8 +15,8 @@ public:
     void onTouchCancelled(const engine::Touch& touch) override;
 
 protected:
-    /// Makes the layout's "scrollNode" scroll inside its "body". Call it once the text has its final height. A text that
-    /// is longer than the body shows the layout's "scrollFade" at the body's foot, as a sign that it scrolls.
+    /// Makes the layout's "scrollNode" scroll inside its "body". Call it once the text has its final height. A text
+    /// that is longer than the body shows the layout's "scrollFade" at the body's foot, as a sign that it scrolls.
     void setScrollableLayer();
     /// The page is as tall as the screen allows; when its "scrollNode" is shorter than its "body", this closes the page
     /// up around it, so that no empty room is left under the text. Call it before `setScrollableLayer`.
