@@ -25,6 +25,7 @@ bool AICharactersInfoMenu::init() {
     Node& text = node("descriptionNode");
     text.setPosition(column.getContentSize().width / 2, kTextBottom * s);
     setContentHeight(column, text.getBoundingBox().size.height + kTextSlack * s);
+    fitPageToScrollNode();
     setScrollableLayer();
     return true;
 }
