@@ -1,5 +1,6 @@
 #include "Base/content/GameProfile.h"
 #include "Base/content/Parameters.h"
+#include "Base/localization/LocalizationController.h"
 #include "Base/util/Encryption.h"
 #include "Base/util/JsonHelpers.h"
 #include "engine/core/Files.h"
@@ -34,6 +35,17 @@ protected:
 
     std::string offerNewZodiacs() { return server.offerContent(std::string(tables::kZodiacs.name), newZodiacs()); }
     static bool knowsTheNewSign() { return GameProfile::get().getProfile(kNewSign, tables::kZodiacs.name); }
+
+    /// Lists the file in the localized lists of Spanish, beside the shipped download lists, and hosts it.
+    std::string offerTranslation(const std::string& fileName, const std::string& bytes) {
+        ValueMap lists = orvautils::json::toValueMap(shipped("downloads")).value();
+        ValueMap& spanish = lists["shared"].asValueMap()["es"].asValueMap()["items"].asValueMap();
+        spanish["102"] = ValueMap{{fileName, md5(bytes)}};
+        server.offerContent("downloads", orvautils::json::fromValueMap(lists));
+        const std::string asset = md5(bytes) + fileName.substr(fileName.rfind('.'));
+        server.assets().put(asset, bytes);
+        return asset;
+    }
 
     static auto responseOf(Answer& answer, ResponseType type) {
         return std::ranges::find(answer, type, &Response::type);
@@ -75,6 +87,7 @@ TEST_F(ContentUpdate, DownloadsThatDoNotReadGiveWayToTheShippedFilesWithoutALoad
     };
     const ValueMap shippedParameters = orvautils::json::toValueMap(shipped("parameters")).value();
     const std::size_t shippedSigns = orvautils::json::toValueVector(shipped(zodiacs)).value().size();
+    java.answer("OrvaAndroidFunctions.getLanguageCode", std::string("es"));
     start(returningPlayer());
     for (const auto& [name, published] : cases) {
         for (const std::string& broken : published) {
@@ -96,6 +109,20 @@ TEST_F(ContentUpdate, DownloadsThatDoNotReadGiveWayToTheShippedFilesWithoutALoad
             EXPECT_THAT(valueMapForKey(server.requests(RequestType::FirstCommunication).back(), "hashes"),
                         HasField(name, md5(shipped(name))));
         }
+    }
+
+    // A translation comes with the download lists, which name its hash. It is read as the game starts, once fetched.
+    for (const std::string broken : {"", "[1]", R"(<?xml version="1.0"?><plist><dict><key>Shop</key>)"}) {
+        SCOPED_TRACE("102_other.plist: " + broken);
+        const std::string asset = offerTranslation("102_other.plist", broken);
+        const int fetches = server.assets().fetchCount(asset);
+        const std::size_t logins = server.requests(RequestType::SessionInit).size();
+        restart();
+        restart();
+
+        EXPECT_EQ(LocalizationController::get().translate("Shop"), "Tienda");
+        EXPECT_EQ(server.assets().fetchCount(asset), fetches + 2);
+        EXPECT_THAT(server.requests(RequestType::SessionInit), SizeIs(logins + 2));
     }
 }
 

@@ -18,9 +18,9 @@ std::string combineHashes(const ContentHashes& hashes) {
     return std::to_string(combined);
 }
 
-bool dropCopyThatDoesNotRead(const std::string& folder, std::string_view name, bool (*reads)(std::string_view text)) {
-    const std::string fileName = std::string(name) + ".json";
-    const std::string path = folder + fileName;
+bool dropCopyThatDoesNotRead(const std::string& folder, std::string_view fileName,
+                             bool (*reads)(std::string_view text)) {
+    const std::string path = folder + std::string(fileName);
     if (!orvautils::file::exists(path) || reads(orvautils::file::readAll(path))) return false;
     orvautils::file::remove(path);
     engine::FileUtils::get().removeCachedEntry(fileName);

@@ -13,7 +13,8 @@ std::string hashOfContentFile(std::string_view name);
 /// All the hashes folded into one decimal number. It is reported to the server, so it is the same on every platform.
 std::string combineHashes(const ContentHashes& hashes);
 
-/// Deletes the downloaded copy of `name`.json in `folder` when `reads` refuses its text, so that the shipped file
-/// serves in its place. Such a copy still matches the hash that the server names, so loading anew would fetch nothing
-/// and fail again. True when it went.
-bool dropCopyThatDoesNotRead(const std::string& folder, std::string_view name, bool (*reads)(std::string_view text));
+/// Deletes the downloaded copy of `fileName` in `folder` when `reads` refuses its text, so that the shipped file serves
+/// in its place. Such a copy still matches the hash that the server names, so loading anew would fetch nothing and fail
+/// again. True when it went.
+bool dropCopyThatDoesNotRead(const std::string& folder, std::string_view fileName,
+                             bool (*reads)(std::string_view text));

@@ -105,7 +105,7 @@ const std::vector<Profile*>& GameProfile::getProfiles(std::string_view table) co
 bool GameProfile::dropBrokenCopies(const std::string& folder) {
     bool dropped = false;
     for (const auto& [table, creator] : constructorMap_) {
-        if (!dropCopyThatDoesNotRead(folder, table, isTable)) continue;
+        if (!dropCopyThatDoesNotRead(folder, std::string(table) + ".json", isTable)) continue;
         setProfileHash(table, hashOfContentFile(table));
         dropped = true;
     }

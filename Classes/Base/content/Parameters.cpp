@@ -91,7 +91,7 @@ bool Parameters::dropBrokenCopies(const std::string& folder) {
     constexpr auto reads = [](std::string_view text) { return parse(text, /*stopWhenPaused=*/false).has_value(); };
     bool dropped = false;
     for (const auto& [file, values] : parameterMaps) {
-        if (!dropCopyThatDoesNotRead(folder, file, reads)) continue;
+        if (!dropCopyThatDoesNotRead(folder, file + ".json", reads)) continue;
         setParametersHash(file, hashOfContentFile(file));
         dropped = true;
     }

@@ -113,8 +113,7 @@ bool DownloadsProfile::dropBrokenCopy(const std::string& folder) {
         const std::optional<ValueMap> contents = json::toValueMap(text);
         return contents && !contents->empty();
     };
-    constexpr std::string_view kContentName = "downloads";  // FILE_NAME without ".json"
-    if (!dropCopyThatDoesNotRead(folder, kContentName, reads)) return false;
+    if (!dropCopyThatDoesNotRead(folder, FILE_NAME, reads)) return false;
     calculateHash();
     return true;
 }

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "Base/app/BaseApp.h"
+#include "Base/content/ContentHashes.h"
 #include "Base/content/GameProfile.h"
 #include "Base/content/LocalizedProfile.h"
 #include "Base/downloads/DownloadsProfile.h"
@@ -59,7 +60,18 @@ std::string downloadedCopy(std::string_view fileName) {
     return BaseApp::get().downloadsPath + std::string(fileName);
 }
 
+bool isPropertyList(std::string_view text) {
+    return parsePropertyList(text).has_value();
+}
+
+/// A downloaded copy that does not read would hide the shipped one for good: it matches the hash that the download
+/// lists name, so it is never fetched anew. Dropped, it is fetched again at the next load and the shipped one serves.
+void dropBrokenDownload(std::string_view fileName) {
+    dropCopyThatDoesNotRead(BaseApp::get().downloadsPath, fileName, isPropertyList);
+}
+
 std::string findLocalizedFile(std::string_view fileName, const std::string& shippedFolder) {
+    dropBrokenDownload(fileName);
     for (const std::string& path : {downloadedCopy(fileName), shippedFolder + std::string(fileName)}) {
         if (file::exists(path)) return path;
     }
@@ -110,7 +122,9 @@ void LocalizationController::applyProfilesLocalization() {
     const LanguageProfile* language = getLanguageProfile();
     if (!language) return;
     for (std::string_view table : kLocalizedProfileTables) {
-        translateRecords(table, readDictionary(getLocalizedProfileFileName(table, *language)));
+        const std::string fileName = getLocalizedProfileFileName(table, *language);
+        dropBrokenDownload(fileName);
+        translateRecords(table, readDictionary(fileName));
     }
 }
 
