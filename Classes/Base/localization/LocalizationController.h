@@ -39,7 +39,8 @@ public:
     static std::string getLocalizedPlistFolder(std::string_view code);
     static std::string getLocalizedProfileFileName(std::string_view table, const LanguageProfile& language);
 
-    // The downloaded copy of the file, else the one shipped with the app, else an empty path.
+    // The downloaded copy of the file, else the one shipped with the app, else an empty path. A downloaded copy that
+    // does not read is deleted first.
     static std::string getLocalizedTextPath(std::string_view file, std::string_view code);
     static std::string getLocalizedPlistPath(std::string_view file, std::string_view code);
     /// For the applied language, or for English when that lacks the file.
