@@ -83,6 +83,10 @@ std::string withLineBreaks(std::string text) {
     return text;
 }
 
+bool languagesAreLoaded() {
+    return !GameProfile::get().getProfiles(tables::kLanguages).empty();
+}
+
 void translateRecords(std::string_view table, const ValueMap& entriesById) {
     for (const auto& [key, entry] : entriesById) {
         int id = 0;
@@ -107,7 +111,9 @@ void LocalizationController::applyLocalization() {
     setLanguageProfile();
     applyUILocalization();
 
-    if (const std::string applied = getAppliedLanguageCode(); applied != saved) saveLanguageCode(applied);
+    if (const std::string applied = getAppliedLanguageCode(); applied != saved && languagesAreLoaded()) {
+        saveLanguageCode(applied);
+    }
 }
 
 void LocalizationController::reloadLocalizationIfNeeded() {
@@ -191,6 +197,9 @@ std::string LocalizationController::getLocalizedPlistPath(std::string_view file)
 
 void LocalizationController::setLanguageProfile() {
     const std::lock_guard lock(mutex_);
+    // Without the table (the app went to the background while it loaded) the code cannot be checked: it stays, so
+    // that the player's language comes back with the table instead of falling to English.
+    if (!languagesAreLoaded()) return;
     if (!getLanguageProfile(appliedLanguageCode_)) appliedLanguageCode_ = defaultLanguageCode;
     languageProfile_ = getLanguageProfile(appliedLanguageCode_);
     if (!languageProfile_ || appliedLanguageCode_.empty()) return;

@@ -104,6 +104,32 @@ TEST_F(Localization, TheLanguageSurvivesANewTableOfLanguagesFromTheWorker) {
     EXPECT_TRUE(orvautils::file::exists("zodiacs_de_2.plist"));
 }
 
+TEST_F(Localization, GoingToTheBackgroundWhileTheLanguagesLoadKeepsThePlayersLanguage) {
+    ship("languages.json", R"([{"profileId": 1, "languageCode": "en"}, {"profileId": 3, "languageCode": "es"}])");
+    LocalizationController::saveLanguageCode("es");
+    director.pause();
+    localization.applyLocalization();
+    EXPECT_EQ(LocalizationController::getSavedLanguageCode(), "es");
+    EXPECT_EQ(localization.getLanguageProfile(), nullptr);
+
+    director.resume();
+    localization.applyLocalization();
+    EXPECT_EQ(localization.getLanguageProfile(), content.getProfile(3, tables::kLanguages));
+
+    // A new table that the background cut short: the load gives up and tells the controller all the same.
+    content.unload(tables::kLanguages);
+    director.pause();
+    EXPECT_FALSE(content.load(tables::kLanguages));
+    localization.setLanguageProfile();
+    EXPECT_EQ(localization.getAppliedLanguageCode(), "es");
+
+    director.resume();
+    ASSERT_TRUE(content.load(tables::kLanguages));
+    EXPECT_EQ(localization.getAppliedLanguageCode(), "es");
+    EXPECT_EQ(localization.getLanguageProfile(), content.getProfile(3, tables::kLanguages));
+    EXPECT_EQ(LocalizationController::getSavedLanguageCode(), "es");
+}
+
 using UntranslatedChapters = GameTest;
 
 TEST_F(UntranslatedChapters, OfferEnglishOrAnotherLanguageAndATouchBesideChoosesNeither) {
