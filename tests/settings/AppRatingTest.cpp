@@ -38,7 +38,7 @@ TEST_F(AppRating, AListedChapterCountAsksOnceInTheMainMenuAndNoThanksThePlayer) 
 
     player.tap("NO");
     player.until("Thanks for your feedback!");
-    EXPECT_TRUE(player.sees("*support@lumiq.example*"));
+    player.until("*support@lumiq.example*");
     player.wait(1);
     screenshot("rating_thanks");
     EXPECT_THAT(sent(RequestType::AppRatingStateSet), ElementsAre(HasField("state", 2)));

@@ -110,19 +110,36 @@ TEST_F(GenericPopups, TheLargeLayoutStacksItsPartsWithOrWithoutAnIcon) {
     const LocalizedText story = text(
         "Sam has been waiting by the lanterns since sunset, with two coffees and a story that gets better every time. "
         "Leave now, and you will have to start the evening again.");
-    const auto withIcon = [&](const char* title) {
-        return IconGenericPopup::create(Sprite::create("footer_sale_seal.webp"), text(title), story, text("Leave"), {},
-                                        text("Stay"), {}, true);
+    const LocalizedText line = text("Sam is waiting by the lanterns.");
+    const auto withIcon = [&](const char* title, const LocalizedText& description) {
+        return IconGenericPopup::create(Sprite::create("footer_sale_seal.webp"), text(title), description,
+                                        text("Leave"), {}, text("Stay"), {}, true);
     };
-    const std::pair<const char*, AutoManagedPtr<BaseGenericPopup>> popups[] = {
-        {"large", LargeGenericPopup::create(text("Leaving so soon?"), story, text("OK"))},
-        {"icon", withIcon("Leaving so soon?")},
-        {"icon_untitled", withIcon("")},
+    const struct {
+        const char* name;
+        AutoManagedPtr<BaseGenericPopup> popup;
+        bool shortText;
+    } popups[] = {
+        {"large", LargeGenericPopup::create(text("Leaving so soon?"), story, text("OK")), false},
+        {"large_short", LargeGenericPopup::create(text("Leaving so soon?"), line, text("OK")), true},
+        {"icon", withIcon("Leaving so soon?", story), false},
+        {"icon_short", withIcon("Leaving so soon?", line), true},
+        {"icon_untitled", withIcon("", story), false},
+        {"icon_untitled_short", withIcon("", line), true},
     };
-    for (const auto& [name, popup] : popups) {
+    float longCard = 0;
+    for (const auto& [name, popup, shortText] : popups) {
         SCOPED_TRACE(name);
         show(*popup);
         screenshot(std::string("generic_popup_") + name);
+
+        // A one-line text takes four lines less room than the story, and the card closes up around it.
+        const float card = popup->rootNode().getContentSize().height;
+        if (shortText) {
+            EXPECT_LT(card, longCard - QELLayer::scaled(120));
+        } else {
+            longCard = card;
+        }
 
         float floor = 0;
         for (const char* part : {"confirmBtn", "descriptionLabel", "titleLabel", "iconNode"}) {

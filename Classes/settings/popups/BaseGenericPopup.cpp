@@ -2,7 +2,9 @@
 
 #include "Base/animation/AnimationController.h"
 #include "Base/layout/QELDeviceInfo.h"
+#include "Base/nodes/NodeLayout.h"
 #include "engine/text/Label.h"
+#include "engine/text/LabelTTF.h"
 
 using namespace engine;
 
@@ -40,6 +42,19 @@ void BaseGenericPopup::setText() {
     hideTitleNode(!title_.text.empty());
     if (!title_.text.empty()) node<Label>("titleLabel").setString(title_);
     node<Label>("descriptionLabel").setString(description_);
+}
+
+void BaseGenericPopup::fitCardToDescription() {
+    Label& label = node<Label>("descriptionLabel");
+    const Size room = label.getDimensions();
+    const float lines = cloneLabelTTF(label, DisplayText(label.getString()), {room.width, 0})->getContentSize().height;
+    const float half = (room.height - lines) / 2;
+    if (half < 1) return;
+    label.setDimensions(room.width, lines);
+    Node& card = rootNode();
+    const float top = label.convertToOtherNodeSpace(card, {0, lines}).y;
+    removeHorizontalBand(card, top + half, half);
+    removeHorizontalBand(card, top - lines, half);
 }
 
 void BaseGenericPopup::hideTitleNode(bool keep) {

@@ -54,6 +54,9 @@ protected:
     virtual void setText();
     virtual void animateAppear();
     void setButtons();
+    /// The description's room is as tall as the layout allows; a shorter text takes only its lines, and the card closes
+    /// up around it, by half the spare room above the text and half below. Call it once the text is set.
+    void fitCardToDescription();
 
     LocalizedText title_;
     LocalizedText description_;

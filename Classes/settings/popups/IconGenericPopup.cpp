@@ -50,6 +50,7 @@ void IconGenericPopup::setIconRelativePosition(Vec2 fractions) {
 void IconGenericPopup::setText() {
     BaseGenericPopup::setText();
     if (!title_.text.empty()) setTitleLabelDimensions();
+    fitCardToDescription();
 }
 
 /// The icon takes the title's place, so title and description share the room below it.

@@ -6,3 +6,8 @@ LargeGenericPopup* LargeGenericPopup::create(LocalizedText title, LocalizedText 
                                                            std::move(onConfirm), std::move(cancel),
                                                            std::move(onCancel));
 }
+
+void LargeGenericPopup::setText() {
+    BaseGenericPopup::setText();
+    fitCardToDescription();
+}
