@@ -210,6 +210,16 @@ TEST_F(LookBook, ThePanelMovesAsItsButtonsAndTheModelAreTapped) {
     player.wait(1);
     EXPECT_EQ(menu().getBottomNodePosition(), BottomNodePosition::Raised);
     screenshot("look_book_raised");
+    EXPECT_FLOAT_EQ(menu().node("moreButton").getRotation(), 180) << "its arrow points down, where it takes the panel";
+    player.tap("moreButton");
+    player.wait(1);
+    EXPECT_EQ(menu().getBottomNodePosition(), BottomNodePosition::ShowMore);
+    EXPECT_FLOAT_EQ(menu().node("lessButton").getRotation(), 0);
+    player.tap("lessButton");
+    player.wait(1);
+    EXPECT_FLOAT_EQ(menu().node("moreButton").getRotation(), 0);
+    player.tap("shrinkButton");
+    player.wait(1);
     player.tap("expandButton");
     player.wait(1);
     EXPECT_EQ(menu().getBottomNodePosition(), BottomNodePosition::Resting);

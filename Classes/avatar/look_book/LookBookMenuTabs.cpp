@@ -137,6 +137,8 @@ void LookBookMenu::setBottomNodePosition(BottomNodePosition position) {
         case BottomNodePosition::Hidden: y = -(panel + tabBar); break;
     }
     y = std::trunc(y);
+    // From the top, showing more brings the panel down, so its arrow points down there.
+    node("moreButton").setRotation(position == BottomNodePosition::Raised ? 180 : 0);
     animateNodeToHeight(node("selectNode"), y);
     animateNodeToHeight(*clipNode_, y);
 
