@@ -2,6 +2,7 @@
 
 #include "Base/util/Encryption.h"
 #include "ai_characters/chat/AITextingMenu.h"
+#include "engine/render/ClippingRectangleNode.h"
 #include "engine/render/Image.h"
 #include "engine/scene/MenuItem.h"
 #include "host/java/classes/InappPurchaseManager.h"
@@ -313,6 +314,29 @@ TEST_F(AIChatScreen, BubblesGoOutOfSightAboveTheButtonsOverTheAnswerArea) {
         }
         EXPECT_EQ(seen, 0) << "after nudge " << nudge;
     }
+}
+
+TEST_F(AIChatScreen, ABubbleThatPassesBehindTheHeadersAvatarIsOutOfSightFromItsFootUp) {
+    start(chattingWith(kJuno, AITextingResponseType::Typing));
+    openChat(kJuno);
+    for (std::string_view line : {"Hi Juno!", "What can you see through the telescope tonight?", "I love pasta too",
+                                  "What's your favourite film?"}) {
+        typeAndSend(line);
+        untilAnswered();
+    }
+    player.drag({0.5f, 0.4f}, {0.5f, 0.55f});
+    player.wait(1);
+    screenshot("ai_chat_scrolled");
+
+    const Rect avatar = player.node("avatarNode").getWorldBoundingBox();
+    const ClippingRectangleNode* clip = nullptr;
+    for (const Node* above = &player.node("I love pasta too"); !clip && above; above = above->getParent()) {
+        clip = dynamic_cast<const ClippingRectangleNode*>(above);
+    }
+    ASSERT_NE(clip, nullptr);
+    const float middle = (avatar.minX() + avatar.maxX()) / 2;
+    EXPECT_FALSE(clip->showsChildrenAt({middle, avatar.minY() + 2}));
+    EXPECT_TRUE(clip->showsChildrenAt({middle, avatar.minY() - avatar.size.height / 2}));
 }
 
 /// Ten messages with each sample character, to read in the screenshots.

@@ -78,6 +78,8 @@ void AITextingMenu::onEnter() {
 
 void AITextingMenu::setHeaderState() {
     setHeader(HeaderMenuState::AICharacterTexting);
+    // The header that comes in may be taller than the one before it, its avatar hanging lower.
+    if (space_.clip) space_.refreshScrollableArea(*this);
 }
 
 Handler AITextingMenu::getHandleForSelector(std::string_view name) {

@@ -176,6 +176,8 @@ Handler TextingMenu::getHandleForSelector(std::string_view name) {
 
 void TextingMenu::setHeaderState() {
     setHeader(HeaderMenuState::Texting, rightHeaderState_);
+    // The header that comes in may be taller than the one before it, its avatar hanging lower.
+    if (isLoaded()) refreshScrollableArea();
     for (const TextingMediaBubble* bubble : mediaBubbles_) {
         if (bubble->shouldTraceBubble() && bubble->isOnScreen()) return HudHeader::get().showGems(/*animated=*/true);
     }
