@@ -168,31 +168,34 @@ Image Image::halved() const {
     constexpr int kChannels = 4;
 
     // First across, into channels in 256ths, then down. Colours are premultiplied, so each channel mixes on its own.
-    std::vector<int> across(std::size_t{1} * halfSize.width * size_.height * kChannels);
-    int* out = across.data();
-    for (int y = 0; y < size_.height; ++y) {
-        const Color4B* row = &pixels_[std::size_t{1} * y * size_.width];
-        for (const Span& column : columns) {
-            for (int i = 0; i < column.count; ++i) {
-                const Color4B pixel = row[column.first + i];
-                const int share = column.shares[i];
-                out[0] += pixel.r * share;
-                out[1] += pixel.g * share;
-                out[2] += pixel.b * share;
-                out[3] += pixel.a * share;
-            }
-            out += kChannels;
-        }
-    }
-
-    Image half(halfSize, {});
+    // Only the few rows that one row of the result covers are mixed across at a time: mixing the whole picture first
+    // held twice its own size beside it.
     const std::size_t stride = std::size_t{1} * halfSize.width * kChannels;
+    const int tallest = std::ranges::max(rows, {}, &Span::count).count;
+    std::vector<int> across(stride * tallest);
+    Image half(halfSize, {});
     for (int y = 0; y < halfSize.height; ++y) {
         const Span& span = rows[y];
+        std::ranges::fill(across, 0);
+        for (int i = 0; i < span.count; ++i) {
+            const Color4B* row = &pixels_[std::size_t{1} * (span.first + i) * size_.width];
+            int* out = &across[i * stride];
+            for (const Span& column : columns) {
+                for (int j = 0; j < column.count; ++j) {
+                    const Color4B pixel = row[column.first + j];
+                    const int share = column.shares[j];
+                    out[0] += pixel.r * share;
+                    out[1] += pixel.g * share;
+                    out[2] += pixel.b * share;
+                    out[3] += pixel.a * share;
+                }
+                out += kChannels;
+            }
+        }
         for (int x = 0; x < halfSize.width; ++x) {
             std::array<int, kChannels> sum{};
             for (int i = 0; i < span.count; ++i) {
-                const int* in = &across[(span.first + i) * stride + x * kChannels];
+                const int* in = &across[i * stride + x * kChannels];
                 for (int channel = 0; channel < kChannels; ++channel) sum[channel] += in[channel] * span.shares[i];
             }
             const auto channel = [&](int index) {

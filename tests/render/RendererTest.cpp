@@ -250,6 +250,20 @@ TEST_F(Rendering, APictureShownSmallerShowsTheMixOfItsPixelsWhetherItWasFirstSho
     EXPECT_THAT(look().at(205, 3), Looks(purple));
 }
 
+// A column of five rows halves into two: the middle row is shared between them, half to each.
+TEST(Image, HalvingMixesEachPixelWithTheRowsAndColumnsThatItCovers) {
+    Image column({2, 5}, {});
+    for (int y = 0; y < 5; ++y) {
+        const auto red = static_cast<std::uint8_t>(y * 50);
+        column.pixels()[y * 2] = {red, 0, 0, 255};
+        column.pixels()[y * 2 + 1] = {red, 100, 0, 255};
+    }
+    const Image half = column.halved();
+    ASSERT_EQ(half.size(), (PixelSize{1, 2}));
+    EXPECT_EQ(half.pixels()[0], Color4B(40, 50, 0, 255));
+    EXPECT_EQ(half.pixels()[1], Color4B(160, 50, 0, 255));
+}
+
 TEST_F(Rendering, AShaderThatDoesNotCompileIsLoggedOnceAndDrawsAsTheDefault) {
     data.write("early.fsh", "void main() { nonsense }");
     data.write("late.fsh", "void main() { nonsense }");
