@@ -427,8 +427,9 @@ protected:
             0);
     }
 
+    /// As the screen's reading finds them: a layer of no opacity may still hold what is seen.
     void noteLayersIn(const Node& node) {
-        if (!node.isVisible() || node.getOpacity() == 0) return;
+        if (!node.isVisible() || node.getScaleX() == 0 || node.getScaleY() == 0) return;
         if (dynamic_cast<const Layer*>(&node)) screens_.try_emplace(typeid(node), &typeid(node));
         for (const Node* child : node.getChildren()) noteLayersIn(*child);
     }
