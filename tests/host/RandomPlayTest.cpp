@@ -46,6 +46,7 @@
 #include "minigames/fan_gifts/FanGiftsController.h"
 #include "minigames/fan_gifts/FanGiftsGameState.h"
 #include "minigames/fan_gifts/FanGiftsState.h"
+#include "shell/app/GameApp.h"
 #include "shell/state/PlayerState.h"
 #include "shell/state/SaveGameController.h"
 #include "store/rewards/PendingReward.h"
@@ -342,6 +343,11 @@ protected:
     /// Something takes a touch, perhaps only once a screen that waits for a tap anywhere ("Tap to start") has had
     /// it: touches may be held up, but never for good.
     bool staysResponsive() {
+        // Once her account is deleted, the game waits on its loading screen until it is started again, as its notice
+        // tells her.
+        if (phone.isRunning() && GameApp::exists() && GameApp::get().accountDeleted) {
+            if (!run("quit") || !run("launch")) return false;
+        }
         for (int tap = 1; tap <= kTapsToGetThrough; ++tap) {
             script_ << "responsive" << std::endl;
             ++lines_;
@@ -371,6 +377,8 @@ protected:
         if (phone.isRunning() && GameScene::exists() && PlayerState::get().getPlayerGems() < 0) {
             return failed(fmt::format("The gem balance is {}", PlayerState::get().getPlayerGems()));
         }
+        // A deletion of her account that the server had, even one whose answer was lost, starts her afresh.
+        if (line == "launch" && std::exchange(deletionAsked_, false)) gemsAtQuit_.reset();
         if (line == "launch" && gemsAtQuit_ && GameScene::exists() && gemsOwed() != *gemsAtQuit_) {
             return failed(
                 fmt::format("The game quit owing {} gems, its balance and the gifts still to open, and came "
@@ -402,6 +410,7 @@ protected:
         const std::vector<host::Request>& log = server.log();
         for (; requestsChecked_ < log.size(); ++requestsChecked_) {
             const host::Request& request = log[requestsChecked_];
+            if (request.type == RequestType::DeleteUserAccount) deletionAsked_ = true;
             if (request.type != RequestType::InAppProductPurchased) continue;
             const std::string transaction = stringForKey(request.data, "transactionId");
             if (transaction.empty()) continue;
@@ -456,6 +465,7 @@ private:
     static constexpr std::string_view kNoteScreens = "randomPlayNotesScreens";
     std::map<std::type_index, const std::type_info*> screens_;
     std::optional<int> gemsAtQuit_;
+    bool deletionAsked_ = false;
     std::size_t requestsChecked_ = 0;
     std::map<std::string, std::string> creditedIn_;  ///< The event that credited each transaction.
     int lines_ = 2;                                  // Below the two lines that say how to replay.
