@@ -41,6 +41,11 @@ public:
     void setAlphaTexture(Texture* alpha) { alpha_ = alpha; }
     Texture* getAlphaTexture() const { return alpha_; }
 
+    /// For once the game is started. Until then the smaller levels of a picture shown smaller are made by us, since a
+    /// GL that rasterises in software compiles its own way of making them the first times that it is asked, a tenth
+    /// of a second each, which would fall in the launch. From then on GL makes them, at a lower peak of memory.
+    static void gameIsStarted() { launching_ = false; }
+
 private:
     friend class GpuTextures;
     friend class Rasterizer;
@@ -55,6 +60,8 @@ private:
     AutoManagedPtr<Texture> alpha_;
     /// What a RenderTexture has recorded into this texture and the rasteriser has yet to draw.
     std::vector<DrawList> pendingDrawings_;
+
+    static inline bool launching_ = true;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "Base/server/connection/QRSConnectionManager.h"
 #include "engine/core/Settings.h"
 #include "engine/render/NineSliceSprite.h"
+#include "engine/render/Texture.h"
 #include "matching/auto_unmatch/AutoUnmatchController.h"
 #include "platform/bridge/IosFunctions.h"
 #include "platform/social/GameCenterCommunicator.h"
@@ -144,6 +145,7 @@ void GameScene::onAppEnterForeground() {
 
 void GameScene::onEnterTransitionDidFinish() {
     Scene::onEnterTransitionDidFinish();
+    engine::Texture::gameIsStarted();
     GameCenterCommunicator::get().onGameStarted();
 }
 

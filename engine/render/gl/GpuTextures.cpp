@@ -19,9 +19,7 @@ void upload(const Image& image, GLint level) {
                  image.pixels().data());
 }
 
-/// The levels below the picture itself. They are made here rather than by GL, since a GL that rasterises in software
-/// compiles its own way of making them the first times that it is asked, a tenth of a second each, in the frame that
-/// first shows the picture smaller.
+/// The levels below the picture itself, as a mean of what each pixel covers.
 void uploadSmallerLevels(const Image& image) {
     if (image.size() == PixelSize{1, 1}) return;
     Image smaller = image.halved();
@@ -79,19 +77,22 @@ GLuint GpuTextures::bind(Texture& texture, bool minified) {
     glBindTexture(GL_TEXTURE_2D, entry.name);
     const bool useMipmaps = minified && canMipmapAnySize_;
     const bool addsMipmaps = useMipmaps && !std::exchange(entry.hasMipmaps, true);
+    // While the game launches we make the smaller levels ourselves, from the picture's pixels; after it, GL does.
+    const bool makesLevels = addsMipmaps && Texture::launching_ && !entry.drawnInto;
     if (isNew && texture.plain_) {
         const PixelSize size = texture.getPixelSize();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         fillWithColour(entry.name, *texture.plain_);
         entry.drawnInto = true;
         if (addsMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    } else if (isNew || (addsMipmaps && !entry.drawnInto)) {
+    } else if (isNew || makesLevels) {
         // A picture first shown at its size or larger is painted again on the day that it is shown smaller.
         const auto ahead = paintedAhead_.find(&texture);
         const Image image = ahead != paintedAhead_.end() ? std::move(ahead->second) : paint(texture);
         if (ahead != paintedAhead_.end()) paintedAhead_.erase(ahead);
         if (isNew) upload(image, 0);
-        if (addsMipmaps) uploadSmallerLevels(image);
+        if (makesLevels) uploadSmallerLevels(image);
+        if (addsMipmaps && !makesLevels) glGenerateMipmap(GL_TEXTURE_2D);
     } else if (addsMipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
