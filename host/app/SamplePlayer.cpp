@@ -97,6 +97,12 @@ void becomeARegular() {
     NPCState::get(npcCalled("Sam").profileId)->intimacyLevelIndex = kDatableLevel;
 }
 
+/// A regular who has read thirty chapters: enough for every prompt to follow the game or to join its players.
+void readThirtyChapters() {
+    constexpr int kReadersChapters = 30;
+    ActiveConversationsState::get().chaptersRead = kReadersChapters;
+}
+
 }  // namespace
 
 SamplePlayer SamplePlayer::with(Change change) const {
@@ -143,7 +149,11 @@ SamplePlayer regularPlayer() {
 }
 
 std::map<std::string, SamplePlayer> sampleSaves() {
-    return {{"returning", returningPlayer()}, {"regular", regularPlayer()}};
+    return {
+        {"returning", returningPlayer()},
+        {"regular", regularPlayer()},
+        {"reader", returningPlayer().matchedWith("Sam").with(readThirtyChapters)},
+    };
 }
 
 }  // namespace host

@@ -1,7 +1,9 @@
 // Random play: a seeded finger taps, drags, presses back, leaves the app, jumps the clock (also to the next midnight
 // and across the timed events' starts and ends) and drops the server's sockets, and after every step the game must
 // still hold together. Each move is a line of the game's script, written to a file in the working folder as it is
-// played, so that a failure, a crash or a leak can be replayed with the program.
+// played, so that a failure, a crash or a leak can be replayed with the program. The seeds begin, in turns, as a new
+// player, a returning one, and each of the scripted openings and timed events (see `beginnings`), so that the first
+// four hold one of each kind.
 //
 // In CI four seeds play 750 steps each. For a long run, set how many seeds and how many steps each plays:
 //
@@ -50,6 +52,7 @@
 #include "shell/state/PlayerState.h"
 #include "shell/state/SaveGameController.h"
 #include "store/rewards/PendingReward.h"
+#include "tests/host/Openings.h"
 #include "tests/host/TimedEvents.h"
 #include "tests/support/Environment.h"
 #include "tests/support/GameTest.h"
@@ -258,37 +261,38 @@ private:
     std::map<std::string, int> taps_;
 };
 
-/// Whom a seed plays, and when: odd seeds a new player; every eighth, from the second, Alex, who has finished the
-/// first-time flow, on an ordinary day; and the other even ones a regular on a day when every timed event runs, who
-/// goes into one of the events before the finger takes over, each seed into the next event.
-struct Beginning {
-    explicit Beginning(int seed)
-        : seed(seed),
-          save(seed % 2 == 1     ? ""
-               : isRegular(seed) ? "regular"
-                                 : "returning"),
-          clock(isRegular(seed) ? kEveryEventsDay : kTestStartTime) {}
+/// A regular on the day when every timed event runs, who goes into the event from her first start of the day.
+Opening intoThe(const TimedEvent& event) {
+    return {.name = event.name, .save = "regular", .clock = kEveryEventsDay, .way = event.way + event.inside};
+}
 
-    /// So the first four seeds hold one of each, and seven of twenty go into an event.
-    static bool isRegular(int seed) { return seed % 4 == 0 || seed % 8 == 6; }
-
-    SamplePlayer player() const { return save.empty() ? newPlayer() : host::sampleSaves().at(save); }
-    /// The script's first lines.
-    std::string way() const {
-        if (clock != kEveryEventsDay) return "";
-        int regulars = 0;
-        for (int earlier = 1; earlier <= seed; ++earlier) regulars += isRegular(earlier);
-        const TimedEvent& event = kTimedEvents[regulars % std::size(kTimedEvents)];
-        return event.way + event.inside;
+/// What the seeds play, in turns, over and over: a new player; Alex, who has finished the first-time flow, on an
+/// ordinary day; and then the openings and the timed events, one of each in turn. So the first four seeds hold a new
+/// player, a returning one, an opening and a regular in an event, and as long as there are no more than 18 openings
+/// and events together, 20 seeds play each of them.
+std::vector<Opening> beginnings() {
+    std::vector<Opening> all{{.name = "a new player"}, {.name = "a returning player", .save = "returning"}};
+    for (std::size_t turn = 0; turn < std::max(kOpenings.size(), std::size(kTimedEvents)); ++turn) {
+        if (turn < kOpenings.size()) all.push_back(kOpenings[turn]);
+        if (turn < std::size(kTimedEvents)) all.push_back(intoThe(kTimedEvents[turn]));
     }
+    return all;
+}
+
+/// Whom a seed plays, and when.
+struct Beginning {
+    explicit Beginning(int seed) : Beginning(seed, beginnings().at((seed - 1) % beginnings().size())) {}
+    Beginning(int seed, Opening opening) : seed(seed), opening(std::move(opening)) {}
+
+    SamplePlayer player() const { return opening.save.empty() ? newPlayer() : host::sampleSaves().at(opening.save); }
     /// The program's options that start as it does.
     std::string options() const {
-        return fmt::format("--clock {:.0f}{}", clock, save.empty() ? "" : " --save " + save);
+        return fmt::format("--clock {:.0f}{}{}", opening.clock, opening.save.empty() ? "" : " --save " + opening.save,
+                           opening.options.empty() ? "" : " " + opening.options);
     }
 
     int seed;
-    std::string save;
-    double clock;
+    Opening opening;
 };
 
 class RandomPlaying : public GameTest {
@@ -303,22 +307,24 @@ protected:
     }
 
     /// Plays and checks. Returns false after a failure, which has been reported with the way to replay it.
-    bool play(int seed, int steps) {
+    bool play(int seed, int steps) { return play(Beginning(seed), steps); }
+    bool play(const Beginning& beginning, int steps) {
+        const int seed = beginning.seed;
         const std::string scriptPath = scriptOf(seed);
         script_.open(scriptPath, std::ios::trunc);
-        const Beginning beginning(seed);
         replay_ = fmt::format("{} --headless --seed {} {} --data \"$(mktemp -d)\" --script {}", buildPath("lumiq"),
                               seed, beginning.options(), scriptPath);
         script_ << "# Replays with\n# " << replay_ << '\n';
         std::cout << "Replays with\n  " << replay_ << std::endl;
 
         Random::fixSeed(seed);
-        player.clock().setWallTime(beginning.clock);
+        player.clock().setWallTime(beginning.opening.clock);
+        if (beginning.opening.setUpPhone) beginning.opening.setUpPhone(phone);
         start(beginning.player());
         // The program plays its first line as soon as it can, here the game has started: both wait for the first
         // screen to take touches, which it does not during the fade into the game.
         if (!run("responsive")) return false;
-        std::istringstream way(beginning.way());
+        std::istringstream way(beginning.opening.way);
         for (std::string line; std::getline(way, line);) {
             if (!run(line)) return false;
         }
@@ -481,8 +487,10 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Range(1, kSeeds + 1),
                          [](const testing::TestParamInfo<int>& seed) { return std::to_string(seed.param); });
 
 TEST_F(RandomPlaying, ItsScriptPlaysTheSameInTheProgram) {
-    constexpr int kSeed = 104;
-    ASSERT_TRUE(play(kSeed, 120));
+    // A regular who collects the shop's reward of the day, and plays on from the gem shop.
+    const Beginning beginning(
+        104, intoThe(*std::ranges::find(kTimedEvents, std::string_view("daily reward"), &TimedEvent::name)));
+    ASSERT_TRUE(play(beginning, 120));
     const std::string seenHere = player.describe();
     player.quit();
 
@@ -490,10 +498,29 @@ TEST_F(RandomPlaying, ItsScriptPlaysTheSameInTheProgram) {
     const std::string command = fmt::format(
         "cd '{}' && (cat '{}'; echo print) | env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
         "XDG_RUNTIME_DIR=\"$PWD\" {} --headless --seed {} {} --data data --script - >output 2>errors",
-        folder.path(), scriptOf(kSeed), programCommandLine(buildPath("lumiq")), kSeed, Beginning(kSeed).options());
+        folder.path(), scriptOf(beginning.seed), programCommandLine(buildPath("lumiq")), beginning.seed,
+        beginning.options());
     const int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readFile(folder / "errors").value_or("");
     EXPECT_EQ(readFile(folder / "output").value_or(""), seenHere);
+}
+
+TEST(RandomPlayShare, TwentySeedsPlayEveryOpeningAndEveryTimedEventAndTheProgramKnowsTheirPlayers) {
+    std::multiset<std::string> played;
+    for (int seed = 1; seed <= 20; ++seed) played.insert(Beginning(seed).opening.name);
+    EXPECT_TRUE(played.contains("a new player"));
+    EXPECT_TRUE(played.contains("a returning player"));
+    for (const Opening& opening : kOpenings) {
+        EXPECT_TRUE(played.contains(opening.name)) << opening.name;
+        EXPECT_TRUE(opening.save.empty() || host::sampleSaves().contains(opening.save)) << opening.save;
+        EXPECT_EQ(std::ranges::count(kOpenings, std::string_view(opening.name), &Opening::name), 1) << opening.name;
+    }
+    for (const TimedEvent& event : kTimedEvents) EXPECT_TRUE(played.contains(event.name)) << event.name;
+    // CI's four.
+    EXPECT_EQ(Beginning(1).opening.name, std::string_view("a new player"));
+    EXPECT_EQ(Beginning(2).opening.save, "returning");
+    EXPECT_EQ(Beginning(3).opening.name, std::string_view(kOpenings.front().name));
+    EXPECT_EQ(Beginning(4).opening.name, std::string_view(kTimedEvents[0].name));
 }
 
 }  // namespace
