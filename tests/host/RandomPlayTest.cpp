@@ -5,10 +5,12 @@
 // player, a returning one, and each of the scripted openings and timed events (see `beginnings`), so that the first
 // four hold one of each kind.
 //
-// In CI four seeds play 750 steps each. For a long run, set how many seeds and how many steps each plays:
+// In CI four seeds play 750 steps each. For a long run, set how many seeds and how many steps each plays; `every` is
+// as many seeds as it takes to play every beginning once, and at least twenty:
 //
-//     LUMIQ_RANDOM_SEEDS=20 LUMIQ_RANDOM_STEPS=10000 JOBS=3 scripts/test RandomPlay
+//     LUMIQ_RANDOM_SEEDS=every LUMIQ_RANDOM_STEPS=10000 JOBS=3 scripts/test RandomPlay
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -19,6 +21,7 @@
 #include <ranges>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <typeindex>
 
 #include <fmt/format.h>
@@ -64,7 +67,6 @@ using namespace orvautils;
 
 namespace {
 
-const int kSeeds = fromEnvironment("LUMIQ_RANDOM_SEEDS", 4);
 const int kSteps = fromEnvironment("LUMIQ_RANDOM_STEPS", 750);
 /// To compare a run with its replay, line by line: the screen after each step, as the script's `print` shows it.
 const bool kDescribeEachStep = fromEnvironment("LUMIQ_RANDOM_PRINT", 0) != 0;
@@ -268,8 +270,7 @@ Opening intoThe(const TimedEvent& event) {
 
 /// What the seeds play, in turns, over and over: a new player; Alex, who has finished the first-time flow, on an
 /// ordinary day; and then the openings and the timed events, one of each in turn. So the first four seeds hold a new
-/// player, a returning one, an opening and a regular in an event, and as long as there are no more than 18 openings
-/// and events together, 20 seeds play each of them.
+/// player, a returning one, an opening and a regular in an event, and the long run's seeds play each of them.
 std::vector<Opening> beginnings() {
     std::vector<Opening> all{{.name = "a new player"}, {.name = "a returning player", .save = "returning"}};
     for (std::size_t turn = 0; turn < std::max(kOpenings.size(), std::size(kTimedEvents)); ++turn) {
@@ -294,6 +295,18 @@ struct Beginning {
     int seed;
     Opening opening;
 };
+
+/// The long run's seeds: one for each beginning, and at least twenty.
+int seedsForEveryBeginning() {
+    return std::max<int>(20, beginnings().size());
+}
+
+/// `LUMIQ_RANDOM_SEEDS`, four when it is unset, and `every` for the long run's.
+const int kSeeds = [] {
+    const char* asked = std::getenv("LUMIQ_RANDOM_SEEDS");
+    return asked && std::string_view(asked) == "every" ? seedsForEveryBeginning()
+                                                       : fromEnvironment("LUMIQ_RANDOM_SEEDS", 4);
+}();
 
 class RandomPlaying : public GameTest {
 protected:
@@ -505,9 +518,9 @@ TEST_F(RandomPlaying, ItsScriptPlaysTheSameInTheProgram) {
     EXPECT_EQ(readFile(folder / "output").value_or(""), seenHere);
 }
 
-TEST(RandomPlayShare, TwentySeedsPlayEveryOpeningAndEveryTimedEventAndTheProgramKnowsTheirPlayers) {
+TEST(RandomPlayShare, TheLongRunPlaysEveryOpeningAndEveryTimedEventAndTheProgramKnowsTheirPlayers) {
     std::multiset<std::string> played;
-    for (int seed = 1; seed <= 20; ++seed) played.insert(Beginning(seed).opening.name);
+    for (int seed = 1; seed <= seedsForEveryBeginning(); ++seed) played.insert(Beginning(seed).opening.name);
     EXPECT_TRUE(played.contains("a new player"));
     EXPECT_TRUE(played.contains("a returning player"));
     for (const Opening& opening : kOpenings) {
