@@ -106,6 +106,38 @@ TEST_F(GenericPopups, APriceReplacesTheConfirmTextAndBringsTheBalance) {
     EXPECT_LT(player.placeOf("confirmBtn").x, player.placeOf("cancelBtn").x);
 }
 
+TEST_F(GenericPopups, TheSmallLayoutClosesUpAroundALineOrTwo) {
+    const struct {
+        const char* name;
+        const char* title;
+        const char* description;
+    } popups[] = {
+        {"one_line", "Leaving so soon?", "Sam is waiting by the lanterns."},
+        {"two_lines", "Unmatch Sam?", "Your chat and your photos of Sam will be put away."},
+        {"untitled", "", "Your chat and your photos of Sam will be put away."},
+    };
+    for (const auto& [name, title, description] : popups) {
+        SCOPED_TRACE(name);
+        BaseGenericPopup* popup =
+            SmallGenericPopup::create(text(title), text(description), text("Unmatch"), {}, text("Not yet"));
+        show(*popup);
+        screenshot(std::string("generic_popup_small_") + name);
+
+        // The text sits close under the title, or the card's top, and close over the buttons.
+        const Rect card = popup->rootNode().getWorldBoundingBox();
+        const Rect words = popup->node("descriptionLabel").getWorldBoundingBox();
+        const Rect buttons = popup->node("confirmBtn").getWorldBoundingBox();
+        const Node& heading = popup->node("titleLabel");
+        const float above =
+            (heading.isVisibleInTree() ? heading.getWorldBoundingBox().minY() : card.maxY()) - words.maxY();
+        EXPECT_GT(above, -QELLayer::scaled(4));
+        EXPECT_LT(above, QELLayer::scaled(heading.isVisibleInTree() ? 40 : 90));
+        EXPECT_GT(words.minY() - buttons.maxY(), QELLayer::scaled(8));
+        EXPECT_LT(words.minY() - buttons.maxY(), QELLayer::scaled(60));
+        hud().clearAllPopups();
+    }
+}
+
 TEST_F(GenericPopups, TheLargeLayoutStacksItsPartsWithOrWithoutAnIcon) {
     const LocalizedText story = text(
         "Sam has been waiting by the lanterns since sunset, with two coffees and a story that gets better every time. "

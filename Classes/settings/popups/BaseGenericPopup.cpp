@@ -1,5 +1,7 @@
 #include "settings/popups/BaseGenericPopup.h"
 
+#include <algorithm>
+
 #include "Base/animation/AnimationController.h"
 #include "Base/layout/QELDeviceInfo.h"
 #include "Base/nodes/NodeLayout.h"
@@ -44,17 +46,25 @@ void BaseGenericPopup::setText() {
     node<Label>("descriptionLabel").setString(description_);
 }
 
-void BaseGenericPopup::fitCardToDescription() {
+void BaseGenericPopup::fitCardToDescription(float margin) {
     Label& label = node<Label>("descriptionLabel");
     const Size room = label.getDimensions();
     const float lines = cloneLabelTTF(label, DisplayText(label.getString()), {room.width, 0})->getContentSize().height;
-    const float half = (room.height - lines) / 2;
+    const float height = std::min(room.height, lines + 2 * scaled(margin));
+    const float half = (room.height - height) / 2;
     if (half < 1) return;
-    label.setDimensions(room.width, lines);
+    label.setDimensions(room.width, height);
     Node& card = rootNode();
-    const float top = label.convertToOtherNodeSpace(card, {0, lines}).y;
+    const float top = label.convertToOtherNodeSpace(card, {0, height}).y;
     removeHorizontalBand(card, top + half, half);
-    removeHorizontalBand(card, top - lines, half);
+    removeHorizontalBand(card, top - height, half);
+}
+
+void BaseGenericPopup::closeUpAroundHiddenTitle() {
+    Node* title = findNode("titleNode");
+    if (!title || title->isVisible()) return;
+    const Rect box = title->getBoundingBox();
+    removeHorizontalBand(rootNode(), box.maxY(), box.size.height);
 }
 
 void BaseGenericPopup::hideTitleNode(bool keep) {

@@ -55,8 +55,11 @@ protected:
     virtual void animateAppear();
     void setButtons();
     /// The description's room is as tall as the layout allows; a shorter text takes only its lines, and the card closes
-    /// up around it, by half the spare room above the text and half below. Call it once the text is set.
-    void fitCardToDescription();
+    /// up around it, by half the spare room above the text and half below, keeping `margin` design points of it on
+    /// each side. Call it once the text is set.
+    void fitCardToDescription(float margin = 0);
+    /// Takes the room of a hidden title out of the card.
+    void closeUpAroundHiddenTitle();
 
     LocalizedText title_;
     LocalizedText description_;

@@ -10,4 +10,5 @@ public:
 
 protected:
     std::string getPlistName() const override { return "SmallGenericPopup.plist"; }
+    void setText() override;
 };
