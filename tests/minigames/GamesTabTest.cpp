@@ -38,6 +38,10 @@ TEST_P(GamesTab, EveryRunningEventHasItsBannerOneUnderAnother) {
     player.until("MiniGameMenu");
     player.wait(1);
     shot("top");
+    // The footer's sale button floats over the tab; its glow keeps off the custom date's button as the tab opens.
+    EXPECT_FALSE(player.node("saleButtonBackground")
+                     .getWorldBoundingBox()
+                     .intersects(player.node("startButton").getWorldBoundingBox()));
 
     // The column hangs each banner below the one before it, in this order.
     const char* banners[] = {"DatingShowBanner", "CustomDateMenu", "FanGiftsEnterBanner", "MemoryGameBanner"};

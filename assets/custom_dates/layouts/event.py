@@ -65,7 +65,7 @@ def card(name, spots, picture_name):
              button("startButton", "startDateClicked", None,
                     label("startButtonLabel", "Start a date", font=BOLD, font_size=LARGE, color=WHITE, size=(FULL - 40, 60)),
                     label("resumeButtonLabel", "Resume your date", font=BOLD, font_size=LARGE, color=WHITE, size=(FULL - 40, 60)),
-                    size=(400, 96), at=(MID - 40, spots["button_y"])),
+                    size=(360, 96), at=(MID - 20, spots["button_y"])),
              icon_button("infoButton", "infoClicked", "info", at=(MID + 220, spots["button_y"])),
              touch_area("giftButton", "giftClicked", gift(at=(MID, MID)), size=(150, 140), at=spots["gift"])),
         size=(POPUP_WIDTH, height), at=(MID, FULL), anchor="top"))

@@ -2,8 +2,8 @@
 from assets.kit import *
 from assets.store.art.gift_box import box_parts
 
-SMALL_CELL = (146, 184)
-BIG_CELL = (306, 184)
+SMALL_CELL = (146, 206)
+BIG_CELL = (306, 206)
 BAR = (560, 26)
 MONTHLY_GIFTS = 4  # As many as the monthly list of the sample content holds.
 
@@ -35,7 +35,7 @@ LID, _, FRONT = box_parts("daily_gift", CORAL, GOLD)
 
 def weekly_cell(i, at):
     size = BIG_CELL if i == 6 else SMALL_CELL
-    gem_at = (MID - 54, 92) if i == 6 else (MID, 108)
+    gem_at = (MID - 54, 100) if i == 6 else (MID, 124)
     return image_button(
         f"daily_popup_cell_{i}", "collectWeeklyReward", f"daily_popup_cell_{'b' if i == 6 else 's'}_basic.webp",
         label(f"weekly_reward_day_{i}", "DAY [day]", font=BOLD, font_size=SMALL, at=(MID, FULL - 26),
@@ -44,17 +44,17 @@ def weekly_cell(i, at):
         gem_icon(f"gems_icon_{i}", 60 if i == 6 else 52, at=gem_at),
         node(f"sparkle_placeholder_{i}", size=0, at=gem_at),
         label(f"daily_reward_amount_{i}", "", font=BOLD, font_size=LARGE, color=INK,
-              at=(MID + 56, 92) if i == 6 else (MID, 64), size=(120, 44)),
-        label(f"collect_label_{i}", "Collect", font=BOLD, font_size=SMALL, color=CORAL, at=(MID, 26),
+              at=(MID + 56, 100) if i == 6 else (MID, 70), size=(120, 44)),
+        label(f"collect_label_{i}", "Collect", font=BOLD, font_size=SMALL, color=CORAL, at=(MID, 28),
               size=(FULL - 8, 32), visible=False),
-        sprite(f"daily_check_mark_{i}", CHECK, at=(MID, 96), visible=False),
-        label(f"collected_{i}", "Collected", font=BOLD, font_size=SMALL, color=WHITE, at=(MID, 36), size=(FULL - 8, 34),
+        sprite(f"daily_check_mark_{i}", CHECK, at=(MID, 112), visible=False),
+        label(f"collected_{i}", "Collected", font=BOLD, font_size=SMALL, color=WHITE, at=(MID, 38), size=(FULL - 8, 34),
               visible=False),
         size=size, tag=i, at=at)
 
 
 def week():
-    places = [(94 + i * 166, FULL - 320) for i in range(4)] + [(94, FULL - 514), (260, FULL - 514), (509, FULL - 514)]
+    places = [(94 + i * 166, FULL - 326) for i in range(4)] + [(94, FULL - 542), (260, FULL - 542), (509, FULL - 542)]
     return node("weekNode", [weekly_cell(i, at) for i, at in enumerate(places)])
 
 
@@ -85,11 +85,11 @@ layout("DailyRewardCalendarPopup",
                         size=(FULL, 90), at=(MID, FULL - 150)),
                    week(),
                    label("monthLabel", "This month", font=BOLD, font_size=BODY, color=INK_SOFT,
-                         at=(MID, FULL - 636), size=(FULL - 80, 44)),
+                         at=(MID, FULL - 672), size=(FULL - 80, 44)),
                    node("monthly_progress_node",
                         progress_bar("daily_popup_progress_fill", size=BAR, color=CORAL, at=(MID, 46)),
                         [monthly_cell(i) for i in range(MONTHLY_GIFTS)],
                         size=(BAR[0], 250), at=(MID, 112), anchor="bottom"),
                    label("bottomHintLabel", "Tap a glowing day to collect it", color=INK_SOFT, at=(MID, 60),
                          size=(FULL - 80, 44)),
-                   title="Daily rewards", close="closeClicked", height=1040))
+                   title="Daily rewards", close="closeClicked", height=1070))

@@ -9,7 +9,7 @@ from assets.minigames.art.pictures import FAN_CARD
 CANVAS_WIDTH = 759  # The width on a tall phone, where these screens were drawn.
 TEXT = 34  # The least type size here: a fifth smaller on a short phone, that is 27 points.
 CELL = (278, 388)
-CARDS_MIDDLE = 800
+CARDS_MIDDLE = 784
 BOXES = 7
 BOX = 88
 WHEEL_Y = FULL - 200
@@ -80,7 +80,7 @@ def box(index):
                 node(f"boxIconNode_{index}", size=(64, 64)),
                 label(f"rewardCount_{index}", "", font=BOLD, font_size=TEXT, color=WHITE, size=(BOX + 8, 46), at=(MID, -24)),
                 touch_area(f"rewardBoxButton_{index}", "rewardBoxClicked", size=BOX, tag=index),
-                size=BOX, at=(x, 330))
+                size=BOX, at=(x, 290))
 
 
 def missed(slot):
@@ -107,10 +107,12 @@ layout("FanGiftsMenu",
             node("hiddenLevelBackgroundPosition", size=1, at=(FULL + 200, FULL - 322)),
             node("rightBackground",
                  panel(None, color=PLUM_RAISED, radius=POPUP_RADIUS, opacity=230),
+                 label(None, "YOUR PRIZES", font=BOLD, font_size=TEXT, color=LILAC, size=(FULL - 2 * MARGIN, 44),
+                       at=(MID, 372)),
                  [box(index) for index in range(BOXES)],
                  button("claimButton", "claimClicked", None,
                         label("claimLabel", "LEAVE", font=BOLD, font_size=LARGE, color=WHITE, size=(260, 60),
-                              at=(MID, MID + 3)), size=(320, 96), at=(MID, 170)),
+                              at=(MID, MID + 3)), size=(340, 104), at=(MID, 118)),
                  size=(FULL - 2 * MARGIN, 420), at=(MID, 40), anchor="bottom"),
             sprite("cupidBody", "fan_gifts_cupid.webp", at=(across(-300), FULL - 560), scale=0.55),
             sprite("cupidArm", "fan_gifts_cupid_arm.webp", at=(across(-300), FULL - 560), scale=0.55),

@@ -40,6 +40,11 @@ def banner(name, height, big):
                      body_text(None, "Open one card a level and keep what it holds. Mind the heartbreak!" if big
                                else "Open a card, win a prize!", color=LILAC, align="left",
                                size=(400, 110 if big else 60), at=(MARGIN, height - (200 if big else 175)), anchor="left"),
+                     # A few of the prizes that the cards hold, between the words and the buttons.
+                     [sprite(None, picture_name, at=(MARGIN + 56 + index * 104, 290 if big else 250), rotation=angle)
+                      for index, (picture_name, angle) in enumerate((("reward_gem.webp", -8),
+                                                                     ("reward_free_outfit_new.webp", 4),
+                                                                     ("reward_free_image_new.webp", -4)))],
                      menu(None, play_button(at=(MARGIN + 150, 84))),
                      timer((MARGIN + 150, 84 + 78)),
                      image_button("walletBtn", "walletClicked", "wallet_btm_small.webp", size=96,

@@ -99,11 +99,17 @@ layout("MemoryGameEndMenu",
 
 
 def banner(name, height, big):
+    # Between the words and the buttons, a pair that the player has found, turned face up.
+    pair_top = 282 if big else 186
+    pair = [group(rect(0, 0, 96, 120, CREAM, 12), rect(5, 5, 86, 110, "none", 9, stroke=BLUSH, stroke_width=3),
+                  gem(48, 60, 58), at=(x, pair_top), rotate=angle)
+            for x, angle in ((MARGIN + 8, -8), (MARGIN + 122, 7))]
     art = picture(f"memory_banner_{'big' if big else 'small'}.webp", Drawing(
         686, height, rect(0, 0, 686, height, linear("#5B2A7E", PLUM_RAISED, to=(1, 1)), RADIUS),
         [group(rect(0, 0, 60, 76, lighter(PLUM_RAISED, 0.15), 10), glyph("heart", 30, 38, 30, GOLD, opacity=0.7),
                at=(x, y), rotate=angle)
-         for x, y, angle in ((470, 40, 12), (560, 70, -8), (520, 150, 6), (600, 170, 14))]))
+         for x, y, angle in ((470, 40, 12), (560, 70, -8), (520, 150, 6), (600, 170, 14))],
+        pair, sparkles((MARGIN + 118, pair_top - 8, 28), (MARGIN + 248, pair_top + 104, 20))))
     bottom = 84
 
     def play_button(name, selector, color, count_name, count):
