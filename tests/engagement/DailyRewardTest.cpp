@@ -88,6 +88,16 @@ TEST_F(DailyReward, MidnightRaisesTheStreakOnceAndAMissedDayStartsItAgain) {
     EXPECT_THAT(state().unlockedWeeklyRewards, ElementsAre(0));
 }
 
+TEST_F(DailyReward, TheCalendarOpeningByItselfIsNotedOnTheDeviceAtOnceSoThatAKillDoesNotBringItBack) {
+    start(onTheCalendar());
+    player.until("DailyRewardCalendarPopup");
+    phone.terminate();
+
+    start(onTheCalendar(newPlayer()));
+    player.wait(3);
+    EXPECT_FALSE(player.sees("DailyRewardCalendarPopup"));
+}
+
 TEST_F(DailyReward, TheShopsReward24HoursApartWhereTheCalendarIsNotForThePlayer) {
     start(returningPlayer().withGems(100));
     EXPECT_FALSE(DailyRewardController::get().isCalendarMode());

@@ -6,6 +6,7 @@
 #include "engagement/daily_tasks/DailyTask.h"
 #include "engagement/daily_tasks/DailyTasksCell.h"
 #include "engagement/daily_tasks/DailyTasksController.h"
+#include "engagement/once_a_day/OnceADayPopup.h"
 #include "platform/analytics/AnalyticsController.h"
 #include "shell/state/UIGameState.h"
 
@@ -49,7 +50,7 @@ void DailyTasksMenu::closeUpUnusedHolders(int used) {
 
 void DailyTasksMenu::onEnter() {
     QELLayer::onEnter();
-    UIGameState::get().dailyTasksPopupShownTimestamp = QRSTime::currentTimeServer();
+    OnceADayPopup::recordShowing(UIGameState::get().dailyTasksPopupShownTimestamp, QRSTime::currentTimeServer());
     AnalyticsController::menuOpened("DailyTasks");
 }
 

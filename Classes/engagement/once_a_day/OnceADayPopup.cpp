@@ -2,6 +2,7 @@
 
 #include "Base/scene/GameScene.h"
 #include "Base/util/TimeHelpers.h"
+#include "shell/state/SaveGameController.h"
 
 bool OnceADayPopup::isDue(double lastShown, double now) {
     if (isSameServerDay(lastShown, now)) return false;
@@ -11,6 +12,11 @@ bool OnceADayPopup::isDue(double lastShown, double now) {
 bool OnceADayPopup::tryToShow(double& lastShown, double now, const std::function<void()>& show) {
     if (!isDue(lastShown, now)) return false;
     show();
-    lastShown = now;
+    recordShowing(lastShown, now);
     return true;
+}
+
+void OnceADayPopup::recordShowing(double& lastShown, double now) {
+    lastShown = now;
+    SaveGameController::get().save();
 }

@@ -10,12 +10,15 @@
 ///     double& shown = UIGameState::get().dailyTasksPopupShownTimestamp;
 ///     return OnceADayPopup::tryToShow(shown, now, [&] { showPopup(onClose); });
 ///
-/// A popup that also counts showings that the player asked for (opened from a menu) records them itself, and asks
-/// only `isDue`.
+/// A popup that also counts showings that the player asked for (opened from a menu) records them itself with
+/// `recordShowing`, and asks only `isDue`.
 class OnceADayPopup {
 public:
     /// Whether the popup may open by itself now.
     static bool isDue(double lastShown, double now);
     /// When it is due, runs `show`, sets `lastShown` to `now` and returns true; else leaves both alone.
     static bool tryToShow(double& lastShown, double now, const std::function<void()>& show);
+    /// Sets `lastShown` to `now` and writes the UI save at once: the note must outlast a kill that comes before the
+    /// next timed save, or the popup opens by itself again that day.
+    static void recordShowing(double& lastShown, double now);
 };

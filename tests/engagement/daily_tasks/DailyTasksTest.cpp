@@ -97,6 +97,17 @@ TEST_F(DailyTasks, ADayAfterTheBatchComesTheNextListAndThenDrawsFromEachPool) {
     }
 }
 
+TEST_F(DailyTasks, OpeningByItselfIsNotedOnTheDeviceAtOnceSoThatAKillDoesNotBringItBackThatDay) {
+    start(onTheThirdDay());
+    player.until("DailyTasksMenu");
+    // Killed long before the next timed save of the device's files.
+    phone.terminate();
+
+    start();
+    player.wait(3);
+    EXPECT_FALSE(player.sees("DailyTasksMenu"));
+}
+
 TEST_F(DailyTasks, APayerGetsThePayersList) {
     start(onTheThirdDay().with([] { UserPurchaseState::get().totalMoneySpent = 4.99f; }));
     closeMenu();
