@@ -1,5 +1,7 @@
 #include "host/java/DialogView.h"
 
+#include <fmt/core.h>
+
 #include "engine/render/DrawNode.h"
 #include "engine/scene/Menu.h"
 #include "engine/text/Label.h"
@@ -67,6 +69,7 @@ Menu* createButtons(const Dialog& dialog, const DialogView::Callback& onPress) {
     for (size_t index = 0; index < dialog.buttons.size(); ++index, place += step) {
         auto press = [onPress, index](MenuItem*) { onPress(index); };
         MenuItem* button = createButton(dialog.buttons[index].text, {width, kButtonHeight}, press);
+        button->setName(fmt::format("{}{}", DialogView::kButtonName, index));
         button->setPosition(place);
         menu->addChild(button);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "engine/scene/Layer.h"
 
@@ -11,6 +12,9 @@ struct Dialog;
 /// A dialog in the manner of the phone's own: a card in the middle of the dimmed game. No touch gets past it.
 class DialogView : public engine::Layer {
 public:
+    /// Its buttons are named so, with their index in the dialog, so that the driver lists them among what it can tap.
+    static constexpr std::string_view kButtonName = "dialogButton_";
+
     using Callback = std::function<void(size_t buttonIndex)>;
 
     static DialogView* create(const Dialog& dialog, Callback onPress);

@@ -5,6 +5,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/text/EditBox.h"
 #include "host/app/Desktop.h"
+#include "host/java/Dialogs.h"
 #include "shell/app/GameApp.h"
 #include "shell/state/PlayerState.h"
 #include "tests/support/GameTest.h"
@@ -37,6 +38,22 @@ TEST_F(Phones, AKilledAppLosesWhatTheServerHadNotHeard) {
 
     start();
     EXPECT_EQ(player.gems(), 70);
+}
+
+TEST_F(Phones, ThePhonesOwnDialogButtonsAreListedAmongWhatCanBeTappedAndTakeTheirTaps) {
+    start(returningPlayer());
+    std::string pressed;
+    java.dialogs().show(
+        {.kind = "test",
+         .title = "Allow notifications?",
+         .buttons = {{"Don't allow", [&] { pressed += "no;"; }}, {"Allow", [&] { pressed += "yes;"; }}}});
+    player.wait(0.1);
+    EXPECT_THAT(player.describe(), HasSubstr("tappable: dialogButton_1 | dialogButton_0 | "));
+
+    player.tap("dialogButton_1");
+    player.wait(0.1);
+    EXPECT_EQ(pressed, "yes;");
+    EXPECT_EQ(Director::get().getOverlay(), nullptr);
 }
 
 TEST_F(Phones, TenIdleMinutesKeepTheSameSession) {
