@@ -70,6 +70,8 @@ struct DrawList {
     std::vector<Effect> effects;
     std::vector<Rect> scissors;
     std::vector<Stencil> stencils;
+    /// Textures to draw into with the frame, though it does not show them.
+    std::vector<AutoManagedPtr<Texture>> drawnAhead;
 
     /// Empties the list and keeps its memory for the next frame.
     void clear() {
@@ -79,6 +81,7 @@ struct DrawList {
         effects.clear();
         scissors.clear();
         stencils.clear();
+        drawnAhead.clear();
     }
 };
 

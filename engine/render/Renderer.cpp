@@ -147,6 +147,10 @@ void Renderer::drawTriangles(const Brush& brush, std::span<const Vertex> vertice
     batch.indexCount += indices.size();
 }
 
+void Renderer::drawAhead(Texture& texture) {
+    if (list_) list_->drawnAhead.emplace_back(&texture);
+}
+
 void Renderer::clipToRect(const Rect& rect, const Mat4& transform, const Drawing& content) {
     if (!list_) return content();
 

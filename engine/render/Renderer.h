@@ -69,6 +69,10 @@ public:
     void drawTriangles(const Brush& brush, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
                        const Mat4& transform);
 
+    /// Has what waits to be drawn into the texture drawn with this frame, which does not show it, so that a later frame
+    /// can show it without waiting for it to be drawn.
+    void drawAhead(Texture& texture);
+
     /// Shows what `content` draws only within the upright box around `rect`. Clips of both kinds nest.
     void clipToRect(const Rect& rect, const Mat4& transform, const Drawing& content);
     /// Shows what `content` draws only within what `shape` draws.

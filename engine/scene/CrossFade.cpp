@@ -45,16 +45,25 @@ void CrossFade::onExit() {
 }
 
 void CrossFade::visit(Renderer& renderer, const Mat4& parentTransform) {
-    incoming_->visit(renderer, parentTransform);
-    if (!outgoing_ || !renderer.isRecording()) return;
+    if (!outgoing_ || !renderer.isRecording()) return incoming_->visit(renderer, parentTransform);
 
     // The old scene fades as one picture; node by node, its own layers would show through one another.
-    if (!outgoingPicture_) {
+    const bool isNewPicture = !outgoingPicture_;
+    if (isNewPicture) {
         outgoingPicture_ = outgoing_->renderToTexture({}, getContentSize(), Color4B(colors::kBlack));
-        if (!outgoingPicture_) return;
+        if (!outgoingPicture_) return incoming_->visit(renderer, parentTransform);
         outgoingPicture_->setPosition(getContentSize().center());
         outgoingPicture_->getSprite()->setGlobalZOrder(std::numeric_limits<float>::max());
     }
+    // While the picture still hides the new scene whole, the old scene is drawn itself, as it looks in the picture,
+    // and the picture beside it for the frames that follow: a GL would wait for a picture to be drawn before it could
+    // show it in the same frame.
+    if (isNewPicture && getOpacity() == kOpaque) {
+        renderer.drawAhead(*outgoingPicture_->getTexture());
+        return outgoing_->visit(renderer, parentTransform);
+    }
+
+    incoming_->visit(renderer, parentTransform);
     outgoingPicture_->getSprite()->setOpacity(getOpacity());
     outgoingPicture_->visit(renderer, parentTransform);
 }

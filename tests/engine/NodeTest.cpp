@@ -227,6 +227,27 @@ TEST_F(Nodes, ACrossFadeShowsBothScenesAndEndsOnTheNewOne) {
     EXPECT_THAT(story, ElementsAre("new enters", "old exits", "new settles"));
 }
 
+TEST_F(Nodes, ACrossFadeStartsOnTheOldSceneAsItLooked) {
+    Scene* before = Scene::create();
+    before->addChild(LayerColor::createGradient(colors::kBlack, colors::kRed));
+    LayerColor* veil = LayerColor::create(Color4B(255, 255, 255, 100));
+    veil->setContentSize({300, 500});
+    before->addChild(veil);
+    Scene* after = Scene::create();
+    after->addChild(LayerColor::create(colors::kBlue));
+    director.replaceScene(before);
+    director.setNextScene();
+    const Image old = player.screenshot();
+
+    director.replaceScene(CrossFade::create(1, after));
+    director.setNextScene();
+    // The first frame draws the old scene itself, and the next ones the picture of it that fades.
+    for (int frame = 0; frame < 2; ++frame) {
+        const Image shown = player.screenshot();
+        EXPECT_TRUE(std::ranges::equal(shown.pixels(), old.pixels())) << "frame " << frame;
+    }
+}
+
 TEST_F(Nodes, ACrossFadeCanBeCutShortByAThirdScene) {
     director.replaceScene(CrossFade::create(1, diarist<Scene>("new")));
     player.wait(0.2);

@@ -293,6 +293,7 @@ void Rasterizer::bringUpToDate(const DrawList& list) {
             if (texture && *texture) bringUpToDate(**texture);
         }
     }
+    for (const AutoManagedPtr<Texture>& texture : list.drawnAhead) bringUpToDate(*texture);
 }
 
 }  // namespace engine
