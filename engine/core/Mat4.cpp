@@ -62,4 +62,18 @@ Rect Mat4::apply(const Rect& rect) const {
     return box;
 }
 
+std::optional<Rect> Mat4::unapply(const Rect& rect) const {
+    const float determinant = m[0] * m[5] - m[4] * m[1];
+    if (!isFlat() || determinant == 0) return std::nullopt;
+    const auto back = [&](Vec2 point) {
+        const Vec2 offset = point - Vec2(m[12], m[13]);
+        return Vec2(m[5] * offset.x - m[4] * offset.y, m[0] * offset.y - m[1] * offset.x) / determinant;
+    };
+    Rect box(back(rect.origin), {});
+    for (Vec2 corner : {anchor::kBottomRight, anchor::kTopLeft, anchor::kTopRight}) {
+        box = box.united({back(rect.origin + rect.size.at(corner)), {}});
+    }
+    return box;
+}
+
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Geometry.h"
 
 namespace engine {
@@ -26,6 +28,12 @@ struct Mat4 {
     }
     /// The upright box around the transformed rectangle.
     Rect apply(const Rect& rect) const;
+    /// The upright box around what the transform takes into `rect`: a rectangle of the screen seen from the space that
+    /// the transform leads from. Nothing where the plane is tilted out of the screen's, or squashed to a line.
+    std::optional<Rect> unapply(const Rect& rect) const;
+
+    /// Whether the plane z = 0 stays in the screen's plane, so that no perspective moves its points.
+    bool isFlat() const { return m[2] == 0 && m[6] == 0 && m[14] == 0; }
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/input/InputDispatcher.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
@@ -13,12 +15,21 @@ namespace {
 
 using Layers = std::vector<AutoManagedPtr<Layer>>;
 
-void collectInDrawingOrder(Node& node, Layers& layers) {
+/// With `screen`, a node that picks its children in sight hands on only those that may show on the screen: the others
+/// cannot be touched.
+void collectInDrawingOrder(Node& node, Layers& layers, const Rect* screen) {
     node.sortAllChildren();
-    const auto inFront = std::ranges::lower_bound(node.getChildren(), 0, {}, &Node::getLocalZOrder);
-    for (auto child = node.getChildren().begin(); child != inFront; ++child) collectInDrawingOrder(**child, layers);
-    if (auto* layer = dynamic_cast<Layer*>(&node)) layers.push_back(layer);
-    for (auto child = inFront; child != node.getChildren().end(); ++child) collectInDrawingOrder(**child, layers);
+    const auto collect = [&](const auto& children) {
+        const auto inFront = std::ranges::lower_bound(children, 0, {}, &Node::getLocalZOrder);
+        for (auto child = children.begin(); child != inFront; ++child) collectInDrawingOrder(**child, layers, screen);
+        if (auto* layer = dynamic_cast<Layer*>(&node)) layers.push_back(layer);
+        for (auto child = inFront; child != children.end(); ++child) collectInDrawingOrder(**child, layers, screen);
+    };
+    std::vector<Node*> inSight;
+    const std::optional<Rect> area =
+        screen && node.hasChildPicker() ? node.getNodeToWorldTransform().unapply(*screen) : std::nullopt;
+    if (area && node.pickChildren(*area, inSight)) return collect(inSight);
+    collect(node.getChildren());
 }
 
 /// Asked afresh for each layer, since the handler of one may remove or switch off the next.
@@ -26,20 +37,24 @@ bool takesTouches(const Layer& layer, TouchMode mode) {
     return !layer.isPaused() && layer.isTouchEnabled() && layer.getTouchMode() == mode;
 }
 
-Layers topDown(Node* root) {
+/// Keys go to every layer; touches only to those that may be on the screen.
+enum class Input { Keys, Touches };
+
+Layers topDown(Node* root, Input input) {
     Layers layers;
-    if (root) collectInDrawingOrder(*root, layers);
+    const Rect screen({}, Director::get().getWinSize());
+    if (root) collectInDrawingOrder(*root, layers, input == Input::Touches ? &screen : nullptr);
     std::ranges::stable_sort(layers, {}, &Node::getGlobalZOrder);
     std::ranges::reverse(layers);
     return layers;
 }
 
 /// The layers that input is offered to at this moment, in that order.
-Layers layersFromTop() {
+Layers layersFromTop(Input input = Input::Touches) {
     Director& director = Director::get();
-    Layers layers = topDown(director.getOverlay());
+    Layers layers = topDown(director.getOverlay(), input);
     if (director.getEventDispatcher().isEnabled()) {
-        std::ranges::move(topDown(director.getRunningScene()), std::back_inserter(layers));
+        std::ranges::move(topDown(director.getRunningScene(), input), std::back_inserter(layers));
     }
     return layers;
 }
@@ -87,7 +102,7 @@ void InputDispatcher::pressKey(KeyCode key) {
         Keyboard::get().close();
         return;
     }
-    const Layers layers = overlay ? topDown(overlay) : layersFromTop();
+    const Layers layers = overlay ? topDown(overlay, Input::Keys) : layersFromTop(Input::Keys);
     for (const auto handler : {&Layer::onKeyPressed, &Layer::onKeyReleased}) {
         for (Layer* layer : layers) {
             if (!layer->isPaused() && layer->isKeyboardEnabled()) (layer->*handler)(key);

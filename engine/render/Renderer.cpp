@@ -18,11 +18,6 @@ constexpr std::size_t kMaxPointsPerBatch = std::numeric_limits<std::uint16_t>::m
 constexpr std::uint16_t kQuadIndices[] = {0, 1, 2, 2, 1, 3};
 constexpr float kMinifiedTexelsPerPixel = 4.5f;
 
-/// Whether the transform keeps a node in the screen's plane, so that no perspective moves it.
-bool isFlat(const Mat4& transform) {
-    return transform.m[2] == 0 && transform.m[6] == 0 && transform.m[14] == 0;
-}
-
 template <class Range, class Projection>
 Rect boundsOf(const Range& items, Projection place) {
     Vec2 low = place(items.front());
@@ -84,7 +79,12 @@ Quad makeQuad(const Rect& rect, const Rect& texRect, Color4B color) {
 }
 
 bool Renderer::wouldShow(const Rect& rect, const Mat4& transform) const {
-    return list_ && (!isFlat(transform) || transform.apply(rect).intersects(visibleArea()));
+    return list_ && (!transform.isFlat() || transform.apply(rect).intersects(visibleArea()));
+}
+
+std::optional<Rect> Renderer::getVisibleAreaIn(const Mat4& transform) const {
+    if (!list_) return std::nullopt;
+    return transform.unapply(visibleArea());
 }
 
 float Renderer::getPixelsPerPoint() const {
@@ -115,7 +115,7 @@ void Renderer::drawTriangles(const Brush& brush, std::span<const Vertex> vertice
     // What cannot be seen is dropped here, so that its picture is never decoded.
     const auto points = std::span(list.points).subspan(firstPoint);
     const Rect bounds = boundsOf(points, [](const Point& point) { return Vec2(point.x, point.y); });
-    if (isFlat(transform) && !bounds.intersects(visibleArea())) {
+    if (transform.isFlat() && !bounds.intersects(visibleArea())) {
         list.points.resize(firstPoint);
         return;
     }

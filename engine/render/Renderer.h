@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "engine/core/Color.h"
@@ -62,6 +63,9 @@ public:
     bool isRecording() const { return list_ != nullptr; }
     /// False when nothing inside the rectangle would be seen, because it is off the target or clipped away.
     bool wouldShow(const Rect& rect, const Mat4& transform) const;
+    /// The upright box, in the space that `transform` leads from, around what can be seen: the target, or the clip in
+    /// force. Nothing while the frame is only walked, or where the space is tilted out of the screen's.
+    std::optional<Rect> getVisibleAreaIn(const Mat4& transform) const;
     /// How many pixels of the target one point of the scene covers.
     float getPixelsPerPoint() const;
 

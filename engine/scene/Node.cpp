@@ -16,6 +16,7 @@ struct Node::Extras {
     std::function<void()> onEnter;
     std::function<void()> onEnterTransitionDidFinish;
     std::function<void()> onExit;
+    ChildPicker pickChildren;
 };
 
 namespace {
@@ -152,6 +153,29 @@ void Node::setLocalZOrder(int z) {
 void Node::sortAllChildren() {
     if (std::exchange(childrenAreSorted_, true)) return;
     std::ranges::sort(children_, {}, [](const Node* child) { return std::pair(child->localZOrder_, child->arrival_); });
+}
+
+void Node::setChildPicker(ChildPicker pick) {
+    if (pick || extras_) extras().pickChildren = std::move(pick);
+}
+
+bool Node::hasChildPicker() const {
+    return extras_ && extras_->pickChildren;
+}
+
+bool Node::pickChildren(const Rect& area, std::vector<Node*>& picked) const {
+    if (!hasChildPicker()) return false;
+    std::vector<Node*> found;
+    if (!extras_->pickChildren(area, found)) return false;
+
+    // What the picker names may have left since, and may be named twice.
+    std::erase_if(found, [this](const Node* child) { return child->parent_ != this; });
+    const auto drawingOrder = [](const Node* child) { return std::pair(child->localZOrder_, child->arrival_); };
+    std::ranges::sort(found, {}, drawingOrder);
+    const auto twice = std::ranges::unique(found);
+    found.erase(twice.begin(), twice.end());
+    picked = std::move(found);
+    return true;
 }
 
 // Life on screen. Each pass goes over a copy of the children and asks again whether a child is due, because the

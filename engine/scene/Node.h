@@ -189,6 +189,17 @@ public:
     float getGlobalZOrder() const { return globalZOrder_; }
     void sortAllChildren();
 
+    /// Names, among the children, those that may show in `area`, a rectangle of the node's own space. It adds them to
+    /// `found`, in any order, or returns false when it cannot tell.
+    using ChildPicker = std::function<bool(const Rect& area, std::vector<Node*>& found)>;
+    /// For a node with a long list of children, of which a screenful shows: a frame, and a touch, go only through the
+    /// children that `pick` names for what can be seen. Null has them go through every child again.
+    void setChildPicker(ChildPicker pick);
+    bool hasChildPicker() const;
+    /// The children that the picker names for `area`, in drawing order. False when there is no picker or it cannot
+    /// tell, and every child counts.
+    bool pickChildren(const Rect& area, std::vector<Node*>& picked) const;
+
     // Life on screen. An override calls its base.
 
     virtual void onEnter();

@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <optional>
+#include <vector>
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -71,12 +74,21 @@ void Node::visit(Renderer& renderer, const Mat4& parentTransform) {
     sortAllChildren();
 
     beforeDraw();
-    std::size_t next = 0;
-    for (; next < children_.size() && children_[next]->localZOrder_ < 0; ++next) {
-        visitChild(*children_[next], renderer, transform);
+    const auto visitInOrder = [&](const auto& children) {
+        std::size_t next = 0;
+        for (; next < children.size() && children[next]->localZOrder_ < 0; ++next) {
+            visitChild(*children[next], renderer, transform);
+        }
+        draw(renderer, transform);
+        for (; next < children.size(); ++next) visitChild(*children[next], renderer, transform);
+    };
+    std::vector<Node*> inSight;
+    const std::optional<Rect> area = hasChildPicker() ? renderer.getVisibleAreaIn(transform) : std::nullopt;
+    if (area && pickChildren(*area, inSight)) {
+        visitInOrder(inSight);
+    } else {
+        visitInOrder(children_);
     }
-    draw(renderer, transform);
-    for (; next < children_.size(); ++next) visitChild(*children_[next], renderer, transform);
     afterDraw();
 }
 

@@ -7,6 +7,7 @@
 #include "tests/support/SceneTest.h"
 
 using namespace engine;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -60,6 +61,28 @@ TEST_F(Input, ATouchGoesDownTheLayersUntilOneSwallowsIt) {
     low.claims = true;
     low.setGlobalZOrder(1);
     EXPECT_THAT(tap(), ElementsAre("low began", "low ended"));
+}
+
+TEST_F(Input, TouchesGoOnlyToTheChildrenThatANodePicksForTheScreenAndKeysToAll) {
+    Node& list = add(Node::create());
+    list.setPosition(10, 20);
+    Listener* named = listener("named");
+    Listener* unnamed = listener("unnamed");
+    list.addChild(named);
+    list.addChild(unnamed);
+    std::vector<Rect> asked;
+    list.setChildPicker([&](const Rect& area, std::vector<Node*>& found) {
+        asked.push_back(area);
+        found.push_back(named);
+        return true;
+    });
+    EXPECT_THAT(tap(), ElementsAre("named began", "named ended"));
+    EXPECT_THAT(asked, Each(Rect({-10, -20}, director.getWinSize())));
+
+    player.back();
+    EXPECT_THAT(told(), ElementsAre("unnamed key", "named key"));
+    list.setChildPicker(nullptr);
+    EXPECT_THAT(tap(), ElementsAre("unnamed began", "unnamed ended"));
 }
 
 TEST_F(Input, ALayerThatLeavesOrTurnsTouchOffHearsNoMore) {

@@ -12,8 +12,11 @@
 
 using namespace engine;
 using namespace engine::colors;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -87,6 +90,38 @@ TEST_F(Rendering, RectangleClipsNestAndHoldAtAnyGlobalOrder) {
     EXPECT_EQ(shot.at(150, 200), kBlack);
     EXPECT_EQ(shot.at(200, 150), kBlack);
     EXPECT_EQ(shot.at(305, 305), kBlue);
+}
+
+TEST_F(Rendering, ANodeThatPicksItsChildrenDrawsThoseItNamesInTheirOwnOrder) {
+    Node& list = add(Node::create());
+    list.setPosition(10, 20);
+    Sprite* under = block(kRed, {0, 0, 100, 10});
+    Sprite* over = block(kGreen, {50, 0, 100, 10});
+    Sprite* unnamed = block(kBlue, {200, 0, 10, 10});
+    for (Node* child : {under, over, unnamed}) list.addChild(child);
+    Sprite* stranger = block(kWhite, {300, 0, 10, 10});
+    std::vector<Rect> asked;
+    bool tells = true;
+    list.setChildPicker([&](const Rect& area, std::vector<Node*>& found) {
+        asked.push_back(area);
+        found.insert(found.end(), {over, under, over, stranger});
+        return tells;
+    });
+
+    Shot shot = look();
+    EXPECT_EQ(shot.at(30, 25), kRed);
+    EXPECT_EQ(shot.at(80, 25), kGreen);
+    EXPECT_EQ(shot.at(215, 25), kBlack);
+    EXPECT_EQ(shot.at(315, 25), kBlack);
+    ASSERT_THAT(asked, Not(IsEmpty()));
+    EXPECT_THAT(asked, Each(Rect({-10, -20}, view.getFrameSize())));
+
+    tells = false;
+    EXPECT_EQ(look().at(215, 25), kBlue);
+    list.setChildPicker(nullptr);
+    const std::size_t times = asked.size();
+    EXPECT_EQ(look().at(215, 25), kBlue);
+    EXPECT_EQ(asked.size(), times);
 }
 
 TEST_F(Rendering, StencilsNestInvertAndTestAlpha) {
