@@ -7,6 +7,7 @@
 #include "engine/scene/MenuItem.h"
 #include "host/java/classes/InappPurchaseManager.h"
 #include "tests/ai_characters/AIChatTest.h"
+#include "tests/texting/ThreadSight.h"
 #include "texting/bubbles/TextingPlayerBubble.h"
 
 using namespace engine;
@@ -373,6 +374,57 @@ TEST_F(AIChatScreen, TenMessagesWithEachCharacterReadLikeAChat) {
         player.wait(1);
         screenshot("ai_chat_ten_" + std::to_string(characterId) + "_earlier");
         characters().stopConversation();
+    }
+}
+
+// Scrolling back takes the stored exchanges up in batches above the thread; each frame goes only through the bubbles
+// near the screen, and shows what it would show if it went through them all.
+TEST_F(AIChatScreen, AHistoryScrolledBackToItsFirstExchangeLooksAsIfEveryBubbleWereDrawn) {
+    constexpr int kExchanges = 150;
+    start(chattingWith(kJuno, AITextingResponseType::Typing).with([] {
+        aiState().getMatchedNPCState(kJuno)->finishedInteractionsCount = kExchanges;
+    }));
+    std::vector<host::AIRelay::Interaction> history;
+    for (int i = 0; i < kExchanges; ++i) {
+        history.push_back({.playerMessage = "Question " + std::to_string(i),
+                           .aiMessages = {"Answer " + std::to_string(i), "And a thought " + std::to_string(i)},
+                           .timestamp = 100.0 + i});
+    }
+    relay().keep(server.username(), kJuno, history);
+    openChat(kJuno);
+    Node& holder = screen().node("bubbleSpace");
+    Node& thread = *holder.getParent()->getParent();
+
+    // A place in the middle, then the top, as the finger leaves them.
+    std::vector<float> places;
+    for (int drag = 0; drag < 2 * kExchanges && !player.sees("Question 0"); ++drag) {
+        player.drag({0.5f, 0.3f}, {0.5f, 0.8f}, 0.1);
+        if (places.empty() && screen().displayedInteractionCount > kExchanges / 2) {
+            player.wait(1);
+            places.push_back(thread.getPositionY());
+        }
+    }
+    for (int drag = 0; drag < 2; ++drag) player.drag({0.5f, 0.3f}, {0.5f, 0.8f}, 0.1);
+    player.wait(1);
+    ASSERT_EQ(screen().displayedInteractionCount, kExchanges);
+    ASSERT_TRUE(player.sees(profile(kJuno).firstMessage));
+    places.push_back(thread.getPositionY());
+    EXPECT_LT(thread_sight::bubblesInSight(holder).size(), holder.getChildren().size() / 4);
+
+    const auto look = [&] {
+        std::vector<Image> shots;
+        for (float y : places) {
+            thread.setPositionY(y);
+            shots.push_back(player.screenshot());
+        }
+        return shots;
+    };
+    const std::vector<Image> shown = look();
+    holder.setChildPicker(nullptr);
+    const std::vector<Image> everything = look();
+    ASSERT_THAT(shown, SizeIs(2));
+    for (int place = 0; place < 2; ++place) {
+        EXPECT_TRUE(thread_sight::samePixels(shown[place], everything[place])) << "at " << places[place];
     }
 }
 

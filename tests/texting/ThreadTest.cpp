@@ -1,10 +1,17 @@
+#include <string>
+
+#include "Base/server/QRSTime.h"
 #include "Base/util/Encryption.h"
 #include "Base/util/FileHelpers.h"
 #include "engine/render/ClippingRectangleNode.h"
 #include "engine/scene/Node.h"
 #include "npcs/state/NPCState.h"
+#include "story/engine/profiles/StoryInstructionProfileDialogueLineTexting.h"
 #include "tests/texting/ChatTest.h"
+#include "tests/texting/ThreadSight.h"
 #include "texting/chats/OnlineColors.h"
+#include "texting/history/ChatMessages.h"
+#include "texting/thread/TextingMenu.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -156,6 +163,50 @@ TEST_F(Thread, SamsFirstChapterPlaysToItsEnd) {
     player.tap("Spell it right and I'll be there.");
     player.until("went offline");
     EXPECT_EQ(NPCState::get(kSam)->getConversationIndex(), 1);
+}
+
+// A frame of a long thread goes only through the bubbles near the screen: one that was far out of sight is drawn, and
+// takes its touches, as soon as the thread comes back to it.
+TEST_F(Thread, AReactionAtTheTopOfALongThreadIsDrawnAndTakesATapOnceScrolledBackTo) {
+    constexpr int kLines = 300;
+    start(returningPlayer().with([] {
+        NPCState& sam = startChatWith(kSam);
+        for (int chapter = 0; chapter < 2; ++chapter) sam.finishConversation(QRSTime::currentTimeServer());
+        ChatMessages::Messages history;
+        for (int i = 0; i < kLines; ++i) {
+            const auto line = engine::makeManaged<StoryInstructionProfileDialogueLineTexting>();
+            line->character = i % 2 == 0 ? kSam : 0;
+            line->text = i == 0 ? "Guess what I found in the oven" : "Line " + std::to_string(i) + " of the evening";
+            if (i == 0) line->emojiChoice.emojiIds = {801, 802};
+            history.emplace_back(line.get());
+        }
+        ChatMessages().save(kSam, 1, &history);
+    }));
+    openChat();
+    player.until("ConversationEndMenu");
+    player.tap("exitButton");
+    player.untilGone("ConversationEndMenu");
+    player.wait(1);
+
+    engine::Node& holder = TextingMenu::get(true)->node("bubbleSpace");
+    engine::Node* reaction = thread_sight::findNamed(holder, "emojiBackground_1");
+    ASSERT_NE(reaction, nullptr);
+    EXPECT_LT(thread_sight::bubblesInSight(holder).size(), holder.getChildren().size() / 4);
+    EXPECT_FALSE(thread_sight::isInSight(*reaction, holder));
+
+    for (int drag = 0; drag < 200 && !player.sees("Guess what I found in the oven"); ++drag) {
+        player.drag({0.8f, 0.3f}, {0.8f, 0.7f}, 0.2);
+    }
+    for (int drag = 0; drag < 2; ++drag) player.drag({0.8f, 0.3f}, {0.8f, 0.7f}, 0.2);
+    player.wait(1);
+    EXPECT_TRUE(thread_sight::isInSight(*reaction, holder));
+    player.tap("emojiBackground_1");
+    player.wait(15);
+    EXPECT_THAT(server.requests(RequestType::EmojiPicked), SizeIs(1));
+
+    const engine::Image shown = player.screenshot();
+    holder.setChildPicker(nullptr);
+    EXPECT_TRUE(thread_sight::samePixels(player.screenshot(), shown)) << "as if every bubble were gone through";
 }
 
 template <class Kind>

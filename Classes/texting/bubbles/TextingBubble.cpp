@@ -10,13 +10,6 @@
 
 using namespace engine;
 
-namespace {
-
-/// In design points: how far a bubble's avatar, tail and reactions may reach past its box.
-constexpr float kReachPastTheBox = 160;
-
-}  // namespace
-
 void TextingBubble::playTextSent() {
     WwiseWrapper::get().playUISoundEffect("uisfx_textsend");
 }

@@ -11,6 +11,9 @@ enum class BubblePosition { Left = 0, Center = 1, Right = 2 };
 /// The thread handles the touches; only a bubble's buttons take their own.
 class TextingBubble : public QELLayer {
 public:
+    /// In design points: how far a bubble's avatar, tail and reactions may reach past its box.
+    static constexpr float kReachPastTheBox = 160;
+
     static void playTextSent();
     static void playTextReceived();
 

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <deque>
+#include <memory>
+#include <vector>
 
 #include "engine/Forward.h"
+#include "engine/core/AutoManagedPtr.h"
+#include "engine/core/Geometry.h"
 
 class TextingBubble;
 
@@ -10,10 +14,16 @@ class TextingBubble;
 ///
 /// The bubbles hang below the origin of the holder, which is raised by their total height. So the newest always rests
 /// on the bottom edge of the holder's parent, and only the holder moves when one is added.
+///
+/// A frame, and a touch, go only through the bubbles near the screen, whatever the length of the thread: the stack
+/// picks them from their places.
 class BubbleStack {
 public:
-    /// `scrollLayer` is kept as high as the stack reaches. The holder's parent is a child of it.
-    BubbleStack(engine::Node& holder, engine::Node& scrollLayer) : holder_(holder), scrollLayer_(scrollLayer) {}
+    /// `scrollLayer` is kept as high as the stack reaches. The holder's parent is a child of it. The holder holds the
+    /// stack's bubbles alone.
+    BubbleStack(engine::Node& holder, engine::Node& scrollLayer);
+    BubbleStack(const BubbleStack&) = delete;
+    BubbleStack& operator=(const BubbleStack&) = delete;
 
     bool empty() const { return slots_.empty(); }
     int size() const { return static_cast<int>(slots_.size()); }
@@ -52,8 +62,19 @@ private:
     /// The gap above that bubble, which is wider where the speaker changes.
     float getMarginY(int index) const;
     void addToBubbleNode(TextingBubble& bubble);
+    void moveBubble(TextingBubble& bubble, float y, float duration);
+    /// The bubbles that may show in that area of the holder, for the holder's frame and touches.
+    bool pickInSight(const engine::Rect& area, std::vector<engine::Node*>& found);
 
     engine::Node& holder_;
     engine::Node& scrollLayer_;
     std::deque<Slot> slots_;
+    /// Until `arrange` has given the older bubbles their places.
+    bool arranged_ = true;
+    /// On their way to their places, wherever they are now.
+    std::vector<engine::AutoManagedPtr<TextingBubble>> moving_;
+    /// Out of the stack, but on the holder until their exit ends.
+    std::vector<engine::AutoManagedPtr<TextingBubble>> leaving_;
+    /// Tells the holder's picker that the stack is still there.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
