@@ -23,6 +23,7 @@
 #include "shell/loading/LoadingScene.h"
 #include "story/engine/profiles/StoryInstructionProfileDialogueLineTexting.h"
 #include "texting/history/ChatMessages.h"
+#include "texting/thread/TextingMenu.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -31,6 +32,17 @@ namespace {
 
 constexpr int kSam = 1001;
 constexpr int kBuildsOfEachLayout = 5;
+constexpr int kMessagesPerChapter = 10;
+
+/// His and the player's in turn, of the lengths that his chapters have.
+constexpr const char* kSamsLines[] = {
+    "Morning! The first tray of cinnamon knots just came out.",
+    "Save me one?",
+    "Already did. It is wrapped in paper with your name on it, badly spelled.",
+    "You know how to win someone over.",
+    "Flour on my nose, a warm knot in your hand. That is the whole plan.",
+    "Ha",
+};
 
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -92,14 +104,6 @@ BENCHMARK(bench::guarded<BuildEveryLayout>)->Name("BuildEveryLayout")->Iteration
 /// turn, of the lengths that his chapters have.
 host::SamplePlayer withThreadOf(int messages) {
     return host::returningPlayer().with([messages] {
-        const char* const kLines[] = {
-            "Morning! The first tray of cinnamon knots just came out.",
-            "Save me one?",
-            "Already did. It is wrapped in paper with your name on it, badly spelled.",
-            "You know how to win someone over.",
-            "Flour on my nose, a warm knot in your hand. That is the whole plan.",
-            "Ha",
-        };
         ActiveNPCsState::get().createNPCState(*GameProfile::get().getNPCWithId(kSam), QRSTime::currentTimeServer());
         NPCState& sam = *NPCState::get(kSam);
         for (int chapter = 0; chapter < 2; ++chapter) sam.finishConversation(QRSTime::currentTimeServer());
@@ -108,12 +112,80 @@ host::SamplePlayer withThreadOf(int messages) {
         for (int i = 0; i < messages; ++i) {
             const auto line = makeManaged<StoryInstructionProfileDialogueLineTexting>();
             line->character = i % 2 == 0 ? kSam : 0;
-            line->text = kLines[i % std::size(kLines)];
+            line->text = kSamsLines[i % std::size(kSamsLines)];
             history.emplace_back(line.get());
         }
         ChatMessages().save(kSam, 1, &history);
     });
 }
+
+/// Sam's chapters, that many of ten messages each, read and kept: the thread opens on the newest and takes the older
+/// ones up as the player scrolls back.
+host::SamplePlayer withChaptersOf(int chapters) {
+    return host::returningPlayer().with([chapters] {
+        ActiveNPCsState::get().createNPCState(*GameProfile::get().getNPCWithId(kSam), QRSTime::currentTimeServer());
+        NPCState& sam = *NPCState::get(kSam);
+        ChatMessages messages;
+        for (int chapter = 0; chapter < chapters; ++chapter) {
+            ChatMessages::Messages history;
+            for (int i = 0; i < kMessagesPerChapter; ++i) {
+                const auto line = makeManaged<StoryInstructionProfileDialogueLineTexting>();
+                line->character = i % 2 == 0 ? kSam : 0;
+                line->text = kSamsLines[(chapter + i) % std::size(kSamsLines)];
+                history.emplace_back(line.get());
+            }
+            messages.save(kSam, chapter, &history);
+            sam.finishConversation(QRSTime::currentTimeServer());
+        }
+    });
+}
+
+/// Opens the thread on the newest chapter, scrolls back until every chapter is on it, and flings the whole thread up
+/// and down.
+void NPCChatHistory(benchmark::State& state) {
+    const auto chapters = static_cast<int>(state.range(0));
+    bench::RunningGame game(withChaptersOf(chapters));
+    host::Player& player = game.player;
+
+    bench::FrameTimes opening, takingUp, flinging;
+    for (auto _ : state) {
+        player.tap("tab_2");
+        player.wait(1);
+        game.takeFrameTimes();
+        player.tap("Sam Whitaker");
+        player.until("ConversationEndMenu");
+        player.tap("exitButton");
+        player.untilGone("ConversationEndMenu");
+        player.wait(1);
+        opening.append(game.takeFrameTimes());
+
+        const engine::Node& thread = TextingMenu::get(true)->node("bubbleSpace");
+        const int messages = chapters * kMessagesPerChapter;
+        for (int drag = 0; thread.getChildrenCount() < messages; ++drag) {
+            if (drag == messages) return state.SkipWithError("The older chapters did not come");
+            player.drag({0.8f, 0.3f}, {0.8f, 0.7f}, 0.1);
+        }
+        player.wait(1);
+        takingUp.append(game.takeFrameTimes());
+
+        for (int drag = 0; drag < 6; ++drag) player.drag({0.8f, 0.7f}, {0.8f, 0.3f}, 0.5);
+        for (int drag = 0; drag < 6; ++drag) player.drag({0.8f, 0.3f}, {0.8f, 0.7f}, 0.5);
+        flinging.append(game.takeFrameTimes());
+        player.tap("backButton");
+        player.until("ChatMenu");
+    }
+    bench::count(state, opening, "open_");
+    bench::count(state, takingUp, "history_");
+    bench::count(state, flinging);
+    state.counters["messages"] = chapters * kMessagesPerChapter;
+}
+
+BENCHMARK(bench::guarded<NPCChatHistory>)
+    ->Name("NPCChatHistory")
+    ->Arg(10)
+    ->Arg(100)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 /// Flings the thread up and down, and times the frames in which it moves.
 void ScrollThread(benchmark::State& state) {

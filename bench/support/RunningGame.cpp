@@ -55,6 +55,7 @@ void count(benchmark::State& state, const FrameTimes& frames, const std::string&
     for (const auto& [name, times] : {std::pair{"", &frames.real}, std::pair{"cpu_", &frames.processor}}) {
         const double total = std::accumulate(times->begin(), times->end(), 0.0);
         state.counters[prefix + name + "mean_ms"] = times->empty() ? 0 : total / static_cast<double>(times->size());
+        state.counters[prefix + name + "total_ms"] = total;
         state.counters[prefix + name + "p50_ms"] = percentile(*times, 0.5);
         state.counters[prefix + name + "p99_ms"] = percentile(*times, 0.99);
     }

@@ -54,7 +54,8 @@ void guarded(benchmark::State& state) {
     }
 }
 
-/// The frames' mean and percentiles, real and processor, as counters of the benchmark, whose names begin with `prefix`.
+/// The frames' total, mean and percentiles, real and processor, as counters of the benchmark, whose names begin with
+/// `prefix`.
 void count(benchmark::State& state, const FrameTimes& frames, const std::string& prefix = "");
 
 }  // namespace bench
