@@ -106,7 +106,8 @@ chapter(FINALE, LOUNGE,
                option("Ava.", outcome("finalChoiceNPCId", AVA), outcome("bonusSceneUnlocked", 1),
                       ava.says("Best decision of the season!", "happy")),
                option("Keep the rose for yourself.", outcome("finalChoiceNPCId", LEO),
-                      leo.says("Fair. The rose is lovely.", "sad"))))
+                      leo.says("Fair. The rose is lovely.", "sad"))),
+        narration("The studio lights go down on the last night of the show."))
 
 chapter(BONUS, PARK,
         scene(PARK, me, chosen),

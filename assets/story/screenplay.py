@@ -5,6 +5,7 @@ A step is an instruction as the game reads it, or a list of steps. Branches meet
 from itertools import count
 
 from assets.kit import *
+from assets.kit.pack import ContentError
 
 PLAYER = 0
 LEFT, RIGHT = 1, 2
@@ -146,7 +147,12 @@ def chapter(conversation_id, place, *steps, greeting="", wait_minutes=0, date_id
             return loose_ends + lead(entry, "next", entry.pop("steps", ()))
         return loose_ends or [(entry, "next")]
 
-    lay_out(steps)
+    _, loose_ends = lay_out(steps)
+    # A step without a next one is followed by the step after it, so only the last one may end the chapter: a branch
+    # that ended it sooner would play on into the next branch.
+    if any(holder is not instructions[-1] for holder, _ in loose_ends or ()):
+        raise ContentError(f"Chapter {conversation_id}: a branch ends the chapter before its last step; "
+                           "give the branches a step that they all lead to")
     property_list(f"instructions{conversation_id}.plist", instructions)
     reactions = sum("emojiIds" in entry for entry in instructions)
     records("conversations", [{"profileId": conversation_id, "placeId": place, "greetingsMessage": greeting,

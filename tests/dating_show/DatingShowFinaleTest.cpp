@@ -50,6 +50,44 @@ TEST_F(DatingShowFinale, KeepingTheRoseFailsTheBonusDate) {
     screenshot("dating_show_end_failed");
 }
 
+/// Each answer to the final rose, what its contestant replies, and whom it leaves the bonus date with.
+struct Rose {
+    const char* name;
+    const char* answer;
+    const char* reply;
+    int finalChoice;
+
+    friend void PrintTo(const Rose& rose, std::ostream* out) { *out << rose.answer; }
+};
+constexpr Rose kRoses[] = {{"Leo", "Leo.", "Me? Then let's go somewhere without cameras.", 87201},
+                           {"Ava", "Ava.", "Best decision of the season!", 87202},
+                           {"Kept", "Keep the rose for yourself.", "Fair. The rose is lovely.", 87201}};
+
+class FinalRose : public DatingShowFinale, public testing::WithParamInterface<Rose> {};
+
+TEST_P(FinalRose, PlaysOnlyItsOwnReplyAndLeavesTheChoiceThatItMade) {
+    const Rose& rose = GetParam();
+    start(beforeTheFinale());
+    openIntro();
+    player.tap("Play");
+    readUntil(rose.reply, {rose.answer});
+    // The chapter ends on the same line, whichever answer was given, and no other answer's reply plays on the way.
+    constexpr std::string_view kLastLine = "The studio lights go down on the last night of the show.";
+    for (int tap = 0; tap < 10 && !player.sees(kLastLine); ++tap) {
+        player.tapAt({0.5f, 0.3f});
+        player.wait(0.5);
+        for (const Rose& other : kRoses) {
+            ASSERT_TRUE(other.reply == rose.reply || !player.sees(other.reply)) << other.reply;
+        }
+    }
+    ASSERT_TRUE(player.sees(kLastLine));
+    readUntil("The season is over!");
+    EXPECT_EQ(DatingShowState::get().getDatingShowStoryState(kShow)->getFinalChoiceNPCId(), rose.finalChoice);
+}
+
+INSTANTIATE_TEST_SUITE_P(Finale, FinalRose, testing::ValuesIn(kRoses),
+                         [](const testing::TestParamInfo<Rose>& rose) { return std::string(rose.param.name); });
+
 TEST_F(DatingShowFinale, AShowThatEndsDuringAChapterSaysSoBackInTheMainMenu) {
     start(beforeTheFinale());
     ValueMap& show = Parameters::get().parameterMaps["parameters"]["datingShow"].asValueMap();
