@@ -33,4 +33,42 @@ inline const std::vector<Opening> kOpenings = {
     {.name = "social prompts",
      .save = "reader",
      .way = "until Love Lumiq?\ntap Maybe later\nuntil SignInMenu\ntap closeButton\nuntil Meet other players\n"},
+    // A regular meets the dating show's card two days before the season starts, and asks to be told. Two days on she
+    // plays the show to its end, paying for the second chapter, and gives Leo her final rose. Then she plays the sea
+    // weekend's first chapter, reads what the experiences are, looks at the postcard that she won and, from the
+    // gallery, picks a dress in the look book that she has not bought.
+    {.name = "a season of the show",
+     .save = "regular",
+     .clock = 1749470400,  // 9 June 2025, at noon UTC.
+     .way = "until Daily tasks\ntap exitButton\nuntil Your fans sent gifts!\nback\n"
+            "until The Real Deal is coming!\ntap swipeRightBtn\nuntil We will notify you when the Show starts!\n"
+            "tap OK\n"
+            // The show starts.
+            "jump 140000\nuntil *has a crush on you!\ntap keepSwipingButton\nwait 1\ntap Games\ntap Play\n"
+            "tap Play\nuntil Welcome to The Real Deal\ntap Tap to continue\ntap Tap to continue\n"
+            "tap Tap to continue\ntap Tap to continue\ntap Tap to continue\nuntil The Real Deal pass\n"
+            "tap exitButton\nuntil CHAPTER 1\ntap Play\ntap *Welcome to The Real Deal!\ntap *I'm Leo.\n"
+            "tap Take it with a smile.\ntap *I like you already.\ntap *I'm Ava.\nuntil Toast to the show.\n"
+            "tap Toast to the show.\ntap *And to us.\ntap *a single red rose.\n"
+            "tap *waves goodbye from the stage.\nuntil Chapter complete!\ntap exitButton\nuntil Daily tasks\n"
+            "tap exitButton\nuntil They remember you\ntap Skip\nwait 1\ntap Games\ntap Play\n"
+            "until Next chapter in\nwait 1\ntap Play\nuntil Or open the next chapter\ntap nextChapterBuyButton\n"
+            "tap *with cameras in the dunes.\ntap *with your name on it.\nuntil Add a tower.\ntap Add a tower.\n"
+            "tap *Perfect.\nuntil Let her win.\ntap Let her win.\ntap *Did you let me?\ntap *on the second day.\n"
+            "until Chapter complete!\nwait 1\ntap Play\ntap *one person to give it to.\n"
+            "tap *the best week of my year.\ntap *a little pressure.\nuntil Leo.\ntap Leo.\n"
+            "tap *without cameras.\ntap *the last night of the show.\nuntil DatingShowEndMenu\ntap exitButton\n"
+            "until Ready for tonight's show?*\n"
+            // The sea weekend.
+            "tap exitButton\nwait 2\ntap Chats\nuntil New: Experiences!\ntap OK\nuntil Experiences are here\n"
+            "tap Skip\nwait 1\ntap infoButton\nuntil DatingExperiencesInfoMenu\nwait 1\nback\nwait 1\ntap PLAY\n"
+            "until Who comes along?\ntap Choose\nuntil Wear this\nwait 1\ntap Wear this\nwait 1\ntap Wear this\n"
+            "tap Tap to continue\ntap Wear this\ntap *just the sea.\nuntil *along the sand.\n"
+            "tap *along the sand.\ntap Give it to Sam.\ntap *Even the sand.\ntap *my favourite place.\n"
+            "until Chapter complete!\ntap Wait\nwait 1\ntap postcardGalleryButton\nuntil 1 of 3 postcards\n"
+            "tap Tap to view\nuntil DatingExperienceOpenPhotoMenu\nwait 1\n"
+            // Starlight, the last outfit of the look book, for 25 gems.
+            "back\nwait 1\ntap lookbookButton\nuntil LookBookMenu\nwait 2\ntap tab_2\nwait 1\n"
+            "drag 0.5 0.95 0.5 0.75\nwait 1\ndrag 0.5 0.95 0.5 0.75\nwait 1\ntapat 0.38 0.90\nwait 1\n"
+            "tap backButton\nuntil LookBookBuyPopup\nwait 1\n"},
 };
