@@ -71,6 +71,7 @@ Phone::~Phone() {
 
 void Phone::launch(SamplePlayer player) {
     terminate();
+    player.setUpPhone(*this);
     FileUtils::get().mount(setup_.contentFolder + "/pack", appFolder());
     java.loadLibrary();
     app_ = createApplication();

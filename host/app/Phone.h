@@ -41,7 +41,8 @@ public:
     explicit Phone(PhoneSetup setup);
     ~Phone();
 
-    /// Starts the app. The sample player's set-up is applied to the saved game of the first login.
+    /// Starts the app. The sample player's changes to the phone are made first, and her set-up is applied to the saved
+    /// game of the first login.
     void launch(SamplePlayer player = {});
     /// One frame, or one tick of the background.
     void frame();

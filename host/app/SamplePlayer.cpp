@@ -15,6 +15,8 @@
 #include "engine/core/FileUtils.h"
 #include "engine/core/Settings.h"
 #include "engine/render/Image.h"
+#include "host/app/Phone.h"
+#include "host/java/classes/RemoteConfigController.h"
 #include "matching/deck/MatchState.h"
 #include "minigames/fan_gifts/FanGiftsController.h"
 #include "minigames/fan_gifts/FanGiftsState.h"
@@ -103,12 +105,60 @@ void readThirtyChapters() {
     ActiveConversationsState::get().chaptersRead = kReadersChapters;
 }
 
+/// She installed the game three weeks ago, past the starter pack's days, and has seen every profile of a batch.
+void playedThreeWeeks() {
+    constexpr double kDaysPlayed = 21;
+    SessionState::get().firstInstallTime -= kDaysPlayed * kSecondsPerDay;
+    MatchState::get().firstBatch = false;
+    MatchState::get().emptyBatchCount = 1;
+}
+
+/// She has read twenty chapters, and answered what the chats brought up on the way: the Instagram prompt and the
+/// sign-in.
+void readTwentyChapters() {
+    constexpr int kChapters = 20;
+    ActiveConversationsState::get().chaptersRead = kChapters;
+    engine::Settings::get().setBool("instagramLiked", true);
+    UIGameState::get().signInMenuSeen = true;
+}
+
+/// What the remote configuration gives a group of players beside the sample's parameters: the paid kind of Frenzy, a
+/// month after the free one (the Frenzy pass starts a day's discount for the same NPCs, bought on 24 or 25 January
+/// 2026); the web shop's free package of the day; and the profile's side menu.
+constexpr const char* kTrialGroupsParameters = R"({
+    "IAP": {"frenzyParameters": {"activatingProfileId": 91010, "startTimestamp": 1769212800,
+                                 "endTimestamp": 1769385600, "discountDurationInHours": 24}},
+    "lumiqHub": {"dailyRewardEnabled": true},
+    "playerProfileMenuReworkEnabled": true})";
+
+/// She claimed the web shop's free package at noon on 23 January 2026, and the server holds it for her.
+void holdTheWebShopsGift(Phone& phone) {
+    constexpr double kClaimed = 1769169600;
+    constexpr int kGems = 10;
+    phone.server.pushLumiqHubPurchases({engine::ValueMap{{"purchaseId", "web-daily-1"},
+                                                         {"purchaseTimestamp", kClaimed},
+                                                         {"purchasedPackageProfileIds", engine::ValueVector{}},
+                                                         {"freeDailyRewards", engine::ValueVector{kGems}}}});
+}
+
 }  // namespace
 
 SamplePlayer SamplePlayer::with(Change change) const {
     SamplePlayer player = *this;
     player.changes_.push_back(std::move(change));
     return player;
+}
+
+SamplePlayer SamplePlayer::onPhone(PhoneChange change) const {
+    SamplePlayer player = *this;
+    player.phoneChanges_.push_back(std::move(change));
+    return player;
+}
+
+SamplePlayer SamplePlayer::withRemoteParameters(std::string json) const {
+    return onPhone([json = std::move(json)](Phone& phone) {
+        phone.java.get<java::RemoteConfigController>().set("ts_parameters_override_prod", json);
+    });
 }
 
 SamplePlayer SamplePlayer::withGems(int gems) const {
@@ -136,6 +186,10 @@ bool SamplePlayer::setUp() const {
     return !changes_.empty();
 }
 
+void SamplePlayer::setUpPhone(Phone& phone) const {
+    for (const PhoneChange& change : phoneChanges_) change(phone);
+}
+
 SamplePlayer newPlayer() {
     return {};
 }
@@ -149,11 +203,18 @@ SamplePlayer regularPlayer() {
 }
 
 std::map<std::string, SamplePlayer> sampleSaves() {
-    return {
-        {"returning", returningPlayer()},
-        {"regular", regularPlayer()},
-        {"reader", returningPlayer().matchedWith("Sam").with(readThirtyChapters)},
-    };
+    return {{"returning", returningPlayer()},
+            {"regular", regularPlayer()},
+            {"reader", returningPlayer().matchedWith("Sam").with(readThirtyChapters)},
+            // Installed in 2026 or later, and has read as much as the playable ad asks.
+            {"recent-reader", returningPlayer().with(readTwentyChapters)},
+            // Three weeks on and out of gems, in a group that the remote configuration gives the paid Frenzy, the web
+            // shop's daily gift, which she claimed yesterday, and the profile's side menu.
+            {"trial-group", returningPlayer()
+                                .with(playedThreeWeeks)
+                                .withGems(0)
+                                .withRemoteParameters(kTrialGroupsParameters)
+                                .onPhone(holdTheWebShopsGift)}};
 }
 
 }  // namespace host

@@ -7,16 +7,25 @@
 
 namespace host {
 
+class Phone;
+
 /// A player to start the game as: a new player's saved game, and changes that are made to it before the game starts.
 ///
 ///     start(returningPlayer().withGems(20).with([] { PlayerState::get().zodiacId = 3; }));
 ///
 /// The changes run once, at the first login, when the tables, GameState and UIGameState are there but no screen is.
+/// What surrounds her game (the remote configuration that her account is given, what her server holds for her) is set
+/// on the phone before the first launch.
 class SamplePlayer {
 public:
     using Change = std::function<void()>;
+    using PhoneChange = std::function<void(Phone&)>;
 
     SamplePlayer with(Change change) const;
+    SamplePlayer onPhone(PhoneChange change) const;
+    /// The remote configuration lays these parameters (JSON) over the content's, as it does for some players: one
+    /// section or key replaces another, and maps are merged key by key. A later call replaces an earlier one.
+    SamplePlayer withRemoteParameters(std::string json) const;
     SamplePlayer withGems(int gems) const;
     /// The NPC of that short name is in the chat list, with the first chapter still to read.
     SamplePlayer matchedWith(std::string shortName) const;
@@ -26,9 +35,12 @@ public:
 
     /// Makes the changes, in order. False when there are none.
     bool setUp() const;
+    /// Makes the changes to the phone, in order, before the app starts.
+    void setUpPhone(Phone& phone) const;
 
 private:
     std::vector<Change> changes_;
+    std::vector<PhoneChange> phoneChanges_;
 };
 
 SamplePlayer newPlayer();

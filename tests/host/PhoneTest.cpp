@@ -6,8 +6,10 @@
 #include "engine/text/EditBox.h"
 #include "host/app/Desktop.h"
 #include "host/java/Dialogs.h"
+#include "settings/profile/PlayerProfileController.h"
 #include "shell/app/GameApp.h"
 #include "shell/state/PlayerState.h"
+#include "store/frenzy/FrenzyOfferController.h"
 #include "tests/support/GameTest.h"
 
 using namespace engine;
@@ -54,6 +56,27 @@ TEST_F(Phones, ThePhonesOwnDialogButtonsAreListedAmongWhatCanBeTappedAndTakeThei
     player.wait(0.1);
     EXPECT_EQ(pressed, "yes;");
     EXPECT_EQ(Director::get().getOverlay(), nullptr);
+}
+
+// The trial group's player: her account's remote configuration and the web shop's gift that her server holds are set
+// on the phone before her first start, and the phone keeps them; the gift is hers once.
+TEST_F(Phones, ASamplePlayersRemoteParametersAndWhatHerServerHoldsAreThereFromHerFirstStartOn) {
+    constexpr double kDuringThePaidFrenzy = 1769256000;
+    player.clock().setWallTime(kDuringThePaidFrenzy);
+    start(host::sampleSaves().at("trial-group"));
+    player.until("LumiqHubFreeGemsConfirmationPopup");
+    EXPECT_TRUE(FrenzyOfferController::get().doesDiscountActivateWithFrenzyPackage());
+    EXPECT_TRUE(PlayerProfileController::get().isProfileMenuReworkEnabled());
+    player.tap("Collect");
+    player.untilGone("LumiqHubFreeGemsConfirmationPopup");
+    EXPECT_EQ(player.gems(), 10);
+
+    restart();
+    player.wait(2);
+    EXPECT_FALSE(player.sees("LumiqHubFreeGemsConfirmationPopup"));
+    EXPECT_EQ(player.gems(), 10);
+    EXPECT_TRUE(FrenzyOfferController::get().doesDiscountActivateWithFrenzyPackage());
+    EXPECT_TRUE(PlayerProfileController::get().isProfileMenuReworkEnabled());
 }
 
 TEST_F(Phones, TenIdleMinutesKeepTheSameSession) {
