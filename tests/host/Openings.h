@@ -71,4 +71,19 @@ inline const std::vector<Opening> kOpenings = {
             "back\nwait 1\ntap lookbookButton\nuntil LookBookMenu\nwait 2\ntap tab_2\nwait 1\n"
             "drag 0.5 0.95 0.5 0.75\nwait 1\ndrag 0.5 0.95 0.5 0.75\nwait 1\ntapat 0.38 0.90\nwait 1\n"
             "tap backButton\nuntil LookBookBuyPopup\nwait 1\n"},
+    // In a group that is given the paid Frenzy, the web shop's daily gift and the profile's side menu, out of gems, on
+    // the Frenzy's first day: yesterday's gift from the web shop, the Frenzy pass's popup, the side menu, the quick
+    // purchase with the Frenzy's and the web shop's banners, and the web shop's popup of the day in the gem shop.
+    {.name = "the trial group",
+     .save = "trial-group",
+     .clock = 1769256000,  // 24 January 2026, at noon UTC.
+     .way = "until LumiqHubFreeGemsConfirmationPopup\ntap Collect\nuntil Daily tasks\ntap exitButton\n"
+            "until BuyFrenzyEventPopup\ntap exitButton\ntap playerProfileButton\nuntil PlayerProfileMenuSide\n"
+            "tap backButton\nuntil swipeLeftBtn\ntap swipeLeftBtn\nuntil buyProfileButton\ntap buyProfileButton\n"
+            "until QuickPurchaseMenu\ntap exitButton\ntap Shop\nuntil LumiqHubPopup\n"},
+    // Installed in 2026, twenty chapters read: the playable ad is offered over the main menu.
+    {.name = "the playable ad",
+     .save = "recent-reader",
+     .clock = 1768046400,  // 10 January 2026, at noon UTC.
+     .way = "until MarketingCreativePopup\n"},
 };
