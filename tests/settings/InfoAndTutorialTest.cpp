@@ -61,6 +61,36 @@ TEST_F(Tutorials, EachTapTurnsThePageAndItsDotAndTheLastCloses) {
     EXPECT_THAT(analytics("TutorialCompleted"), ElementsAre(AllOf(HasField("Name", "Sample"), HasField("Number", 3))));
 }
 
+/// Whether `front` is drawn after `back`: the two branches of their nearest common ancestor are in that order.
+bool drawnInFrontOf(const Node& front, const Node& back) {
+    std::vector<const Node*> backs;
+    for (const Node* node = &back; node; node = node->getParent()) backs.push_back(node);
+    const Node* branch = &front;
+    for (const Node* node = front.getParent(); node; branch = node, node = node->getParent()) {
+        const auto common = std::ranges::find(backs, node);
+        if (common == backs.end()) continue;
+        if (common == backs.begin()) return true;
+        const auto& children = node->getChildren();
+        return std::ranges::find(children, branch) > std::ranges::find(children, *(common - 1));
+    }
+    return false;
+}
+
+TEST_F(Tutorials, TheHeaderFadesItsGemsOutUnderTheTutorialsGround) {
+    BlankScreen* below = BlankScreen::create();
+    below->right = HeaderRightState::ShowGems;
+    hud().showMenu(below, Show::AtOnce);
+    settle();
+    ASSERT_TRUE(player.sees("gems_label"));
+    defineLayout("SampleTutorial", kTutorialLayout);
+    auto* tutorial = createObjectFunction<SampleTutorial>();
+    hud().showMenu(tutorial, Show::AtOnce);
+    player.wait(0.1);
+
+    ASSERT_TRUE(player.sees("gems_label")) << "The gems are still fading out";
+    EXPECT_TRUE(drawnInFrontOf(tutorial->node("skipButton"), player.node("gems_label")));
+}
+
 TEST_F(Tutorials, SkippingAndTheBackKeyReportOnlyThePagesSeen) {
     const auto skipped = open();
     player.tap("skipButton");

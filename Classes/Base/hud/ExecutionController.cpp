@@ -50,7 +50,7 @@ void ExecutionController::activate(QELLayer& screen, bool fromQueue) {
 }
 
 void ExecutionController::onStart(QELLayer& screen, bool fromQueue) {
-    Node& area = screen.shownAsPopup          ? areas_.fullScreen
+    Node& area = screen.shownAsPopup          ? (screen.coversHeader ? areas_.overHeader : areas_.fullScreen)
                  : screen.getShowWithFooter() ? areas_.withFooter
                                               : areas_.withoutFooter;
     const Vec2 anchorPoint = screen.shownAsPopup ? anchor::kCenter : anchor::kTop;

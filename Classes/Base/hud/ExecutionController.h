@@ -23,6 +23,7 @@ public:
         engine::Node& withFooter;
         engine::Node& withoutFooter;
         engine::Node& fullScreen;
+        engine::Node& overHeader;  ///< The full screen again, in front of the header's buttons.
     };
 
     static const Screens EMPTY_EXECUTION_OBJECT_VECTOR;

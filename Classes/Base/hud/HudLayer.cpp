@@ -60,6 +60,7 @@ bool HudLayer::init(MainLayer& mainLayer, Vec2 position) {
         .withFooter = mainLayer.node("popup_with_footer"),
         .withoutFooter = mainLayer.node("popup_without_footer"),
         .fullScreen = mainLayer.node("popup_full_screen"),
+        .overHeader = mainLayer.node("popup_over_header"),
     });
 
     setKeyboardEnabled(true);

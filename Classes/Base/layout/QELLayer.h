@@ -161,6 +161,9 @@ public:
     BackKeyAction backKeyAction = BackKeyAction::Close;
     bool startedFromQueue = false;
     bool shownAsPopup = false;  ///< Centred in the full-screen area, where others hang below the header.
+    /// A popup that hides every button of the header is drawn over it, so that what the header is still fading out
+    /// goes under the popup's ground with the rest of the screen.
+    bool coversHeader = false;
     int queueSlot = 0;
     bool isPopup = false;  ///< Covers what is below: a menu opened over it goes one slot higher.
     float positionOffsetY = 0;

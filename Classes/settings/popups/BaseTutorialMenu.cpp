@@ -8,6 +8,8 @@ using namespace engine;
 bool BaseTutorialMenu::init() {
     backKeyAction = BackKeyAction::Close;
     shownAsPopup = true;
+    // The header hides its buttons and gems as a tutorial opens; while they fade they must not cover "Skip".
+    coversHeader = true;
     return initScreen(getPlistName(), {.size = getParentSize()});
 }
 
