@@ -3,6 +3,7 @@
 #include "Base/content/GameProfile.h"
 #include "Base/content/Parameters.h"
 #include "Base/downloads/BaseDatingDownloadController.h"
+#include "Base/layout/QELLayer.h"
 #include "Base/server/QRSTime.h"
 #include "dating_experiences/control/DatingExperiencesController.h"
 #include "dating_experiences/model/ActiveDatingExperienceStates.h"
@@ -272,6 +273,11 @@ TEST_P(ExperiencesOnEachPhone, EveryScreenFitsThePhone) {
     player.tap("PLAY");
     player.until("Who comes along?");
     look("experience_picker");
+    // Two matches sit in the middle of their row, and the card closes up under them.
+    const engine::Rect nora = player.node("Nora Callahan").getWorldBoundingBox();
+    const engine::Rect mei = player.node("Mei Tanaka").getWorldBoundingBox();
+    EXPECT_NEAR((nora.center().x + mei.center().x) / 2, GetParam().width / 2, QELLayer::scaled(4));
+    EXPECT_LT(nora.minY() - player.node("bottomSeparator").getWorldBoundingBox().maxY(), QELLayer::scaled(90));
     player.tap("Nora Callahan");
     player.until("Not quite yet");
     look("experience_low_intimacy");

@@ -1,5 +1,7 @@
 #include "dating_experiences/ui/DatingExperiencePickNPCMenu.h"
 
+#include <algorithm>
+
 #include "Base/content/GameProfile.h"
 #include "Base/layout/QELDeviceInfo.h"
 #include "Base/localization/LocalizedText.h"
@@ -28,8 +30,27 @@ bool DatingExperiencePickNPCMenu::init(Choice choice) {
     setLabel("experienceName", LocalizedText::createAndTranslate(
                                    DatingExperiencesController::get().getExperienceName(choice.experienceId)));
     const float scale = std::max(QELDeviceInfo::getMultiplierForOrvaEditorDefaultWidth(), 1.f);
-    BasePickNPCMenu::setAppearance(3, scale, node("flavorLabel").getContentSize().height);
+    const float extraHeight = node("flavorLabel").getContentSize().height;
+    closeUpAroundTheGrid(scale, extraHeight);
+    BasePickNPCMenu::setAppearance(kColumns, scale, extraHeight);
+    centreAShortRow(scale);
     return true;
+}
+
+void DatingExperiencePickNPCMenu::closeUpAroundTheGrid(float scale, float extraHeight) {
+    Node& area = node("scrollArea");
+    const float spare = area.getContentSize().height - getGridLength(getNPCCount(), kColumns, scale, extraHeight);
+    if (spare > 0) removeHorizontalBand(node("body"), area.getBoundingBox().minY() + spare, spare);
+}
+
+void DatingExperiencePickNPCMenu::centreAShortRow(float scale) {
+    if (getNPCCount() >= kColumns) return;
+    Node& cells = node("cellsNode");
+    const auto& row = cells.getChildren();
+    if (row.empty()) return;
+    const auto [first, last] = std::ranges::minmax(row, {}, [](const Node* cell) { return cell->getPositionX(); });
+    const float middle = (first->getPositionX() + last->getPositionX()) / 2;
+    moveNodeByOffset(cells, (cells.getContentSize().width / 2 - middle) * scale, 0);
 }
 
 void DatingExperiencePickNPCMenu::fitIntoSafeArea() {

@@ -36,8 +36,14 @@ protected:
     void onUnselectableCellTapped(int index) override;
 
 private:
+    static constexpr int kColumns = 3;
+
     /// A notch or a rounded corner takes its margin off the top and the bottom.
     void fitIntoSafeArea();
+    /// Takes the room that the grid leaves empty under it out of the card.
+    void closeUpAroundTheGrid(float scale, float extraHeight);
+    /// Fewer matches than a row holds sit in the middle of it.
+    void centreAShortRow(float scale);
 
     std::vector<NPCProfile*> npcs_;
     int threshold_ = 0;

@@ -52,13 +52,17 @@ void BasePickNPCMenu::setAppearance(int columns, float scale, float extraHeight)
     for (int index = 0; index < count; ++index) setCellSelected(index, selectedCell_ == index);
     cells.setScale(scale);
 
-    const int rows = count > 0 ? (count - 1) / columns + 1 : 0;
     // It scrolls inside the node that holds it, which leaves the rest of the body to the buttons.
     Node& content = node("scrollableNode");
     list_ = &ScrollList::install(*content.getParent(), content);
-    list_->setLength((scaled(extraHeight + kScrollPadding) + scaled(kRowHeight) * static_cast<float>(rows)) * scale);
+    list_->setLength(getGridLength(count, columns, scale, extraHeight));
     list_->onTap = [this](const Touch& touch) { onCellsTapped(touch); };
     node<MenuItem>("confirmButton").setEnabled(selectedCell_.has_value());
+}
+
+float BasePickNPCMenu::getGridLength(int count, int columns, float scale, float extraHeight) {
+    const int rows = count > 0 ? (count - 1) / columns + 1 : 0;
+    return (scaled(extraHeight + kScrollPadding) + scaled(kRowHeight) * static_cast<float>(rows)) * scale;
 }
 
 void BasePickNPCMenu::setCellAppearance(int index, Node& cell) {

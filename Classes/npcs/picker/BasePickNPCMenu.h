@@ -37,6 +37,8 @@ protected:
     /// Lays the cells out in `columns` (at least 2) and selects the first that may be picked. `extraHeight` is what the
     /// layout shows above the cells.
     void setAppearance(int columns, float scale, float extraHeight);
+    /// How far the cells that `setAppearance` lays out scroll, in points.
+    static float getGridLength(int count, int columns, float scale, float extraHeight);
 
     virtual int getNPCCount() const = 0;
     virtual int getNPCId(int index) const = 0;
