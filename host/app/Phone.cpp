@@ -1,10 +1,14 @@
 #include "host/app/Phone.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
 #include "Base/events/SystemEvents.h"
+#include "Base/hud/HudLayer.h"
+#include "Base/nodes/NodeTree.h"
 #include "Base/scene/GameScene.h"
+#include "Base/util/JsonHelpers.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Clock.h"
 #include "engine/core/FileUtils.h"
@@ -14,9 +18,14 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Keyboard.h"
+#include "host/java/classes/MmpController.h"
 #include "host/java/classes/OrvaAndroidFunctions.h"
 #include "host/java/classes/TapResearchController.h"
+#include "settings/debug/DebugHudButton.h"
+#include "settings/debug/DebugSettings.h"
+#include "shell/app/GameApp.h"
 #include "shell/state/GameState.h"
 #include "shell/state/SaveGameController.h"
 #include "story/dating/StoryReadingController.h"
@@ -33,6 +42,24 @@ constexpr int kBeforeTheGame = 0;
 void whenPosted(std::string_view event, std::function<void()> action) {
     Director::get().getEventDispatcher().addEventListener(
         event, [action = std::move(action)](const EventCustom&) { action(); }, kBeforeTheGame);
+}
+
+/// What a developer's build adds to the game: the switch block, and the debug button at the right, above the tab bar,
+/// in front of every screen and popup.
+void addDebugTools() {
+    constexpr float kFromTheRight = 16;
+    constexpr float kAboveTheTabBar = 190;
+    GameApp& app = GameApp::get();
+    if (!app.debugSettings) app.debugSettings = std::make_unique<DebugSettings>();
+    HudLayer& hud = HudLayer::get();
+    if (std::ranges::any_of(hud.getChildren(), [](Node* child) { return dynamic_cast<DebugHudButton*>(child); }))
+        return;
+    if (DebugHudButton* button = DebugHudButton::create()) {
+        const float right = Director::get().getWinSize().width - QELLayer::scaled(kFromTheRight);
+        button->setPosition(right - button->getContentSize().width, QELLayer::scaled(kAboveTheTabBar));
+        hud.addChild(button);
+        setGlobalZOrderRecursive(button, DebugHudButton::kGlobalZOrder);
+    }
 }
 
 std::string orElse(const std::string& text, std::string fallback) {
@@ -131,6 +158,11 @@ void Phone::terminate() {
     backgroundTasks_ = 0;
 }
 
+void Phone::installFromCampaign(std::string_view campaign) {
+    java.get<java::MmpController>().attribution =
+        orvautils::json::fromValueMap({{"campaign_id", std::string(campaign)}, {"network", "Sample Ads"}});
+}
+
 void Phone::switchToAnotherPhone() {
     terminate();
     for (const std::string& folder : {appFolder(), setup_.dataFolder + "/phone"}) {
@@ -145,11 +177,12 @@ void Phone::switchToAnotherPhone() {
 
 void Phone::watchSavedGame(SamplePlayer player) {
     whenPosted(SaveGameController::kNotificationSaveGameLoaded, [this, player = std::move(player)]() mutable {
-        if (std::exchange(player, {}).setUp()) server.setSavedGame(SaveGameController::encodeSavedGame());
+        if (std::exchange(player, {}).setUp(this)) server.setSavedGame(SaveGameController::encodeSavedGame());
     });
     // A reload takes the game scene down just before it drops the state.
     whenPosted(kNotificationGameStarted, [this] {
         GameScene::get().setOnExitCallback([this] { server.setSavedGame(SaveGameController::encodeSavedGame()); });
+        if (developerBuild) addDebugTools();
     });
 }
 

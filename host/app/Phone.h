@@ -59,6 +59,12 @@ public:
     /// what its Java side remembers, its install id among them, are gone. `launch` starts it there.
     void switchToAnotherPhone();
 
+    /// The app came through an ad campaign of that id: the attribution service reports it as it starts.
+    void installFromCampaign(std::string_view campaign);
+    /// A developer's build of the app: at each start of the game it makes the debug switches and puts the debug
+    /// button over the HUD.
+    bool developerBuild = false;
+
     bool isRunning() const { return app_ != nullptr; }
     bool isInBackground() const { return inBackground_; }
     bool usesStandInServer() const { return setup_.serverUrl.empty(); }

@@ -6,17 +6,22 @@
 #include "Base/content/GameProfile.h"
 #include "Base/content/Parameters.h"
 #include "Base/server/QRSTime.h"
+#include "Base/util/Encryption.h"
 #include "Base/util/FileHelpers.h"
 #include "Base/util/TimeHelpers.h"
 #include "ai_characters/characters/AICharactersController.h"
 #include "avatar/creation/AvatarItems.h"
 #include "avatar/pictures/AvatarCreator.h"
 #include "custom_dates/model/CustomDatesState.h"
+#include "engagement/campaigns/EngagementCampaignsController.h"
+#include "engagement/campaigns/EngagementCampaignsProfile.h"
+#include "engagement/campaigns/EngagementCampaignsState.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Settings.h"
 #include "engine/render/Image.h"
 #include "host/app/Phone.h"
 #include "host/java/classes/RemoteConfigController.h"
+#include "host/java/classes/SignIns.h"
 #include "matching/deck/MatchState.h"
 #include "minigames/fan_gifts/FanGiftsController.h"
 #include "minigames/fan_gifts/FanGiftsState.h"
@@ -24,8 +29,10 @@
 #include "npcs/state/ActiveConversationsState.h"
 #include "npcs/state/ActiveNPCsState.h"
 #include "npcs/state/NPCState.h"
+#include "platform/marketing/MarketingState.h"
 #include "shell/state/PlayerState.h"
 #include "shell/state/PlayerStateController.h"
+#include "shell/state/SaveGameController.h"
 #include "shell/state/SessionState.h"
 #include "shell/state/UIGameState.h"
 
@@ -141,11 +148,41 @@ void holdTheWebShopsGift(Phone& phone) {
                                                          {"freeDailyRewards", engine::ValueVector{kGems}}}});
 }
 
+/// She installed through the sample ad campaign two days ago, and four chapters have earned 16 of the 20 points of its
+/// first level.
+void joinedTheCampaign() {
+    constexpr int kChapters = 4;
+    EngagementCampaignsController::get().assignEngagementCampaign("love_1");
+    EngagementCampaignsState& campaign = *MarketingState::get().engagementCampaignsState;
+    campaign.increaseTaskCounter(kCampaignConversationFinished, kChapters);
+    campaign.increaseTaskCounter(
+        kCampaignExperiencePoints,
+        kChapters * EngagementCampaignsController::getExperienceTaskExperienceGain(kCampaignConversationFinished));
+}
+
+/// She has played on another phone, signed in there to the Google account that this phone offers: the server keeps
+/// that game, as the changes so far make it, under a name of its own. Signing in to Google here offers to restore it.
+void keepAGameOnAnotherPhone(Phone& phone) {
+    constexpr double kDaysAway = 3;
+    phone.server.keep({.username = "player-" + orvautils::encryption::md5("her first phone").substr(0, 6),
+                       .savedGame = SaveGameController::encodeSavedGame(),
+                       .socialIds = {{"googleId", orvautils::encryption::sha1Base64(java::kPhonesGoogleUserId)}},
+                       .lastActiveTime = QRSTime::currentTimeServer() - kDaysAway * kSecondsPerDay});
+}
+
 }  // namespace
 
 SamplePlayer SamplePlayer::with(Change change) const {
     SamplePlayer player = *this;
-    player.changes_.push_back(std::move(change));
+    player.changes_.emplace_back([change = std::move(change)](Phone*) { change(); });
+    return player;
+}
+
+SamplePlayer SamplePlayer::onPhoneAtLogin(PhoneChange change) const {
+    SamplePlayer player = *this;
+    player.changes_.emplace_back([change = std::move(change)](Phone* phone) {
+        if (phone) change(*phone);
+    });
     return player;
 }
 
@@ -181,8 +218,8 @@ SamplePlayer SamplePlayer::withAICharacters(bool tutorialShown) const {
     });
 }
 
-bool SamplePlayer::setUp() const {
-    for (const Change& change : changes_) change();
+bool SamplePlayer::setUp(Phone* phone) const {
+    for (const auto& change : changes_) change(phone);
     return !changes_.empty();
 }
 
@@ -202,6 +239,11 @@ SamplePlayer regularPlayer() {
     return returningPlayer().matchedWith("Sam").matchedWith("Idris").with(becomeARegular);
 }
 
+SamplePlayer playerOnASecondPhone() {
+    constexpr int kGemsOnHerFirstPhone = 350;
+    return returningPlayer().withGems(kGemsOnHerFirstPhone).onPhoneAtLogin(keepAGameOnAnotherPhone).withGems(100);
+}
+
 std::map<std::string, SamplePlayer> sampleSaves() {
     return {{"returning", returningPlayer()},
             {"regular", regularPlayer()},
@@ -214,7 +256,12 @@ std::map<std::string, SamplePlayer> sampleSaves() {
                                 .with(playedThreeWeeks)
                                 .withGems(0)
                                 .withRemoteParameters(kTrialGroupsParameters)
-                                .onPhone(holdTheWebShopsGift)}};
+                                .onPhone(holdTheWebShopsGift)},
+            {"second-phone", playerOnASecondPhone()},
+            // Her phone reports the campaign's attribution at every start, as `--campaign love_1` makes it.
+            {"campaign", regularPlayer().with(joinedTheCampaign).onPhone([](Phone& phone) {
+                 phone.installFromCampaign("love_1");
+             })}};
 }
 
 }  // namespace host

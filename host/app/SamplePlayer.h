@@ -23,6 +23,9 @@ public:
 
     SamplePlayer with(Change change) const;
     SamplePlayer onPhone(PhoneChange change) const;
+    /// As `onPhone`, but at the first login, in order with the other changes, so that it can read her game as they
+    /// have made it so far. Skipped where there is no phone, as when a saved game is made alone.
+    SamplePlayer onPhoneAtLogin(PhoneChange change) const;
     /// The remote configuration lays these parameters (JSON) over the content's, as it does for some players: one
     /// section or key replaces another, and maps are merged key by key. A later call replaces an earlier one.
     SamplePlayer withRemoteParameters(std::string json) const;
@@ -33,13 +36,13 @@ public:
     /// parameters keep for regular players; and, unless told otherwise, past their tab's introduction.
     SamplePlayer withAICharacters(bool tutorialShown = true) const;
 
-    /// Makes the changes, in order. False when there are none.
-    bool setUp() const;
+    /// Makes the changes, in order; those on the phone only where there is one. False when there are none.
+    bool setUp(Phone* phone = nullptr) const;
     /// Makes the changes to the phone, in order, before the app starts.
     void setUpPhone(Phone& phone) const;
 
 private:
-    std::vector<Change> changes_;
+    std::vector<std::function<void(Phone* phone)>> changes_;
     std::vector<PhoneChange> phoneChanges_;
 };
 
@@ -48,6 +51,9 @@ SamplePlayer newPlayer();
 SamplePlayer returningPlayer();
 /// Alex, some days and chapters on: every event is open to her, and she is matched with Sam and Idris.
 SamplePlayer regularPlayer();
+/// Alex on her second phone, not yet signed in: the game of her first, where she had 350 gems, is kept under her
+/// Google account.
+SamplePlayer playerOnASecondPhone();
 
 /// The players that `lumiq --save` knows, by name.
 std::map<std::string, SamplePlayer> sampleSaves();

@@ -64,7 +64,9 @@ struct Options {
     std::optional<double> clock;
     std::string script;
     std::string save;
+    std::string campaign;
     std::string frameTimes;
+    bool developerBuild = false;
     bool headless = false;
     bool realEvents = false;
     bool exitWhenStarted = false;
@@ -98,6 +100,10 @@ void declareOptions(CLI::App& cli, Options& options) {
                    "the game ends")
         ->check(CLI::IsMember(sampleSaves()))
         ->type_name("NAME");
+    cli.add_option("--campaign", options.campaign, "The app was installed through the ad campaign of this id")
+        ->option_text("ID");
+    cli.add_flag("--developer", options.developerBuild,
+                 "Play a developer's build: a debug button over the game opens the debug menus");
     cli.add_option_function<std::string>(
            "--size", [&](const std::string& text) { phone.screenSize = parseSize(text); },
            "The phone's screen (default: 828x1792)")
@@ -198,6 +204,8 @@ bool launch(Phone& phone, const SamplePlayer& player, const Options& options) {
     if (!options.headless && !phone.view.openWindow("Lumiq")) return false;
     if (!options.headless) openSoundDevice();
     phone.java.verbose = options.verbose;
+    if (!options.campaign.empty()) phone.installFromCampaign(options.campaign);
+    phone.developerBuild = options.developerBuild;
     phone.launch(player);
     if (!phone.isRunning()) throw std::runtime_error("The game did not start");
     return true;

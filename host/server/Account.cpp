@@ -107,6 +107,14 @@ bool Account::link(const ValueMap& socialIds, const std::string& username) {
     return true;
 }
 
+void Account::keep(const OtherPlayer& other) {
+    ValueMap& players = fields_["players"].asValueMap();
+    players[other.username] = ValueMap{{"lastActiveTime", other.lastActiveTime}};
+    store(savedGamePath(other.username), other.savedGame);
+    for (const auto& [kind, id] : other.socialIds) fields_["socialIds"].asValueMap()[id.asString()] = other.username;
+    flush();
+}
+
 bool Account::isRepeat(const std::string& requestId) {
     ValueVector& recent = fields_["recentRequests"].asValueVector();
     if (std::ranges::count(recent, Value(requestId)) > 0) return true;

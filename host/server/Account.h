@@ -40,6 +40,18 @@ public:
     /// know. The device plays as that player from its next login on.
     bool link(const engine::ValueMap& socialIds, const std::string& username);
 
+    /// A player whom another device plays, as she signed in there.
+    struct OtherPlayer {
+        std::string username;
+        std::string savedGame;
+        /// The ids of her accounts, as the client sends them.
+        engine::ValueMap socialIds;
+        /// Server time.
+        double lastActiveTime = 0;
+    };
+    /// Keeps her, or replaces what was kept of her, and binds the ids to her. The current player stays current.
+    void keep(const OtherPlayer& player);
+
     /// Notes the id, and says whether it is one of the recent ones.
     bool isRepeat(const std::string& requestId);
     /// Keeps or drops the files that an event carries or ends. Call `flush` afterwards.

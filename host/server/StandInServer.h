@@ -57,6 +57,8 @@ public:
     void setSavedGame(std::string_view json) { account_.setSavedGame(json); }
     std::string savedGame() const { return account_.savedGame(); }
     std::string username() const { return account_.username(); }
+    /// Another device's player, whose game a device that signs in to one of her accounts is offered.
+    void keep(const Account::OtherPlayer& player) { account_.keep(player); }
     /// Called after each batch of events, which is when the real server's saved game would have changed.
     std::function<void()> onEventsAcknowledged;
 

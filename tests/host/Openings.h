@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/app/Phone.h"
+#include "tests/host/TimedEvents.h"
 #include "tests/support/SceneTest.h"
 
 /// A scripted way into a part of the game that a finger seldom finds by chance: a player of some history, on some day,
@@ -86,4 +87,40 @@ inline const std::vector<Opening> kOpenings = {
      .save = "recent-reader",
      .clock = 1768046400,  // 10 January 2026, at noon UTC.
      .way = "until MarketingCreativePopup\n"},
+    // Alex on a new phone signs in to the Google account that holds the game of her first phone, and is asked which
+    // game to play.
+    {.name = "a second phone",
+     .save = "second-phone",
+     .way = "tap playerProfileButton\ntap Settings\nuntil SettingsMenu\ntap signInButton\ntap googleButton\n"
+            "tap sam.rivera@example.com\nuntil Restore my old game\n"},
+    // Two days after an install through the sample ad campaign, which her phone reports at every start, four chapters
+    // have earned 16 of the 20 points of its
+    // first level, and Sam's first chapter earns the rest. The header's icon shows where the gems counter does not:
+    // over the chats, and not over a deck that she has swiped through.
+    {.name = "a campaign",
+     .save = "campaign",
+     .clock = kEveryEventsDay,
+     .way = "until Daily tasks\ntap exitButton\nuntil Your own campaign\nwait 1\ntap Tap to continue\nwait 2\n" +
+            kToTheChats +
+            "tap progressButton\nuntil EngagementCampaignsExpandedProgressPopup\nwait 1\ntap exitButton\n"
+            "tap ChatsTab\ntap Sam Whitaker\ntap That's a very literate elbow.\nuntil Tap to open your gift\nwait 1\n"
+            "tap Tap to open your gift\nuntil Tap anywhere to collect\ntap Tap anywhere to collect\nwait 2\n"
+            "tap Sweet, always.\ntap Do you diagnose everyone by pastry?\n"
+            "until Save it for me. And say good morning out loud.\nwait 1\n"
+            "tap Save it for me. And say good morning out loud.\ntap Spell it right and I'll be there.\n"
+            "until EngagementCampaignsLevelUpMenu\n"},
+    // A developer's build, with the debug button over the game: the fan gifts' menu in a game, the story's and its
+    // note in Sam's chat, and the menu of the whole game.
+    {.name = "a developer's build",
+     .save = "regular",
+     .clock = kEveryEventsDay,
+     .options = "--developer",
+     .setUpPhone = [](host::Phone& phone) { phone.developerBuild = true; },
+     .way = "until Daily tasks\ntap exitButton\nuntil Your fans sent gifts!\ntap PLAY FOR FREE\nuntil cardButton_0\n"
+            "tap contextualDebugButton\nuntil FanGiftDebugMenu\nwait 1\ntap increaseButton\ntap closeButton\n"
+            "wait 1\ntap LEAVE\ntap Yes\nwait 2\n" +
+            kToTheChats +
+            "tap ChatsTab\ntap Sam Whitaker\nwait 2\ntap contextualDebugButton\nuntil ConversationDebugMenu\n"
+            "wait 1\ntap Modify a note\nuntil DebugModifyNotePopup\nwait 1\ntap closeButton\nwait 1\n"
+            "tap genericDebugButton\nuntil GenericDebugMenu\nwait 1\n"},
 };

@@ -65,6 +65,16 @@ TEST_F(Program, ASampleSaveWithoutADataFolderPlaysInAFolderOfItsOwnThatGoesAtThe
     EXPECT_TRUE(std::filesystem::is_empty(folder / "scratch"));
 }
 
+TEST_F(Program, AnInstallFromACampaignOnADevelopersBuildShowsTheCampaignAndTheDebugButton) {
+    EXPECT_EQ(
+        run("--headless --script - --save returning --campaign love_1 --developer", "until Your own campaign\nprint"),
+        0);
+    EXPECT_THAT(output, AllOf(HasSubstr("Your own campaign"), HasSubstr("genericDebugButton")));
+
+    EXPECT_EQ(run("--headless --script - --save returning", "wait 5\nprint"), 0);
+    EXPECT_THAT(output, AllOf(testing::Not(HasSubstr("lvl: 1")), testing::Not(HasSubstr("genericDebugButton"))));
+}
+
 TEST_F(Program, EndsAScriptOnSigtermAsAWindowEnds) {
     // The script waits on its standard input, a pipe that stays open, until the game has started.
     const std::string command =

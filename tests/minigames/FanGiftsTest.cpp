@@ -35,15 +35,6 @@ SamplePlayer scripted(std::map<std::string, std::string> levels, ValueMap change
         .with(MiniGamesTest::tuned("fanGifts", changes));
 }
 
-void enterTheGame(host::Player& player) {
-    player.tap("tab_3");
-    player.wait(1);
-    player.scrollTo("playButtonHolder");
-    player.tap("playButtonHolder");
-    player.until("FanGiftsMenu");
-    player.wait(2);
-}
-
 void openCard(host::Player& player, int card) {
     player.tap("cardButton_" + std::to_string(card));
     player.wait(2.5);
@@ -117,7 +108,7 @@ TEST_F(FanGifts, TwoGemCardsAreClaimedOnceAndTheNextGameCostsGemsDuringTheCooldo
 
 TEST_F(FanGifts, AHeartbreakIsPaidOnceThenGivenUp) {
     start(scripted({{"1", "fail"}, {"2", "fail"}}));
-    enterTheGame(player);
+    enterTheFanGiftsGame();
     player.tap("cardButton_2");
     player.wait(0.55);  // Turned, before the fail menu covers it.
     EXPECT_TRUE(player.sees("HEARTBREAK"));
@@ -150,7 +141,7 @@ TEST_F(FanGifts, AHeartbreakIsPaidOnceThenGivenUp) {
 TEST_F(FanGifts, ThreeJackpotCardsPayTheJackpot) {
     start(scripted({{"1", "jackpot_card"}, {"2", "jackpot_card"}, {"3", "jackpot_card"}},
                    {{"jackpotGemsAmountsStep", 10}, {"jackpotChances", ValueVector{Value(1), Value(1), Value(0)}}}));
-    enterTheGame(player);
+    enterTheFanGiftsGame();
     for (int card : {0, 1, 2}) openCard(player, card);
     player.wait(1);
     screenshot("fan_gifts_jackpot");
@@ -170,7 +161,7 @@ TEST_F(FanGifts, TicketsLeftInAnInterruptedGameAreClaimedAtTheNextStart) {
                     {"3", "image_fragment"},
                     {"4", "image_fragment"},
                     {"5", "image_fragment"}}));
-    enterTheGame(player);
+    enterTheFanGiftsGame();
     for (int card = 0; card < 5; ++card) openCard(player, card % 4);
     screenshot("fan_gifts_boxes");
     player.tap("rewardBoxButton_0");

@@ -48,5 +48,15 @@ public:
 protected:
     using GameTest::GameTest;
 
+    /// From the main menu, through the games tab's banner, to a fan gifts' game that has dealt its cards.
+    void enterTheFanGiftsGame() {
+        player.tap("tab_3");
+        player.wait(1);
+        player.scrollTo("playButtonHolder");
+        player.tap("playButtonHolder");
+        player.until("FanGiftsMenu");
+        player.wait(2);
+    }
+
     static constexpr double kDay = 86400;
 };

@@ -106,6 +106,22 @@ TEST_F(SignIn, ASecondPhoneSignedInToTheSameGoogleAccountRestoresTheFirstGame) {
     screenshot("sign_in_restored_profile");
 }
 
+TEST_F(SignIn, TheSampleSecondPhoneIsOfferedTheGameOfTheFirstOnceSignedInToGoogle) {
+    start(host::playerOnASecondPhone());
+    const std::string own = server.username();
+    signInWithGoogle();
+    EXPECT_TRUE(player.sees("Restore my old game"));
+    press("Restore my old game");
+    press("Yes");
+    player.untilGameStarts();
+    player.wait(2);
+    EXPECT_NE(server.username(), own);
+    EXPECT_EQ(player.gems(), 350);
+
+    restart();
+    EXPECT_EQ(player.gems(), 350) << "the phone plays the first phone's game from now on";
+}
+
 TEST_F(SignIn, ThePopupOffersFacebookAndGoogleAndStaysUntilClosed) {
     start(returningPlayer());
     openSettings();

@@ -10,6 +10,7 @@
 #include "shell/state/PlayerState.h"
 #include "shell/state/UIGameState.h"
 #include "store/rewards/RewardType.h"
+#include "tests/minigames/MiniGamesTest.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Matchers.h"
 #include "tests/texting/ChatTest.h"
@@ -22,24 +23,15 @@ namespace {
 
 constexpr Color3B kFirstStateColor{212, 6, 117};
 
-constexpr int kOverEverything = 1000;
-
-/// What a developer's build adds: the flag block and the debug button, which the game itself never makes.
-void addTheDebugButton(host::Player& player) {
-    GameApp::get().debugSettings = std::make_unique<DebugSettings>();
-    DebugHudButton* button = DebugHudButton::create();
-    button->setPosition(QELLayer::scaled(Vec2{662, 1100}));
-    HudLayer::get().addChild(button, kOverEverything);
-    player.wait(1);
-}
-
 class DebugMenus : public GameTest {
 protected:
     using GameTest::GameTest;
 
+    /// On a developer's build, which adds the flag block and the debug button that the game itself never makes.
     void startWithTheDebugButton() {
+        phone.developerBuild = true;
         start(returningPlayer());
-        addTheDebugButton(player);
+        player.wait(1);
     }
 
     static DebugSettings& flags() { return *DebugSettings::get(); }
@@ -95,6 +87,8 @@ TEST_F(DebugMenus, TheGenericMenuShowsTheFlagsAndEachSwitchFlipsOne) {
 TEST_F(DebugMenus, TheGemsAreSetOnlyToANumberThatIsNotNegative) {
     startWithTheDebugButton();
     player.tap("genericDebugButton");
+    player.until("GenericDebugMenu");
+    player.wait(1);  // Until it has dropped in, as a box that moves away under the finger takes no tap.
     player.tap("amountEditBox");
     player.type("-5\n");
     player.tap("Set gems");
@@ -149,12 +143,32 @@ TEST_F(DebugMenus, TheFanGiftScreensOfferTheirMenuWhichSetsACountOfGifts) {
     EXPECT_EQ(player.textOf("giftTypeLabel"), "Video Fragment");
 }
 
+using DebugFanGifts = MiniGamesTest;
+
+TEST_F(DebugFanGifts, TheMenuOfARunningGameOpensInFrontOfItsCards) {
+    phone.developerBuild = true;
+    start(miniGamesPlayer().with([] {
+        PlayerState::get().fanGiftsStarted = true;
+        UIGameState::get().didFanGiftsAutomaticOpen = true;
+    }));
+    enterTheFanGiftsGame();
+    player.tap("contextualDebugButton");
+    player.until("FanGiftDebugMenu");
+    player.wait(1);
+    screenshot("debug_fan_gifts_menu_over_the_game");
+    player.tap("increaseButton");
+    EXPECT_EQ(player.textOf("giftPointsAmount"), "1");
+    player.tap("closeButton");
+    player.untilGone("FanGiftDebugMenu");
+    EXPECT_TRUE(player.sees("cardButton_0"));
+}
+
 using DebugNotes = ChatTest;
 
 TEST_F(DebugNotes, TheStorysMenuFlipsTheNoteFlagsAndSetsANote) {
+    phone.developerBuild = true;
     start(chattingWithSam());
     openChat();
-    addTheDebugButton(player);
     player.tap("contextualDebugButton");
     player.tap("Show note saved");
     EXPECT_TRUE(DebugSettings::get()->noteSavedShown);

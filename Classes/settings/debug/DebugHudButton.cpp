@@ -2,6 +2,7 @@
 
 #include "Base/hud/ExecutionController.h"
 #include "Base/hud/HudLayer.h"
+#include "Base/nodes/NodeTree.h"
 #include "Base/scene/GameScene.h"
 #include "settings/debug/DebugSettings.h"
 #include "settings/debug/GenericDebugMenu.h"
@@ -49,9 +50,15 @@ Handler DebugHudButton::getHandleForSelector(std::string_view name) {
 }
 
 void DebugHudButton::openGenericDebugMenu() {
-    HudLayer::get().showMenu(GenericDebugMenu::create(), Show::AtOnce);
+    show(GenericDebugMenu::create());
 }
 
 void DebugHudButton::openContextualDebugMenu() {
-    HudLayer::get().showMenu(findContextualDebugMenu(), Show::AtOnce);
+    show(findContextualDebugMenu());
+}
+
+void DebugHudButton::show(QELLayer* menu) {
+    if (!menu) return;
+    setGlobalZOrderRecursive(menu, kGlobalZOrder);
+    HudLayer::get().showMenu(menu, Show::AtOnce);
 }

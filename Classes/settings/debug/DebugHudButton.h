@@ -6,6 +6,10 @@
 /// screen on top. Nothing in the game creates it: a developer build or a test adds it, with the flag block.
 class DebugHudButton : public QELLayer {
 public:
+    /// The global depth of the menus that it opens, and of the button where a build puts it: in front of every
+    /// screen, those that raise themselves above the HUD too, so that the menu of a screen is never hidden under it.
+    static constexpr float kGlobalZOrder = 1000;
+
     static DebugHudButton* create();
     bool init();
 
@@ -14,4 +18,5 @@ public:
 private:
     void openGenericDebugMenu();
     void openContextualDebugMenu();
+    static void show(QELLayer* menu);
 };

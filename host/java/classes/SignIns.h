@@ -18,13 +18,16 @@ struct SignInScript {
     std::string accountName;
 };
 
+/// The user id of the phone's Google account, unless a test gives it another.
+inline constexpr const char* kPhonesGoogleUserId = "104729356601938475120";
+
 /// The Google account of the phone. Signing in and out is reported through the main activity; the phone remembers
 /// the account from one run to the next.
 class GoogleSignInController : public StandInClass {
 public:
     explicit GoogleSignInController(JavaSide& java);
 
-    SignInScript next{.userId = "104729356601938475120", .accountName = "sam.rivera@example.com"};
+    SignInScript next{.userId = kPhonesGoogleUserId, .accountName = "sam.rivera@example.com"};
 
 private:
     void finish(bool signedIn);
