@@ -94,9 +94,8 @@ inline const std::vector<Opening> kOpenings = {
      .way = "tap playerProfileButton\ntap Settings\nuntil SettingsMenu\ntap signInButton\ntap googleButton\n"
             "tap sam.rivera@example.com\nuntil Restore my old game\n"},
     // Two days after an install through the sample ad campaign, which her phone reports at every start, four chapters
-    // have earned 16 of the 20 points of its
-    // first level, and Sam's first chapter earns the rest. The header's icon shows where the gems counter does not:
-    // over the chats, and not over a deck that she has swiped through.
+    // have earned 16 of the 20 points of its first level, and Sam's first chapter earns the rest. The header's icon
+    // shows where the gems counter does not: over the chats, and not over a deck that she has swiped through.
     {.name = "a campaign",
      .save = "campaign",
      .clock = kEveryEventsDay,
