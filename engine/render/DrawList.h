@@ -50,6 +50,8 @@ struct DrawList {
         std::size_t firstPoint = 0;
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
+        /// Some point's colour lets what lies under it show through.
+        bool translucent = false;
     };
 
     struct Stencil {

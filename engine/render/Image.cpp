@@ -161,6 +161,19 @@ std::vector<Span> spansAlong(int from, int to) {
 
 }  // namespace
 
+bool Image::isOpaque() const {
+    // A block at a time, which the compiler takes several pixels at once, and which soon ends a picture whose corners
+    // are clear.
+    constexpr std::size_t kBlock = 1024;
+    const std::span<const Color4B> pixels = pixels_;
+    for (std::size_t start = 0; start < pixels.size(); start += kBlock) {
+        std::uint8_t alpha = 255;
+        for (const Color4B pixel : pixels.subspan(start, std::min(kBlock, pixels.size() - start))) alpha &= pixel.a;
+        if (alpha != 255) return false;
+    }
+    return true;
+}
+
 Image Image::halved() const {
     const PixelSize halfSize{std::max(size_.width / 2, 1), std::max(size_.height / 2, 1)};
     const std::vector<Span> columns = spansAlong(size_.width, halfSize.width);

@@ -38,6 +38,8 @@ public:
     std::span<const Color4B> pixels() const { return pixels_; }
 
     void flipVertically();
+    /// Whether no pixel lets what lies under it show through.
+    bool isOpaque() const;
     /// The next smaller level of a mipmap chain: half as wide and half as high, rounded down but never below a pixel,
     /// each pixel the mean of what it covers of this one.
     Image halved() const;

@@ -142,6 +142,8 @@ void Renderer::drawTriangles(const Brush& brush, std::span<const Vertex> vertice
     }
 
     DrawList::Batch& batch = batches.back();
+    batch.translucent =
+        batch.translucent || std::ranges::any_of(points, [](const Point& point) { return point.color.a < 255; });
     const std::size_t offset = firstPoint - batch.firstPoint;
     for (const std::uint16_t index : indices) list.indices.push_back(static_cast<std::uint16_t>(offset + index));
     batch.indexCount += indices.size();

@@ -147,6 +147,48 @@ TEST_F(Rendering, StencilsNestInvertAndTestAlpha) {
     EXPECT_EQ(shot.at(20, 75), kGreen);
 }
 
+// An opaque picture is drawn without blending, which must change no pixel: what it does not cover wholly still shows
+// what lies under it.
+TEST_F(Rendering, WhatLiesUnderAPictureShowsWhereverThePictureLetsItThrough) {
+    const std::string holed = picture("holed.png", 10, [](int x, int) { return x < 5 ? Color4B(kRed) : kTransparent; });
+    const struct {
+        const char* what;
+        std::function<Node*()> make;
+        Color4B left, right;
+    } cases[] = {
+        {"an opaque picture", [&] { return placed(Sprite::create(quadrants()), {}); }, kRed, kGreen},
+        {"an opaque picture faded",
+         [&] {
+             Sprite* sprite = placed(Sprite::create(quadrants()), {});
+             sprite->setOpacity(128);
+             return sprite;
+         },
+         Color4B(128, 0, 127, 255), Color4B(0, 128, 127, 255)},
+        {"a picture with clear pixels",
+         [&] {
+             Sprite* sprite = placed(Sprite::create(holed), {});
+             sprite->setScale(10);
+             return sprite;
+         },
+         kRed, kBlue},
+        {"a texture drawn into",
+         [&] {
+             RenderTexture* target = block(kRed, {0, 0, 50, 100})->renderToTexture({}, {100, 100}, kTransparent);
+             target->setPosition(50, 50);
+             return target;
+         },
+         kRed, kBlue},
+    };
+    add(block(kBlue, {0, 0, 100, 100}));
+    for (const auto& [what, make, left, right] : cases) {
+        Node& node = add(make());
+        const Shot shot = look();
+        EXPECT_THAT(shot.at(20, 80), Looks(left)) << what;
+        EXPECT_THAT(shot.at(80, 80), Looks(right)) << what;
+        node.removeFromParent();
+    }
+}
+
 TEST_F(Rendering, ACardTurnedAboutItsAxisIsTallerAtItsNearEdge) {
     Sprite& card = add(block(kWhite, {0, 0, 600, 600}));
     card.setAnchorPoint(anchor::kCenter);

@@ -91,6 +91,7 @@ GLuint GpuTextures::bind(Texture& texture, bool minified) {
         const Image image = ahead != paintedAhead_.end() ? std::move(ahead->second) : paint(texture);
         if (ahead != paintedAhead_.end()) paintedAhead_.erase(ahead);
         if (isNew) upload(image, 0);
+        if (isNew) entry.opaque = image.isOpaque();
         if (makesLevels) uploadSmallerLevels(image);
         if (addsMipmaps && !makesLevels) glGenerateMipmap(GL_TEXTURE_2D);
     } else if (addsMipmaps) {
@@ -132,6 +133,11 @@ void GpuTextures::paintAhead(const std::vector<Texture*>& textures) {
         paint();
     }
     for (std::size_t i = 0; i < fresh.size(); ++i) paintedAhead_.emplace(fresh[i], std::move(images[i]));
+}
+
+bool GpuTextures::isOpaque(const Texture& texture) const {
+    const auto entry = entries_.find(&texture);
+    return entry != entries_.end() && entry->second.opaque && !entry->second.drawnInto;
 }
 
 void GpuTextures::discardMipmaps(Texture& texture) {

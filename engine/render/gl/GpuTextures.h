@@ -22,6 +22,8 @@ public:
     /// shows several waits for the slowest of them rather than for all in turn. `bind` takes them up, and
     /// `deleteUnused` drops what it did not.
     void paintAhead(const std::vector<Texture*>& textures);
+    /// Whether the texture is uploaded and hides whatever lies under it. What was drawn into a texture never counts.
+    bool isOpaque(const Texture& texture) const;
     /// For after the texture has been drawn into.
     void discardMipmaps(Texture& texture);
     /// Lets go of the textures that no node holds any longer.
@@ -39,6 +41,8 @@ private:
         bool hasMipmaps = false;
         /// Its pixels were drawn here, so that only GL has them.
         bool drawnInto = false;
+        /// Its picture has no pixel that shows what lies under it.
+        bool opaque = false;
     };
 
     /// The texture's pixels, counting the painting of those from no file.

@@ -93,14 +93,24 @@ public:
             setScissor(material.scissor);
             setBlend(material.blend);
             material.effect == DrawList::kNone ? useDefaultProgram() : useEffect(list_.effects[material.effect]);
-            draw(batch);
+            draw(batch, mayCover(batch));
         }
         setStencil(DrawList::kNone);
         setScissor(DrawList::kNone);
     }
 
 private:
-    void draw(const Batch& batch) {
+    /// Whether the batch's pixels replace what is under them whenever its texture is opaque, so that blending would
+    /// change nothing. A GL that rasterises in software then writes them faster, and can drop what it had queued for
+    /// the parts of the target that they cover.
+    static bool mayCover(const Batch& batch) {
+        const BlendFunc blend = batch.material.blend;
+        const bool over = (blend.source == BlendFactor::One || blend.source == BlendFactor::SourceAlpha) &&
+                          blend.destination == BlendFactor::OneMinusSourceAlpha;
+        return over && !batch.translucent && batch.material.effect == DrawList::kNone;
+    }
+
+    void draw(const Batch& batch, bool mayCover = false) {
         const auto pointTo = [&](GLuint attribute, GLint count, GLenum type, std::size_t field) {
             glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Point),
                                   bufferOffset(batch.firstPoint * sizeof(Point) + field));
@@ -111,6 +121,7 @@ private:
 
         glActiveTexture(GL_TEXTURE0);
         gl_.textures_.bind(*batch.material.texture, batch.material.minified);
+        setEnabled(GL_BLEND, !mayCover || !gl_.textures_.isOpaque(*batch.material.texture));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_SHORT,
                        bufferOffset(batch.firstIndex * sizeof(std::uint16_t)));
         ++gl_.drawCalls_;
