@@ -267,6 +267,9 @@ TEST_P(ExperiencesOnEachPhone, EveryScreenFitsThePhone) {
     player.tap("Skip");
     player.untilGone("Skip");
     look("experiences_tab");
+    // The card's button sits inside the card, clear of its lower edge.
+    EXPECT_GT(player.node("playButtonCenter").getWorldBoundingBox().minY(),
+              player.node("backgroundImage").getWorldBoundingBox().minY() + QELLayer::scaled(8));
     player.tap("infoButton");
     look("experiences_info");
     player.back();
