@@ -80,7 +80,7 @@ def box(index):
                 node(f"boxIconNode_{index}", size=(64, 64)),
                 label(f"rewardCount_{index}", "", font=BOLD, font_size=TEXT, color=WHITE, size=(BOX + 8, 46), at=(MID, -24)),
                 touch_area(f"rewardBoxButton_{index}", "rewardBoxClicked", size=BOX, tag=index),
-                size=BOX, at=(x, 290))
+                size=BOX, at=(x, 304))
 
 
 def missed(slot):
@@ -108,7 +108,7 @@ layout("FanGiftsMenu",
             node("rightBackground",
                  panel(None, color=PLUM_RAISED, radius=POPUP_RADIUS, opacity=230),
                  label(None, "YOUR PRIZES", font=BOLD, font_size=TEXT, color=LILAC, size=(FULL - 2 * MARGIN, 44),
-                       at=(MID, 372)),
+                       at=(MID, 380)),
                  [box(index) for index in range(BOXES)],
                  button("claimButton", "claimClicked", None,
                         label("claimLabel", "LEAVE", font=BOLD, font_size=LARGE, color=WHITE, size=(260, 60),
