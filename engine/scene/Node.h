@@ -43,6 +43,10 @@ public:
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
 
+    /// The property, a `const std::type_info*`, of a node that a layer built and then gave to another parent: the
+    /// layer's kind, which the node shows on screen in its place.
+    static constexpr std::string_view kBuiltBy = "builtBy";
+
     /// Attaches a value of any type to the node. A string literal is stored as a std::string.
     void setProperty(std::string_view name, std::any value);
     void removeProperty(std::string_view name);

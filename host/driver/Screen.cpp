@@ -1,6 +1,7 @@
 #include "host/driver/Screen.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/TypeName.h"
 #include "engine/scene/CrossFade.h"
@@ -19,7 +20,9 @@ bool answersTo(const Node& node, std::string_view pattern) {
     if (!node.getName().empty() && Screen::matches(pattern, node.getName())) return true;
     const std::string text = Screen::textOf(node);
     if (!text.empty() && Screen::matches(pattern, text)) return true;
-    return dynamic_cast<const Layer*>(&node) && pattern == typeName(typeid(node));
+    if (dynamic_cast<const Layer*>(&node) && pattern == typeName(typeid(node))) return true;
+    const auto* builder = node.getProperty<const std::type_info*>(Node::kBuiltBy);
+    return builder && pattern == typeName(**builder);
 }
 
 bool isClippedAt(const Node& node, Vec2 point) {

@@ -94,6 +94,7 @@ TEST_P(CustomDateScreens, TheOfferAndItsShopCellFitTheScreen) {
     player.tap("Shop");
     player.scrollTo("buyBtnOffer");
     shot("shop_cell");
+    EXPECT_TRUE(player.sees("CustomDatePackageCell"));
     EXPECT_TRUE(player.sees("$4.99") || player.sees("€4.99"));
 }
 

@@ -455,10 +455,13 @@ protected:
             0);
     }
 
-    /// As the screen's reading finds them: a layer of no opacity may still hold what is seen.
+    /// As the screen's reading finds them: a layer of no opacity may still hold what is seen, and a node that a layer
+    /// built for another parent shows as that layer.
     void noteLayersIn(const Node& node) {
         if (!node.isVisible() || node.getScaleX() == 0 || node.getScaleY() == 0) return;
         if (dynamic_cast<const Layer*>(&node)) screens_.try_emplace(typeid(node), &typeid(node));
+        if (const auto* builder = node.getProperty<const std::type_info*>(Node::kBuiltBy))
+            screens_.try_emplace(**builder, *builder);
         for (const Node* child : node.getChildren()) noteLayersIn(*child);
     }
 

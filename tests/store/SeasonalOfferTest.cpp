@@ -68,6 +68,7 @@ protected:
 
         player.tap("Shop");
         player.wait(2);
+        EXPECT_TRUE(player.sees("SeasonalPackageCell"));
         screenshot(name("seasonal_shop"));
     }
 

@@ -11,9 +11,9 @@ class BaseOfferProfile;
 /// The base of an offer's banner among the gem shop's featured packages (`createFeaturedPackageBannerCell`).
 ///
 /// The shop keeps only the layout's node "bannerCell", not the cell, so nothing in the banner may call back into the
-/// cell. The shop counts the offer down in "offerTimerLabel" and makes the button "buyBtnOffer" buy the offer's
-/// product, unless the cell has given that button a tap of its own (`openPopupOnTap`). A derived cell fills the rest of
-/// its layout in its `init`:
+/// cell; the banner shows as the cell's kind (`Node::kBuiltBy`). The shop counts the offer down in "offerTimerLabel"
+/// and makes the button "buyBtnOffer" buy the offer's product, unless the cell has given that button a tap of its own
+/// (`openPopupOnTap`). A derived cell fills the rest of its layout in its `init`:
 ///
 ///     bool CustomDatePackageCell::init(const BaseOfferProfile* offer) {
 ///         return initCell("CustomDatePackageCell.plist", offer);

@@ -1,6 +1,7 @@
 // What lies above the gem shop's packages: the offers' banners, the featured package and the web shop's cell.
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "Base/animation/AnimationController.h"
 #include "Base/localization/LocalizedText.h"
@@ -110,6 +111,7 @@ bool RedesignedGemsInAppMenu::addBanner(BaseOfferController& offer) {
     if (!cell) return false;
     Node& banner = cell->node("bannerCell");
     banner.setProperty(kOffer, &offer);
+    banner.setProperty(Node::kBuiltBy, &typeid(*cell));
 
     // A cell may have made its button open the offer's popup instead (OfferPackageCell).
     auto& button = cell->node<MenuItem>("buyBtnOffer");
