@@ -1,7 +1,9 @@
 #include "host/app/SamplePlayer.h"
 
 #include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "Base/content/GameProfile.h"
 #include "Base/content/Parameters.h"
@@ -10,6 +12,9 @@
 #include "Base/util/FileHelpers.h"
 #include "Base/util/TimeHelpers.h"
 #include "ai_characters/characters/AICharactersController.h"
+#include "ai_characters/state/AICharactersNPCState.h"
+#include "ai_characters/state/AICharactersState.h"
+#include "ai_characters/state/AITextingResponseType.h"
 #include "avatar/creation/AvatarItems.h"
 #include "avatar/pictures/AvatarCreator.h"
 #include "custom_dates/model/CustomDatesState.h"
@@ -22,6 +27,7 @@
 #include "host/app/Phone.h"
 #include "host/java/classes/RemoteConfigController.h"
 #include "host/java/classes/SignIns.h"
+#include "host/server/AIRelay.h"
 #include "matching/deck/MatchState.h"
 #include "minigames/fan_gifts/FanGiftsController.h"
 #include "minigames/fan_gifts/FanGiftsState.h"
@@ -30,6 +36,7 @@
 #include "npcs/state/ActiveNPCsState.h"
 #include "npcs/state/NPCState.h"
 #include "platform/marketing/MarketingState.h"
+#include "settings/purchases/UserPurchaseState.h"
 #include "shell/state/PlayerState.h"
 #include "shell/state/PlayerStateController.h"
 #include "shell/state/SaveGameController.h"
@@ -86,6 +93,29 @@ const NPCProfile& npcCalled(const std::string& shortName) {
     throw std::invalid_argument("No NPC is called " + shortName);
 }
 
+constexpr int kJuno = 88002;
+constexpr double kMinute = 60;
+
+/// Her chat with Juno, in turns, of the lengths that Juno's lines have, the last a minute ago.
+std::vector<AIRelay::Interaction> chatWithJuno(int exchanges) {
+    const char* const kPlayer[] = {"Hi Juno!", "What can you see through the telescope tonight?", "That sounds lovely",
+                                   "Are you free this weekend?"};
+    const std::vector<std::string> kJunos[] = {
+        {"Hey you! I was just setting up the telescope on the roof.", "Want to guess what is up there tonight?"},
+        {"Saturn, if the clouds behave. Its rings look like a tiny hat."},
+        {"It is. Bring a blanket next time, the roof gets cold after midnight.", "And snacks. Always snacks."},
+        {"I might be. What did you have in mind?"},
+    };
+    std::vector<AIRelay::Interaction> chat;
+    chat.reserve(exchanges);
+    for (int i = 0; i < exchanges; ++i) {
+        chat.push_back({.playerMessage = kPlayer[i % std::size(kPlayer)],
+                        .aiMessages = kJunos[i % std::size(kJunos)],
+                        .timestamp = QRSTime::currentTimeServer() - (exchanges - i) * kMinute});
+    }
+    return chat;
+}
+
 /// She has played for a few days and sessions, swiped past the first batch, and read enough chapters for the games,
 /// the dating show, the dating experiences and the AI characters (and too few for full-screen ads). Her chats have
 /// earned the love points that open the fan gifts and a custom date, and Sam knows her well enough to go on one.
@@ -105,6 +135,9 @@ void becomeARegular() {
     CustomDatesState::get().lovePointsCollected = kDatesLovePoints;
     NPCState::get(npcCalled("Sam").profileId)->intimacyLevelIndex = kDatableLevel;
 }
+
+/// The exchanges of a long chat.
+constexpr int kLongChat = 40;
 
 /// A regular who has read thirty chapters: enough for every prompt to follow the game or to join its players.
 void readThirtyChapters() {
@@ -170,6 +203,30 @@ void keepAGameOnAnotherPhone(Phone& phone) {
                        .lastActiveTime = QRSTime::currentTimeServer() - kDaysAway * kSecondsPerDay});
 }
 
+/// Her chat with Juno has run long, on the answers that the chat offers her: the next one she picks is her fifth, which
+/// is when the chat reminds her that she may say it her own way, and the one after it is her last free message.
+void nearTheEndOfHerMessages() {
+    constexpr int kMessagesLeft = 2;
+    constexpr int kPicksSoFar = 4;
+    AICharactersState& state = AICharactersState::get();
+    state.textingResponseType = AITextingResponseType::Choice;
+    state.remainingInteractionsCount = kMessagesLeft;
+    UIGameState::get().aiConversationSteerChoicesCounter = kPicksSoFar;
+}
+
+/// She bought gems once, a day ago, and has spent them all since; and her love points are still short of the custom
+/// dates' first.
+void spentHerGems() {
+    constexpr float kPrice = 4.99f;
+    constexpr int kLovePoints = 40;
+    UserPurchaseState& purchases = UserPurchaseState::get();
+    purchases.firstPurchaseTime = purchases.lastPurchaseTime = QRSTime::currentTimeServer() - kSecondsPerDay;
+    purchases.numberOfPurchases = 1;
+    purchases.totalMoneySpent = purchases.totalMoneySpentGems = kPrice;
+    PlayerState::get().setPlayerGems(0);
+    CustomDatesState::get().lovePointsCollected = kLovePoints;
+}
+
 }  // namespace
 
 SamplePlayer SamplePlayer::with(Change change) const {
@@ -218,6 +275,21 @@ SamplePlayer SamplePlayer::withAICharacters(bool tutorialShown) const {
     });
 }
 
+SamplePlayer SamplePlayer::chattingWithJuno(int exchanges) const {
+    return with([exchanges] {
+               AICharactersNPCState& juno =
+                   AICharactersState::get().createNPCState(kJuno, QRSTime::currentTimeServer());
+               juno.finishedInteractionsCount = exchanges;
+               juno.lastInteractionTimestamp = QRSTime::currentTimeServer() - kMinute;
+               AICharactersState::get().totalInteractionsCount += exchanges;
+           })
+        .onPhoneAtLogin([exchanges](Phone& phone) {
+            if (phone.usesStandInServer()) {
+                phone.server.relay().keep(phone.server.username(), kJuno, chatWithJuno(exchanges));
+            }
+        });
+}
+
 bool SamplePlayer::setUp(Phone* phone) const {
     for (const auto& change : changes_) change(phone);
     return !changes_.empty();
@@ -261,7 +333,11 @@ std::map<std::string, SamplePlayer> sampleSaves() {
             // Her phone reports the campaign's attribution at every start, as `--campaign love_1` makes it.
             {"campaign", regularPlayer().with(joinedTheCampaign).onPhone([](Phone& phone) {
                  phone.installFromCampaign("love_1");
-             })}};
+             })},
+            // A long chat with Juno, near the end of her free messages.
+            {"chatting", regularPlayer().withAICharacters().chattingWithJuno(kLongChat).with(nearTheEndOfHerMessages)},
+            // Out of gems, on a day of offers.
+            {"spent", regularPlayer().with(spentHerGems)}};
 }
 
 }  // namespace host

@@ -35,6 +35,9 @@ public:
     /// Past the first batch, with the AI characters open to her whatever their requirements, which the sample
     /// parameters keep for regular players; and, unless told otherwise, past their tab's introduction.
     SamplePlayer withAICharacters(bool tutorialShown = true) const;
+    /// Matched with Juno, the AI character who watches the stars, after that many exchanges with her, a minute apart,
+    /// which the stand-in relay keeps from her first login on: a chat that has gone on that long.
+    SamplePlayer chattingWithJuno(int exchanges) const;
 
     /// Makes the changes, in order; those on the phone only where there is one. False when there are none.
     bool setUp(Phone* phone = nullptr) const;
