@@ -11,6 +11,7 @@
 #include "store/shop/FreeGemsPopup.h"
 #include "store/shop/RedesignedGemsInAppMenu.h"
 #include "store/spending/Payment.h"
+#include "tests/host/TimedEvents.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Matchers.h"
 
@@ -256,6 +257,34 @@ TEST_F(Store, FreeGemsThatAreNotToBeHadCannotBeTapped) {
     player.wait(1);
     screenshot("free_gems_popup");
     EXPECT_THAT(player.describe(), testing::Not(testing::HasSubstr("surveyButton")));
+}
+
+/// On the day of every offer, at both sizes, as a player who has spent the gems she once bought.
+class ShopOnTheDayOfEveryOffer : public GameTest, public testing::WithParamInterface<Size> {
+protected:
+    ShopOnTheDayOfEveryOffer() : GameTest(GetParam()) { player.clock().setWallTime(kEveryEventsDay); }
+
+    void shot(const std::string& name) {
+        player.wait(1);
+        screenshot(name + "_" + std::to_string(static_cast<int>(GetParam().height)));
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Phones, ShopOnTheDayOfEveryOffer, testing::Values(Size(828, 1792), Size(750, 1334)),
+                         [](const auto& info) { return info.index == 0 ? "Tall" : "Short"; });
+
+TEST_P(ShopOnTheDayOfEveryOffer, EachRunningOfferHasItsBannerAboveThePackages) {
+    start(host::sampleSaves().at("spent"));
+    player.until("Daily tasks");
+    player.tap("exitButton");
+    player.until("Your fans sent gifts!");
+    player.back();
+    player.tap("Shop");
+    player.until("Gem shop");
+    shot("shop_offers");
+    for (const char* banner : {"SeasonalPackageCell", "DatingShowOfferCell", "CustomDatePackageCell"}) {
+        EXPECT_TRUE(player.sees(banner)) << banner;
+    }
 }
 
 TEST(StoreFees, LeaveTheCountrysShareOrElseTheDefaultOne) {
