@@ -122,4 +122,22 @@ inline const std::vector<Opening> kOpenings = {
             "tap ChatsTab\ntap Sam Whitaker\nwait 2\ntap contextualDebugButton\nuntil ConversationDebugMenu\n"
             "wait 1\ntap Modify a note\nuntil DebugModifyNotePopup\nwait 1\ntap closeButton\nwait 1\n"
             "tap genericDebugButton\nuntil GenericDebugMenu\nwait 1\n"},
+    // A long chat with Juno on the answers that it offers: her fifth pick brings the reminder that she may say it her
+    // own way, and her sixth is her last free message, after which the chat offers more.
+    {.name = "long AI chat",
+     .save = "chatting",
+     .clock = kEveryEventsDay,
+     .way = kFirstStart + "back\n" + kToTheChats +
+            "tap ChatsTab\ntap Juno Avery\ntap short_free_0\nuntil Say it your way\nwait 1\n"
+            "tap AICharactersConversationSteerReminder\nwait 1\ntap short_free_0\nuntil Out of messages\n"},
+    // Out of the gems that she once bought, on the day of every offer: the date night pass, whose event her love points
+    // have not opened, the offers' banners in the shop, and the winter sale's packages when Idris's golden reply costs
+    // more than she has.
+    {.name = "out of gems",
+     .save = "spent",
+     .clock = kEveryEventsDay,
+     .way = kFirstStart +
+            "back\ntap Games\nwait 1\ntap Start a date\nuntil Date night pass\nwait 1\n"
+            "tap closeButton\nwait 1\ntap Shop\nuntil CustomDatePackageCell\nwait 1\n" +
+            kToIdrissGoldenReply + "tap Play it for me. Just me.\nuntil SeasonalOfferPopcornQuickPurchaseMenu\n"},
 };

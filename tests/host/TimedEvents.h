@@ -46,6 +46,16 @@ inline const std::string kOnTheRooftop =
 inline const std::string kToTheChats =
     "tap Chats\nuntil New: Experiences!\ntap OK\nuntil Experiences are here\ntap Skip\nwait 1\n";
 
+/// From the main menu to Idris's golden reply, 30 % off in the Frenzy, past the gift that his chat holds on the way.
+inline const std::string kToIdrissGoldenReply =
+    kToTheChats +
+    "tap ChatsTab\ntap Idris Okafor\ntap Call it “Four Bars, No Title”.\n"
+    "tap That sounds like my last relationship.\ntap A stranger? I'm wounded.\n"
+    "tap Go on. I never pass.\ntap One my gran hummed while she cooked.\n"
+    "tap Tap to open your gift\nuntil rewardAmount\ntap rewardAmount\n"
+    "until Tap anywhere to collect\ntap Tap anywhere to collect\nwait 1\n"
+    "tap Maybe the hole is bar five.\nuntil Play it for me. Just me.\n";
+
 inline const TimedEvent kTimedEvents[] = {
     {.name = "fan gifts",
      .savedUnder = "fanGiftsState",
@@ -115,13 +125,7 @@ inline const TimedEvent kTimedEvents[] = {
     // the way takes more than a minute.
     {.name = "Frenzy",
      .savedUnder = "activeNPCsState",
-     .way = kFirstStart + "back\n" + kToTheChats +
-            "tap ChatsTab\ntap Idris Okafor\ntap Call it “Four Bars, No Title”.\n"
-            "tap That sounds like my last relationship.\ntap A stranger? I'm wounded.\n"
-            "tap Go on. I never pass.\ntap One my gran hummed while she cooked.\n"
-            "tap Tap to open your gift\nuntil rewardAmount\ntap rewardAmount\n"
-            "until Tap anywhere to collect\ntap Tap anywhere to collect\nwait 1\n"
-            "tap Maybe the hole is bar five.\nuntil Play it for me. Just me.\n",
+     .way = kFirstStart + "back\n" + kToIdrissGoldenReply,
      .inside = "tap Play it for me. Just me.\nwait 3\ntap backButton\n",
      .progress = {"activatedNPCStates.*.boughtChoices", "activatedNPCStates.*.gemsSpent"},
      .once = RequestType::StoryPremiumChoicePurchased},
