@@ -69,6 +69,13 @@ protected:
         player.until("LumiqHubPopup");
         player.wait(1);
         screenshot(name("hub_popup"));
+        // The bubble, the shop's picture and the words under it keep clear of each other.
+        const Rect bubble = player.node("speechBubble").getWorldBoundingBox();
+        const Rect shop = player.node("infoBackground").getWorldBoundingBox();
+        const Rect words = player.node("topText").getWorldBoundingBox();
+        EXPECT_GT(bubble.minY(), shop.maxY());
+        EXPECT_GT(shop.minY(), words.maxY());
+        EXPECT_GT(words.minY(), player.node("goButton").getWorldBoundingBox().maxY());
         player.tap("exitButton");
 
         player.tap("€9.99");

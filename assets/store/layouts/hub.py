@@ -20,11 +20,13 @@ def ground(width, height, colors):
                    sparkles((60, 70, 26), (width - 70, 110, 20), (width - 130, height - 60, 16)))
 
 
-picture("111_popup_background.webp", ground(POPUP_WIDTH, 760, (VIOLET, SHOP_BLUE)))
-picture("111_popup_background_us.webp", ground(POPUP_WIDTH, 760, (CORAL, GOLD)))
+POPUP_HEIGHT = 840
+
+picture("111_popup_background.webp", ground(POPUP_WIDTH, POPUP_HEIGHT, (VIOLET, SHOP_BLUE)))
+picture("111_popup_background_us.webp", ground(POPUP_WIDTH, POPUP_HEIGHT, (CORAL, GOLD)))
 picture("111_lumiq_hub_content.webp", Drawing(560, 250, rect(0, 0, 560, 250, WHITE, 32), storefront(280, 150, 150, BLUSH)))
 picture("111_lumiq_hub_content_us.webp", Drawing(560, 250, rect(0, 0, 560, 250, WHITE, 32), storefront(280, 150, 150, BLUSH),
-                                                 polygon(star_points(12, 52, 42, 480, 66), GOLD)))
+                                                 polygon(star_points(12, 52, 42, 480, 66), GOLD), gem(480, 66, 44)))
 picture("111_lumiq_hub_logo.webp", Drawing(220, 80, rect(0, 0, 220, 80, NIGHT, 40), storefront(46, 44, 56),
                                            gem(180, 40, 36)))
 picture("111_strip_background.webp", Drawing(POPUP_WIDTH, 150, rect(0, 0, POPUP_WIDTH, 150, linear(VIOLET, SHOP_BLUE, to=(1, 0)), 32),
@@ -40,11 +42,12 @@ def speech_bubble(name, label_name, width, height, **keys):
 layout("LumiqHubPopup", node(
     "rootNode", sprite("background", "111_popup_background.webp"),
     sprite("lumiqHubLogo", "111_lumiq_hub_logo.webp", at=(MID, FULL - 70)),
-    speech_bubble("speechBubble", "bubbleLabel", 520, 110, at=(MID, FULL - 200)),
-    sprite("infoBackground", "111_lumiq_hub_content.webp", at=(MID, 380)),
-    label("topText", font=BOLD, font_size=BODY, color=WHITE, size=(FULL - 96, 84), at=(MID, 210)),
+    # The bubble speaks for the shop below it, with a gap for its tail, and the text has a line of air on each side.
+    speech_bubble("speechBubble", "bubbleLabel", 520, 110, at=(MID, FULL - 220)),
+    sprite("infoBackground", "111_lumiq_hub_content.webp", at=(MID, 410)),
+    label("topText", font=BOLD, font_size=BODY, color=WHITE, size=(FULL - 96, 84), at=(MID, 220)),
     button("goButton", "goClicked", "", label_name="goLabel", style="premium", at=(MID, 96)),
-    size=(POPUP_WIDTH, 760)))
+    size=(POPUP_WIDTH, POPUP_HEIGHT)))
 
 layout("LumiqHubFreeGemsConfirmationPopup", popup_frame(
     "rootNode", heading("titleLabel", size=(FULL - 120, 64), at=(MID, FULL - 76)),
