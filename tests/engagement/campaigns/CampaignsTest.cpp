@@ -204,6 +204,14 @@ TEST_F(CampaignsOnAShortPhone, TheScreensFit) {
     player.wait(1);
     screenshot("campaign_tutorial_short");
     EXPECT_TRUE(player.sees("lvl: 1")) << "the icon shows over the page";
+    // The words lie on their own card, clear of the badge and of the line under them, and not over the dimmed screen.
+    const Rect card = player.node("captionCard").getWorldBoundingBox();
+    for (const char* words : {"Your own campaign", "Chapters, dates and more earn experience.*"}) {
+        const Rect text = player.node(words).getWorldBoundingBox();
+        EXPECT_TRUE(card.contains(text.origin) && card.contains({text.maxX(), text.maxY()})) << words;
+    }
+    EXPECT_GT(card.minY(), player.node("Tap to continue").getWorldBoundingBox().maxY());
+    EXPECT_FALSE(card.intersects(player.node("campaignBadge").getWorldBoundingBox()));
     closeTutorial();
     player.tap("progressButton");
     player.until("EngagementCampaignsExpandedProgressPopup");
