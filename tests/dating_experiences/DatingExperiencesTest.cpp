@@ -296,6 +296,14 @@ TEST_P(ExperiencesOnEachPhone, EveryScreenFitsThePhone) {
     player.tap("postcardGalleryButton");
     player.until("1 of 3 postcards");
     look("experience_postcard_gallery");
+    // The three postcards share a row on the screen.
+    const engine::Node& photos = player.node("photosNode");
+    ASSERT_EQ(photos.getChildrenCount(), 3);
+    for (const engine::Node* photo : photos.getChildren()) {
+        const engine::Rect box = photo->getWorldBoundingBox();
+        EXPECT_EQ(box.maxY(), photos.getChildren().front()->getWorldBoundingBox().maxY());
+        EXPECT_LE(box.maxX(), GetParam().width);
+    }
     player.tap("Tap to view");
     player.until("DatingExperienceOpenPhotoMenu");
     look("experience_postcard_viewer");

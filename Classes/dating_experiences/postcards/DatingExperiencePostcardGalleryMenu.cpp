@@ -78,7 +78,8 @@ void DatingExperiencePostcardGalleryMenu::lookbookClicked() {
 
 void DatingExperiencePostcardGalleryMenu::addPostcards() {
     const float pitch = (kPhotoSide + kPhotoGap) * retina();
-    const int columns = std::max(1, static_cast<int>(node("scrollableContent").getContentSize().width / pitch));
+    // As many as the screen's width holds: the last photo's gap goes into the list's margin.
+    const int columns = std::max(1, static_cast<int>(getContentSize().width / pitch));
     float y = node("lookbookNode").getContentSize().height + scaled(kListBottomPadding);
     // Each cell goes above those before it, so the list reads, from the top, the queues in order.
     const auto& queues = experiences().getSortedExperienceIds();
