@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <ctime>
 #include <ostream>
 #include <set>
 #include <thread>
 #include <utility>
 
 #include <SDL.h>
+#include <fmt/core.h>
 
 #include "Base/downloads/Downloader.h"
 #include "Base/hud/HudLayer.h"
@@ -101,7 +104,15 @@ int Player::gems() const {
 
 std::string Player::describe() const {
     if (!phone_.isRunning()) return "The app is not running\n";
-    return Driver::describe() + (GameScene::exists() ? "gems: " + std::to_string(gems()) + '\n' : "");
+    const std::string balance = GameScene::exists() ? fmt::format("gems: {}\n", gems()) : "";
+    // To the thousandth of a second, so that two runs of a script whose frames fall at other moments tell apart.
+    const auto milliseconds = std::llround(Clock::now() * 1000);
+    const std::time_t seconds = milliseconds / 1000;
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    return Driver::describe() + balance +
+           fmt::format("clock: {:04}-{:02}-{:02} {:02}:{:02}:{:02}.{:03} UTC\n", utc.tm_year + 1900, utc.tm_mon + 1,
+                       utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, milliseconds % 1000);
 }
 
 std::string Player::topScreenName() const {

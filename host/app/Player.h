@@ -38,7 +38,7 @@ public:
     void quit();
 
     int gems() const;
-    /// Adds the gem balance.
+    /// Adds the gem balance and the clock.
     std::string describe() const override;
 
     /// The driver's steps, and background, foreground, stayaway, quit, launch, drop and requests.

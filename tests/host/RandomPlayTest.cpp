@@ -333,9 +333,9 @@ protected:
         Random::fixSeed(seed);
         player.clock().setWallTime(beginning.opening.clock);
         if (beginning.opening.setUpPhone) beginning.opening.setUpPhone(phone);
-        start(beginning.player());
-        // The program plays its first line as soon as it can, here the game has started: both wait for the first
-        // screen to take touches, which it does not during the fade into the game.
+        // The program plays its first line from the launch on, while the game loads, and so does this run: a wait
+        // for the game to start would put its frames, and every later frame, at other moments of the clock.
+        phone.launch(beginning.player());
         if (!run("responsive")) return false;
         std::istringstream way(beginning.opening.way);
         for (std::string line; std::getline(way, line);) {
