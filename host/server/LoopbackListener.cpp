@@ -44,8 +44,16 @@ struct LoopbackListener::Loop {
         return refusedPaths.contains(path);
     }
 
+    void hold(std::shared_ptr<Connection> opening) {
+        const std::scoped_lock lock(mutex);
+        heldOpenings.push_back(std::move(opening));
+    }
+    /// Lets the held openings go on, on the listener's thread.
+    void releaseOpenings();
+
     const FileSource files;
     std::atomic<bool> accepting = true;
+    std::atomic<bool> holdsOpenings = false;
 
     std::mutex mutex;
     std::vector<Event> events;
@@ -55,6 +63,8 @@ struct LoopbackListener::Loop {
     tcp::acceptor acceptor{io, {asio::ip::address_v4::loopback(), 0}};
     const int port = acceptor.local_endpoint().port();
     std::map<SocketId, std::shared_ptr<Connection>> sockets;
+    /// Guarded by the mutex.
+    std::vector<std::shared_ptr<Connection>> heldOpenings;
     std::jthread thread;
 };
 
@@ -81,7 +91,21 @@ public:
         tcpSocket().close(ignored);
     }
 
+    /// Opens the WebSocket that the request asks for, or refuses it.
+    void upgrade() {
+        if (!loop_.isRefused(path())) return socket_.async_accept(request_, then(&Connection::opened));
+        respond(http::status::service_unavailable, "");
+    }
+
 private:
+    void respond(http::status status, std::string body) {
+        response_.result(status);
+        response_.body() = std::move(body);
+        response_.keep_alive(false);
+        response_.prepare_payload();
+        http::async_write(tcpSocket(), response_, then(&Connection::end));
+    }
+
     struct Then {
         template <class... Results>
         void operator()(error_code error, Results&&...) const {
@@ -99,17 +123,12 @@ private:
     std::string path() const { return std::string(request_.target()); }
 
     void answer() {
-        const bool upgrade = beast::websocket::is_upgrade(request_);
-        if (upgrade && !loop_.isRefused(path())) return socket_.async_accept(request_, then(&Connection::opened));
-
-        std::optional<std::string> file = upgrade ? std::nullopt : loop_.files(path());
-        response_.result(upgrade ? http::status::service_unavailable
-                         : file  ? http::status::ok
-                                 : http::status::not_found);
-        response_.body() = std::move(file).value_or("");
-        response_.keep_alive(false);
-        response_.prepare_payload();
-        http::async_write(tcpSocket(), response_, then(&Connection::end));
+        if (!beast::websocket::is_upgrade(request_)) {
+            std::optional<std::string> file = loop_.files(path());
+            return respond(file ? http::status::ok : http::status::not_found, std::move(file).value_or(""));
+        }
+        if (loop_.holdsOpenings) return loop_.hold(shared_from_this());
+        upgrade();
     }
 
     void opened() {
@@ -155,6 +174,18 @@ private:
     http::response<http::string_body> response_;
 };
 
+void LoopbackListener::Loop::releaseOpenings() {
+    std::vector<std::shared_ptr<Connection>> released;
+    {
+        const std::scoped_lock lock(mutex);
+        released.swap(heldOpenings);
+    }
+    if (released.empty()) return;
+    asio::post(io, [released = std::move(released)] {
+        for (const std::shared_ptr<Connection>& opening : released) opening->upgrade();
+    });
+}
+
 void LoopbackListener::Loop::accept() {
     acceptor.async_accept([this](error_code error, tcp::socket socket) {
         if (!error && accepting) std::make_shared<Connection>(*this, std::move(socket))->start();
@@ -184,7 +215,13 @@ void LoopbackListener::setRefused(const std::string& path, bool refused) {
     refused ? void(loop_->refusedPaths.insert(path)) : void(loop_->refusedPaths.erase(path));
 }
 
+void LoopbackListener::holdOpeningsUntilTaken(bool hold) {
+    loop_->holdsOpenings = hold;
+    if (!hold) loop_->releaseOpenings();
+}
+
 std::vector<LoopbackListener::Event> LoopbackListener::takeEvents() {
+    loop_->releaseOpenings();
     const std::scoped_lock lock(loop_->mutex);
     return std::exchange(loop_->events, {});
 }

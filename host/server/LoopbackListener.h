@@ -37,6 +37,10 @@ public:
     void setAccepting(bool accepting);
     /// A refused path answers a WebSocket's opening with an error, and the socket never opens.
     void setRefused(const std::string& path, bool refused);
+    /// A WebSocket that asks to open then waits, opened or refused, until the events are next taken. So it opens when
+    /// the owner chooses: one that takes them only between the app's frames has every socket open between frames,
+    /// never during one, whatever the threads' timing.
+    void holdOpeningsUntilTaken(bool hold);
 
     std::vector<Event> takeEvents();
     bool hasEvents() const;

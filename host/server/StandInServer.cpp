@@ -73,7 +73,11 @@ StandInServer::StandInServer(const Folders& folders)
     : account_(folders.data + "/server", newPlayersGame(folders.content)),
       assets_(folders.assets),
       relay_(folders.content.empty() ? "" : readFile(folders.content + "/" + kRelayPersonalities).value_or("")),
-      listener_([this](std::string_view path) { return assets_.fetch(path); }) {}
+      listener_([this](std::string_view path) { return assets_.fetch(path); }) {
+    // The driver updates the server between frames only, so that each socket opens in the frame after the one that
+    // asked for it, in every run.
+    listener_.holdOpeningsUntilTaken(true);
+}
 
 StandInServer::~StandInServer() {
     // The game's last words: it does not wait for an answer to them.

@@ -44,7 +44,8 @@ public:
     std::string serverUrl() const;
     std::string assetUrl() const;
 
-    /// Answers what has arrived. Call it every frame, in the background too.
+    /// Answers what has arrived, and lets the WebSockets that asked to open since the last update open. Call it every
+    /// frame, in the background too.
     void update();
     /// True when every message that either side has sent has been answered here, or handed to the game's main thread,
     /// and no socket is opening or closing.

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -53,6 +54,12 @@ protected:
         }
     }
 
+    /// Whether the sockets have handed the main thread nothing yet.
+    bool nothingArrived() {
+        const std::scoped_lock lock(mutex_);
+        return jobs_.empty();
+    }
+
     LoopbackListener::Event nextAtServer() {
         while (events_.empty()) {
             for (LoopbackListener::Event& event : listener.takeEvents()) events_.push_back(std::move(event));
@@ -104,6 +111,24 @@ TEST_F(WebSockets, TwoSocketsCarryTheirOwnBinaryMessages) {
     EXPECT_TRUE(game.heard[1] == large);
     EXPECT_GT(game.chunks, 0);
     EXPECT_THAT(relay.heard, ElementsAre("open", binary));
+}
+
+TEST_F(WebSockets, AListenerThatHoldsOpeningsOpensOrRefusesThemOnlyOnceItsEventsAreTaken) {
+    listener.holdOpeningsUntilTaken(true);
+    listener.setRefused("/closed", true);
+    Recorder held, refused;
+    const auto heldSocket = WebSocket::open(held, url());
+    const auto refusedSocket = WebSocket::open(refused, url("/closed"));
+    // Time enough for both to be answered many times over on the loopback.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(nothingArrived());
+    EXPECT_EQ(heldSocket->getReadyState(), WebSocket::State::Connecting);
+
+    EXPECT_EQ(nextAtServer().kind, LoopbackListener::Event::Kind::Opened);
+    await(held, 1);
+    await(refused, 1);
+    EXPECT_THAT(held.heard, ElementsAre("open"));
+    EXPECT_THAT(refused.heard, ElementsAre("error"));
 }
 
 TEST_F(WebSockets, WhatWasSentStillLeavesWhenTheSocketAndItsThreadAreDestroyed) {
