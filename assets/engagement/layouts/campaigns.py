@@ -115,6 +115,7 @@ layout("EngagementCampaignsLevelUpMenu", node(
                  0, 0, *LEVEL_BAR, linear(lighter(GOLD, 0.2), GOLD, to=(1, 0)), 18))), size=(0, FULL), at=(0, 0),
                  anchor="bottom_left", margins=0.45),
              node("levelSparkleHolder", size=10, at=(FULL, MID)),
-             size=LEVEL_BAR, at=(MID, 70), margins=0.45),
-         size=(540, 200), at=(MID, MID - 160)),
-    label("progressLabel", "", font=BOLD, color=WHITE, size=(FULL - 2 * MARGIN, 50), at=(MID, MID - 300))))
+             size=LEVEL_BAR, at=(MID, 104), margins=0.45),
+         # The points sit on the bubble's own ground: under the dim, the chat or menu behind has texts of its own.
+         label("progressLabel", "", font=BOLD, color=INK, size=(FULL - 2 * MARGIN, 50), at=(MID, 46)),
+         size=(540, 250), at=(MID, MID - 185))))
