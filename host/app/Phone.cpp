@@ -45,7 +45,7 @@ void whenPosted(std::string_view event, std::function<void()> action) {
 }
 
 /// What a developer's build adds to the game: the switch block, and the debug button at the right, above the tab bar,
-/// in front of every screen and popup.
+/// in front of every screen; it steps aside while a popup is on top.
 void addDebugTools() {
     constexpr float kFromTheRight = 16;
     constexpr float kAboveTheTabBar = 190;

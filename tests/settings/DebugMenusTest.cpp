@@ -3,6 +3,7 @@
 #include "engine/text/Label.h"
 #include "minigames/fan_gifts/info/FanGiftsWalletMenu.h"
 #include "npcs/state/NPCState.h"
+#include "platform/social/SignInMenu.h"
 #include "settings/debug/DebugHudButton.h"
 #include "settings/debug/DebugSettings.h"
 #include "settings/debug/GenericDebugMenu.h"
@@ -82,6 +83,25 @@ TEST_F(DebugMenus, TheGenericMenuShowsTheFlagsAndEachSwitchFlipsOne) {
     EXPECT_EQ(GenericDebugMenu::s_animationSpeedFactor, 3);
     EXPECT_EQ(player.textOf("animationSpeedUpValue"), "3.0");
     player.tap("1x");
+}
+
+TEST_F(DebugMenus, TheButtonStepsAsideWhileAPopupIsOnTopAndComesBackAfterIt) {
+    startWithTheDebugButton();
+    const Vec2 place = player.placeOf("genericDebugButton");
+    HudLayer::get().showPopup(SignInMenu::create(), Show::AtOnce);
+    player.until("SignInMenu");
+    player.wait(1);
+    EXPECT_FALSE(player.sees("genericDebugButton"));
+    EXPECT_FALSE(player.sees("contextualDebugButton"));
+    player.tapAt(place);
+    player.wait(1);
+    EXPECT_FALSE(player.sees("GenericDebugMenu")) << "the popup keeps the touches in its corner";
+    EXPECT_TRUE(player.sees("SignInMenu"));
+
+    player.tap("closeButton");
+    player.untilGone("SignInMenu");
+    player.tap("genericDebugButton");
+    player.until("GenericDebugMenu");
 }
 
 TEST_F(DebugMenus, TheGemsAreSetOnlyToANumberThatIsNotNegative) {

@@ -136,6 +136,8 @@ public:
     /// The layout's sprite of that name, or else a new black overlay, fades in when the screen enters.
     engine::Node* addTransparentBackground(float duration, std::string_view name);
     engine::Sprite* getOverlay() const { return overlay_; }
+    /// Whether the screen has put a dim of its own over what lies behind it.
+    bool dimsWhatIsBehind() const { return overlay_ || blackBackground_ || transparentBackground_; }
     void hideBlackOverlay();
     virtual void removeBlackOverlay(engine::Sprite* sprite);
 

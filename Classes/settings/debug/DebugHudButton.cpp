@@ -41,7 +41,14 @@ bool DebugHudButton::init() {
     const DebugSettings* settings = DebugSettings::get();
     node("genericDebugButton").setVisible(settings && settings->showGenericDebugButton);
     node("contextualDebugButton").setVisible(settings && settings->showContextualDebugButton);
+    scheduleUpdate();
     return true;
+}
+
+void DebugHudButton::update(float /*dt*/) {
+    const QELLayer* top = HudLayer::exists() ? HudLayer::get().getTopActiveObject() : nullptr;
+    // A full-screen menu such as a running game's keeps the button: its debug menu is what the button is for.
+    setVisible(!top || !top->shownAsPopup || !top->dimsWhatIsBehind());
 }
 
 Handler DebugHudButton::getHandleForSelector(std::string_view name) {

@@ -14,6 +14,9 @@ public:
     bool init();
 
     Handler getHandleForSelector(std::string_view name) override;
+    /// Steps aside while a popup that dims the game is on top, whose buttons it would cover where they reach its
+    /// corner of the screen.
+    void update(float dt) override;
 
 private:
     void openGenericDebugMenu();
