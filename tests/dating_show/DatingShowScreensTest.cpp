@@ -100,6 +100,12 @@ TEST_P(DatingShowScreens, TheListsAndTheEndsOfTheShow) {
     shot("end_soulmate");
     expectThePlaceCoversTheScreen();
     expectInSight("bonusDateButton");
+    // The emoji and the name sit together under the portrait, in the middle.
+    const engine::Rect emoji = player.node("emojiSprite").getWorldBoundingBox();
+    const engine::Rect name = player.node("npcNameLabel").getWorldBoundingBox();
+    EXPECT_LT(emoji.maxX(), name.minX());
+    EXPECT_NEAR((emoji.minX() + name.maxX()) / 2, player.node("npcHolder").getWorldBoundingBox().center().x,
+                QELLayer::scaled(12));
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ layout("DatingShowEndMenu", node(
     popup_frame(None,
                 heading(None, "The season is over!", size=(FULL - 2 * MARGIN, 64), at=(MID, FULL - 80)),
                 node("npcNode", sprite("heartsHolder", HEARTS, at=(MID, 160)), node("npcHolder", size=200, at=(MID, 110)),
-                     node("npcNameNode", sprite("emojiSprite", "250070_emoji.webp", scale=0.6),
+                     node("npcNameNode", sprite("emojiSprite", "250070_emoji.webp", scale=0.6, at=(0, MID), anchor="left"),
                           label("npcNameLabel", font=BOLD, font_size=HEADING, size=(260, 60)), size=(360, 70),
                           at=(MID, -50)),
                      size=(FULL, 240), at=(MID, FULL - 330)),
