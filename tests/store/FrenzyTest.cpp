@@ -1,5 +1,6 @@
 #include "Base/content/GameProfile.h"
 #include "Base/content/Parameters.h"
+#include "Base/layout/QELLayer.h"
 #include "Base/server/QRSTime.h"
 #include "host/java/classes/InappPurchaseManager.h"
 #include "matching/deck/MatchState.h"
@@ -111,6 +112,11 @@ protected:
         buyIfPossible(500, {});
         player.until("QuickPurchaseMenu");
         shoot("frenzy_banner_in_quick_purchase");
+        // The percent stands halfway between the pill above it and the one below.
+        const Rect above = player.node("offerTitleBig").getWorldBoundingBox();
+        const Rect below = player.node("offerTitleSmall").getWorldBoundingBox();
+        EXPECT_NEAR(player.node("percentLabel").getWorldBoundingBox().center().y, (above.minY() + below.maxY()) / 2,
+                    QELLayer::scaled(4));
         player.tap("exitButton");
         FrenzyOfferController::get().showFrenzyQuickPurchase(QuickPurchaseMenuLocation::Middle);
         shoot("frenzy_quick_purchase");

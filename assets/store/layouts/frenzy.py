@@ -33,7 +33,8 @@ layout("FrenzyOfferBanner", node(
     sprite("offerTitleBig", "frenzy_title_big.webp", at=(170, FULL - 58), scale=0.8),
     label(None, "Frenzy", font=BOLD, font_size=LARGE, color=WHITE, size=(160, 50), at=(170, FULL - 58)),
     sprite("offerTitleSmall", "frenzy_title_small.webp", at=(170, 44), scale=0.9),
-    heading("percentLabel", color=WHITE, font_size=DISPLAY, size=(170, 80), at=(170, MID + 6)),
+    # The percent stands halfway between the two pills, clear of both.
+    heading("percentLabel", color=WHITE, font_size=DISPLAY, size=(170, 80), at=(170, MID - 12)),
     label(None, "off", font=BOLD, font_size=BODY, color=WHITE, size=(120, 40), at=(170, 44)),
     label("discountDurationLabel", "for [hours] h", font=BOLD, font_size=BODY, color=WHITE, size=(300, 44), at=(490, FULL - 50)),
     node("buyFrenzyNode",
