@@ -1,6 +1,7 @@
 #include "Base/content/Parameters.h"
 #include "Base/hud/HudLayer.h"
 #include "Base/hud/header/HudHeader.h"
+#include "Base/layout/QELLayer.h"
 #include "host/java/classes/AdControllers.h"
 #include "host/java/classes/InappPurchaseManager.h"
 #include "shell/state/PlayerState.h"
@@ -285,6 +286,9 @@ TEST_P(ShopOnTheDayOfEveryOffer, EachRunningOfferHasItsBannerAboveThePackages) {
     for (const char* banner : {"SeasonalPackageCell", "DatingShowOfferCell", "CustomDatePackageCell"}) {
         EXPECT_TRUE(player.sees(banner)) << banner;
     }
+    // The winter sale's gems, with their extra, end inside its banner's margin.
+    EXPECT_LT(player.node("420").getWorldBoundingBox().maxX(),
+              player.node("SeasonalPackageCell").getWorldBoundingBox().maxX() - QELLayer::scaled(16));
 }
 
 TEST(StoreFees, LeaveTheCountrysShareOrElseTheDefaultOne) {

@@ -89,7 +89,8 @@ layout("SeasonalPackageCell", node(
                size=(110, 50)),
          size=(306, 50), at=(530, 218)),
     node(None, label("crossedAmount", "", font=BOLD, font_size=BODY, color=INK_SOFT, size=(110, 40)),
-         sprite(None, color=CORAL, size=(74, 4), rotation=-8), size=(110, 40), at=(420, 150)),
-    price_row(None, "amount", color=INK, font_size=DISPLAY, at=(580, 150)),
+         sprite(None, color=CORAL, size=(74, 4), rotation=-8), size=(110, 40), at=(400, 150)),
+    # Far enough in that a four-figure amount still ends inside the banner.
+    price_row(None, "amount", color=INK, font_size=DISPLAY, at=(548, 150)),
     menu("menu", button("buyBtnOffer", None, "", label_name="priceOffer", style="premium", size=(250, 80), at=(530, 62))),
     size=(WIDTH, 260), at=(SCREEN_WIDTH / 2, 0)))
