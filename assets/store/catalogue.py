@@ -54,7 +54,7 @@ records("firstPurchaseOffers", [
 SEASON_START, FRENZY_START = 1766102400, 1766188800  # 19 and 20 December 2025
 SEASONAL_PACKAGES = [94001, 94002, 94003]
 WINTER = {"popupAmountLabelsColor": "43,23,64", "popupCellHeaderLabelColor": "255,255,255",
-          "popupHeaderLabelColor": "255,255,255", "quickPurchaseHeaderLabelColor": "255,255,255",
+          "popupHeaderLabelColor": "255,255,255", "quickPurchaseHeaderLabelColor": "43,23,64",
           "popupTimerLabelColor": "255,247,244"}
 
 parameters({"IAP": {
