@@ -102,10 +102,39 @@ layout("CustomDatesOfferPopup", node(
                                   size=(360, 96), at=(MID, 110))),
                 close="closeClicked", height=820)))
 
+
+
+def skyline(seed_x, height, color, lit):
+    """A row of towers along the bottom, each a little taller or wider than the last, with `lit` windows aglow."""
+    shapes, x = [], seed_x
+    for i in range(14):
+        width, top = 34 + (i * 23) % 30, height - 40 - (i * 37) % 70
+        shapes.append(rect(x, top, width, 260 - top + 10, color))
+        if lit:
+            shapes += [rect(x + 6 + column * 12, top + 10 + floor * 16, 6, 8, GOLD, opacity=0.45 + ((i + floor + column) % 3) * 0.2)
+                       for floor in range(int((260 - top) / 16) - 1) for column in range(int((width - 6) / 12))
+                       if (i * 7 + floor * 3 + column * 5) % 4]
+        x += width + 4
+    return shapes
+
+
+# The city at night from a rooftop table: a moon, far towers and a candle lit for two.
+CITY_NIGHT = picture("109_custom_date_banner.webp", Drawing(686, 260, clipped(
+    rect(0, 0, 686, 260, WHITE, RADIUS), rect(0, 0, 686, 260, linear(NIGHT, "#5A2C74", darker(PEACH, 0.35))),
+    circle(300, 52, 26, CREAM), circle(312, 44, 24, "#3A1D52"),
+    skyline(-10, 230, PLUM_RAISED, False), skyline(8, 270, PLUM, True)),
+    sparkles((210, 36, 16), (400, 28, 14), (640, 40, 18), color=CREAM)))
+CANDLE_PICTURE = picture("109_custom_date_banner_candle.webp", Drawing(
+    300, 220, soft(18, circle(150, 58, 62, GOLD, opacity=0.55)),
+    rect(118, 92, 64, 108, CREAM, 10), path("M118 102Q118 92 128 92H172Q182 92 182 102V120Q176 128 172 118Q168 108 162 122"
+                                            "Q156 134 150 118Q144 104 138 118Q132 130 126 116Q122 108 118 114Z", BLUSH),
+    rect(146, 74, 8, 20, PLUM, 3), glyph("flame", 150, 54, 58, GOLD), glyph("flame", 150, 62, 30, CREAM),
+    ellipse(150, 204, 86, 16, darker(GOLD, 0.25)), ellipse(150, 198, 72, 11, GOLD),
+    gem(50, 176, 72), gem(250, 168, 88), sparkles((262, 60, 26), (40, 80, 20), color=CREAM)))
+
 layout("CustomDatePackageCell", node(
-    "bannerCell", sprite(None, picture("109_custom_date_banner.webp", Drawing(
-        686, 260, rect(0, 0, 686, 260, linear("#5A2C74", CORAL, to=(1, 1)), RADIUS), sparkles((620, 220, 34), (40, 40, 24))))),
-    sprite(None, GEMS_PICTURE, at=(160, 130), scale=0.8),
+    "bannerCell", sprite(None, CITY_NIGHT),
+    sprite(None, CANDLE_PICTURE, at=(160, 130), scale=0.8),
     heading(None, "Date night pass", color=WHITE, font_size=LARGE, size=(330, 50), at=(490, 212)),
     price_row(None, "amount", color=WHITE, font_size=DISPLAY, at=(464, 146)),
     menu("menu", button("buyBtnOffer", None, "", label_name="priceOffer", style="premium", size=(210, 80), at=(540, 62))),

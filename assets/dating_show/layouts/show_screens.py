@@ -287,10 +287,51 @@ layout("DatingShowOfferPopup", node(
                visible=False),
          size=(POPUP_WIDTH, 140), at=(MID, MID - 500))))
 
+
+
+def curtain(x, width, sweep):
+    """A velvet drape hanging from the top, gathered towards `sweep` (-1 left, 1 right) at the floor."""
+    tie = x + width / 2 + sweep * width * 0.3
+    fold = darker(SHOW_VELVET, 0.25)
+    return [path(f"M{x} 0H{x + width}Q{tie + width * 0.2} 150 {tie + width * 0.15} 260H{tie - width * 0.15}"
+                 f"Q{tie - width * 0.2} 150 {x} 0Z", SHOW_VELVET),
+            *[stroke(f"M{x + width * i / 4} 0Q{tie - width * 0.1 + width * i / 20} 150 {tie - width * 0.1 + width * i / 20} 260",
+                     fold, 3) for i in (1, 2, 3)]]
+
+
+def rose(x, y, size):
+    """An open rose seen from the side, its bloom at (x, y), its stem falling to the right."""
+    r = size / 2
+    petal, deep, light = CORAL, darker(CORAL, 0.3), lighter(CORAL, 0.25)
+    return [stroke(f"M{x + r * 0.3} {y + r * 0.6}Q{x + r * 1.4} {y + r * 1.1} {x + r * 2.5} {y + r * 1.6}", darker(GREEN, 0.35), 6),
+            ellipse(x + r * 1.4, y + r * 1.35, r * 0.42, r * 0.18, darker(GREEN, 0.2), transform=f"rotate(30 {x + r * 1.4} {y + r * 1.35})"),
+            ellipse(x + r * 1.95, y + r * 1.45, r * 0.36, r * 0.15, darker(GREEN, 0.3), transform=f"rotate(-20 {x + r * 1.95} {y + r * 1.45})"),
+            ellipse(x - r * 0.45, y + r * 0.15, r * 0.6, r * 0.52, deep), ellipse(x + r * 0.45, y + r * 0.15, r * 0.6, r * 0.52, deep),
+            circle(x, y - r * 0.1, r * 0.62, petal),
+            path(f"M{x - r * 0.85} {y}Q{x} {y + r * 1.15} {x + r * 0.85} {y}Q{x} {y + r * 0.35} {x - r * 0.85} {y}Z", light),
+            stroke(f"M{x - r * 0.1} {y - r * 0.2}Q{x + r * 0.2} {y - r * 0.5} {x + r * 0.35} {y - r * 0.15}"
+                   f"Q{x + r * 0.3} {y + r * 0.2} {x - r * 0.15} {y + r * 0.1}Q{x - r * 0.45} {y - r * 0.15} {x - r * 0.2} {y - r * 0.45}",
+                   deep, 4)]
+
+
+# The show's stage: velvet drapes, a spotlight on the floor and the final rose lying in it.
+SHOW_VELVET = "#C2185B"
+STAGE = art("dating_show_banner", Drawing(686, 260, clipped(
+    rect(0, 0, 686, 260, WHITE, RADIUS), rect(0, 0, 686, 260, linear(NIGHT, PLUM_RAISED, darker(VIOLET, 0.45))),
+    ellipse(175, 232, 190, 34, darker(VIOLET, 0.2)),
+    polygon([(135, 0), (215, 0), (345, 240), (5, 240)], CREAM, opacity=0.14),
+    ellipse(175, 230, 170, 28, CREAM, opacity=0.22),
+    curtain(-20, 90, -1), curtain(662, 50, 1),
+    path("M0 0H686V12" + "".join(f"Q{686 - 49 * i - 24.5} 36 {686 - 49 * (i + 1)} 12" for i in range(14)) + "Z", SHOW_VELVET),
+    stroke("M0 12" + "".join(f"Q{49 * i + 24.5} 36 {49 * (i + 1)} 12" for i in range(14)), GOLD, 3)),
+    sparkles((620, 220, 30), (300, 74, 20), color=CREAM)))
+ROSE_ON_STAGE = art("dating_show_banner_rose", Drawing(
+    300, 220, soft(6, ellipse(150, 196, 120, 14, NIGHT, opacity=0.5)), gem(236, 150, 96), rose(92, 104, 130),
+    sparkles((272, 70, 30), (40, 40, 24))))
+
 layout("DatingShowOfferCell", node(
-    "bannerCell", sprite(None, art("dating_show_banner", Drawing(
-        686, 260, rect(0, 0, 686, 260, linear("#5A2C74", CORAL, to=(1, 1)), RADIUS), sparkles((620, 220, 34), (40, 40, 24))))),
-    sprite(None, OFFER_GEMS, at=(160, 130), scale=0.8),
+    "bannerCell", sprite(None, STAGE),
+    sprite(None, ROSE_ON_STAGE, at=(160, 130), scale=0.8),
     heading(None, "The Real Deal pass", color=WHITE, font_size=LARGE, size=(330, 50), at=(490, 212)),
     price_row(None, "amount", color=WHITE, font_size=DISPLAY, at=(464, 146)),
     menu("menu", button("buyBtnOffer", None, "", label_name="priceOffer", style="premium", size=(210, 80), at=(540, 62))),
