@@ -74,14 +74,16 @@ inline const std::vector<Opening> kOpenings = {
             "tap backButton\nuntil LookBookBuyPopup\nwait 1\n"},
     // In a group that is given the paid Frenzy, the web shop's daily gift and the profile's side menu, out of gems, on
     // the Frenzy's first day: yesterday's gift from the web shop, the Frenzy pass's popup, the side menu, the quick
-    // purchase with the Frenzy's and the web shop's banners, and the web shop's popup of the day in the gem shop.
+    // purchase with the Frenzy's and the web shop's banners, the web shop's popup of the day in the gem shop, and the
+    // Frenzy's own page, whose info button opens its tutorial.
     {.name = "the trial group",
      .save = "trial-group",
      .clock = 1769256000,  // 24 January 2026, at noon UTC.
      .way = "until LumiqHubFreeGemsConfirmationPopup\ntap Collect\nuntil Daily tasks\ntap exitButton\n"
             "until BuyFrenzyEventPopup\ntap exitButton\ntap playerProfileButton\nuntil PlayerProfileMenuSide\n"
             "tap backButton\nuntil swipeLeftBtn\ntap swipeLeftBtn\nuntil buyProfileButton\ntap buyProfileButton\n"
-            "until QuickPurchaseMenu\ntap exitButton\ntap Shop\nuntil LumiqHubPopup\n"},
+            "until QuickPurchaseMenu\ntap exitButton\ntap Shop\nuntil LumiqHubPopup\ntap exitButton\ntap Match\n"
+            "tap DiscountTab\nuntil infoButton\ntap infoButton\nuntil FrenzyInfoTutorialMenu\n"},
     // Installed in 2026, twenty chapters read: the playable ad is offered over the main menu.
     {.name = "the playable ad",
      .save = "recent-reader",
