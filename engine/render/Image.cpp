@@ -48,7 +48,23 @@ PixelSize measureWebp(std::string_view bytes) {
     return SDL_SwapLE32(wordAt(bytes, 4)) + kRiffHeader <= bytes.size() ? size : PixelSize{};
 }
 
+/// SDL shares one description of each pixel format among all the surfaces in it, and frees it with the last of them,
+/// under a lock of its own that the thread checker does not see. Pictures are decoded on several threads at once, so
+/// the formats that a PNG decodes to are kept for as long as the game runs: none is freed by one thread while another
+/// made it.
+void keepTheFormatsOfDecodedPictures() {
+    [[maybe_unused]] static const auto kept = [] {
+        constexpr std::array kFormats{SDL_PIXELFORMAT_RGBA32,    SDL_PIXELFORMAT_RGB24,     SDL_PIXELFORMAT_INDEX1LSB,
+                                      SDL_PIXELFORMAT_INDEX1MSB, SDL_PIXELFORMAT_INDEX4LSB, SDL_PIXELFORMAT_INDEX4MSB,
+                                      SDL_PIXELFORMAT_INDEX8,    SDL_PIXELFORMAT_RGB888,    SDL_PIXELFORMAT_ARGB8888};
+        std::array<SDL_PixelFormat*, kFormats.size()> formats{};
+        std::ranges::transform(kFormats, formats.begin(), [](Uint32 format) { return SDL_AllocFormat(format); });
+        return formats;
+    }();
+}
+
 bool decodePng(std::string_view bytes, Image& image) {
+    keepTheFormatsOfDecodedPictures();
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const Surface loaded(IMG_LoadTyped_RW(source, true, "PNG"), SDL_FreeSurface);
     if (!loaded) return false;
