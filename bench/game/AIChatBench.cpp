@@ -45,16 +45,10 @@ void AIChatHistory(benchmark::State& state) {
         const auto everythingShown = [exchanges] {
             return characters().textingMenu->displayedInteractionCount >= exchanges;
         };
-        for (int drag = 0; !everythingShown(); ++drag) {
-            if (drag == exchanges * kMostDragsPerExchange) return state.SkipWithError("The history did not come");
-            player.drag({0.5f, 0.3f}, {0.5f, 0.8f}, 0.1);
+        if (!bench::scrollBackAndFling(game, 0.5f, 0.8f, everythingShown, exchanges * kMostDragsPerExchange, takingUp,
+                                       flinging)) {
+            return state.SkipWithError("The history did not come");
         }
-        player.wait(1);
-        takingUp.append(game.takeFrameTimes());
-
-        for (int drag = 0; drag < 6; ++drag) player.drag({0.5f, 0.7f}, {0.5f, 0.3f}, 0.5);
-        for (int drag = 0; drag < 6; ++drag) player.drag({0.5f, 0.3f}, {0.5f, 0.7f}, 0.5);
-        flinging.append(game.takeFrameTimes());
         characters().stopConversation();
         player.wait(1);
     }

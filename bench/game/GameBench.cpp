@@ -161,16 +161,10 @@ void NPCChatHistory(benchmark::State& state) {
 
         const engine::Node& thread = TextingMenu::get(true)->node("bubbleSpace");
         const int messages = chapters * kMessagesPerChapter;
-        for (int drag = 0; thread.getChildrenCount() < messages; ++drag) {
-            if (drag == messages) return state.SkipWithError("The older chapters did not come");
-            player.drag({0.8f, 0.3f}, {0.8f, 0.7f}, 0.1);
+        const auto everyChapterOn = [&thread, messages] { return thread.getChildrenCount() >= messages; };
+        if (!bench::scrollBackAndFling(game, 0.8f, 0.7f, everyChapterOn, messages, takingUp, flinging)) {
+            return state.SkipWithError("The older chapters did not come");
         }
-        player.wait(1);
-        takingUp.append(game.takeFrameTimes());
-
-        for (int drag = 0; drag < 6; ++drag) player.drag({0.8f, 0.7f}, {0.8f, 0.3f}, 0.5);
-        for (int drag = 0; drag < 6; ++drag) player.drag({0.8f, 0.3f}, {0.8f, 0.7f}, 0.5);
-        flinging.append(game.takeFrameTimes());
         player.tap("backButton");
         player.until("ChatMenu");
     }

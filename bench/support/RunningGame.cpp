@@ -61,4 +61,20 @@ void count(benchmark::State& state, const FrameTimes& frames, const std::string&
     }
 }
 
+bool scrollBackAndFling(RunningGame& game, float column, float backTo, const std::function<bool()>& allShown,
+                        int mostDrags, FrameTimes& takingUp, FrameTimes& flinging) {
+    host::Player& player = game.player;
+    for (int drag = 0; !allShown(); ++drag) {
+        if (drag == mostDrags) return false;
+        player.drag({column, 0.3f}, {column, backTo}, 0.1);
+    }
+    player.wait(1);
+    takingUp.append(game.takeFrameTimes());
+
+    for (int drag = 0; drag < 6; ++drag) player.drag({column, 0.7f}, {column, 0.3f}, 0.5);
+    for (int drag = 0; drag < 6; ++drag) player.drag({column, 0.3f}, {column, 0.7f}, 0.5);
+    flinging.append(game.takeFrameTimes());
+    return true;
+}
+
 }  // namespace bench

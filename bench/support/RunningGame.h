@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,5 +58,11 @@ void guarded(benchmark::State& state) {
 /// The frames' total, mean and percentiles, real and processor, as counters of the benchmark, whose names begin with
 /// `prefix`.
 void count(benchmark::State& state, const FrameTimes& frames, const std::string& prefix = "");
+
+/// In an open chat: drags the thread down along `column` (a fraction of the screen's width) to `backTo` until
+/// `allShown`, and adds those frames to `takingUp`; then flings the whole thread up and down, and adds those frames to
+/// `flinging`. False, with nothing flung, when `mostDrags` drags have not shown it all.
+bool scrollBackAndFling(RunningGame& game, float column, float backTo, const std::function<bool()>& allShown,
+                        int mostDrags, FrameTimes& takingUp, FrameTimes& flinging);
 
 }  // namespace bench
