@@ -1,5 +1,5 @@
 """The frames that whole families of screens share, with the node names that their base classes look for."""
-from assets.kit.components import (backdrop, body_text, button, disc, gem_icon, heading, panel, popup_frame,
+from assets.kit.components import (backdrop, body_text, button, cell, disc, gem_icon, heading, panel, popup_frame,
                                    secondary_button)
 from assets.kit.drawing import Drawing, circle, lettering, linear, rect
 from assets.kit.icons import glyph
@@ -8,7 +8,8 @@ from assets.kit.pack import layout, picture, translated_picture
 from assets.kit.theme import *
 
 __all__ = ["dialog_buttons", "FOOTER_HEIGHT", "generic_popup", "header_band", "HEADER_HEIGHT", "HEADER_ROW",
-           "info_page", "news_dot", "SUB_TAB_CLEARANCE", "sub_tab_icons", "tabbed_menu", "title_picture", "tutorial"]
+           "info_page", "news_dot", "SUB_TAB_CLEARANCE", "sub_tab_icons", "tabbed_menu", "title_picture", "tutorial",
+           "tutorial_caption"]
 
 HEADER_HEIGHT = 140
 HEADER_ROW = 62  # From the screen's top to the middle of the header's buttons and title.
@@ -101,6 +102,14 @@ def info_page(name, title, *content, length, close=None, footer=()):
     card = popup_frame(None, node("body", column, size=(FULL, FULL - 130 - bottom), at=(MID, bottom), anchor="bottom"),
                        fade, footer, title=title, close=close, height=FULL - 400)
     layout(name, node("rootNode", sprite(None, color=BLACK, opacity=179, size=(FULL, FULL * 2)), card))
+
+
+def tutorial_caption(title, text, y, height=220, name=None):
+    """A tutorial page's words: a title and a line or two on a card of their own, so that what the game says under the
+    dim does not show through them."""
+    return cell(name, heading(None, title, color=WHITE, size=(FULL - 3 * MARGIN, 64), at=(MID, FULL - 52)),
+                body_text(None, text, color=LILAC, size=(FULL - 3 * MARGIN, height - 100), at=(MID, (height - 90) / 2)),
+                height=height, color=PLUM_RAISED, at=(MID, y))
 
 
 def tutorial(name, *pages):

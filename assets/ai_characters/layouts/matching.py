@@ -39,18 +39,15 @@ layout("AICharactersLockedPopup",
                    dialog_buttons(), height=540))
 
 
-def caption(title, text, y):
-    return cell(None, heading(None, title, color=WHITE, size=(FULL - 3 * MARGIN, 64), at=(MID, MID + 50)),
-                body_text(None, text, color=LILAC, size=(560, 90), at=(MID, MID - 36)),
-                height=220, color=PLUM_RAISED, at=(MID, y))
-
-
 tutorial("AICharactersTutorialMenu",
          [disc(None, 200, icon(None, "sparkle", 120), at=(MID, MID + 110)),
-          caption("Chat about anything", "Some matches answer whatever you say, in their own words.", MID - 140)],
+          tutorial_caption("Chat about anything", "Some matches answer whatever you say, in their own words.",
+                           MID - 140)],
          [disc(None, 160, icon(None, "book", 96), at=(MID, MID + 150)),
-          caption("They remember you", "Finish a story, and its match's AI self knows what you lived together.", MID - 60)],
+          tutorial_caption("They remember you", "Finish a story, and its match's AI self knows what you lived together.",
+                           MID - 60)],
          [disc(None, 160, icon(None, "heart", 96), at=(MID, MID + 150)),
-          caption("New faces", "Some are only ever met here. They are ready to chat right away.", MID - 60)],
+          tutorial_caption("New faces", "Some are only ever met here. They are ready to chat right away.", MID - 60)],
          [disc(None, 160, icon(None, "chat", 96), at=(MID, MID + 150)),
-          caption("Type or pick", "Write your own answer, or choose one of the replies they suggest.", MID - 60)])
+          tutorial_caption("Type or pick", "Write your own answer, or choose one of the replies they suggest.",
+                           MID - 60)])

@@ -19,21 +19,18 @@ layout("DatingExperiencesFeatureUnlockedPopup", node(
                 height=720)))
 
 
-def caption(title, text, y, height=230):
-    return cell(None, heading(None, title, color=WHITE, size=(FULL - 3 * MARGIN, 64), at=(MID, MID + 42)),
-                body_text(None, text, color=LILAC, size=(560, 96), at=(MID, MID - 38)),
-                height=height, color=PLUM_RAISED, at=(MID, y))
-
-
 tutorial("DatingExperiencesTutorialMenu",
          [sprite("tapIconHighlightCenter", HAND, at=(MID, FULL - 100)),
-          caption("Experiences are here", "Tap this tab to find short dates in chapters.", MID + 120)],
+          tutorial_caption("Experiences are here", "Tap this tab to find short dates in chapters.", MID + 120)],
          # Between the lifted card, which is half as high as the window, and the page's dots.
-         [caption("Pick an experience", "Play it with any match who is close enough to you.", 365, height=180)],
+         [tutorial_caption("Pick an experience", "Play it with any match who is close enough to you.",
+                           364, height=190)],
          [disc(None, 180, icon(None, "clock", 100, WHITE), color=PLUM_RAISED, at=(MID, MID + 180)),
-          caption("One chapter at a time", "Each chapter opens after a short wait, or at once for gems.", MID - 60)],
+          tutorial_caption("One chapter at a time", "Each chapter opens after a short wait, or at once for gems.",
+                           MID - 60)],
          [disc(None, 180, icon(None, "photo", 100, WHITE), color=CORAL, at=(MID, MID + 180)),
-          caption("Collect postcards", "Special moments win postcards. Collect them all for a gift!", MID - 60)])
+          tutorial_caption("Collect postcards", "Special moments win postcards. Collect them all for a gift!",
+                           MID - 60)])
 
 info_page("DatingExperiencesInfoMenu", "Experiences",
           node("descriptionNode",

@@ -175,9 +175,7 @@ layout("DatingShowEventEndedPopup", popup_frame(
 
 def page(title, text, glyph_name, color):
     return [disc(None, 200, icon(None, glyph_name, 110, WHITE), color=color, at=(MID, MID + 200)),
-            cell(None, heading(None, title, color=WHITE, size=(FULL - 3 * MARGIN, 64), at=(MID, MID + 50)),
-                 body_text(None, text, color=LILAC, size=(560, 96), at=(MID, MID - 38)),
-                 height=230, color=PLUM_RAISED, at=(MID, MID - 60))]
+            tutorial_caption(title, text, MID - 60, height=230)]
 
 
 tutorial("DatingShowTutorialMenu",

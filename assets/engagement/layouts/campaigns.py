@@ -27,12 +27,9 @@ layout("EngagementCampaignsProgressIcon", node(
 tutorial("EngagementCampaignsTutorialMenu",
          [sprite("tapIconHighlightCenter", HIGHLIGHT, at=(FULL - 107, FULL - 62)),
           node("campaignBadge", disc(None, 200, sprite(None, BADGE), color=PLUM_RAISED), size=200, at=(MID, MID + 160)),
-          # On a card of its own, so that what the screen below says in its middle does not show through the words.
-          cell("captionCard", heading(None, "Your own campaign", color=WHITE, size=(FULL - 2 * MARGIN, 64),
-                                      at=(MID, FULL - 58)),
-               body_text(None, "Chapters, dates and more earn experience. Tap the icon to see how far you have come.",
-                         color=LILAC, size=(FULL - 2 * MARGIN, 130), at=(MID, 86)),
-               height=250, color=PLUM_RAISED, at=(MID, MID - 90))])
+          tutorial_caption("Your own campaign",
+                           "Chapters, dates and more earn experience. Tap the icon to see how far you have come.",
+                           MID - 90, height=250, name="captionCard")])
 
 
 ROW_STEP, GEMS_ROW = 78, 80

@@ -26,17 +26,12 @@ def sample_card(at, rotation=0):
                      heading(None, "Nora", color=WHITE, font_size=84, at=(MID, 130)), at=at, scale=0.5, rotation=rotation)
 
 
-def caption(title, text, y):
-    return cell(None, heading(None, title, color=WHITE, size=(FULL - 3 * MARGIN, 64), at=(MID, MID + 50)),
-                body_text(None, text, color=LILAC, size=(520, 90), at=(MID, MID - 36)),
-                height=220, color=PLUM_RAISED, at=(MID, y - 64))
-
-
 x, y = FIRST_CARD
 tutorial("TrendingProfilesTutorialMenu",
          [sprite(None, HAND, at=(MID + 70, FULL - HEADER_HEIGHT - 134)), disc(None, 200, icon(None, "flame", 120), at=(MID, MID + 110)),
-          caption("See who's trending", "These are the people everybody is falling for right now.", MID - 70)],
+          tutorial_caption("See who's trending", "These are the people everybody is falling for right now.",
+                           MID - 134)],
          [sample_card((x + 90, y), rotation=9), sprite(None, HAND, at=(x + 240, y - 130)), icon(None, "right", 72, at=(x + 350, y)),
-          caption("Swipe right to like", "No need to wait for them to turn up in your deck.", y - 330)],
+          tutorial_caption("Swipe right to like", "No need to wait for them to turn up in your deck.", y - 394)],
          [sample_card(FIRST_CARD), sprite(None, HAND, at=(x + 110, y - 110)),
-          caption("Tap for a closer look", "Open a card to read the whole profile first.", y - 330)])
+          tutorial_caption("Tap for a closer look", "Open a card to read the whole profile first.", y - 394)])

@@ -47,10 +47,7 @@ info_page("FanGiftsInfoMenuNew", "Possible Rewards",
 
 def page(title, text, *art):
     return [node(None, *art, size=FILL),
-            node(None, panel(None, color=PLUM_RAISED, radius=RADIUS),
-                 heading(None, title, color=WHITE, size=(FULL - 3 * MARGIN, 60), at=(MID, FULL - 50)),
-                 body_text(None, text, color=LILAC, size=(FULL - 3 * MARGIN, 100), at=(MID, 70)),
-                 size=(686, 220), at=(MID, 480))]
+            tutorial_caption(title, text, 480)]
 
 
 def box_icons(*numbers):

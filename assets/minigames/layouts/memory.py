@@ -158,15 +158,10 @@ info_page("MemoryInfoMenu", "Memory Match",
           )
 
 
-def page_caption(title, text, y):
-    return node(None, panel(None, color=PLUM_RAISED, radius=RADIUS),
-                heading(None, title, color=WHITE, size=(FULL - 3 * MARGIN, 60), at=(MID, FULL - 50)),
-                body_text(None, text, color=LILAC, size=(FULL - 3 * MARGIN, 100), at=(MID, 70)),
-                size=(FULL - 2 * MARGIN, 220), at=(MID, y))
-
-
 tutorial("MemoryTutorialMenu",
-         [page_caption("Memory Match", "Twenty cards hide ten pairs of faces and prizes.", MID)],
-         [page_caption("Beat the clock", "Tap two cards to turn them. Find every pair before the time is up!", 420)],
+         [tutorial_caption("Memory Match", "Twenty cards hide ten pairs of faces and prizes.", MID)],
+         [tutorial_caption("Beat the clock", "Tap two cards to turn them. Find every pair before the time is up!",
+                           420)],
          [disc(None, 200, gem_icon(None, 110), color=PLUM_RAISED, at=(MID, MID + 150)),
-          page_caption("Win prizes", "Each day's first games pay gems, and the last one an outfit too.", MID - 120)])
+          tutorial_caption("Win prizes", "Each day's first games pay gems, and the last one an outfit too.",
+                           MID - 120)])
