@@ -116,11 +116,9 @@ def dim():
     return sprite(None, color=BLACK, opacity=190, size=(FULL, FULL * 2))
 
 
-def pointer_caption(title, text):
-    """Speaks of the highlighted button, which sits at the bottom left, just above the answer area."""
-    return panel(None, heading(None, title, color=WHITE, font_size=LARGE, size=(FULL - 2 * MARGIN, 48), at=(MID, FULL - 52)),
-                 label(None, text, color=LILAC, size=(FULL - 2 * MARGIN, 100), at=(MID, 70)),
-                 color=PLUM_RAISED, radius=POPUP_RADIUS, size=(FULL - 2 * MARGIN, 210), at=(MID, 440), anchor="bottom")
+# The middle of the pointers' words, above the button that they speak of: it sits at the bottom left, just above the
+# answer area.
+POINTER_CAPTION = 545
 
 
 layout("AICharactersAnswerTypeMenu", node(
@@ -134,12 +132,15 @@ layout("AICharactersAnswerTypeMenu", node(
                      menu(None, button("typingButton", "typingButtonClicked", "I'll type", at=(MID, 220)),
                           secondary_button("choicesButton", "choicesButtonClicked", "Suggest answers", at=(MID, 100))),
                      height=720, at=(MID, MID))),
-    node("screen_1", pointer_caption("You can change it any time", "Switch how you answer, or tell them about yourself, here."),
+    node("screen_1",
+         tutorial_caption("You can change it any time", "Switch how you answer, or tell them about yourself, here.",
+                          POINTER_CAPTION, height=210),
          sprite("selectedCircle", RING), visible=False)))
 
 layout("AICharactersConversationSteerReminder", node(
     "rootNode", dim(),
-    pointer_caption("Say it your way", "Tap here to write your own answers, or to tell them more about you."),
+    tutorial_caption("Say it your way", "Tap here to write your own answers, or to tell them more about you.",
+                     POINTER_CAPTION, height=210),
     sprite("selectedCircle", RING)))
 
 
