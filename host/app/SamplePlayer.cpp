@@ -281,6 +281,8 @@ SamplePlayer SamplePlayer::chattingWithJuno(int exchanges) const {
                    AICharactersState::get().createNPCState(kJuno, QRSTime::currentTimeServer());
                juno.finishedInteractionsCount = exchanges;
                juno.lastInteractionTimestamp = QRSTime::currentTimeServer() - kMinute;
+               // What the relay keeps ends on her answer, and her row in the chat list says it.
+               if (exchanges > 0) juno.lastAIMessage = chatWithJuno(exchanges).back().aiMessages.back();
                AICharactersState::get().totalInteractionsCount += exchanges;
            })
         .onPhoneAtLogin([exchanges](Phone& phone) {

@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include <SDL.h>
 
 #include "Base/hud/HudLayer.h"
@@ -6,10 +8,12 @@
 #include "engine/text/EditBox.h"
 #include "host/app/Desktop.h"
 #include "host/java/Dialogs.h"
+#include "host/server/AIRelay.h"
 #include "settings/profile/PlayerProfileController.h"
 #include "shell/app/GameApp.h"
 #include "shell/state/PlayerState.h"
 #include "store/frenzy/FrenzyOfferController.h"
+#include "tests/host/TimedEvents.h"
 #include "tests/support/GameTest.h"
 
 using namespace engine;
@@ -77,6 +81,21 @@ TEST_F(Phones, ASamplePlayersRemoteParametersAndWhatHerServerHoldsAreThereFromHe
     EXPECT_EQ(player.gems(), 10);
     EXPECT_TRUE(FrenzyOfferController::get().doesDiscountActivateWithFrenzyPackage());
     EXPECT_TRUE(PlayerProfileController::get().isProfileMenuReworkEnabled());
+}
+
+// The long chat's player: her phone's save and the relay's history of her chat with Juno end on the same answer.
+TEST_F(Phones, ASamplePlayersLongAIChatEndsInTheChatListOnWhatTheRelayKeeps) {
+    player.clock().setWallTime(kEveryEventsDay);
+    start(host::sampleSaves().at("chatting"));
+    std::istringstream way(kFirstStart + "back\n" + kToTheChats + "tap ChatsTab\n");
+    std::ostringstream printed;
+    player.play(way, printed);
+    constexpr int kJuno = 88002;
+    const std::vector<host::AIRelay::Interaction>& kept = server.relay().history(server.username(), kJuno);
+    ASSERT_FALSE(kept.empty());
+    EXPECT_TRUE(player.sees(kept.back().aiMessages.back()));
+    player.wait(1);
+    screenshot("chat_list_long_ai_chat");
 }
 
 TEST_F(Phones, TenIdleMinutesKeepTheSameSession) {
