@@ -304,6 +304,19 @@ TEST_P(ExperiencesOnEachPhone, EveryScreenFitsThePhone) {
         EXPECT_EQ(box.maxY(), photos.getChildren().front()->getWorldBoundingBox().maxY());
         EXPECT_LE(box.maxX(), GetParam().width);
     }
+    // The new postcard's badge keeps inside its picture.
+    int badges = 0;
+    for (const engine::Node* photo : photos.getChildren()) {
+        const engine::Node* badge = photo->getChildByName("tapToViewBackground");
+        if (!badge || !badge->isVisible()) continue;
+        const auto picture = std::ranges::find_if(
+            photo->getChildren(), [](const engine::Node* child) { return child->getLocalZOrder() < 0; });
+        ASSERT_NE(picture, photo->getChildren().end());
+        EXPECT_GT(badge->getWorldBoundingBox().minX(), (*picture)->getWorldBoundingBox().minX());
+        EXPECT_LT(badge->getWorldBoundingBox().maxX(), (*picture)->getWorldBoundingBox().maxX());
+        ++badges;
+    }
+    EXPECT_EQ(badges, 1);
     player.tap("Tap to view");
     player.until("DatingExperienceOpenPhotoMenu");
     look("experience_postcard_viewer");

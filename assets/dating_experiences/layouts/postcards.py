@@ -3,8 +3,10 @@ from assets.dating_experiences.art.postcards import POSTCARD
 from assets.dating_experiences.layouts.experiences_tab import collected_picture, gift_picture
 from assets.kit import *
 
-PHOTO = 215
-THUMB = (PHOTO, PHOTO)
+# A cell has its postcard's shape, so that the badge on it and the touch that opens it keep to the picture. Its height
+# stays under the rows' pitch, 215 points and a gap of 30.
+PHOTO_HEIGHT = 230
+THUMB = (round(PHOTO_HEIGHT * POSTCARD[0] / POSTCARD[1]), PHOTO_HEIGHT)
 LOOKBOOK_HEIGHT = 150
 
 spinner = picture("exp_loading_front.webp", Drawing(64, 64, stroke("M32 6 A26 26 0 0 1 58 32", CORAL, 8)))
@@ -33,8 +35,8 @@ layout("DatingExperiencePostcardGallery", node(
          size=(FULL - 2 * MARGIN, 110), visible=False),
     node("photoCell",
          node("tapToViewBackground", panel(None, color=(NIGHT), opacity=190, radius=20),
-              label(None, "Tap to view", font=BOLD, font_size=SMALL, color=WHITE, size=(FULL - 16, FULL)),
-              size=(FULL - 40, 56), at=(MID, 44), zOrder=2),
+              label(None, "Tap to view", font=BOLD, font_size=SMALL, color=WHITE, size=(FULL - 12, FULL)),
+              size=(FULL - 12, 56), at=(MID, 44), zOrder=2),
          node("loadingNode", disc(None, 72, color=PLUM_RAISED), sprite("loadingFront", spinner), size=72,
               visible=False, zOrder=3),
          size=THUMB, visible=False),
