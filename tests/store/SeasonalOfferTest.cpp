@@ -70,6 +70,13 @@ protected:
         player.wait(2);
         EXPECT_TRUE(player.sees("SeasonalPackageCell"));
         screenshot(name("seasonal_shop"));
+        // Each package's crossed-out amount stands below its heap of gems, clear of the heap's shadow.
+        for (const std::string cell : {"0", "1", "2", "3", "4", "5"}) {
+            EXPECT_TRUE(player.node("gainNode_" + cell).isVisible()) << cell;
+            EXPECT_LE(player.node("amountOldLabel_" + cell).getWorldBoundingBox().maxY(),
+                      player.node("heap_" + cell).getWorldBoundingBox().minY())
+                << cell;
+        }
     }
 
     /// Starts buying the 100-gem package in the shop before the end, and has the store confirm it later.

@@ -41,12 +41,13 @@ def ribbon(name, label_name, y):
 
 
 def package_cell(cell):
+    # On sale, the crossed-out amount stands between the heap's shadow and the amount that replaces it.
     seasonal = node(f"gainNode_{cell}", label(f"amountOldLabel_{cell}", font_size=SMALL, color=INK_SOFT),
-                    sprite(None, color=CORAL, size=(76, 3), rotation=-8), size=(120, 32), at=(MID, 176), visible=False)
-    return node(f"cellA_{cell}", panel(None, radius=28), sprite(None, heap_picture(cell), at=(MID, 236)),
+                    sprite(None, color=CORAL, size=(76, 3), rotation=-8), size=(120, 30), at=(MID, 164), visible=False)
+    return node(f"cellA_{cell}", panel(None, radius=28), sprite(f"heap_{cell}", heap_picture(cell, 170), at=(MID, 247)),
                 label(f"moreLabel_{cell}", font=BOLD, font_size=SMALL, color=darker(TEAL), size=(FULL - 16, 40),
                       at=(MID, FULL - 24), anchor="top"),
-                amount_row(cell, INK, HEADING, at=(MID, 132)), seasonal, buy_button(cell, size=(186, 76), at=(MID, 56)),
+                amount_row(cell, INK, HEADING, at=(MID, 130)), seasonal, buy_button(cell, size=(186, 76), at=(MID, 56)),
                 ribbon(f"banner_{cell}", f"bannerLabel_{cell}", FULL - 2),
                 ribbon(f"seasonalBanner_{cell}", f"seasonalBannerLabel_{cell}", FULL - 46),
                 size=CELL, at=(MID + (cell % 3 - 1) * (CELL[0] + GAP), FULL - 40 - CELL[1] / 2 - cell // 3 * (CELL[1] + 36)))
