@@ -2,19 +2,27 @@
 from assets.kit import *
 
 SWITCH = (POPUP_WIDTH - 2 * MARGIN - 40, 80)
-HALF = (290, 84)
+# Two buttons to a row, with a gap between them, inside the switches' width.
+HALF = ((SWITCH[0] - GAP) / 2, 84)
+LEFT = MARGIN + 20 + HALF[0] / 2
+RIGHT = FULL - LEFT
 
 
-def dark_button(name, selector, text=None, *children, size=HALF, label_name=None, **keys):
-    return button(name, selector, text, *children, style="dark", size=size, label_name=label_name,
-                  font_size=BODY, **keys)
+def caption(name, text, font_size=BODY, color=WHITE):
+    return label(name, text, font=BOLD, font_size=font_size, color=color, at=(MID, MID + 3),
+                 size=(FULL - 24, FULL - 12))
+
+
+def dark_button(name, selector, text=None, *children, size=HALF, **keys):
+    return button(name, selector, None, text is not None and caption(None, text), *children, style="dark", size=size,
+                  **keys)
 
 
 def switch(stem, y):
-    return dark_button(f"{stem}Button", f"{stem}Clicked", None,
-                       label(f"{stem}Label", "", font=BOLD, font_size=BODY, color=WHITE, at=(MID, MID + 3),
-                             size=(FULL - 40, FULL - 12)),
-                       size=SWITCH, at=(MID, FULL - y))
+    """Plum while its label is white; shown selected, its label takes a colour that reads on blush."""
+    return image_button(f"{stem}Button", f"{stem}Clicked", button_pictures(SWITCH, PLUM_RAISED)["normal"],
+                        caption(f"{stem}Label", ""), selected=button_pictures(SWITCH, BLUSH)["normal"],
+                        size=SWITCH, at=(MID, FULL - y))
 
 
 layout("DebugButton", node(
@@ -30,16 +38,13 @@ layout("GenericDebugMenu", popup_frame(
     label("abTestGroupText", "", font_size=SMALL, color=INK_SOFT, at=(MID, FULL - 140), size=(FULL - 96, 36)),
     label("adSegmentText", "", font_size=SMALL, color=INK_SOFT, at=(MID, FULL - 180), size=(FULL - 96, 36)),
     panel(None, label("amountLabel", "100", font=BOLD, font_size=LARGE, color=INK, size=(FULL - 32, FULL)),
-          color=BLUSH, radius=22, size=(280, 84), at=(MARGIN + 20 + 140, FULL - 266)),
-    button("gemBtn", "gemBtnClicked", "Set gems", style="gem", size=HALF, font_size=BODY,
-           at=(FULL - MARGIN - 20 - 145, FULL - 266)),
+          color=BLUSH, radius=22, size=HALF, at=(LEFT, FULL - 266)),
+    button("gemBtn", "gemBtnClicked", "Set gems", style="gem", size=HALF, font_size=BODY, at=(RIGHT, FULL - 266)),
     menu(None,
-         dark_button("resetSaveGameButton", "resetSaveGameClicked", "Reset save",
-                     at=(MARGIN + 20 + 145, FULL - 370)),
-         dark_button("reloadGameButton", "reloadGameClicked", "Reload", at=(FULL - MARGIN - 20 - 145, FULL - 370)),
-         dark_button("showVideoButton", "showVideoClicked", "Show video", at=(MARGIN + 20 + 145, FULL - 470)),
-         dark_button("showInterstitialButton", "showInterstitialClicked", "Show interstitial",
-                     at=(FULL - MARGIN - 20 - 145, FULL - 470)),
+         dark_button("resetSaveGameButton", "resetSaveGameClicked", "Reset save", at=(LEFT, FULL - 370)),
+         dark_button("reloadGameButton", "reloadGameClicked", "Reload", at=(RIGHT, FULL - 370)),
+         dark_button("showVideoButton", "showVideoClicked", "Show video", at=(LEFT, FULL - 470)),
+         dark_button("showInterstitialButton", "showInterstitialClicked", "Show interstitial", at=(RIGHT, FULL - 470)),
          [switch(stem, 572 + 96 * i) for i, stem in enumerate(
              ("toggleVideo", "toggleInterstitial", "toggleShowRequestRejected", "toggleReloadGameIfQRSRejects"))],
          [button(f"speed{name}Button", f"setAnimationSpeedTo{name}", text, style="secondary", size=(130, 76),
@@ -64,9 +69,7 @@ def gift_row(index, stem, text):
     column, row = index % 2, index // 2
     at = (MID + (column - 0.5) * 300, FULL - 350 - row * 90)
     label_name = "endDateLabel" if stem == "endDateGift" else f"{stem}Label"
-    return dark_button(f"{stem}Button", f"{stem}Clicked", None,
-                       label(label_name, text or "End date gift", font=BOLD, font_size=SMALL, color=WHITE,
-                             at=(MID, MID + 3), size=(FULL - 24, FULL - 12)),
+    return dark_button(f"{stem}Button", f"{stem}Clicked", None, caption(label_name, text or "End date gift", SMALL),
                        size=(284, 78), at=at)
 
 
