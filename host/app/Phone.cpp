@@ -44,19 +44,20 @@ void whenPosted(std::string_view event, std::function<void()> action) {
         event, [action = std::move(action)](const EventCustom&) { action(); }, kBeforeTheGame);
 }
 
-/// What a developer's build adds to the game: the switch block, and the debug button at the right, above the tab bar,
-/// in front of every screen; it steps aside while a popup is on top.
+/// What a developer's build adds to the game: the switch block, and the debug button in front of every screen; it
+/// steps aside while a popup is on top. It stands halfway down the left edge, where the tabs, the chats, the stories
+/// and the fan gifts' table have nothing to tap at either phone's height: their buttons and choices lie above and
+/// below, or to the right.
 void addDebugTools() {
-    constexpr float kFromTheRight = 16;
-    constexpr float kAboveTheTabBar = 190;
+    constexpr float kFromTheLeft = 16;
     GameApp& app = GameApp::get();
     if (!app.debugSettings) app.debugSettings = std::make_unique<DebugSettings>();
     HudLayer& hud = HudLayer::get();
     if (std::ranges::any_of(hud.getChildren(), [](Node* child) { return dynamic_cast<DebugHudButton*>(child); }))
         return;
     if (DebugHudButton* button = DebugHudButton::create()) {
-        const float right = Director::get().getWinSize().width - QELLayer::scaled(kFromTheRight);
-        button->setPosition(right - button->getContentSize().width, QELLayer::scaled(kAboveTheTabBar));
+        const float height = Director::get().getWinSize().height;
+        button->setPosition(QELLayer::scaled(kFromTheLeft), (height - button->getContentSize().height) / 2);
         hud.addChild(button);
         setGlobalZOrderRecursive(button, DebugHudButton::kGlobalZOrder);
     }

@@ -1,6 +1,9 @@
+#include <sstream>
+
 #include "Base/hud/HudLayer.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/text/Label.h"
+#include "host/driver/Screen.h"
 #include "minigames/fan_gifts/info/FanGiftsWalletMenu.h"
 #include "npcs/state/NPCState.h"
 #include "platform/social/SignInMenu.h"
@@ -11,6 +14,7 @@
 #include "shell/state/PlayerState.h"
 #include "shell/state/UIGameState.h"
 #include "store/rewards/RewardType.h"
+#include "tests/host/Openings.h"
 #include "tests/minigames/MiniGamesTest.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Matchers.h"
@@ -176,11 +180,13 @@ TEST_F(DebugFanGifts, TheMenuOfARunningGameOpensInFrontOfItsCards) {
     player.until("FanGiftDebugMenu");
     player.wait(1);
     screenshot("debug_fan_gifts_menu_over_the_game");
+    EXPECT_FALSE(player.sees("contextualDebugButton")) << "the button steps aside while its menu is open";
     player.tap("increaseButton");
     EXPECT_EQ(player.textOf("giftPointsAmount"), "1");
     player.tap("closeButton");
     player.untilGone("FanGiftDebugMenu");
     EXPECT_TRUE(player.sees("cardButton_0"));
+    EXPECT_TRUE(player.sees("contextualDebugButton"));
 }
 
 using DebugNotes = ChatTest;
@@ -228,6 +234,55 @@ TEST_F(DebugMenusOnAShortPhone, BothMenusFit) {
     player.wait(1);
     screenshot("debug_fan_gifts_menu_short");
     EXPECT_GE(player.node("freeOutfitDateFragmentButton").getWorldBoundingBox().minY(), 0);
+}
+
+/// The way of a developer's build among random play's openings, and on through the tabs, on each phone.
+class DebugButtonOnEachPhone : public GameTest, public testing::WithParamInterface<Size> {
+protected:
+    DebugButtonOnEachPhone() : GameTest(GetParam()) {}
+
+    /// Where the button shows, it lies over nothing else that takes a tap.
+    void expectTheButtonToCoverNothing(const std::string& step) {
+        const host::Screen screen;
+        const std::vector<host::Screen::Sighting> inSight = screen.all();
+        const auto sighted = std::ranges::find_if(
+            inSight, [](const host::Screen::Sighting& seen) { return dynamic_cast<DebugHudButton*>(seen.node); });
+        if (sighted == inSight.end()) return;
+        const Node* button = sighted->node;
+        const Rect place = button->getWorldBoundingBox();
+        for (const host::Screen::Sighting& seen : screen.tappable()) {
+            const Node* part = seen.node;
+            while (part && part != button) part = part->getParent();
+            if (part) continue;
+            EXPECT_FALSE(seen.node->getWorldBoundingBox().intersects(place))
+                << "after \"" << step << "\" it covers " << seen.node->getName() << " "
+                << host::Screen::textOf(*seen.node);
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Phones, DebugButtonOnEachPhone, testing::Values(Size(828, 1792), Size(750, 1334)),
+                         [](const auto& info) { return info.index == 0 ? "Tall" : "Short"; });
+
+TEST_P(DebugButtonOnEachPhone, CoversNothingThatCanBeTappedOnTheScreensThatHaveADebugMenu) {
+    const auto opening = std::ranges::find(kOpenings, std::string_view("a developer's build"), &Opening::name);
+    ASSERT_NE(opening, kOpenings.end());
+    opening->setUpPhone(phone);
+    player.clock().setWallTime(opening->clock);
+    start(host::sampleSaves().at(opening->save));
+    std::ostringstream printed;
+    const host::Script script = player.script(printed);
+    // After the way, Sam's chat with a gift and its choices, and the tabs.
+    std::istringstream way(opening->way +
+                           "tap closeButton\nwait 1\ntap That's a very literate elbow.\nwait 3\n"
+                           "tap Tap to open your gift\nuntil Tap anywhere to collect\ntap Tap anywhere to collect\n"
+                           "wait 2\ntap backButton\nuntil They remember you\ntap Skip\nwait 1\ntap Games\nwait 1\n"
+                           "tap Shop\nwait 1\ntap Match\nwait 1\ntap TrendingTab\nwait 1\n");
+    for (std::string step; std::getline(way, step);) {
+        script.runLine(step);
+        expectTheButtonToCoverNothing(step);
+    }
+    EXPECT_TRUE(player.sees("genericDebugButton"));
 }
 
 }  // namespace

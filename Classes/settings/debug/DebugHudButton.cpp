@@ -46,9 +46,11 @@ bool DebugHudButton::init() {
 }
 
 void DebugHudButton::update(float /*dt*/) {
+    if (opened_ && !opened_->getParent()) opened_ = nullptr;
     const QELLayer* top = HudLayer::exists() ? HudLayer::get().getTopActiveObject() : nullptr;
-    // A full-screen menu such as a running game's keeps the button: its debug menu is what the button is for.
-    setVisible(!top || !top->shownAsPopup || !top->dimsWhatIsBehind());
+    // A full-screen menu such as a running game's keeps the button: its debug menu is what the button is for. The
+    // menus that the button opens go in front of every screen, though not always on top of the HUD's stack.
+    setVisible(!opened_ && (!top || !top->shownAsPopup || !top->dimsWhatIsBehind()));
 }
 
 Handler DebugHudButton::getHandleForSelector(std::string_view name) {
@@ -67,5 +69,6 @@ void DebugHudButton::openContextualDebugMenu() {
 void DebugHudButton::show(QELLayer* menu) {
     if (!menu) return;
     setGlobalZOrderRecursive(menu, kGlobalZOrder);
+    opened_ = menu;
     HudLayer::get().showMenu(menu, Show::AtOnce);
 }

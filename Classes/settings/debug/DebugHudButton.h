@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base/layout/QELLayer.h"
+#include "engine/core/AutoManagedPtr.h"
 
 /// The developers' small button over the HUD, with two entries: the debug menu of the whole game, and that of the
 /// screen on top. Nothing in the game creates it: a developer build or a test adds it, with the flag block.
@@ -14,12 +15,15 @@ public:
     bool init();
 
     Handler getHandleForSelector(std::string_view name) override;
-    /// Steps aside while a popup that dims the game is on top, whose buttons it would cover where they reach its
-    /// corner of the screen.
+    /// Steps aside while a popup that dims the game is on top, and while a menu that it opened is open, whose buttons
+    /// it would cover where they reach its side of the screen.
     void update(float dt) override;
 
 private:
     void openGenericDebugMenu();
     void openContextualDebugMenu();
-    static void show(QELLayer* menu);
+    void show(QELLayer* menu);
+
+    /// The last menu that it opened, until it leaves the screen.
+    engine::AutoManagedPtr<QELLayer> opened_;
 };
