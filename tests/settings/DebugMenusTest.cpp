@@ -1,6 +1,7 @@
 #include <sstream>
 
 #include "Base/hud/HudLayer.h"
+#include "Base/layout/QELLayer.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/text/Label.h"
 #include "host/driver/Screen.h"
@@ -68,6 +69,13 @@ TEST_F(DebugMenus, TheGenericMenuShowsTheFlagsAndEachSwitchFlipsOne) {
     EXPECT_EQ(switchState("toggleReloadGameIfQRSRejectsLabel"), State("Don't reload game if QRS rejects", true));
     EXPECT_TRUE(player.node<MenuItem>("toggleVideoButton").isSelected());
     EXPECT_EQ(player.textOf("abTestGroupText"), "None:None");
+    // The buttons that share a row keep a gap between them.
+    for (const auto& [left, right] : {std::pair{"resetSaveGameButton", "reloadGameButton"},
+                                      std::pair{"showVideoButton", "showInterstitialButton"}}) {
+        EXPECT_GE(player.node(right).getWorldBoundingBox().minX() - player.node(left).getWorldBoundingBox().maxX(),
+                  QELLayer::scaled(12))
+            << left;
+    }
 
     for (const auto* button : {"toggleVideoButton", "toggleInterstitialButton", "toggleShowRequestRejectedButton",
                                "toggleReloadGameIfQRSRejectsButton"}) {
