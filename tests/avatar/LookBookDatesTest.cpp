@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "shell/state/PlayerState.h"
 #include "tests/avatar/LookBookTest.h"
 #include "tests/support/GameTest.h"
@@ -17,6 +19,22 @@ TEST_F(LookBookOfDates, ShowsEveryOutfitThatADateOrTheShowLeftWithItsThumbnail) 
 
     // A cell without its thumbnail says that the picture is missing, which fails the test.
     for (const int outfit : kDateOutfits) wearInLookBook(player, ChangeAvatarType::Outfit, outfit);
+}
+
+TEST_F(LookBookOfDates, AnOutfitThatTheBookListsAlreadyHasOneCellAfterADate) {
+    // Sea breeze, everyday wear that the sea weekend's closet offers, and Starlight, which the book sells.
+    static constexpr int kWornOnDates[] = {14011, 14003};
+    start(returningPlayer().with([] {
+        for (const int outfit : kWornOnDates) PlayerState::get().addToLookBookDateOutfits(outfit);
+    }));
+    openLookBook(player);
+
+    auto& book = player.node<LookBookMenu>("LookBookMenu");
+    const engine::Node& cells = book.node("itemsNode");
+    for (const int outfit : kWornOnDates) {
+        EXPECT_EQ(std::ranges::count(book.getOptions(ChangeAvatarType::Outfit), outfit), 1) << outfit;
+        EXPECT_EQ(std::ranges::count(cells.getChildren(), outfit, &engine::Node::getTag), 1) << outfit;
+    }
 }
 
 }  // namespace

@@ -13,12 +13,19 @@ using enum ChangeAvatarType;
 
 namespace {
 
-void append(std::vector<int>& ids, const ValueVector& values) {
-    for (const Value& value : values) ids.push_back(value.asInt());
-}
-
+// The lists overlap: a date may dress the player in an everyday outfit or in one that the book sells, and the
+// first-time flow's faces mostly list the same hairstyles. A tab shows each item once, where it first comes.
 void appendOnce(std::vector<int>& ids, int id) {
     if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
+}
+
+template <class Ids>
+void appendOnce(std::vector<int>& ids, const Ids& more) {
+    for (const int id : more) appendOnce(ids, id);
+}
+
+void appendOnce(std::vector<int>& ids, const ValueVector& values) {
+    for (const Value& value : values) appendOnce(ids, value.asInt());
 }
 
 }  // namespace
@@ -36,40 +43,33 @@ void LookBookMenu::loadFTUEData() {
     const ValueMap& looks = valueMapForKey(PlayerState::getParameters(), "ftueLooks");
     for (const Value& entry : valueVectorForKey(looks, "skins")) {
         const ValueMap& skin = entry.asValueMap();
-        // Each face of the first-time flow lists the hairstyles that suit it, and most list the same ones: the tab
-        // shows each once.
-        for (const Value& hairstyle : valueVectorForKey(skin, "hairIds"))
-            appendOnce(optionsOf(Hairstyle), hairstyle.asInt());
+        appendOnce(optionsOf(Hairstyle), valueVectorForKey(skin, "hairIds"));
         appendOnce(optionsOf(Skin), intForKey(skin, "skinId"));
     }
-    append(optionsOf(Outfit), valueVectorForKey(looks, "clothes"));
-    append(optionsOf(Background), valueVectorForKey(looks, "backgrounds"));
+    appendOnce(optionsOf(Outfit), valueVectorForKey(looks, "clothes"));
+    appendOnce(optionsOf(Background), valueVectorForKey(looks, "backgrounds"));
 }
 
 void LookBookMenu::loadOfferBoughtData() {
-    for (const int id : PlayerState::get().offerBoughtOutfitIdsFemale) optionsOf(Outfit).push_back(id);
+    appendOnce(optionsOf(Outfit), PlayerState::get().offerBoughtOutfitIdsFemale);
 }
 
 void LookBookMenu::loadDataUnlockedInFeatures() {
-    for (const int id : ActiveDatingExperienceStates::get().collectedPostcardBackgrounds) {
-        optionsOf(Background).push_back(id);
-    }
+    appendOnce(optionsOf(Background), ActiveDatingExperienceStates::get().collectedPostcardBackgrounds);
 }
 
 void LookBookMenu::loadDateData() {
     const PlayerState& player = PlayerState::get();
-    optionsOf(Hairstyle).insert(optionsOf(Hairstyle).end(), player.lookBookDateHairstyles.begin(),
-                                player.lookBookDateHairstyles.end());
-    optionsOf(Outfit).insert(optionsOf(Outfit).end(), player.lookBookDateOutfits.begin(),
-                             player.lookBookDateOutfits.end());
+    appendOnce(optionsOf(Hairstyle), player.lookBookDateHairstyles);
+    appendOnce(optionsOf(Outfit), player.lookBookDateOutfits);
 }
 
 void LookBookMenu::loadLookBookData() {
     const ValueMap& looks = valueMapForKey(PlayerState::getParameters(), "looksForLookBook");
-    append(optionsOf(Skin), valueVectorForKey(looks, "skins"));
-    append(optionsOf(Hairstyle), valueVectorForKey(looks, "hairstyles"));
-    append(optionsOf(Outfit), valueVectorForKey(looks, "clothes"));
-    append(optionsOf(Background), valueVectorForKey(looks, "backgrounds"));
+    appendOnce(optionsOf(Skin), valueVectorForKey(looks, "skins"));
+    appendOnce(optionsOf(Hairstyle), valueVectorForKey(looks, "hairstyles"));
+    appendOnce(optionsOf(Outfit), valueVectorForKey(looks, "clothes"));
+    appendOnce(optionsOf(Background), valueVectorForKey(looks, "backgrounds"));
 }
 
 void LookBookMenu::loadCurrentLook() {
