@@ -13,7 +13,9 @@
 ///
 ///     lumiq --headless --save SAVE --clock CLOCK OPTIONS --script FILE
 ///
-/// Give each player one entry: where one player meets several screens, the way goes through them one after another.
+/// Where one player meets several screens, one entry's way goes through them one after another. A player has a second
+/// entry only where it needs other options of the program, as the regular's developer's build does beside her season
+/// of the show.
 struct Opening {
     const char* name;
     /// A name in `host::sampleSaves()`, or "" for a new player.
