@@ -9,6 +9,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/text/LabelTTF.h"
 #include "tests/render/PixelTest.h"
+#include "tests/support/Memory.h"
 
 using namespace engine;
 using namespace engine::colors;
@@ -305,6 +306,38 @@ TEST_F(Rendering, APictureOfThePackIsReadAgainWhenItComesBack) {
     EXPECT_EQ(look().at(145, 145), Color4B(kBlack));
     show();
     EXPECT_TRUE(std::ranges::equal(look().image.pixels(), before.image.pixels()));
+}
+
+// A software GL draws on threads of its own. A screenshot that starts while it is still drawing into a texture must not
+// leave its pictures held by the GL once they are deleted: here a large one, after a texture that takes long to draw.
+TEST_F(Rendering, AScreenshotTakenWhileATextureIsStillBeingDrawnLeavesNoPictureHeldByGl) {
+    const auto plain = [](PixelSize size, Color4B colour) {
+        return makeManaged<Texture>(size, [size, colour] { return Image(size, colour); });
+    };
+    add(block(kRed, {0, 0, 10, 10}));
+    look();
+    const double before = allocatedBytes();
+
+    constexpr PixelSize kLarge{1400, 1400};
+    constexpr double kLargeBytes = 4.0 * kLarge.width * kLarge.height;
+    RenderTexture* slow = RenderTexture::create({1600, 1600});
+    Node* veils = Node::create();
+    {
+        const AutoManagedPtr<Texture> veil = plain({1600, 1600}, Color4B(0, 0, 60, 60));
+        for (int layer = 0; layer < 60; ++layer) veils->addChild(placed(Sprite::createWithTexture(veil), {}));
+    }
+    slow->render(*veils);
+    Node& shown = add(Node::create());
+    shown.addChild(placed(slow, {}));
+    shown.addChild(placed(Sprite::createWithTexture(plain(kLarge, kGreen)), {0, 0}));
+    EXPECT_EQ(look().at(5, 5), kGreen);
+
+    shown.removeFromParent();
+    player.step();
+    EXPECT_EQ(look().at(5, 5), kRed);
+    // Less than an eighth of the large picture: what GL keeps of its own, and not the picture, the texture or the
+    // screen drawn last time.
+    EXPECT_LT(allocatedBytes() - before, kLargeBytes / 8);
 }
 
 // Stripes one pixel wide, of an odd size on both sides, so that every level of their mipmaps is made from an odd one.

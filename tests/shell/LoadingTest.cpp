@@ -1,7 +1,3 @@
-#include <cstddef>
-
-#include <malloc.h>
-
 #include "Base/alerts/NativeAlertHandler.h"
 #include "Base/content/Parameters.h"
 #include "Base/hud/HudLayer.h"
@@ -14,6 +10,7 @@
 #include "shell/language/ChangeLanguageMenu.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Matchers.h"
+#include "tests/support/Memory.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -157,18 +154,6 @@ TEST_F(Backgrounding, BehindANativeDialogTheSessionGoesOnHoweverLong) {
     EXPECT_TRUE(hud->isRunning());
     EXPECT_THAT(server.requests(RequestType::SessionEnd), IsEmpty());
 }
-
-// The sanitizers count what is allocated; without them, the C library does.
-extern "C" __attribute__((weak)) std::size_t __sanitizer_get_current_allocated_bytes();
-
-namespace {
-
-double allocatedBytes() {
-    if (__sanitizer_get_current_allocated_bytes) return static_cast<double>(__sanitizer_get_current_allocated_bytes());
-    return static_cast<double>(mallinfo2().uordblks);
-}
-
-}  // namespace
 
 TEST_F(Backgrounding, TwentyReloadsLeaveNothingBehind) {
     hud.reset();

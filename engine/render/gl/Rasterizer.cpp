@@ -256,6 +256,11 @@ void Rasterizer::drawToWindow(DrawList& list, const Rect& viewport) {
 Image Rasterizer::drawToImage(DrawList& list) {
     textures_.paintAhead(texturesOf(list));
     bringUpToDate(list);
+    // A GL that rasterises in software on threads of its own may still be drawing into those textures. The picture
+    // would then start in a batch of work of its own, which such a GL keeps, unused, with a hold on the canvas and on
+    // every picture that it drew from, long after they are deleted: a whole screen's pictures, on a busy machine.
+    // Waiting here keeps its drawing to one batch at a time.
+    glFinish();
 
     const PixelSize size{toPixel(list.size.width), toPixel(list.size.height)};
     GLuint canvas = 0;
