@@ -116,11 +116,11 @@ Image View::capture(const Painter& paint) {
     if (!rasterizer()) return {};
 
     DrawList& frame = parts_->record(paint, frameSize_, 1);
-    Image screenshot = parts_->rasterizer->drawToImage(frame);
-    frame.clear();
     // Without a window nothing draws until the next screenshot, which may show other screens: the pictures of this
     // one would only take memory meanwhile.
-    if (!hasWindow()) parts_->rasterizer->releasePictures();
+    Image screenshot = parts_->rasterizer->drawToImage(
+        frame, hasWindow() ? Rasterizer::Pictures::Keep : Rasterizer::Pictures::Release);
+    frame.clear();
     return screenshot;
 }
 

@@ -82,9 +82,11 @@ GLuint GpuTextures::bind(Texture& texture, bool minified) {
     if (isNew && texture.plain_) {
         const PixelSize size = texture.getPixelSize();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        finishBatch();
         fillWithColour(entry.name, *texture.plain_);
         entry.drawnInto = true;
         if (addsMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+        finishBatch();
     } else if (isNew || makesLevels) {
         // A picture first shown at its size or larger is painted again on the day that it is shown smaller.
         const auto ahead = paintedAhead_.find(&texture);
@@ -93,14 +95,24 @@ GLuint GpuTextures::bind(Texture& texture, bool minified) {
         if (isNew) upload(image, 0);
         if (isNew) entry.opaque = image.isOpaque();
         if (makesLevels) uploadSmallerLevels(image);
-        if (addsMipmaps && !makesLevels) glGenerateMipmap(GL_TEXTURE_2D);
+        if (addsMipmaps && !makesLevels) generateMipmap();
     } else if (addsMipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        generateMipmap();
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, useMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, toGl(texture.horizontalWrap_));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, toGl(texture.verticalWrap_));
     return entry.name;
+}
+
+void GpuTextures::generateMipmap() const {
+    finishBatch();
+    glGenerateMipmap(GL_TEXTURE_2D);
+    finishBatch();
+}
+
+void GpuTextures::finishBatch() const {
+    if (oneBatchAtATime_) glFinish();
 }
 
 Image GpuTextures::paint(Texture& texture) {

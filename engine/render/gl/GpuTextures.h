@@ -30,6 +30,11 @@ public:
     void deleteUnused();
     /// Lets go of every texture from a file, held or not. What was rendered into a texture stays.
     void deletePictures();
+    /// While on, GL is waited for before and after each texture that GL draws into by itself (a colour filled in,
+    /// the smaller levels), and so must the caller after each target that it draws into: see the Rasterizer's
+    /// `OneBatchAtATime`.
+    void setOneBatchAtATime(bool on) { oneBatchAtATime_ = on; }
+    bool isOneBatchAtATime() const { return oneBatchAtATime_; }
     /// The drawing thread's processor time, in seconds, spent so far on painting the pixels of textures that come
     /// from no file: texts, mostly.
     double getPaintingProcessorTime() const { return paintingProcessorTime_; }
@@ -45,12 +50,17 @@ private:
         bool opaque = false;
     };
 
+    /// Of the texture that is bound.
+    void generateMipmap() const;
+    /// Waits for what GL has been given so far, while one batch is to be under way at a time.
+    void finishBatch() const;
     /// The texture's pixels, counting the painting of those from no file.
     Image paint(Texture& texture);
 
     std::unordered_map<const Texture*, Entry> entries_;
     std::unordered_map<const Texture*, Image> paintedAhead_;
     bool canMipmapAnySize_;
+    bool oneBatchAtATime_ = false;
     double paintingProcessorTime_ = 0;
 };
 

@@ -71,6 +71,22 @@ GLint toPixel(float coordinate) {
     return static_cast<GLint>(std::lround(coordinate));
 }
 
+/// A GL that rasterises in software, on threads of its own, starts a new batch of work for a target whenever the one
+/// before is still being drawn. It keeps each batch that it started so for later, unused, with a hold on the target and
+/// on every texture that the batch drew from, long after they are deleted: on a busy machine, a whole screen's
+/// pictures for as long as the game runs. While a picture is drawn to be read back, which waits for GL in any case, GL
+/// is waited for whenever it is to start on another target, so that one batch is ever under way.
+class OneBatchAtATime {
+public:
+    explicit OneBatchAtATime(GpuTextures& textures) : textures_(textures) { textures_.setOneBatchAtATime(true); }
+    ~OneBatchAtATime() { textures_.setOneBatchAtATime(false); }
+    OneBatchAtATime(const OneBatchAtATime&) = delete;
+    OneBatchAtATime& operator=(const OneBatchAtATime&) = delete;
+
+private:
+    GpuTextures& textures_;
+};
+
 }  // namespace
 
 /// Draws one list into the framebuffer that is bound.
@@ -253,14 +269,10 @@ void Rasterizer::drawToWindow(DrawList& list, const Rect& viewport) {
     drawFrame(list, viewport);
 }
 
-Image Rasterizer::drawToImage(DrawList& list) {
+Image Rasterizer::drawToImage(DrawList& list, Pictures pictures) {
+    const OneBatchAtATime waiting(textures_);
     textures_.paintAhead(texturesOf(list));
     bringUpToDate(list);
-    // A GL that rasterises in software on threads of its own may still be drawing into those textures. The picture
-    // would then start in a batch of work of its own, which such a GL keeps, unused, with a hold on the canvas and on
-    // every picture that it drew from, long after they are deleted: a whole screen's pictures, on a busy machine.
-    // Waiting here keeps its drawing to one batch at a time.
-    glFinish();
 
     const PixelSize size{toPixel(list.size.width), toPixel(list.size.height)};
     GLuint canvas = 0;
@@ -270,6 +282,11 @@ Image Rasterizer::drawToImage(DrawList& list) {
 
     const Framebuffer target(canvas, size, !list.stencils.empty());
     drawFrame(list, {{}, list.size});
+    if (pictures == Pictures::Release) {
+        textures_.deletePictures();
+        // GL holds them until it has drawn with them.
+        glFinish();
+    }
     Image image = target.read();
     glDeleteTextures(1, &canvas);
 
@@ -278,6 +295,7 @@ Image Rasterizer::drawToImage(DrawList& list) {
 }
 
 Image Rasterizer::read(Texture& texture) {
+    const OneBatchAtATime waiting(textures_);
     bringUpToDate(texture);
     return Framebuffer(textures_.bind(texture), texture.getPixelSize(), false).read();
 }
@@ -294,6 +312,7 @@ void Rasterizer::bringUpToDate(Texture& texture) {
         bringUpToDate(list);
         const Framebuffer target(textures_.bind(texture), texture.getPixelSize(), !list.stencils.empty());
         Pass(*this, list, {{}, list.size}).run();
+        if (textures_.isOneBatchAtATime()) glFinish();
         textures_.discardMipmaps(texture);
     }
 }
