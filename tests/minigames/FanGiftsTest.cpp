@@ -1,5 +1,6 @@
 #include "Base/hud/MenuOpenCause.h"
 #include "Base/hud/footer/MainMenuFooter.h"
+#include "host/driver/Screen.h"
 #include "minigames/fan_gifts/FanGiftsState.h"
 #include "shell/state/PlayerState.h"
 #include "store/rewards/RewardType.h"
@@ -79,6 +80,11 @@ TEST_F(FanGifts, TwoGemCardsAreClaimedOnceAndTheNextGameCostsGemsDuringTheCooldo
     player.until("FanGiftsMenu");
     player.wait(2);
     screenshot("fan_gifts_table");
+    // A card that lies low tucks under the tray of prizes, whose heading it would hide.
+    const host::Screen screen;
+    for (const char* card : {"cardButton_0", "cardButton_1", "cardButton_2", "cardButton_3"}) {
+        EXPECT_TRUE(screen.isAbove(player.node("rightBackground"), player.node(card))) << card;
+    }
     EXPECT_THAT(sent(RequestType::FanGiftsStartGame),
                 ElementsAre(AllOf(HasField("gemsSpent", 0), HasField("startPlacement", "MiniGameTab"))));
 
