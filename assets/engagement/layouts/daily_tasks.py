@@ -25,7 +25,11 @@ def rewards():
     right = (FULL - 100, MID)
     waiting = node("gemsReward", price_row(None, "gemsRewardAmount", "0"), size=(150, 60), at=right)
     collect = node("gemsCollect",
-                   menu(None, button("collectButton", "collectClicked", None, style="gem", size=(160, 88))),
+                   # The gem and its amount on a darker well, as on the kit's gem buttons, where the gem would
+                   # fade into the button's teal.
+                   menu(None, button("collectButton", "collectClicked", None,
+                                     panel(None, color=darker(TEAL, 0.42), radius=26, size=(124, 58), at=(MID - 6, MID + 3)),
+                                     style="gem", size=(160, 88))),
                    gem_icon("gemsCollectIcon", 40, at=(MID - 26, MID + 3)),
                    label("gemsCollectAmount", "0", font=BOLD, font_size=BODY, color=WHITE, align="left",
                          size=(70, 44), at=(MID - 2, MID + 3), anchor="left"),
