@@ -207,6 +207,12 @@ TEST_F(DebugNotes, TheStorysMenuFlipsTheNoteFlagsAndSetsANote) {
     player.tap("Show note saved");
     EXPECT_TRUE(DebugSettings::get()->noteSavedShown);
     EXPECT_TRUE(player.sees("Hide note saved"));
+    EXPECT_TRUE(player.node<MenuItem>("noteSavedButton").isSelected());
+    player.wait(1);
+    screenshot("debug_conversation_menu");
+    EXPECT_GE(player.node("setButton").getWorldBoundingBox().minX() -
+                  player.node("lovePointsPlusLevelButton").getWorldBoundingBox().maxX(),
+              QELLayer::scaled(12));
 
     player.tap("Modify a note");
     player.until("DebugModifyNotePopup");

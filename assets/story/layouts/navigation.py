@@ -12,6 +12,15 @@ def small(name, selector, text, x, y, width=300, style="dark", **keys):
     return button(name, selector, text, style=style, size=(width, 80), font_size=SMALL, at=(MID + x, y), **keys)
 
 
+def switch(name, selector, label_name, x, y):
+    """Plum while its label is white; shown selected, its label takes a colour that reads on blush."""
+    size = (300, 80)
+    return image_button(name, selector, button_pictures(size, PLUM_RAISED)["normal"],
+                        label(label_name, "", font=BOLD, font_size=SMALL, color=WHITE, at=(MID, MID + 3),
+                              size=(FULL - 24, FULL - 12)),
+                        selected=button_pictures(size, BLUSH)["normal"], size=size, at=(MID + x, y))
+
+
 def figure(caption, name, x):
     return [label(None, caption, color=INK_SOFT, font_size=SMALL, size=(260, 40), at=(MID + x, 640)),
             heading(name, size=(260, 56), at=(MID + x, 594))]
@@ -19,14 +28,14 @@ def figure(caption, name, x):
 
 layout("ConversationDebugMenu", popup_frame(
     "rootNode", figure("Story", "storyId", -158), figure("Chapter", "chapterId", 158),
-    small("noteSavedButton", "noteSavedClicked", "", -158, 500, label_name="noteSavedLabel"),
-    small("noteSatisfiedButton", "noteSatisfiedClicked", "", 158, 500, label_name="noteSatisfiedLabel"),
+    switch("noteSavedButton", "noteSavedClicked", "noteSavedLabel", -158, 500),
+    switch("noteSatisfiedButton", "noteSatisfiedClicked", "noteSatisfiedLabel", 158, 500),
     small("modifyNoteButton", "modifyNoteClicked", "Modify a note", 0, 404, width=616),
     icon_button("reduceButton", "reduceLovePoints", "minus", at=(MID - 268, 290)),
     heading("lovePointsAmount", size=(130, 64), at=(MID - 158, 290)),
     icon_button("increaseButton", "increaseLovePoints", "plus", at=(MID - 48, 290)),
-    small("lovePointsPlusLevelButton", "increaseLoveLevel", "+ Level", 82, 290, width=148),
-    small("setButton", "setLovePoints", "Set", 234, 290, width=148, style="primary"),
+    small("lovePointsPlusLevelButton", "increaseLoveLevel", "+ Level", 79, 290, width=142),
+    small("setButton", "setLovePoints", "Set", 237, 290, width=142, style="primary"),
     node("conversationBtn", panel(None, label("amountLabel", size=(FULL - 32, 56)), color=BLUSH, size=(300, 80), at=(MID - 158, MID)),
          small("openButton", "openConversationButtonClicked", "Open chapter", 158, MID, style="primary"),
          size=(FULL, 80), at=(MID, 140)),

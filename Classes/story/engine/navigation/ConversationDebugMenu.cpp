@@ -35,12 +35,14 @@ const DebugSwitch kNoteSaved{.flag = &DebugSettings::noteSavedShown,
                              .firstText = "Hide note saved",
                              .secondText = "Show note saved",
                              .label = "noteSavedLabel",
+                             .button = "noteSavedButton",
                              .firstColor = kRazzmatazz};
 const DebugSwitch kNoteSatisfied{.flag = &DebugSettings::noteSatisfiedShown,
                                  .firstState = true,
                                  .firstText = "Hide note satisfied",
                                  .secondText = "Show note satisfied",
                                  .label = "noteSatisfiedLabel",
+                                 .button = "noteSatisfiedButton",
                                  .firstColor = kRazzmatazz};
 
 bool isDigit(char32_t character) {
