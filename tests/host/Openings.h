@@ -72,7 +72,7 @@ inline const std::vector<Opening> kOpenings = {
             "tap Tap to view\nuntil DatingExperienceOpenPhotoMenu\nwait 1\n"
             // Starlight, the last outfit of the look book, for 25 gems.
             "back\nwait 1\ntap lookbookButton\nuntil LookBookMenu\nwait 2\ntap tab_2\nwait 1\n"
-            "drag 0.5 0.95 0.5 0.75\nwait 1\ndrag 0.5 0.95 0.5 0.75\nwait 1\ntapat 0.38 0.90\nwait 1\n"
+            "drag 0.5 0.95 0.5 0.75\nwait 1\ndrag 0.5 0.95 0.5 0.75\nwait 1\ntapat 0.14 0.91\nwait 1\n"
             "tap backButton\nuntil LookBookBuyPopup\nwait 1\n"},
     // In a group that is given the paid Frenzy, the web shop's daily gift and the profile's side menu, out of gems, on
     // the Frenzy's first day: yesterday's gift from the web shop, the Frenzy pass's popup, the side menu, the quick
