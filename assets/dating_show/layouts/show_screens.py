@@ -264,7 +264,8 @@ layout("DatingShowOfferPopup", node(
         None,
         sprite(None, art("dating_show_offer_header", Drawing(
             POPUP_WIDTH, 300, rect(0, 0, POPUP_WIDTH, 300, linear("#5A2C74", CORAL, to=(1, 1)), POPUP_RADIUS),
-            sparkles((90, 230, 40), (600, 80, 30)))), anchor="top", at=(MID, FULL)),
+            # The right sparkle sits above and beyond the title's end, which reaches x 600 in English.
+            sparkles((90, 230, 40), (640, 46, 26)))), anchor="top", at=(MID, FULL)),
         label("headerText", "The Real Deal pass", font=BOLD, font_size=DISPLAY, color=WHITE, size=(FULL - 160, 80),
               at=(MID, FULL - 90)),
         label(None, "Every chapter at once, and a red carpet look", color=LILAC, size=(FULL - 100, 60), at=(MID, FULL - 170)),
