@@ -46,6 +46,13 @@ TEST_P(CustomDateScreens, EveryStepOfTheRoadFitsTheScreen) {
     player.until("Who will you take on a date?");
     shot("choose_npc");
     expectInSight("keepSwipingButton");
+    // Sam's picture is at the left and Nora's at the right: either way the button keeps clear of the love meter.
+    for (const std::string side : {"0", "1"}) {
+        EXPECT_FALSE(player.node("loveMeterProgress_" + side)
+                         .getWorldBoundingBox()
+                         .intersects(player.node("dateButton_" + side).getWorldBoundingBox()))
+            << side;
+    }
     player.tap("Nora Callahan");
     player.until("LowIntimacyLevelPopup");
     shot("low_intimacy");

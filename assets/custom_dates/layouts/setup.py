@@ -24,10 +24,11 @@ def npc_content(side):
                 label(f"description_{side}", font_size=SMALL, color=INK_SOFT, size=(390, 76), at=(text_x, FULL - 112), **words),
                 node(None, panel(None, color=CREAM_LINE, radius=bar[1] // 2 - 1),
                      progress(f"loveMeterProgress_{side}", bar_picture("npc"), percentage=0),
-                     size=bar, at=(text_x + 40, 74), anchor="left", scale=0.6),
+                     size=bar, at=(text_x + 40, 74), anchor="left", scale=0.45),
                 sprite(f"loveStatusIcon_{side}", status_icon(SKY, "smile", ICON_SIDE), at=(text_x + 12, 74), scale=0.7),
-                menu(None, button(f"dateButton_{side}", "npcSelected", "Date", size=(170, 72),
-                                  at=(text_x + 300, 74), font_size=BODY)),
+                # Beside the bar, which ends 220 points into the words' column.
+                menu(None, button(f"dateButton_{side}", "npcSelected", "Date", size=(150, 72),
+                                  at=(text_x + 320, 74), font_size=BODY)),
                 visible=side == 0)
 
 
