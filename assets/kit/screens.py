@@ -1,15 +1,15 @@
 """The frames that whole families of screens share, with the node names that their base classes look for."""
 from assets.kit.components import (backdrop, body_text, button, cell, disc, gem_icon, heading, panel, popup_frame,
                                    secondary_button)
-from assets.kit.drawing import Drawing, circle, lettering, linear, rect
+from assets.kit.drawing import Drawing, circle, lettering, linear, radial, rect
 from assets.kit.icons import glyph
 from assets.kit.nodes import FULL, MID, label, menu, nine_slice, node, sprite
 from assets.kit.pack import layout, picture, translated_picture
 from assets.kit.theme import *
 
 __all__ = ["dialog_buttons", "FOOTER_HEIGHT", "generic_popup", "header_band", "HEADER_HEIGHT", "HEADER_ROW",
-           "info_page", "news_dot", "SUB_TAB_CLEARANCE", "sub_tab_icons", "tabbed_menu", "title_picture", "tutorial",
-           "tutorial_caption"]
+           "info_page", "news_dot", "SUB_TAB_CLEARANCE", "sub_tab_icons", "TAB_GLOW", "tabbed_menu", "title_picture",
+           "tutorial", "tutorial_caption"]
 
 HEADER_HEIGHT = 140
 HEADER_ROW = 62  # From the screen's top to the middle of the header's buttons and title.
@@ -110,6 +110,11 @@ def tutorial_caption(title, text, y, height=220, name=None):
     return cell(name, heading(None, title, color=WHITE, size=(FULL - 3 * MARGIN, 64), at=(MID, FULL - 52)),
                 body_text(None, text, color=LILAC, size=(FULL - 3 * MARGIN, height - 100), at=(MID, (height - 90) / 2)),
                 height=height, color=PLUM_RAISED, at=(MID, y))
+
+
+# A tab tutorial's "tapIconHighlightCenter" goes on a tab's icon, under the tab bar that the tutorial lifts above its dim:
+# this glow's middle is hidden by the bar, and its rim is a halo around the tab.
+TAB_GLOW = picture("tab_glow.webp", Drawing(180, 180, circle(90, 90, 90, radial((GOLD, 0.95), (GOLD, 0.6), (GOLD, 0)))))
 
 
 def tutorial(name, *pages):

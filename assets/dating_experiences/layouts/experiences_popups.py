@@ -1,12 +1,11 @@
 """The experiences' introductions, their picker of a partner and the end of a chapter."""
 from assets.dating_experiences.art.postcards import CARD
 from assets.kit import *
+from assets.matching.art.scenes import HAND
 
 BOARD = picture("exp_unlocked_board.webp", Drawing(320, 220, circle(160, 110, 100, CORAL, opacity=0.25),
                                                    glyph("photo", 118, 118, 110, CREAM), glyph("heart", 214, 92, 80, CORAL),
                                                    sparkles((60, 40, 26), (270, 190, 22), (40, 170, 18))))
-HAND = picture("exp_tutorial_pointer.webp", Drawing(120, 120, circle(60, 60, 54, "none", stroke=GOLD, stroke_width=6),
-                                                    circle(60, 60, 40, GOLD, opacity=0.25)))
 
 layout("DatingExperiencesFeatureUnlockedPopup", node(
     "rootNode",
@@ -20,7 +19,9 @@ layout("DatingExperiencesFeatureUnlockedPopup", node(
 
 
 tutorial("DatingExperiencesTutorialMenu",
-         [sprite("tapIconHighlightCenter", HAND, at=(MID, FULL - 100)),
+         # A glow round the tab, and a finger under the bar that points at it.
+         [node("tapIconHighlightCenter", sprite(None, TAB_GLOW), sprite(None, HAND, at=(20, -100)), size=1,
+               at=(MID, FULL - 100)),
           tutorial_caption("Experiences are here", "Tap this tab to find short dates in chapters.", MID + 120)],
          # Between the lifted card, which is half as high as the window, and the page's dots.
          [tutorial_caption("Pick an experience", "Play it with any match who is close enough to you.",

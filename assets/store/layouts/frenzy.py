@@ -105,15 +105,13 @@ layout("FrenzyNPCsMenu",
            node("cellsNode", size=(FULL, 0), at=(0, FULL - 150), anchor="bottom_left")))))
 
 
-# A glow around the Frenzy's tab, which the tutorials lift above their dim and so above the glow's middle.
-GLOW = picture("frenzy_tab_glow.webp", Drawing(180, 180, circle(90, 90, 90, radial((GOLD, 0.95), (GOLD, 0.6), (GOLD, 0)))))
-highlight = node("tapIconHighlightCenter", sprite(None, GLOW), sprite(None, HAND, at=(50, -90)), size=1)
+highlight = node("tapIconHighlightCenter", sprite(None, TAB_GLOW), sprite(None, HAND, at=(50, -90)), size=1)
 tutorial("FrenzyStepByStepTutorialMenu",
          [highlight, tutorial_caption("It's a Frenzy!", "For a while, premium content with these people costs less.",
                                       MID)],
          [tutorial_caption("Find them here", "Match, chat and date them while the discount lasts.", 420)])
 tutorial("FrenzyInfoTutorialMenu",
-         [node("tapIconHighlightCenter", sprite(None, GLOW), size=1),
+         [node("tapIconHighlightCenter", sprite(None, TAB_GLOW), size=1),
           disc(None, 200, icon(None, "bolt", 120, PLUM), color=GOLD, at=(MID, MID + 150)),
           heading("percentLabel", color=WHITE, font_size=DISPLAY, size=(200, 80), at=(MID, MID - 10)),
           tutorial_caption("How the Frenzy works", "Premium choices, looks, photos and videos cost less.", MID - 200)],
