@@ -28,6 +28,7 @@ TEST_F(LookBookOfDates, AnOutfitThatTheBookListsAlreadyHasOneCellAfterADate) {
         for (const int outfit : kWornOnDates) PlayerState::get().addToLookBookDateOutfits(outfit);
     }));
     openLookBook(player);
+    screenshot("look_book_after_dates");
 
     auto& book = player.node<LookBookMenu>("LookBookMenu");
     const engine::Node& cells = book.node("itemsNode");
