@@ -130,7 +130,9 @@ def banner(name, height, big):
                                 "day's last prize!" if big else "Find the pairs, win gems!",
                           color=LILAC, align="left", size=(420, 130 if big else 70),
                           at=(MARGIN, height - (180 if big else 130)), anchor="left"),
-                sprite(None, "memory_character_win.webp", at=(FULL - 150, 210 if big else 190), scale=0.55 if big else 0.45),
+                # She stands on the row of buttons, not in it.
+                sprite(None, "memory_character_win.webp", at=(FULL - 150, 250 if big else 226),
+                       scale=0.55 if big else 0.45),
                 menu("playMenu", play_button("playButton", "playButtonClicked", CORAL, "gameNumberLabel", "0/3")),
                 play_button("disabledPlayButton", "disabledPlayClicked", DISABLED, "disabledGameNumberLabel", "3/3"),
                 node("timerNode", icon(None, "clock", 34, LILAC, at=(20, MID)),
