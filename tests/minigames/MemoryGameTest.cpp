@@ -228,6 +228,8 @@ TEST_F(MemoryGame, ARewardedTimeOutCountsAndTheInfoLeadsToTheTutorial) {
     player.until("MemoryInfoMenu");
     player.wait(1);
     screenshot("memory_info");
+    // Its words fit the page, which closes up around them and so shows no fade as a sign that it scrolls.
+    EXPECT_FALSE(player.sees("scrollFade"));
     player.tap("HOW TO PLAY");
     player.until("MemoryTutorialMenu");
 }
@@ -237,6 +239,14 @@ TEST_F(MemoryGameOnAShortPhone, TheBoardAndItsScreensFit) {
     player.tap("tab_3");
     player.wait(1);
     screenshot("memory_tab_short");
+    player.scrollTo("memoryInfoButton");
+    player.tap("memoryInfoButton");
+    player.until("MemoryInfoMenu");
+    player.wait(1);
+    screenshot("memory_info_short");
+    EXPECT_FALSE(player.sees("scrollFade"));
+    player.back();
+    player.untilGone("MemoryInfoMenu");
     player.scrollTo("playButton");
     player.tap("playButton");
     player.until("MemoryTutorialMenu");

@@ -7,6 +7,13 @@
 
 using namespace engine;
 
+namespace {
+
+/// Points by which a column must outgrow its body to scroll.
+constexpr float kScrollSlack = 1;
+
+}  // namespace
+
 bool BaseInfoMenu::init(std::string_view layoutFile) {
     isPopup = true;
     return initScreen(layoutFile);
@@ -16,7 +23,9 @@ void BaseInfoMenu::setScrollableLayer() {
     Node& body = node("body");
     Node& column = node("scrollNode");
     auto* fade = findNode<Node>("scrollFade");
-    if (fade && column.getContentSize().height > body.getContentSize().height) {
+    // A page closed up around its column can leave the body a hair shorter than the column, from the sums in scaled
+    // points: that is no text to scroll.
+    if (fade && column.getContentSize().height > body.getContentSize().height + kScrollSlack) {
         // A text longer than the body fades out at its foot, and ends that much higher, so that its last line can be
         // scrolled clear of the fade.
         const float room = fade->getContentSize().height;
