@@ -32,12 +32,13 @@ tutorial("EngagementCampaignsTutorialMenu",
                            MID - 90, height=250, name="captionCard")])
 
 
-ROW_STEP, GEMS_ROW = 78, 80
+ROW_STEP, GEMS_ROW = 64, 76
+CARD_HEIGHT = 1056
 
 
 def row_y(index):
     """The gems spent have a bar of their own under their row."""
-    return FULL - 470 - index * ROW_STEP - (GEMS_ROW if index >= 4 else 0)
+    return FULL - 416 - index * ROW_STEP - (GEMS_ROW if index >= 4 else 0)
 
 
 def action_row(index, text, glyph_name):
@@ -49,7 +50,7 @@ def action_row(index, text, glyph_name):
 
 
 def task_row(index, text):
-    y = FULL - 1040 - index * 110
+    y = FULL - 916 - index * 84
     progress = nine_slice(f"additionalTaskProgressBg_{index}", picture("campaign_task_track.webp", Drawing(200, 30, rect(
         0, 0, 200, 30, BLUSH, 15))),
         nine_slice(f"additionalTaskProgressFill_{index}", picture("campaign_task_fill.webp", Drawing(200, 30, rect(
@@ -73,16 +74,16 @@ gems_row = [
           at=(MARGIN + 340, row_y(3) - 84), anchor="left")]
 
 content = popup_frame(
-    "contentNode",
-    node("avatarHolder", size=150, at=(MID, FULL - 130)),
+    None,
+    node("avatarHolder", size=150, at=(MID, FULL - 120)),
     progress("playerLevelProgressTimer", picture("campaign_level_ring.webp", Drawing(180, 180, circle(
-        90, 90, 84, "none", stroke=GOLD, stroke_width=10))), radial=True, percentage=0, at=(MID, FULL - 130)),
-    heading("playerLevelLabel", "Level [number]", size=(FULL - 2 * MARGIN, 56), at=(MID, FULL - 252)),
-    label("levelExperienceLabel", "", font=BOLD, color=darker(GOLD, 0.25), size=(300, 44), at=(MID, FULL - 300)),
+        90, 90, 84, "none", stroke=GOLD, stroke_width=10))), radial=True, percentage=0, at=(MID, FULL - 120)),
+    heading("playerLevelLabel", "Level [number]", size=(FULL - 2 * MARGIN, 56), at=(MID, FULL - 236)),
+    label("levelExperienceLabel", "", font=BOLD, color=darker(GOLD, 0.25), size=(300, 44), at=(MID, FULL - 280)),
     label("campaignCompletedLabel", "Campaign complete!", font=BOLD, color=GREEN, size=(FULL - 2 * MARGIN, 44),
-          at=(MID, FULL - 300), visible=False),
+          at=(MID, FULL - 280), visible=False),
     label(None, "Earn experience", font=BOLD, font_size=LARGE, align="left", size=(FULL - 2 * MARGIN, 48),
-          at=(MARGIN, FULL - 400), anchor="left"),
+          at=(MARGIN, FULL - 356), anchor="left"),
     action_row(0, "Finish a chapter", "book"), action_row(1, "Reach the highest status", "heart"),
     action_row(2, "Finish a date", "star"), action_row(3, "Spend gems", "gem"),
     action_row(4, "Reach a fan-gifts mega level", "gift"),
@@ -90,10 +91,14 @@ content = popup_frame(
     label("fanGiftsLockedLabel", "Fan gifts unlock later", font_size=SMALL, color=INK_SOFT, align="right",
           size=(300, 36), at=(FULL - MARGIN, row_y(4) - 38), anchor="right", visible=False),
     label(None, "Main goals", font=BOLD, font_size=LARGE, align="left", size=(FULL - 2 * MARGIN, 48),
-          at=(MARGIN, FULL - 960), anchor="left"),
+          at=(MARGIN, FULL - 850), anchor="left"),
     task_row(0, "Perfect dates to finish: [number]"), task_row(1, "Matches at their highest status: [number]"),
-    height=1260)
-layout("EngagementCampaignsExpandedProgressPopup", node("rootNode", content))
+    height=CARD_HEIGHT)
+# The code scales "contentNode" to fit between the header and the footer. As wide as the screen, with the card's margins
+# on both sides, and low enough to fit a short phone, it keeps its size: scaled down, its smaller words would be hard to
+# read, and scaled up, the card would lose its margins.
+layout("EngagementCampaignsExpandedProgressPopup",
+       node("rootNode", node("contentNode", content, size=(SCREEN_WIDTH, CARD_HEIGHT))))
 
 LEVEL_BAR = (420, 36)
 layout("EngagementCampaignsLevelUpMenu", node(

@@ -217,6 +217,8 @@ TEST_F(CampaignsOnAShortPhone, TheScreensFit) {
     player.until("EngagementCampaignsExpandedProgressPopup");
     player.wait(1);
     screenshot("campaign_progress_short");
+    // It fits between the header and the footer as it is: shrunk to fit, its smaller words would be hard to read.
+    EXPECT_FLOAT_EQ(player.node("contentNode").getScaleY(), 1);
     player.tap("exitButton");
     player.untilGone("EngagementCampaignsExpandedProgressPopup");
     spend(200);
