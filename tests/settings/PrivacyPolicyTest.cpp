@@ -19,4 +19,19 @@ TEST_F(PrivacyPolicy, AsAPopupItListsItsSectionsInOrderAndOpensItsLinks) {
     player.untilGone("PrivacyPolicyMenu");
 }
 
+class PrivacyPolicyOnAShortPhone : public HudTest {
+protected:
+    PrivacyPolicyOnAShortPhone() : HudTest(engine::Size(750, 1334)) {}
+};
+
+TEST_F(PrivacyPolicyOnAShortPhone, ThePopupAndItsButtonFitTheScreen) {
+    hud().showPopup(PrivacyPolicyMenu::create(/*firstTime=*/false), Show::Queued);
+    settle();
+    screenshot("privacy_popup_short");
+    // The title on top and the button at the foot are both in sight, so the finger reaches the button.
+    EXPECT_TRUE(player.sees("Your privacy"));
+    player.tap("okButton");
+    player.untilGone("PrivacyPolicyMenu");
+}
+
 }  // namespace
