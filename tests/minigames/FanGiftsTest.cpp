@@ -223,6 +223,15 @@ TEST_F(FanGiftsOnAShortPhone, TheScreensFit) {
     player.tap("tab_3");
     player.wait(1);
     screenshot("fan_gifts_banner_short");
+    player.scrollTo("fanGiftsInfoButton");
+    player.tap("fanGiftsInfoButton");
+    player.until("FanGiftsInfoMenu");
+    player.wait(1);
+    screenshot("fan_gifts_info_short");
+    player.tap("HOW TO PLAY");  // In sight below its list.
+    player.until("FanGiftsTutorialMenu");
+    player.tap("Skip");
+    player.untilGone("FanGiftsTutorialMenu");
     player.scrollTo("playButtonHolder");
     player.tap("playButtonHolder");
     player.until("FanGiftsMenu");
@@ -233,6 +242,12 @@ TEST_F(FanGiftsOnAShortPhone, TheScreensFit) {
     player.until("FanGiftsFailMenu");
     player.wait(2);
     screenshot("fan_gifts_fail_menu_short");
+    player.tap("giveUpButton");
+    player.until("FanGiftsFailPopup");
+    player.wait(1);
+    screenshot("fan_gifts_fail_popup_short");
+    player.tap("Give up");
+    player.untilGone("FanGiftsMenu");
 }
 
 }  // namespace
