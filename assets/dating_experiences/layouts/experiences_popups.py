@@ -108,7 +108,9 @@ layout("DatingExperienceEndMenu", node(
                      button("confirmBtn", "confirmBtnClicked", None,
                             label("continueLabel", "Continue", font=BOLD, font_size=LARGE, color=WHITE,
                                   size=(FULL - 30, 60), at=(MID, MID + 3)),
-                            node("purchaseNode", price_row(None, "gemsAmountLabel", "20", color=WHITE), size=FILL),
+                            node("purchaseNode",
+                                 panel(None, color=darker(TEAL, 0.42), radius=28, size=(144, 60), at=(MID, MID + 3)),
+                                 price_row(None, "gemsAmountLabel", "20", color=WHITE), size=FILL),
                             style="gem", size=(280, 96), at=(MID + 150, 100))),
                 height=620)))
 

@@ -105,6 +105,8 @@ layout("DatingExperienceCard", node(
                      node("playLabelGemsContainer",
                           label(None, "SKIP", font=BOLD, font_size=CARD_TEXT - 4, color=WHITE, align="left",
                                 at=(20, MID + 3), anchor="left", size=(96, 60)),
+                          # A darker well, as on the kit's gem buttons, where the gem would fade into the teal.
+                          panel(None, color=darker(TEAL, 0.42), radius=26, size=(116, 58), at=(FULL - 66, MID + 3)),
                           price_row(None, "playLabelGemsAmount", "20", color=WHITE, font_size=CARD_TEXT,
                                     at=(FULL - 66, MID + 3), size=(116, 56)),
                           size=(FULL, FULL), visible=False),
