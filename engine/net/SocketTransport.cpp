@@ -93,7 +93,10 @@ private:
         localPort_ = tcpSocket().local_endpoint(ignored).port();
         if constexpr (std::is_same_v<Stream, TlsStream>) {
             TlsStream& tls = socket_.next_layer();
-            SSL_set_tlsext_host_name(tls.native_handle(), address_.host.c_str());
+            // The greeting may name a host but never an address; the certificate is checked against either.
+            error_code notAnAddress;
+            asio::ip::make_address(address_.host, notAnAddress);
+            if (notAnAddress) SSL_set_tlsext_host_name(tls.native_handle(), address_.host.c_str());
             tls.set_verify_mode(asio::ssl::verify_peer);
             tls.set_verify_callback(asio::ssl::host_name_verification(address_.host));
             tls.async_handshake(TlsStream::client, then(&StreamConnection::upgrade));

@@ -44,20 +44,24 @@ struct LoopbackListener::Loop {
         return refusedPaths.contains(path);
     }
 
-    void hold(std::shared_ptr<Connection> opening) {
+    /// Keeps the opening until the events are next taken, or says that openings are not held.
+    bool hold(std::shared_ptr<Connection> opening) {
         const std::scoped_lock lock(mutex);
+        if (!holdsOpenings) return false;
         heldOpenings.push_back(std::move(opening));
+        return true;
     }
     /// Lets the held openings go on, on the listener's thread.
     void releaseOpenings();
 
     const FileSource files;
     std::atomic<bool> accepting = true;
-    std::atomic<bool> holdsOpenings = false;
 
     std::mutex mutex;
     std::vector<Event> events;
     std::set<std::string> refusedPaths;
+    /// Guarded by the mutex, so that an opening is either held or let go, whenever the holding stops.
+    bool holdsOpenings = false;
 
     asio::io_context io;
     tcp::acceptor acceptor{io, {asio::ip::address_v4::loopback(), 0}};
@@ -127,8 +131,7 @@ private:
             std::optional<std::string> file = loop_.files(path());
             return respond(file ? http::status::ok : http::status::not_found, std::move(file).value_or(""));
         }
-        if (loop_.holdsOpenings) return loop_.hold(shared_from_this());
-        upgrade();
+        if (!loop_.hold(shared_from_this())) upgrade();
     }
 
     void opened() {
@@ -216,8 +219,16 @@ void LoopbackListener::setRefused(const std::string& path, bool refused) {
 }
 
 void LoopbackListener::holdOpeningsUntilTaken(bool hold) {
-    loop_->holdsOpenings = hold;
+    {
+        const std::scoped_lock lock(loop_->mutex);
+        loop_->holdsOpenings = hold;
+    }
     if (!hold) loop_->releaseOpenings();
+}
+
+std::size_t LoopbackListener::heldOpenings() const {
+    const std::scoped_lock lock(loop_->mutex);
+    return loop_->heldOpenings.size();
 }
 
 std::vector<LoopbackListener::Event> LoopbackListener::takeEvents() {

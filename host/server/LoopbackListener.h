@@ -41,6 +41,8 @@ public:
     /// the owner chooses: one that takes them only between the app's frames has every socket open between frames,
     /// never during one, whatever the threads' timing.
     void holdOpeningsUntilTaken(bool hold);
+    /// How many WebSockets have asked to open and wait for the events to be taken.
+    std::size_t heldOpenings() const;
 
     std::vector<Event> takeEvents();
     bool hasEvents() const;

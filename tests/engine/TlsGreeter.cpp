@@ -7,6 +7,7 @@
 #include <openssl/pem.h>
 #include <openssl/sha.h>
 #include <openssl/ssl.h>
+#include <openssl/x509v3.h>
 #include <unistd.h>
 
 namespace {
@@ -25,6 +26,14 @@ std::string certify(SSL_CTX* context, const std::string& name) {
     X509_NAME* subject = X509_get_subject_name(certificate.get());
     X509_NAME_add_entry_by_txt(subject, "CN", MBSTRING_ASC, bytesOf(name), -1, -1, 0);
     X509_set_issuer_name(certificate.get(), subject);
+    // A client checks an address only against the certificate's other names.
+    const bool isAddress = name.find_first_not_of("0123456789.") == std::string::npos;
+    const std::string otherName = (isAddress ? "IP:" : "DNS:") + name;
+    X509V3_CTX extensionContext;
+    X509V3_set_ctx(&extensionContext, certificate.get(), certificate.get(), nullptr, nullptr, 0);
+    const std::shared_ptr<X509_EXTENSION> otherNames(
+        X509V3_EXT_nconf_nid(nullptr, &extensionContext, NID_subject_alt_name, otherName.c_str()), X509_EXTENSION_free);
+    X509_add_ext(certificate.get(), otherNames.get(), -1);
     X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -kHour);
     X509_gmtime_adj(X509_getm_notAfter(certificate.get()), kHour);
     X509_set_pubkey(certificate.get(), key.get());

@@ -3,8 +3,10 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <thread>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/net/NetworkThread.h"
@@ -38,15 +40,26 @@ struct Recorder : WebSocket::Delegate {
 
 class WebSockets : public testing::Test {
 protected:
+    /// In real time, for a loopback that an emulated processor makes slow.
+    static constexpr std::chrono::seconds kPatience{60};
+
+    /// Ends the test: what it waits for will not come.
+    [[noreturn]] static void giveUp(const std::string& why) {
+        throw std::runtime_error(fmt::format("{} after {} s", why, kPatience.count()));
+    }
+
     std::string url(std::string_view path = "/v4") const {
         return "ws://127.0.0.1:" + std::to_string(listener.port()) + std::string(path);
     }
 
     /// Runs the main thread's jobs until the recorder has heard so many things.
     void await(const Recorder& recorder, std::size_t count) {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
         while (recorder.heard.size() < count) {
             std::unique_lock lock(mutex_);
-            arrived_.wait(lock, [this] { return !jobs_.empty(); });
+            if (!arrived_.wait_until(lock, deadline, [this] { return !jobs_.empty(); })) {
+                giveUp(fmt::format("The socket told {} of the {} things awaited", recorder.heard.size(), count));
+            }
             const NetworkThread::Job job = std::move(jobs_.front());
             jobs_.pop_front();
             lock.unlock();
@@ -61,13 +74,26 @@ protected:
     }
 
     LoopbackListener::Event nextAtServer() {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
         while (events_.empty()) {
             for (LoopbackListener::Event& event : listener.takeEvents()) events_.push_back(std::move(event));
+            if (std::chrono::steady_clock::now() > deadline) giveUp("Nothing reached the server");
             std::this_thread::yield();
         }
         LoopbackListener::Event event = std::move(events_.front());
         events_.pop_front();
         return event;
+    }
+
+    /// Waits until the listener holds so many openings, without taking its events.
+    void untilHeld(std::size_t count) {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (listener.heldOpenings() < count) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                giveUp(fmt::format("The listener holds {} of the {} openings awaited", listener.heldOpenings(), count));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
 
 private:
@@ -119,7 +145,8 @@ TEST_F(WebSockets, AListenerThatHoldsOpeningsOpensOrRefusesThemOnlyOnceItsEvents
     Recorder held, refused;
     const auto heldSocket = WebSocket::open(held, url());
     const auto refusedSocket = WebSocket::open(refused, url("/closed"));
-    // Time enough for both to be answered many times over on the loopback.
+    untilHeld(2);
+    // Time enough for both to be answered many times over on the loopback, were they let go.
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_TRUE(nothingArrived());
     EXPECT_EQ(heldSocket->getReadyState(), WebSocket::State::Connecting);
@@ -189,7 +216,7 @@ TEST_F(WebSockets, ASecureServerMustBeTrustedAndBearTheRightName) {
         const TlsGreeter server(certifiedName, "hello");
         Recorder recorder;
         const auto socket =
-            WebSocket::open(recorder, "wss://localhost:" + std::to_string(server.port()), chooseCaFile(server));
+            WebSocket::open(recorder, "wss://127.0.0.1:" + std::to_string(server.port()), chooseCaFile(server));
         await(recorder, 1);
         if (recorder.heard[0] == "open") await(recorder, 2);
         return recorder.heard[0] == "open" ? recorder.heard[1] : recorder.reason;
@@ -199,11 +226,13 @@ TEST_F(WebSockets, ASecureServerMustBeTrustedAndBearTheRightName) {
     const auto aMissingOne = [&](const TlsGreeter&) { return folder / "missing.pem"; };
     const auto theSystems = [](const TlsGreeter&) { return std::string(); };
 
-    EXPECT_EQ(connect("localhost", itsOwn), "hello");
-    EXPECT_THAT(connect("localhost", anEarlierOne), HasSubstr("certificate verify failed"));
-    EXPECT_THAT(connect("localhost", aMissingOne), HasSubstr("certificate verify failed"));
-    EXPECT_THAT(connect("localhost", theSystems), HasSubstr("certificate verify failed"));
+    // The address of the loopback needs no hosts file to be found.
+    EXPECT_EQ(connect("127.0.0.1", itsOwn), "hello");
+    EXPECT_THAT(connect("127.0.0.1", anEarlierOne), HasSubstr("certificate verify failed"));
+    EXPECT_THAT(connect("127.0.0.1", aMissingOne), HasSubstr("certificate verify failed"));
+    EXPECT_THAT(connect("127.0.0.1", theSystems), HasSubstr("certificate verify failed"));
     EXPECT_THAT(connect("elsewhere.example", itsOwn), HasSubstr("certificate verify failed"));
+    EXPECT_THAT(connect("127.0.0.2", itsOwn), HasSubstr("certificate verify failed"));
 }
 
 }  // namespace
