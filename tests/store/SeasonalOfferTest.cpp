@@ -1,5 +1,8 @@
 #include "Base/content/Parameters.h"
 #include "Base/layout/QELLayer.h"
+#include "Base/util/Encryption.h"
+#include "Base/util/JsonHelpers.h"
+#include "engine/core/Files.h"
 #include "host/java/classes/InappPurchaseManager.h"
 #include "shell/state/UIGameState.h"
 #include "store/first_purchase/FirstPurchaseOfferController.h"
@@ -8,6 +11,7 @@
 #include "store/spending/Payment.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Matchers.h"
+#include "tests/support/Paths.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -150,6 +154,62 @@ TEST_F(Seasonal, PackagesWhoseRecordsAreGoneAreLeftOut) {
     player.wait(kUntilEventsAreSent);
     EXPECT_THAT(server.requests(RequestType::SeasonalOfferStarted), IsEmpty());
 }
+
+// The sale's art comes with the load while the sale can still run for the player, and not otherwise.
+
+struct ArtAtLoad {
+    const char* name;
+    double time;
+    double purchasedTimestamp = 0;
+    bool enabled = true;
+    bool fetched = true;
+};
+
+class SeasonalArtAtLoad : public Seasonal, public testing::WithParamInterface<ArtAtLoad> {
+protected:
+    /// Lists a file of the asset host's alone under the sale's art, beside the shipped download lists, so that a fetch
+    /// of it shows that the loader asked for the item.
+    std::string hostAProbeInTheArt() {
+        const std::string bytes = "a probe of the seasonal art";
+        ValueMap lists =
+            orvautils::json::toValueMap(readFile(buildPath("content/pack/downloads.json")).value()).value();
+        ValueMap& items = lists["shared"].asValueMap()["shared"].asValueMap()["items"].asValueMap();
+        items["56000"].asValueMap()["56000_probe.webp"] = orvautils::encryption::md5(bytes);
+        server.offerContent("downloads", orvautils::json::fromValueMap(lists));
+        const std::string asset = orvautils::encryption::md5(bytes) + ".webp";
+        server.assets().put(asset, bytes);
+        return asset;
+    }
+};
+
+TEST_P(SeasonalArtAtLoad, TheFirstDownloadHoldsTheArtOnlyWhileTheSaleCanRun) {
+    const ArtAtLoad& sale = GetParam();
+    const std::string probe = hostAProbeInTheArt();
+    if (!sale.enabled) {
+        publishParameters([](ValueMap& parameters) {
+            parameters["IAP"].asValueMap()["seasonalOffer"].asValueMap()["enabled"] = false;
+        });
+    }
+    player.clock().setWallTime(sale.time);
+    start(returningPlayer().with([purchased = sale.purchasedTimestamp] {
+        if (purchased == 0) return;
+        SeasonalOfferState& state = SeasonalOfferState::get();
+        state.activationTimestamp = purchased < kSeasonStart ? kSeasonStart - 30 * 86400 : kSeasonStart;
+        state.purchasedTimestamp = purchased;
+    }));
+
+    EXPECT_EQ(server.assets().fetchCount(probe), sale.fetched ? 1 : 0);
+    EXPECT_EQ(SeasonalOfferController::get().canOfferBeActivatedThisSession(), sale.fetched);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sales, SeasonalArtAtLoad,
+    testing::Values(ArtAtLoad{"Ahead", kSeasonStart - 3600}, ArtAtLoad{"Running", kSeasonStart + 3600},
+                    ArtAtLoad{"BoughtInAnEarlierSale", kSeasonStart + 3600, kSeasonStart - 29 * 86400},
+                    ArtAtLoad{"BoughtInThisOne", kSeasonStart + 3600, kSeasonStart + 60, true, false},
+                    ArtAtLoad{"Past", kSeasonEnd + 60, 0, true, false},
+                    ArtAtLoad{"Disabled", kSeasonStart - 3600, 0, false, false}),
+    [](const testing::TestParamInfo<ArtAtLoad>& info) { return std::string(info.param.name); });
 
 TEST_F(Seasonal, TheSaleHasAPopupAQuickPurchaseAndABanner) {
     openThePopupAndTheQuickPurchase();

@@ -72,7 +72,9 @@ void SeasonalOfferController::importParameters() {
 }
 
 void SeasonalOfferController::addDLCIds(std::set<int>& ids) const {
-    if (isOpen() && now() < window_.end) ids.insert(kSeasonalArtPack);
+    // The loader gathers its packs before the game starts, and so before `onGameStarted` binds the state: read the
+    // saved sale from the game state itself.
+    if (isOpen(SeasonalOfferState::get()) && now() < window_.end) ids.insert(kSeasonalArtPack);
 }
 
 void SeasonalOfferController::onGameStarted() {
@@ -91,7 +93,11 @@ const BaseOfferProfile* SeasonalOfferController::getOfferProfile() const {
 // The season
 
 bool SeasonalOfferController::isOpen() const {
-    return enabled_ && state_ && window_.start > state_->purchasedTimestamp;
+    return state_ && isOpen(*state_);
+}
+
+bool SeasonalOfferController::isOpen(const SeasonalOfferState& state) const {
+    return enabled_ && window_.start > state.purchasedTimestamp;
 }
 
 bool SeasonalOfferController::canOfferBeActivatedThisSession() const {

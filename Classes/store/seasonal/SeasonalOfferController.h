@@ -96,6 +96,7 @@ private:
 
     /// No purchase has closed this season, or a later one.
     bool isOpen() const;
+    bool isOpen(const SeasonalOfferState& state) const;
     /// What a purchase of the product brings during the sale: none for a product that is not a gem package.
     std::optional<Extra> findExtraForProduct(std::string_view productId) const;
     void calculateAndSaveOfferedProfileIds();
