@@ -29,11 +29,14 @@ constexpr float kSlideDuration = 0.25f;
 constexpr float kBounceOvershoot = 0.1f;
 constexpr float kFirstBounceDelay = 0.3f;
 constexpr float kBounceStep = 0.05f;
+constexpr float kButtonBounceLeg = 0.12f;
+constexpr float kButtonBouncePeak = 1.1f;
 constexpr float kAvatarShrink = 0.8f;
 
 Action* bounce(const Node& node, float delay) {
-    return AnimationController::getBounceAction(0.12f, 0.12f, 1.1f * node.getScaleX(), node.getScaleX(),
-                                                node.getScaleY(), delay);
+    return AnimationController::getBounceAction(kButtonBounceLeg, kButtonBounceLeg, node.getScaleX(),
+                                                kButtonBouncePeak * node.getScaleX(),
+                                                kButtonBouncePeak * node.getScaleY(), delay);
 }
 
 }  // namespace

@@ -85,6 +85,49 @@ TEST_F(PlayerProfile, TheSidePanelOpensItsPageOnceItHasGoneAndComesBackAfterIt) 
     EXPECT_FALSE(player.sees("AchievementsMenu"));
 }
 
+TEST_F(PlayerProfile, TheSidePanelsButtonsBounceOneAfterAnotherAndComeBackToTheirOwnScale) {
+    start(alex(true));
+    player.tap("playerProfileButton");
+    player.until("PlayerProfileMenuSide");
+
+    // The bounces wait 0.3 s after the panel opens, so the buttons are still at rest here.
+    struct Button {
+        const Node* node;
+        Vec2 scale;
+        float peak = 0;
+        int peakFrame = 0;
+    };
+    std::vector<Button> buttons;
+    const auto add = [&](const Node& button) {
+        buttons.push_back({&button, {button.getScaleX(), button.getScaleY()}});
+    };
+    for (const Node* button : player.node<Node>("btnMenu").getChildren()) add(*button);
+    add(player.node<Node>("settingsButton"));
+    ASSERT_EQ(buttons.size(), 7u);
+
+    for (int frame = 1; frame <= 90; ++frame) {
+        player.step();
+        for (Button& button : buttons) {
+            const float swell = button.node->getScaleX() / button.scale.x;
+            EXPECT_NEAR(button.node->getScaleY() / button.scale.y, swell, 1e-3f) << frame;
+            if (swell > button.peak) {
+                button.peak = swell;
+                button.peakFrame = frame;
+            }
+        }
+    }
+    for (std::size_t index = 0; index < buttons.size(); ++index) {
+        const Button& button = buttons[index];
+        EXPECT_FLOAT_EQ(button.node->getScaleX(), button.scale.x) << index;
+        EXPECT_FLOAT_EQ(button.node->getScaleY(), button.scale.y) << index;
+        EXPECT_NEAR(button.peak, 1.1f, 0.01f) << index;
+        // A frame is a sixtieth of a second, and each button bounces 0.05 s after the one before.
+        if (index > 0) {
+            EXPECT_NEAR(button.peakFrame - buttons[index - 1].peakFrame, 3, 1) << index;
+        }
+    }
+}
+
 TEST_F(PlayerProfile, ALookThatIsAlreadyWornStoresNothingAndANewOneIsRenderedAndStored) {
     start(alex(false));
     PlayerState& state = PlayerState::get();
