@@ -1,5 +1,6 @@
 #include "Base/hud/MenuOpenCause.h"
 #include "Base/hud/footer/MainMenuFooter.h"
+#include "Base/layout/QELDeviceInfo.h"
 #include "host/driver/Screen.h"
 #include "minigames/fan_gifts/FanGiftsState.h"
 #include "shell/state/PlayerState.h"
@@ -39,6 +40,34 @@ SamplePlayer scripted(std::map<std::string, std::string> levels, ValueMap change
 void openCard(host::Player& player, int card) {
     player.tap("cardButton_" + std::to_string(card));
     player.wait(2.5);
+}
+
+/// Opens cards until the fail card, and waits for its menu to come to rest.
+void openUntilTheFailMenu(host::Player& player, int cards) {
+    for (int card = 0; card < cards; ++card) openCard(player, card % 4);
+    player.until("FanGiftsFailMenu");
+    player.wait(2);
+}
+
+/// The bubble holds a row for each four rewards shown, the lost card lies over its top edge, and every reward card
+/// lies inside it.
+void expectTheFailBubbleToShow(host::Player& player, int rewards) {
+    const Node& bubble = player.node("bubbleBackground");
+    const float height = (static_cast<float>((rewards + 3) / 4) * 180 + 220) * QELDeviceInfo::getDeviceScale();
+    EXPECT_FLOAT_EQ(bubble.getContentSize().height, height);
+    const Node& placeholder = player.node("failCardSpritePlaceholder");
+    EXPECT_FLOAT_EQ(placeholder.getPositionY(),
+                    height * bubble.getScale() - 0.35f * placeholder.getBoundingBox().size.height);
+    const Rect inside = bubble.getWorldBoundingBox();
+    int cards = 0;
+    for (const Node* card : player.node("rewardsHolder").getChildren()) {
+        if (!card->isVisible()) continue;
+        ++cards;
+        const Rect place = card->getWorldBoundingBox();
+        EXPECT_TRUE(inside.contains({place.minX(), place.minY()}) && inside.contains({place.maxX(), place.maxY()}))
+            << "card " << cards;
+    }
+    EXPECT_EQ(cards, rewards);
 }
 
 TEST_F(FanGifts, LovePointsUnlockTheGameOnceTheThresholdIsReached) {
@@ -122,6 +151,7 @@ TEST_F(FanGifts, AHeartbreakIsPaidOnceThenGivenUp) {
     player.until("FanGiftsFailMenu");
     player.wait(2);
     screenshot("fan_gifts_fail_menu");
+    expectTheFailBubbleToShow(player, 0);
     player.tap("payButton");
     player.wait(2);
     EXPECT_EQ(player.gems(), 90);
@@ -142,6 +172,20 @@ TEST_F(FanGifts, AHeartbreakIsPaidOnceThenGivenUp) {
                 AllOf(HasField("FixedPrice", 20), HasField("gemsSpent", 0)));
     EXPECT_EQ(player.gems(), 90);
     EXPECT_EQ(FanGiftsState::get().gamesPlayed, 1);
+}
+
+TEST_F(FanGifts, TheFailMenuShowsTheRewardsSoFarInRowsOfFourButNoJackpotCard) {
+    start(scripted({{"1", "gems"},
+                    {"2", "jackpot_card"},
+                    {"3", "reduce_time"},
+                    {"4", "image_fragment"},
+                    {"5", "video_fragment"},
+                    {"6", "audio_fragment"},
+                    {"7", "fail"}}));
+    enterTheFanGiftsGame();
+    openUntilTheFailMenu(player, 7);
+    screenshot("fan_gifts_fail_menu_rows");
+    expectTheFailBubbleToShow(player, 5);
 }
 
 TEST_F(FanGifts, ThreeJackpotCardsPayTheJackpot) {
@@ -237,17 +281,28 @@ TEST_F(FanGiftsOnAShortPhone, TheScreensFit) {
     player.until("FanGiftsMenu");
     player.wait(2);
     screenshot("fan_gifts_table_short");
-    openCard(player, 0);
-    openCard(player, 1);
-    player.until("FanGiftsFailMenu");
-    player.wait(2);
+    openUntilTheFailMenu(player, 2);
     screenshot("fan_gifts_fail_menu_short");
+    expectTheFailBubbleToShow(player, 1);
     player.tap("giveUpButton");
     player.until("FanGiftsFailPopup");
     player.wait(1);
     screenshot("fan_gifts_fail_popup_short");
     player.tap("Give up");
     player.untilGone("FanGiftsMenu");
+}
+
+TEST_F(FanGiftsOnAShortPhone, TheFailMenuFitsTwoRowsOfRewards) {
+    start(scripted({{"1", "gems"},
+                    {"2", "reduce_time"},
+                    {"3", "image_fragment"},
+                    {"4", "video_fragment"},
+                    {"5", "audio_fragment"},
+                    {"6", "fail"}}));
+    enterTheFanGiftsGame();
+    openUntilTheFailMenu(player, 6);
+    screenshot("fan_gifts_fail_menu_rows_short");
+    expectTheFailBubbleToShow(player, 5);
 }
 
 }  // namespace

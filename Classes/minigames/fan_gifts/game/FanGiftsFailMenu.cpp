@@ -24,10 +24,12 @@ namespace {
 constexpr float kBeat = 0.333f;
 constexpr float kRowHeight = 180;
 constexpr float kBubbleBase = 220;
+/// How far below the bubble's top its fixed heading hangs.
+constexpr float kHeadingDepth = 36;
 constexpr float kCardWidth = 140;
 constexpr int kPerRow = 4;
 /// How far the lost card's middle sits below the top of the bubble, in card heights.
-constexpr float kCardSunk = 0.1f;
+constexpr float kCardSunk = 0.35f;
 
 }  // namespace
 
@@ -65,22 +67,19 @@ void FanGiftsFailMenu::setAppearance() {
     std::erase_if(shown, [](const RewardData& reward) { return reward.type == RewardType::JackpotCard; });
     const int count = static_cast<int>(shown.size());
     Node& bubble = node("bubbleBackground");
-    const float height = std::ceil(static_cast<float>(count) / kPerRow) * kRowHeight + kBubbleBase;
+    // In the layout's units, as the cards' places are: a row of cards is 180 units high on every phone, and a bubble
+    // measured in the screen's own would leave a larger phone's rows hanging below it.
+    const float units = QELDeviceInfo::getDeviceScale();
+    const float height = (std::ceil(static_cast<float>(count) / kPerRow) * kRowHeight + kBubbleBase) * units;
     setContentHeight(bubble, height);
     setContentHeight(node("bubbleGround"), height);
-    node("fixedContent").setPositionY(height - 36);
-    node("rewardsHolder").setPositionY(height - kBubbleBase);
+    node("fixedContent").setPositionY(height - kHeadingDepth * units);
+    node("rewardsHolder").setPositionY(height - kBubbleBase * units);
     Node& placeholder = node("failCardSpritePlaceholder");
-    // On the top edge of the bubble, which hangs from its bottom, and clear of the heading below it.
-    placeholder.setPositionY(bubble.getPositionY() + height * bubble.getScale() -
-                             kCardSunk * placeholder.getBoundingBox().size.height);
+    // Its parent stands where the bubble does, which grows upwards from its bottom: the card sits over the top edge.
+    placeholder.setPositionY(height * bubble.getScale() - kCardSunk * placeholder.getBoundingBox().size.height);
     for (int index = 0; index < count; ++index) addRewardCard(index, shown[index]);
     Node& holder = node("rewardsHolder");
-    // The holder centres a full row; a single shorter one moves to the middle too.
-    if (count < kPerRow) {
-        moveNodeByOffset(holder, static_cast<float>(kPerRow - count) * kCardWidth * QELDeviceInfo::getDeviceScale() / 2,
-                         0);
-    }
     bubbleScale = bubble.getScale();
     rewardsHolderScale = holder.getScale();
     bubble.setScale(0);
