@@ -1,8 +1,10 @@
+#include "Base/hud/HudLayer.h"
 #include "Base/hud/MenuOpenCause.h"
 #include "Base/hud/footer/MainMenuFooter.h"
 #include "Base/layout/QELDeviceInfo.h"
 #include "host/driver/Screen.h"
 #include "minigames/fan_gifts/FanGiftsState.h"
+#include "minigames/fan_gifts/info/RewardInfoPopup.h"
 #include "shell/state/PlayerState.h"
 #include "store/rewards/RewardType.h"
 #include "tests/minigames/MiniGamesTest.h"
@@ -239,6 +241,31 @@ TEST_F(FanGifts, TicketsLeftInAnInterruptedGameAreClaimedAtTheNextStart) {
     screenshot("fan_gifts_wallet");
     EXPECT_TRUE(player.sees("FREE IMAGE"));
     EXPECT_EQ(PlayerState::get().getGiftCountByType(RewardType::Image), 1);
+}
+
+TEST_F(FanGifts, ARewardPopupThatEntersTheSceneAgainKeepsOneIconInEachSlot) {
+    start(miniGamesPlayer());
+    const std::vector<RewardData> media = {
+        {RewardType::VideoFragment, 1}, {RewardType::AudioFragment, 0}, {RewardType::ImageFragment, 2}};
+    for (const bool isMedia : {false, true}) {
+        const AutoManagedPtr<RewardInfoPopup> popup(isMedia ? RewardInfoPopup::createMediaPopup(media)
+                                                            : RewardInfoPopup::create({RewardType::Gems, 5}));
+        const auto icons = [&] {
+            std::vector<int> counts;
+            for (int slot = 0; slot < 3; ++slot) counts.push_back(popup->node("icon_%d", slot).getChildrenCount());
+            return counts;
+        };
+        std::vector<int> first = icons();
+        for (int slot = 0; slot < 3; ++slot) first[slot] += isMedia || slot == 1;
+        HudLayer::get().addChild(popup.get());
+        player.wait(0.5);
+        EXPECT_EQ(icons(), first) << isMedia;
+        popup->removeFromParent();
+        HudLayer::get().addChild(popup.get());
+        player.wait(0.5);
+        EXPECT_EQ(icons(), first) << isMedia;
+        popup->removeFromParent();
+    }
 }
 
 TEST_F(FanGifts, TheEnterScreenOffersPlayAndTheRulesListWhatCanBeWon) {

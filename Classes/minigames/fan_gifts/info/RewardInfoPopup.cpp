@@ -1,5 +1,7 @@
 #include "minigames/fan_gifts/info/RewardInfoPopup.h"
 
+#include <utility>
+
 #include "Base/animation/AnimationController.h"
 #include "Base/layout/QELDeviceInfo.h"
 #include "Base/localization/LocalizedText.h"
@@ -40,7 +42,8 @@ Handler RewardInfoPopup::getHandleForSelector(std::string_view name) {
 
 void RewardInfoPopup::onEnter() {
     QELLayer::onEnter();
-    setIcons();
+    // A popup that leaves the scene and comes back keeps the icons that it was given.
+    if (!std::exchange(iconsSet, true)) setIcons();
     setTexts();
     AnimationController::animatePopupAppear(*root, 0.3f);
 }

@@ -26,5 +26,6 @@ private:
 
     std::vector<RewardData> rewards;
     bool isMediaPopup = false;
+    bool iconsSet = false;
     engine::Node* root = nullptr;
 };
