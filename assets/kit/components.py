@@ -91,11 +91,12 @@ def badge(name, text="", label_name=None, color=CORAL, text_color=WHITE, size=(1
     return panel(name, caption, color=color, radius=size[1] // 2 - 2, size=size, **keys)
 
 
-def price_row(name, label_name, price="", icon_name=None, color=INK, font_size=LARGE, **keys):
-    """A gem with its amount to the right."""
+def price_row(name, label_name, price="", icon_name=None, color=INK, font_size=LARGE, shadow=None, **keys):
+    """A gem with its amount to the right. `shadow` is where the amount's shadow falls, in shares of its type size."""
+    shade = {"shadowEnabled": True, "shadowRelativeOffset": f"{shadow[0]},{shadow[1]}"} if shadow else {}
     return node(name, gem_icon(icon_name, at=(MID - 6, MID), anchor="right"),
                 label(label_name, price, font=BOLD, font_size=font_size, color=color, align="left", at=(MID + 2, MID),
-                      anchor="left"), **({"size": (140, 48)} | keys))
+                      anchor="left", **shade), **({"size": (140, 48)} | keys))
 
 
 # Buttons.

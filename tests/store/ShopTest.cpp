@@ -2,11 +2,13 @@
 #include "Base/hud/HudLayer.h"
 #include "Base/hud/header/HudHeader.h"
 #include "Base/layout/QELLayer.h"
+#include "engine/text/Label.h"
 #include "host/java/classes/AdControllers.h"
 #include "host/java/classes/InappPurchaseManager.h"
 #include "shell/state/PlayerState.h"
 #include "store/first_purchase/FirstPurchaseOfferController.h"
 #include "store/first_purchase/FirstPurchaseOfferState.h"
+#include "store/offers/OfferColours.h"
 #include "store/products/RevenueFees.h"
 #include "store/rewards/RewardType.h"
 #include "store/shop/FreeGemsPopup.h"
@@ -289,6 +291,16 @@ TEST_P(ShopOnTheDayOfEveryOffer, EachRunningOfferHasItsBannerAboveThePackages) {
     // The winter sale's gems, with their extra, end inside its banner's margin.
     EXPECT_LT(player.node("420").getWorldBoundingBox().maxX(),
               player.node("SeasonalPackageCell").getWorldBoundingBox().maxX() - QELLayer::scaled(16));
+}
+
+TEST(OfferColours, AShadowTakesTheOffersColourUnblurredWhereTheLabelsOwnFalls) {
+    const AutoManagedPtr<Label> label(Label::create());
+    label->enableShadow(colors::kBlack, Size(2, -5), 4);
+    shadeOfferLabel(*label, {{"shadow", "10, 20, 30"}}, "shadow");
+    EXPECT_EQ(label->getStyle().shadow, (TextStyle::Shadow{Color4B(10, 20, 30, 255), Size(2, -5), 0}));
+
+    shadeOfferLabel(*label, {}, "shadow");
+    EXPECT_EQ(label->getStyle().shadow, (TextStyle::Shadow{colors::kWhite, Size(2, -5), 0}));
 }
 
 TEST(StoreFees, LeaveTheCountrysShareOrElseTheDefaultOne) {

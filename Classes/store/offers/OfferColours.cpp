@@ -9,6 +9,7 @@ void tintOfferLabel(Label& label, const ValueMap& colours, std::string_view key)
     if (tryGetString(colours, key)) label.setTextColor(color3BForKey(colours, key, colors::kWhite));
 }
 
-void shadeOfferLabel(Label& label, const ValueMap& colours, std::string_view key, Size offset) {
-    label.enableShadow(color3BForKey(colours, key, colors::kWhite), offset, 0);
+void shadeOfferLabel(Label& label, const ValueMap& colours, std::string_view key) {
+    const auto& own = label.getStyle().shadow;
+    label.enableShadow(color3BForKey(colours, key, colors::kWhite), own ? own->offset : Size{}, 0);
 }

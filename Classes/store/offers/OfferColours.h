@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "engine/core/Geometry.h"
 #include "engine/core/Value.h"
 
 namespace engine {
@@ -14,4 +13,4 @@ class Label;
 /// Gives the label the colour under the key, fully opaque; a missing key leaves the layout's colour.
 void tintOfferLabel(engine::Label& label, const engine::ValueMap& colours, std::string_view key);
 /// Gives the label a shadow of the colour under the key (white without it), where its own shadow falls, unblurred.
-void shadeOfferLabel(engine::Label& label, const engine::ValueMap& colours, std::string_view key, engine::Size offset);
+void shadeOfferLabel(engine::Label& label, const engine::ValueMap& colours, std::string_view key);

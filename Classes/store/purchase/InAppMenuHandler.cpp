@@ -42,7 +42,7 @@ void InAppMenuHandler::showGemsPackage(const BasicGemsOfferProfile* package, con
     }
     Label& gems = node<Label>("gemsCount");
     tintOfferLabel(gems, colours, "gemsRewardLabelColor");
-    shadeOfferLabel(gems, colours, "gemsRewardLabelShadowColor", Size(0, -scaled(3)));
+    shadeOfferLabel(gems, colours, "gemsRewardLabelShadowColor");
 }
 
 void InAppMenuHandler::reportOfferShown(std::string_view type, std::string_view placement,

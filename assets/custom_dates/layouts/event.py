@@ -96,7 +96,7 @@ layout("CustomDatesOfferPopup", node(
                 label("subtitle", "Open every date at once, and dress for it", color=LILAC, size=(FULL - 100, 60), at=(MID, FULL - 170)),
                 badge(None, label_name="clockLabel", color=PLUM, size=(240, 48), at=(MID, FULL - 250)),
                 sprite(None, GEMS_PICTURE, at=(MID - 120, FULL - 430)),
-                price_row(None, "gemsCount", color=INK, font_size=DISPLAY, at=(MID + 130, FULL - 420)),
+                price_row(None, "gemsCount", color=INK, font_size=DISPLAY, shadow=(0, -0.05), at=(MID + 130, FULL - 420)),
                 body_text(None, "And the Midnight rose dress, yours to keep.", height=70, at=(MID, 250)),
                 menu(None, button("purchaseButton", "packageClicked", "", label_name="priceOffer", style="premium",
                                   size=(360, 96), at=(MID, 110))),

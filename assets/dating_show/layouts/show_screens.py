@@ -271,7 +271,7 @@ layout("DatingShowOfferPopup", node(
         label(None, "Every chapter at once, and a red carpet look", color=LILAC, size=(FULL - 100, 60), at=(MID, FULL - 170)),
         badge(None, label_name="clockLabel", color=PLUM, size=(240, 48), at=(MID, FULL - 250)),
         sprite(None, OFFER_GEMS, at=(MID - 120, FULL - 430)),
-        price_row(None, "gemsCount", color=INK, font_size=DISPLAY, at=(MID + 130, FULL - 420)),
+        price_row(None, "gemsCount", color=INK, font_size=DISPLAY, shadow=(0, -0.05), at=(MID + 130, FULL - 420)),
         body_text(None, "No more waiting: every chapter of the show opens now.", height=80, at=(MID, 250)),
         menu(None, button("purchaseButton", "packageClicked", "", label_name="priceOffer", style="premium",
                           size=(360, 96), at=(MID, 110))),
