@@ -217,6 +217,40 @@ TEST_F(SavedState, ASavedGameCutShortNeverReadsAsAnotherGame) {
     EXPECT_EQ(SaveGameController::encodeSavedGame(), whole);
 }
 
+TEST_F(SavedState, AGameWithAnObjectOrAListOfTheWrongKindDoesNotRead) {
+    const char* player = R"("playerState": {"__class__": "PlayerState", "playerGems": 100, "playerName": "Alex")";
+    const auto game = [&](const std::string& more) {
+        return R"({"gameState": {)" + std::string(player) + more + "}}}";
+    };
+    const std::pair<std::string, bool> documents[] = {
+        {game(""), true},
+        // Numbers, texts and flags of the wrong kind, null and absent keys read, as older saves need.
+        {game(R"(, "collectedTraits": null, "fanGiftsStarted": "yes", "zodiacId": [3])"), true},
+        {R"({"gameState": {"playerState": null}})", true},
+        {"{}", true},
+        // A slot that holds an object or a list, as another kind of value.
+        {R"({"gameState": {"playerState": "Alex"}})", false},
+        {R"({"gameState": {"playerState": [100]}})", false},
+        {game(R"(, "collectedTraits": 4)"), false},
+        {game(R"(, "pendingRewards": [1, 2])"), false},
+        {game(R"(, "currentPlayerLook": "look")"), false},
+        // The whole game.
+        {R"({"gameState": 7})", false},
+        {"[1,2,3]", false},
+        {"null", false},
+        {R"("gameState")", false},
+    };
+    for (const auto& [json, reads] : documents) {
+        Decoder document;
+        document.loadFromString(json);
+        EXPECT_EQ(SaveGameController::loadSavedGame(document), reads) << json;
+        EXPECT_EQ(GameState::exists(), reads) << json;
+        if (reads && json.find("Alex") != std::string::npos) {
+            EXPECT_EQ(PlayerState::get().getPlayerGems(), 100) << json;
+        }
+    }
+}
+
 TEST_F(SavedState, AnAchievementIsForgottenOnceItsReminderIsPast) {
     useParameters(R"({"notifications": {"achievements": {"achievementNotificationDelay": 5}}})");
     UIGameState& ui = UIGameState::get();

@@ -1,10 +1,13 @@
+#include <random>
+
 #include <zlib.h>
 
-#include "Base/events/ObserverEventHandler.h"
 #include "Base/util/Encryption.h"
 #include "Base/util/FileHelpers.h"
+#include "dating_show/model/DatingShowUIState.h"
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
+#include "shell/app/GameApp.h"
 #include "shell/state/GameState.h"
 #include "shell/state/PlayerState.h"
 #include "shell/state/PlayerStateController.h"
@@ -63,20 +66,6 @@ TEST_F(Saving, TheUISaveIsWrittenThirtySecondsAfterTheLast) {
     }
 }
 
-TEST_F(Saving, ADamagedUISaveGivesWhatCanBeRead) {
-    const std::pair<std::string, int> files[] = {{"\xff\x01 garbage", 0},
-                                                 {R"({"UIGameState": {"datesCompleted": 4)", 0},
-                                                 {R"({"UIGameState": [7]})", 0},
-                                                 {R"(stray{"UIGameState": {"datesCompleted": 4}})", 4}};
-    start(returningPlayer());
-    for (const auto& [contents, dates] : files) {
-        player.quit();
-        engine::replaceFile(uiSavePath(), contents);
-        start();
-        EXPECT_EQ(UIGameState::get().datesCompleted, dates) << contents;
-    }
-}
-
 TEST_F(Saving, ANewDeviceGetsTheUISaveFromTheServer) {
     start(returningPlayer());
     UIGameState::get().datesCompleted = 3;
@@ -91,32 +80,108 @@ TEST_F(Saving, ANewDeviceGetsTheUISaveFromTheServer) {
     EXPECT_FALSE(engine::isFile(phone.appFolder() + "tmp/tempUISave"));
 }
 
-TEST_F(Saving, ASavedGameThatCannotBeReadIsAskedForAgainAndCostsNothing) {
-    start(returningPlayer().withGems(100));
-    UIGameState::get().datesCompleted = 3;
-    player.quit();
+/// Alex has played a while, and both the server and her phone hold her game.
+class DamagedSaves : public Saving {
+protected:
+    void SetUp() override {
+        start(returningPlayer().withGems(100));
+        PlayerStateController::get().playerNameChanged("Alex");
+        UIGameState::get().datesCompleted = 3;
+        DatingShowUIState::get().lastNoticedUnlockedConversationIndex = 2;
+        player.quit();
+        savedGame = server.savedGame();
+        storedUISave = uiSave();
+    }
 
-    const std::string whole = deflated(server.savedGame());
-    std::vector<std::string> broken{"%%%", base64Encode("not deflated"),
-                                    base64Encode(whole.substr(0, whole.size() - 9)),
-                                    base64Encode(deflated(R"({"gameState": {"playerState")"))};
-    server.script(RequestType::FirstCommunication, [&](const host::Request&, host::Answer& answer) {
-        if (broken.empty()) return;
-        EXPECT_FALSE(GameState::exists());
-        std::ranges::find(answer, ResponseType::SavedGame, &host::Response::type)->data["savegame"] = broken.back();
-        broken.pop_back();
-    });
+    void expectAlexsGame() {
+        EXPECT_EQ(player.gems(), 100);
+        EXPECT_EQ(PlayerState::get().playerName, "Alex");
+        EXPECT_EQ(UIGameState::get().datesCompleted, 3);
+        EXPECT_EQ(DatingShowUIState::get().lastNoticedUnlockedConversationIndex, 2);
+    }
 
-    phone.launch();
-    int timesLoaded = 0;
-    ObserverEventHandler observer;
-    observer.addObserver(SaveGameController::kNotificationSaveGameLoaded, [&] { ++timesLoaded; });
-    player.untilGameStarts();
+    std::vector<double> loginTimes() const {
+        std::vector<double> times;
+        for (const host::Request& request : server.log()) {
+            if (request.type == RequestType::FirstCommunication) times.push_back(request.receivedAt);
+        }
+        return times;
+    }
 
-    EXPECT_TRUE(broken.empty());
-    EXPECT_EQ(timesLoaded, 1);
-    EXPECT_EQ(player.gems(), 100);
-    EXPECT_EQ(UIGameState::get().datesCompleted, 3);
+    /// What a bad disk or a bad copy might make of a save: cut, random bytes, a slot or the whole of the wrong kind.
+    static std::vector<std::pair<std::string, std::string>> damaged(const std::string& save, const std::string& slot) {
+        std::string randomBytes(save.size(), '\0');
+        std::mt19937 random(7);
+        for (char& byte : randomBytes) byte = static_cast<char>(random());
+        std::string wrongSlot = save;
+        const std::size_t at = wrongSlot.find('"' + slot + R"(":{)");
+        EXPECT_NE(at, std::string::npos) << slot;
+        wrongSlot.insert(at + slot.size() + 3, R"("was an object",)" + std::string(R"("unused":)"));
+        return {{"cut", save.substr(0, save.size() / 2)},
+                {"random bytes", randomBytes},
+                {"a slot of the wrong kind", wrongSlot},
+                {"the whole of the wrong kind", "[1,2,3]"}};
+    }
+
+    std::string savedGame;
+    std::string storedUISave;
+};
+
+TEST_F(DamagedSaves, TheServersCopyIsAskedForAgainEverMoreSlowlyAndThenThePlayerIsTold) {
+    const std::string whole = deflated(savedGame);
+    std::vector<std::pair<std::string, std::string>> copies{
+        {"not base64", "%%%"},
+        {"not deflated", base64Encode("not deflated")},
+        {"cut", base64Encode(whole.substr(0, whole.size() - 9))},
+    };
+    for (auto& [damage, json] : damaged(savedGame, "playerState")) {
+        copies.emplace_back(damage, base64Encode(deflated(json)));
+    }
+
+    for (const auto& [damage, copy] : copies) {
+        SCOPED_TRACE(damage);
+        server.clearLog();
+        server.script(RequestType::FirstCommunication, [&copy](const host::Request&, host::Answer& answer) {
+            EXPECT_FALSE(GameState::exists());
+            std::ranges::find(answer, ResponseType::SavedGame, &host::Response::type)->data["savegame"] = copy;
+        });
+        phone.launch();
+        player.until("Your game cannot be loaded right now. Please try again later!");
+        if (damage == copies.front().first) screenshot("saved_game_unreadable");
+
+        const std::vector<double> logins = loginTimes();
+        ASSERT_EQ(logins.size(), 3u);
+        EXPECT_GE(logins[1] - logins[0], 5);
+        EXPECT_GE(logins[2] - logins[1], 10);
+        player.wait(60);
+        EXPECT_EQ(loginTimes().size(), 3u) << "Once told, the player decides when to try again";
+        EXPECT_FALSE(GameApp::get().gameStarted);
+        EXPECT_EQ(server.savedGame(), savedGame);
+
+        server.answerNormally(RequestType::FirstCommunication);
+        player.tap("Try again");
+        player.untilGameStarts();
+        expectAlexsGame();
+        player.quit();
+        savedGame = server.savedGame();
+    }
+}
+
+TEST_F(DamagedSaves, AUISaveThatDoesNotReadGivesWayToTheServersCopy) {
+    for (const auto& [damage, contents] : damaged(storedUISave, "datingShowUIState")) {
+        SCOPED_TRACE(damage);
+        engine::replaceFile(uiSavePath(), contents);
+        start();
+        expectAlexsGame();
+        player.quit();
+        EXPECT_THAT(uiSave(), HasSubstr(R"("datesCompleted":3)"));
+    }
+    // What an interrupted write leaves before the first brace is no damage, and it stays the phone's.
+    std::string stray = storedUISave;
+    stray.replace(stray.find(R"("datesCompleted":3)"), 18, R"("datesCompleted":4)");
+    engine::replaceFile(uiSavePath(), "\x01stray" + stray);
+    start();
+    EXPECT_EQ(UIGameState::get().datesCompleted, 4);
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ bool Decoder::loadFromFile(const std::string& path) {
 
 void Decoder::loadFromString(std::string_view text) {
     stack_.clear();
+    misshapen_ = false;
     cJSON_Delete(document_);
     document_ = cJSON_Parse(std::string(text).c_str());
     enter(document_);
@@ -131,6 +132,14 @@ std::int64_t Decoder::integerKey() const {
 
 std::string_view Decoder::typeName() const {
     return textOf(memberOf(current(), saved::kTypeKey));
+}
+
+void Decoder::expectObject() {
+    if (current() && !cJSON_IsObject(current()) && !cJSON_IsNull(current())) misshapen_ = true;
+}
+
+void Decoder::expectArray() {
+    if (current() && !cJSON_IsArray(current()) && !cJSON_IsNull(current())) misshapen_ = true;
 }
 
 const cJSON* Decoder::current() const {

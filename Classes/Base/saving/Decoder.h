@@ -15,8 +15,10 @@ struct cJSON;
 /// Reads what an Encoder wrote. `getEncoded` enters a child of the current node, and `decodeData` or `popData` leaves
 /// it again. Most classes never see that: they are `Saved`.
 ///
-/// The format has no versions and nothing in it is an error. A key that is absent leaves its member alone, one that
-/// nobody asks for is ignored, and a value of the wrong kind reads as 0, false or empty.
+/// The format has no versions. A key that is absent leaves its member alone, one that nobody asks for is ignored, and a
+/// number, text or flag of the wrong kind reads as 0, false or empty, which older saves rely on. A member that holds an
+/// object or a list and comes as another kind of value reads as empty too, but marks the document `isMisshapen`: its
+/// reader would otherwise take it for a document that held nothing there, which for a whole game is a new player.
 class Decoder {
 public:
     Decoder() = default;
@@ -28,6 +30,11 @@ public:
     bool loadFromFile(const std::string& path);
     void loadFromString(std::string_view text);
     bool isEmpty() const { return stack_.empty(); }
+    /// True once an object or a list was read from a value of another kind. Null counts as absent, never as misshapen.
+    bool isMisshapen() const { return misshapen_; }
+    /// Marks the document misshapen unless the current value is an object or null. For a reader that takes a whole
+    /// document, whose top must be an object.
+    void expectObject();
 
     /// Reads the member of that name, if there is one.
     template <class T>
@@ -64,16 +71,22 @@ public:
         } else if constexpr (saved::Integer<T>) {
             value = static_cast<T>(std::is_same_v<T, int> ? readInt() : readInteger());
         } else if constexpr (saved::Object<T>) {
+            expectObject();
             static_cast<engine::Serializable&>(value).initWithDecoder(*this);
         } else if constexpr (saved::Struct<T>) {
+            expectObject();
             listFieldsOf(value);
         } else if constexpr (std::is_pointer_v<T> || saved::Owner<T>) {
+            expectObject();
             readPointer(value);
         } else if constexpr (saved::Pair<T>) {
+            expectArray();
             readElements(value.first, value.second);
         } else if constexpr (saved::Map<T>) {
+            expectObject();
             readMap(value);
         } else if constexpr (saved::Sequence<T> && !std::is_same_v<T, std::string>) {
+            expectArray();
             readSequence(value);
         } else {
             read(value);
@@ -146,9 +159,11 @@ private:
     std::int64_t integerKey() const;
     std::string_view typeName() const;
 
+    void expectArray();
     const cJSON* current() const;
     bool enter(const cJSON* node);
 
     cJSON* document_ = nullptr;
     std::vector<Position> stack_;
+    bool misshapen_ = false;
 };

@@ -21,6 +21,8 @@ public:
     void awaitQRSServerTime();
 
     void showAccountDeletedAlert();
+    /// The server's saved game has failed to read at several logins in a row; the player may try again.
+    void showSavedGameUnreadableAlert();
     static void openStoreLink();
 
 private:

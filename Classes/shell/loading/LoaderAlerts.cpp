@@ -71,3 +71,8 @@ void Loader::showAccountDeletedAlert() {
                      "You can create a new account by reloading the game."),
           translated("OK")});
 }
+
+void Loader::showSavedGameUnreadableAlert() {
+    show({translated("Oops"), translated("Your game cannot be loaded right now. Please try again later!"),
+          translated("Try again"), [] { GameApp::get().reloadGame(); }});
+}

@@ -14,11 +14,13 @@
 #include "Base/threads/ThreadController.h"
 #include "Base/util/Encryption.h"
 #include "Base/util/FileHelpers.h"
+#include "engine/core/AutoManagedPtr.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/scene/Director.h"
 #include "shell/app/GameApp.h"
+#include "shell/loading/Loader.h"
 #include "shell/loading/LoadingScene.h"
 #include "shell/loading/ProfilesLoader.h"
 #include "shell/state/GameState.h"
@@ -34,6 +36,12 @@ namespace {
 constexpr const char* kUISaveFile = "gameUI.sav";
 constexpr std::string_view kSaveTimer = "saveGame";
 constexpr double kSaveInterval = 30;
+
+/// A saved game that cannot be read is asked for again after 5 s, and then after twice as long as the time before, as
+/// the connection waits before it tries again; at the third the player is told.
+constexpr std::string_view kRetryTimer = "askAgainForSavedGame";
+constexpr double kFirstRetryDelay = 5;
+constexpr int kUnreadableSavesBeforeTelling = 3;
 
 constexpr float kProgressDecoding = 40;
 constexpr float kProgressHistoriesStored = 45;
@@ -71,26 +79,43 @@ std::string inflateSavedGame(std::string_view bytes) {
     return status == Z_STREAM_END ? text : std::string();
 }
 
-bool loadSaveGame(Decoder& document, Serializable&& root) {
+/// What a save that reads, but holds a value of another kind where an object or a list belongs, is taken for.
+enum class Misshapen { Unreadable, ReadWhatReads };
+
+/// A document that is no object, or holds an object or a list of the wrong kind, would read as one that holds nothing
+/// there: a whole game as a new player's, which would then be played and saved over the player's own.
+bool loadSaveGame(Decoder& document, Serializable&& root, Misshapen misshapen) {
     if (document.isEmpty()) return false;
+    document.expectObject();
+    if (document.isTopDataNull() || (document.isMisshapen() && misshapen == Misshapen::Unreadable)) return false;
     try {
         root.initWithDecoder(document);
-        return true;
     } catch (const std::exception& error) {
         logWarning("A save does not decode: {}", error.what());
         return false;
     }
+    return !document.isMisshapen() || misshapen == Misshapen::ReadWhatReads;
 }
 
-bool tryLoadFromFile(const char* fileName, Serializable&& root) {
+/// The decoder holds the file's text after what an interrupted write may have left before its first "{".
+bool loadFile(const char* fileName, Decoder& document) {
     const std::string text = readFile(BaseApp::get().rootPath + fileName).value_or("");
     const std::size_t start = text.find('{');
     if (start == std::string::npos) return false;
-
-    Decoder document;
     document.loadFromString(std::string_view(text).substr(start));
-    return loadSaveGame(document, std::move(root));
+    return true;
 }
+
+bool tryLoadFromFile(const char* fileName, Serializable&& root, Misshapen misshapen) {
+    Decoder document;
+    return loadFile(fileName, document) && loadSaveGame(document, std::move(root), misshapen);
+}
+
+/// Reads into a state of its own, which nothing else sees.
+struct DetachedUIGameStateRoot : Saved<> {
+    void listFields(FieldList& field) override { field(state->encodeType(), *state); }
+    AutoManagedPtr<UIGameState> state = makeManaged<UIGameState>();
+};
 
 }  // namespace
 
@@ -106,6 +131,7 @@ SaveGameController::SaveGameController() : chatHistoryHashes_(getChatHistoryHash
 
 void SaveGameController::loadGameStarted() {
     ++login_;
+    unscheduleCallback(kRetryTimer);
     chatHistoryLoaded = false;
     removeAllObservers();
     addObserver(kNotificationQRSSavedGameReceived, &SaveGameController::saveGameReceived);
@@ -137,21 +163,42 @@ void SaveGameController::loadQRSSave() {
 }
 
 void SaveGameController::load(Decoder& savedGame) {
-    if (!loadSavedGame(savedGame)) return GameApp::get().reloadGame();
+    if (!loadSavedGame(savedGame)) return savedGameUnreadable();
+    unreadableSavedGames_ = 0;
     postNotification(kNotificationSaveGameLoaded);
+}
+
+// The server's copy stays as it was, since no game was played on it. It may be read by a later try, or once the server
+// has mended it; until then the player waits on the loading scene.
+void SaveGameController::savedGameUnreadable() {
+    if (++unreadableSavedGames_ >= kUnreadableSavesBeforeTelling) return Loader::get().showSavedGameUnreadableAlert();
+    const double delay = kFirstRetryDelay * (1 << (unreadableSavedGames_ - 1));
+    scheduleCallbackOnce(
+        kRetryTimer, [] { GameApp::get().reloadGame(); }, delay);
 }
 
 bool SaveGameController::loadSavedGame(Decoder& savedGame) {
     GameStateOwner& owner = GameStateOwner::get();
     owner.createGameStates();
-    if (!loadSaveGame(savedGame, GameStateSerialization())) {
+    if (!loadSaveGame(savedGame, GameStateSerialization(), Misshapen::Unreadable)) {
         logWarning("The server's saved game cannot be read");
         owner.releaseGameStates();  // Half a game must be neither played nor saved.
         return false;
     }
-    // Only now, because reading it consults the session state.
-    tryLoadFromFile(kUISaveFile, UIGameStateSerialization());
+    // Only now, because reading it consults the session state. One that does not read whole was replaced by the
+    // server's copy at the login, where the server had one; otherwise what reads of it is better than nothing.
+    if (!tryLoadFromFile(kUISaveFile, UIGameStateSerialization(), Misshapen::ReadWhatReads) &&
+        isFile(BaseApp::get().rootPath + kUISaveFile)) {
+        logWarning("The UI save cannot be read, and starts afresh");
+    }
     return true;
+}
+
+bool SaveGameController::isUISaveDamaged() const {
+    if (!isFile(getUISaveGameFilePath())) return false;
+    Decoder document;
+    return !loadFile(kUISaveFile, document) ||
+           !loadSaveGame(document, DetachedUIGameStateRoot(), Misshapen::Unreadable);
 }
 
 void SaveGameController::loadUISaveGameForQRS(std::string_view archive) {

@@ -30,7 +30,8 @@ class SaveGameController : public engine::Service<SaveGameController>,
                            public InGameTimeCallbackScheduler,
                            public ObserverEventHandler {
 public:
-    /// Posted once the saved game is the current GameState. One that cannot be read reloads the game instead.
+    /// Posted once the saved game is the current GameState. One that cannot be read is asked for again, a few times
+    /// and ever more slowly, and then the player is told.
     static constexpr std::string_view kNotificationSaveGameLoaded = "kNotificationSaveGameLoaded";
     static constexpr std::string_view kChatHistoryLoaded = "chatHistoryLoaded";
 
@@ -48,6 +49,8 @@ public:
     void saveGameReceived(std::string savedGame);
     /// Replaces "gameUI.sav" with the server's copy, a zip archive in base64.
     void loadUISaveGameForQRS(std::string_view archive);
+    /// True when "gameUI.sav" is there but does not read whole, so that a login asks for the server's copy.
+    bool isUISaveDamaged() const;
     void saveConversationHistoryFromQRS(engine::ValueMap histories);
 
     // The UI save
@@ -80,12 +83,15 @@ public:
 private:
     void loadQRSSave();
     void load(Decoder& savedGame);
+    void savedGameUnreadable();
     static void loadConversationHistoryFromQRS(const engine::ValueMap& histories, int login);
     /// How the worker reports back: runs `step` on the main thread, unless another login has begun by then.
     static void continueLogin(int login, std::function<void(SaveGameController&)> step);
 
     int login_ = 0;
     std::string pendingSavedGame_;
+    /// Of the logins one after another, since the last that read.
+    int unreadableSavedGames_ = 0;
 
     mutable std::mutex hashesMutex_;
     engine::ValueMap chatHistoryHashes_;

@@ -76,12 +76,14 @@ void QRSConnectionManager::sendFirstComm() {
     firstCommunicationRequestId_ = QRSDataManager::generateRequestIdentifier();
 
     SaveGameController& saves = SaveGameController::get();
+    // A UI save that does not read is as good as none, so the server is told of none, and sends its copy.
+    const bool hasUISave = !saves.isUISaveDamaged();
     ValueMap data{{"hashes", contentHashes()},
                   {"gameInstallation", isFirstSession()},
                   {"sid", Settings::get().getString("SID")},
                   {"language", LocalizationController::get().getAppliedLanguageCode()},
-                  {"uiSavegameHash", saves.getUISaveGameHash()},
-                  {"uiTimestamp", saves.getUISaveGameChangedTimestamp()}};
+                  {"uiSavegameHash", hasUISave ? saves.getUISaveGameHash() : ""},
+                  {"uiTimestamp", hasUISave ? saves.getUISaveGameChangedTimestamp() : 0}};
     if (!sendNow(RequestType::FirstCommunication, std::move(data), firstCommunicationRequestId_)) {
         handleConnectionProblem();
     }
