@@ -7,14 +7,17 @@
 #include "Base/server/QRSDataManager.h"
 #include "Base/server/QRSResponse.h"
 #include "Base/server/connection/QRSCacheManager.h"
+#include "Base/server/connection/RequestFileReader.h"
 #include "Base/threads/ThreadController.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Files.h"
 #include "engine/core/ManualClock.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
 
 using namespace engine;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 using Flush = QRSCacheManager::Flush;
@@ -207,6 +210,55 @@ TEST_F(RequestCache, OneDamagedFileDoesNotCostTheOthersEvents) {
         EXPECT_THAT(run(5), ElementsAre(Ids{"kept"})) << damaged;
         answer({"kept"});
     }
+}
+
+TEST_F(RequestCache, AFileCutInsideItsThirdRecordSendsTheFirstTwo) {
+    LogCapture log;
+    // Events that wait are in the queue's file; those sent and not yet answered, in the cache's.
+    for (const bool sentBefore : {false, true}) {
+        SCOPED_TRACE(sentBefore ? "cache.qrs" : "queue.qrs");
+        const Ids events{"first", "second", "third", "fourth"};
+        restart();
+        for (const std::string& id : events) queue(id);
+        if (sentBefore) {
+            ASSERT_THAT(run(1), ElementsAre(events));
+        }
+        cache->waitUntilSaved();
+        cache.reset();
+
+        const std::string file = folder.path() + (sentBefore ? "cache.qrs" : "queue.qrs");
+        const std::string text = readFile(file).value();
+        folder.write(sentBefore ? "cache.qrs" : "queue.qrs", text.substr(0, text.find(R"("third")") + 4));
+        restart();
+        EXPECT_THAT(run(sentBefore ? 15 : 1), ElementsAre(Ids{"first", "second"}));
+        EXPECT_THAT(log.takeWarnings(), ElementsAre(HasSubstr("the 2 whole records before the damage are read back")));
+        answer({"first", "second"});
+        EXPECT_THAT(run(15), IsEmpty());
+    }
+}
+
+TEST(RequestFiles, WhereverAFileIsCutWhatIsReadIsTheRecordsBeforeTheCut) {
+    const std::string whole =
+        R"({"inQueue":[{"header":{"requestId":"r1"}}],"queue":[{"id":"a","text":"x\"]},"},{"id":"b"},{"id":"c"}]})";
+    const RequestFileContents all = readRequestFile(whole);
+    ASSERT_TRUE(all.whole);
+    ASSERT_EQ(all.recordCount(), 4u);
+
+    std::size_t previous = 0;
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        const RequestFileContents cut = readRequestFile(std::string_view(whole).substr(0, length));
+        EXPECT_FALSE(cut.whole) << length;
+        EXPECT_GE(cut.recordCount(), previous) << length;
+        previous = cut.recordCount();
+        for (const auto& [key, records] : cut.members) {
+            const ValueVector& kept = records.asValueVector();
+            const ValueVector& original = all.members.at(key).asValueVector();
+            ASSERT_LE(kept.size(), original.size());
+            EXPECT_TRUE(std::equal(kept.begin(), kept.end(), original.begin())) << length;
+        }
+    }
+    EXPECT_EQ(previous, 4u);
+    EXPECT_EQ(readRequestFile(R"({"queue":[{"id":"a"},{"id":"b"}]})" + std::string("\xff garbage")).recordCount(), 2u);
 }
 
 }  // namespace

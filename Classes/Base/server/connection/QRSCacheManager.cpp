@@ -8,10 +8,12 @@
 #include "Base/server/QRSResponse.h"
 #include "Base/server/QRSTime.h"
 #include "Base/server/QRSTypesHelper.h"
+#include "Base/server/connection/RequestFileReader.h"
 #include "Base/threads/ThreadController.h"
 #include "Base/util/JsonHelpers.h"
 #include "Base/values/ValueAccessors.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 
 using namespace engine;
 using namespace orvautils;
@@ -35,8 +37,16 @@ bool outlivesSession(const Value& request) {
     return QRSTypesHelper::shouldPersistMessageInCache(RequestType{intForKey(request.asValueMap(), "requestType")});
 }
 
-ValueMap readJson(const std::string& path) {
-    return json::toValueMap(readFile(path).value_or("")).value_or(ValueMap{});
+/// Of a damaged file, what lies whole before the damage. `damaged` is set when some of it was dropped.
+ValueMap readRequests(const std::string& path, bool& damaged) {
+    const std::string text = readFile(path).value_or("");
+    RequestFileContents read = readRequestFile(text);
+    if (!read.whole && !text.empty()) {
+        logWarning("{} is damaged: the {} whole records before the damage are read back, and the rest is dropped", path,
+                   read.recordCount());
+        damaged = true;
+    }
+    return std::move(read.members);
 }
 
 /// Moves the list out of what was read; an empty one when the file has none.
@@ -239,8 +249,9 @@ QRSCacheManager::RequestData QRSCacheManager::getRequestData(const std::string& 
 void QRSCacheManager::loadCaches() {
     removeDrafts(folder_ + kCacheFile);
     removeDrafts(folder_ + kQueueFile);
-    ValueMap cacheFile = readJson(folder_ + kCacheFile);
-    ValueMap queueFile = readJson(folder_ + kQueueFile);
+    bool dropped = false;
+    ValueMap cacheFile = readRequests(folder_ + kCacheFile, dropped);
+    ValueMap queueFile = readRequests(folder_ + kQueueFile, dropped);
 
     // The file lists them in the map's order, so each goes in at the end.
     for (const auto& [id, data] : valueMapForKey(cacheFile, "requestsData")) {
@@ -250,7 +261,6 @@ void QRSCacheManager::loadCaches() {
     }
     // The requests are moved out of what was read rather than copied: a long queue is then neither held twice nor
     // freed whole at a start. A request without an id could never be answered, and would hold up all that follow it.
-    bool dropped = false;
     const auto restore = [&dropped](RequestList& list, ValueVector requests) {
         for (Value& request : requests) {
             if (idOf(request).empty() || !list.add(std::move(request))) dropped = true;
@@ -259,7 +269,8 @@ void QRSCacheManager::loadCaches() {
     inQueue_ = takeList(queueFile, "inQueue");
     restore(queue_, takeList(queueFile, "queue"));
     restore(cache_, takeList(cacheFile, "cache"));
-    // What was read is saved again only when it changed on the way in, so that a start costs no write.
+    // What was read is saved again only when it changed on the way in, so that a start costs no write. A damaged file
+    // is written whole again at once.
     if (dropped) saveCaches();
 }
 
