@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Base/util/NumberHelpers.h"
+
 namespace dating_experience_cooldowns {
 
 const UnlockPriceSegment* findCurrentSegment(const std::vector<UnlockPriceSegment>& segments, double secondsLeft) {
@@ -17,7 +19,7 @@ double secondsUntilUnlock(double delay, double since, double now) {
 
 std::optional<int> remainingMinutes(double secondsLeft) {
     if (secondsLeft <= 0) return std::nullopt;
-    return static_cast<int>(std::round(secondsLeft / 60));
+    return truncateToInt(std::round(secondsLeft / 60));
 }
 
 }  // namespace dating_experience_cooldowns

@@ -7,6 +7,7 @@
 #include "Base/layout/QELLayer.h"
 #include "Base/scene/GameScene.h"
 #include "Base/server/QRSTime.h"
+#include "Base/util/NumberHelpers.h"
 #include "matching/deck/MatchState.h"
 #include "matching/deck/QRSMatch.h"
 #include "npcs/records/NPCProfile.h"
@@ -145,7 +146,7 @@ double AutoUnmatchController::getUnmatchTimestamp() const {
 }
 
 int AutoUnmatchController::getHoursBeforeScheduledUnmatchHappens() const {
-    return static_cast<int>((getUnmatchTimestamp() - QRSTime::currentTimeServer()) / kSecondsPerHour);
+    return truncateToInt((getUnmatchTimestamp() - QRSTime::currentTimeServer()) / kSecondsPerHour);
 }
 
 double AutoUnmatchController::getCooldownExpirationTimestamp() const {

@@ -7,6 +7,7 @@
 #include "Base/server/QRSTime.h"
 #include "Base/server/requests/QRSPlayer.h"
 #include "Base/util/FileHelpers.h"
+#include "Base/util/NumberHelpers.h"
 #include "Base/util/TimeHelpers.h"
 #include "matching/crushes/CrushController.h"
 #include "matching/deck/MatchController.h"
@@ -49,7 +50,7 @@ int MatchController::getNumberOfPossibleNPCS() const {
 
     const MatchState& state = MatchState::get();
     const double elapsed = std::max(QRSTime::currentTimeServer() - state.batchResetTimestamp, 0.0);
-    return static_cast<int>(std::max(elapsed / *cooldown - state.generatedNpcsCount, 0.0));
+    return truncateToInt(std::max(elapsed / *cooldown - state.generatedNpcsCount, 0.0));
 }
 
 double MatchController::getTimeForNextNPC(double now) const {
@@ -134,7 +135,7 @@ bool MatchController::canShowExtraNpcsButton() const {
 void MatchController::useTimeReductionGift() {
     PlayerState& player = PlayerState::get();
     const double now = QRSTime::currentTimeServer();
-    const int needed = static_cast<int>(std::ceil(std::max(getTimeForNextNPC(now), 0.0) / kSecondsPerGift));
+    const int needed = truncateToInt(std::ceil(std::max(getTimeForNextNPC(now), 0.0) / kSecondsPerGift));
     const int used = std::min(player.getGiftCountByType(RewardType::ReduceTime), needed);
 
     player.spendGiftByType(RewardType::ReduceTime, used);

@@ -7,6 +7,7 @@
 
 #include "Base/content/Parameters.h"
 #include "Base/server/QRSTime.h"
+#include "Base/util/NumberHelpers.h"
 #include "Base/values/ValueAccessors.h"
 #include "engine/jni/JavaClass.h"
 #include "matching/deck/MatchController.h"
@@ -111,7 +112,7 @@ void NotificationHandler::sortAndScheduleNotifications(std::vector<LocalNotifica
 void NotificationHandler::scheduleNotification(const std::string& body, const std::string& title, double fireTime,
                                                const std::string& action, int index, int storyID,
                                                const std::string& openMenuType, const std::string& analyticsName) {
-    const auto seconds = static_cast<int>(fireTime - QRSTime::currentTimeServer());
+    const int seconds = truncateToInt(fireTime - QRSTime::currentTimeServer());
     scheduledNotifications.push_back(field(body) + "|" + field(title) + "|" + std::to_string(seconds) + "|" +
                                      std::to_string(index) + "|" + std::to_string(storyID) + "|" + field(openMenuType) +
                                      "|" + field(analyticsName) + "|" + field(action));

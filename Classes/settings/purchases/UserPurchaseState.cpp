@@ -5,6 +5,7 @@
 #include "Base/content/GameProfile.h"
 #include "Base/saving/FieldList.h"
 #include "Base/server/QRSTime.h"
+#include "Base/util/NumberHelpers.h"
 #include "shell/state/GameState.h"
 #include "store/products/BaseOfferProfile.h"
 #include "store/products/InAppProductProfile.h"
@@ -63,7 +64,7 @@ void UserPurchaseState::onPurchaseCompleted(const BaseOfferProfile& offer, doubl
 }
 
 int UserPurchaseState::getDaysAfterPurchase() const {
-    return static_cast<int>((QRSTime::currentTimeServer() - lastPurchaseTime) / kDay);
+    return truncateToInt((QRSTime::currentTimeServer() - lastPurchaseTime) / kDay);
 }
 
 void UserPurchaseState::listFields(FieldList& field) {

@@ -1,5 +1,7 @@
 // From the loading scene into the game, and back again.
 
+#include <algorithm>
+
 #include "Base/alerts/NativeAlertHandler.h"
 #include "Base/content/GameProfile.h"
 #include "Base/content/Parameters.h"
@@ -14,6 +16,7 @@
 #include "Base/server/requests/QRSSession.h"
 #include "Base/skeleton/AtlasCache.h"
 #include "Base/threads/ThreadController.h"
+#include "Base/util/NumberHelpers.h"
 #include "avatar/first_time/FTUEController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
@@ -112,7 +115,8 @@ void GameApp::sendAnalyticsGameStartedEvent(double serverTime, std::string_view 
         .profilesId = GameProfile::get().combinedHash,
         .parametersId = Parameters::get().combinedHash,
         .downloadsId = DownloadsProfile::get().hash,
-        .loadTime = static_cast<int>(QRSTime::currentTimeServer() - firstConnectionTimestamp_),
+        // A server that names a wild time in the middle of a load moves the clock by as much.
+        .loadTime = std::max(truncateToInt(QRSTime::currentTimeServer() - firstConnectionTimestamp_), 0),
         .category = std::string(category),
         .lastSessionExitTimestamp = settings.getDouble(kSettingsExitGameTimestamp, -1),
         .averageFPS = settings.getInt(kSettingsAverageFps, -1),

@@ -1,6 +1,9 @@
 #include "shell/loading/LoadingScene.h"
 
+#include <algorithm>
+
 #include "Base/server/QRSTime.h"
+#include "Base/util/NumberHelpers.h"
 #include "platform/analytics/AnalyticsController.h"
 #include "shell/app/GameApp.h"
 #include "shell/loading/LoadingSceneProgress.h"
@@ -36,6 +39,6 @@ void LoadingScene::runStartAnimation() {
 
 void LoadingScene::loadingFailed() const {
     if (GameApp::get().accountDeleted) return;
-    AnalyticsController::sendLoadingFailed(static_cast<int>(QRSTime::currentTimeServer() - loadStartTime_),
+    AnalyticsController::sendLoadingFailed(std::max(truncateToInt(QRSTime::currentTimeServer() - loadStartTime_), 0),
                                            static_cast<int>(progressLayer_->getPercentage()));
 }

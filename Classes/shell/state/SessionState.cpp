@@ -1,11 +1,10 @@
 #include "shell/state/SessionState.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "Base/saving/FieldList.h"
 #include "Base/server/QRSTime.h"
+#include "Base/util/NumberHelpers.h"
 #include "Base/util/TimeHelpers.h"
 #include "platform/bridge/IosFunctions.h"
 
@@ -17,9 +16,7 @@ int SessionState::getDaysPlayed() const {
 
 int SessionState::getDaysPlayed(double serverTime) const {
     // The time may come from the server, as a purchase's, and be anything: the count stops at the ends of an int.
-    const double days = (serverTime - firstInstallTime) / kSecondsPerDay;
-    if (std::isnan(days)) return 0;
-    return static_cast<int>(std::clamp<double>(days, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return truncateToInt((serverTime - firstInstallTime) / kSecondsPerDay);
 }
 
 void SessionState::listFields(FieldList& field) {

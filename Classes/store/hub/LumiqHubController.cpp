@@ -11,6 +11,7 @@
 #include "Base/server/QRSDataManager.h"
 #include "Base/server/QRSTime.h"
 #include "Base/util/ComparableValue.h"
+#include "Base/util/NumberHelpers.h"
 #include "Base/util/TimeHelpers.h"
 #include "Base/values/ValueAccessors.h"
 #include "engine/core/PropertyList.h"
@@ -50,7 +51,7 @@ RequirementsChecker::Predicate daysSince(std::function<std::optional<double>()> 
     return [time = std::move(time), withoutTime](const ValueMap& terms) {
         const std::optional<double> since = time();
         if (!since) return withoutTime;
-        const int days = static_cast<int>((now() - *since) / kSecondsPerDay);
+        const int days = truncateToInt((now() - *since) / kSecondsPerDay);
         return ComparableValue::matches(days, intForKey(terms, "value", -1), stringForKey(terms, "comparison", ">="));
     };
 }

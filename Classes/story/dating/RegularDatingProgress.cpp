@@ -6,6 +6,7 @@
 #include "Base/events/ProgressEvents.h"
 #include "Base/scene/GameScene.h"
 #include "Base/server/QRSTime.h"
+#include "Base/util/NumberHelpers.h"
 #include "Base/util/StringHelpers.h"
 #include "engagement/campaigns/EngagementCampaignsController.h"
 #include "npcs/records/NPCProfile.h"
@@ -251,6 +252,6 @@ void RegularDatingController::sendNPCBackOnlineInsufficientCurrency(int price) c
     if (!npc) return;
     const ConversationProfile* next = npc->getConversationProfile();
     AnalyticsController::insufficientCurrency("NPC", price, price, "InviteOnline", npc->getNPCId(), {}, {},
-                                              static_cast<int>(npc->getTimeUntilOnline() / 60),
+                                              truncateToInt(npc->getTimeUntilOnline() / 60),
                                               next ? static_cast<int>(next->startDelayMinutes) : 0);
 }
