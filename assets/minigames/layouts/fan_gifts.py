@@ -8,8 +8,12 @@ from assets.minigames.art.pictures import FAN_CARD
 
 CANVAS_WIDTH = 759  # The width on a tall phone, where these screens were drawn.
 TEXT = 34  # The least type size here: a fifth smaller on a short phone, that is 27 points.
-CELL = (278, 388)
-CARDS_MIDDLE = 784
+CELL = (278, 388)  # The game moves each card at random inside a cell of this size around its home.
+# Both rows of cells stand between the tray of prizes and Cupid's bubble, and the columns keep right of Cupid.
+TRAY = (32, 310)  # bottom, height
+CARDS_MIDDLE = TRAY[0] + TRAY[1] + 6 + CELL[1]
+COLUMNS_OFF = 66  # how far right of the middle the two columns stand on a tall phone
+CUPID = (-288, 1000, 0.5)  # off the middle, y, scale
 BOXES = 7
 BOX = 88
 WHEEL_Y = FULL - 200
@@ -27,7 +31,7 @@ def across(offset):
 def game_card(index):
     """A card's button; the body inside it is what flies and turns."""
     column, row = index % 2, index // 2
-    at = (across((column - 0.5) * CELL[0]), CARDS_MIDDLE + (0.5 - row) * CELL[1])
+    at = (across((column - 0.5) * CELL[0] + COLUMNS_OFF), CARDS_MIDDLE + (0.5 - row) * CELL[1])
     sets = [node(f"{prefix}Card_{index}",
                  sprite(f"{prefix}CardFront_{index}", f"{stem}_front.webp", visible=False),
                  sprite(f"{prefix}CardBack_{index}", f"{stem}_back.webp"),
@@ -80,7 +84,7 @@ def box(index):
                 node(f"boxIconNode_{index}", size=(64, 64)),
                 label(f"rewardCount_{index}", "", font=BOLD, font_size=TEXT, color=WHITE, size=(BOX + 8, 46), at=(MID, -24)),
                 touch_area(f"rewardBoxButton_{index}", "rewardBoxClicked", size=BOX, tag=index),
-                size=BOX, at=(x, 304))
+                size=BOX, at=(x, 204))
 
 
 def missed(slot):
@@ -105,22 +109,22 @@ layout("FanGiftsMenu",
             sign("megaLevelBackground", "megaNumberLabel", "#C9901E", "MEGA LEVEL"),
             sign("specialLevelBackground", "specialNumberLabel", TEAL, "SPECIAL LEVEL"),
             node("hiddenLevelBackgroundPosition", size=1, at=(FULL + 200, FULL - 322)),
-            # In front of the cards, whose cells reach into its top: a card that lies low tucks under the tray of
-            # prizes in place of hiding its heading.
+            # In front of the cards, which fly down into its boxes.
             node("rightBackground",
                  panel(None, color=PLUM_RAISED, radius=POPUP_RADIUS),
                  label(None, "YOUR PRIZES", font=BOLD, font_size=TEXT, color=LILAC, size=(FULL - 2 * MARGIN, 44),
-                       at=(MID, 380)),
+                       at=(MID, FULL - 34)),
                  [box(index) for index in range(BOXES)],
                  button("claimButton", "claimClicked", None,
                         label("claimLabel", "LEAVE", font=BOLD, font_size=LARGE, color=WHITE, size=(260, 60),
-                              at=(MID, MID + 3)), size=(340, 104), at=(MID, 118)),
-                 size=(FULL - 2 * MARGIN, 420), at=(MID, 40), anchor="bottom", zOrder=1),
-            sprite("cupidBody", "fan_gifts_cupid.webp", at=(across(-300), FULL - 560), scale=0.55),
-            sprite("cupidArm", "fan_gifts_cupid_arm.webp", at=(across(-300), FULL - 560), scale=0.55),
+                              at=(MID, MID + 3)), size=(340, 96), at=(MID, 58)),
+                 size=(FULL - 2 * MARGIN, TRAY[1]), at=(MID, TRAY[0]), anchor="bottom", zOrder=1),
+            sprite("cupidBody", "fan_gifts_cupid.webp", at=(across(CUPID[0]), CUPID[1]), scale=CUPID[2]),
+            sprite("cupidArm", "fan_gifts_cupid_arm.webp", at=(across(CUPID[0]), CUPID[1]), scale=CUPID[2]),
+            # Above the cells, its tail over Cupid's head.
             node("pickACardBubble", sprite(None, BUBBLE),
                  label(None, "Pick a card!", font=BOLD, font_size=LARGE, size=(300, 70), at=(MID, MID + 10)),
-                 size=(360, 120), at=(across(-10), FULL - 440)),
+                 size=(360, 120), at=(across(-170), CARDS_MIDDLE + CELL[1] + 18 + 60)),
             node("cardsMenuHolder", [game_card(index) for index in range(4)], size=FILL),
             node("openCardNode",
                  sprite("background", color=NIGHT, opacity=200, size=(FULL, FULL)),
