@@ -58,7 +58,8 @@ def reply(prefix, i, height, lines):
                  price, label(named("freeLabel"), "Free", size=(124, 44), at=right, **words),
                  icon(named("giftedLabel"), "ticket", 52, INK, at=right),
                  frenzy_tag(named("frenzyDiscountTag"), named("frenzyDiscountTagPrice"), at=(FULL - 78, FULL)),
-                 node(named("lovePointsNode"), size=96, scale=0.8, at=(FULL - 172, FULL + 2))),
+                 # Left of the struck-out price, with room for the little hearts around it.
+                 node(named("lovePointsNode"), size=96, scale=0.8, at=(FULL - 196, FULL + 2))),
              label(named("label"), align="left", size=(REPLY_WIDTH - 184, 44 * lines), at=(34, MID), anchor="left")]
     option = touch_area(named("option"), None, size=(REPLY_WIDTH, height), at=(MID, FULL - SLOT * (i + 0.5)), visible=False)
     return option | {"children": parts}  # As they are: the kit would give each face a menu of its own.
