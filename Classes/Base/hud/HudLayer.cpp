@@ -152,6 +152,10 @@ void HudLayer::showHint(Node* hint) {
     mainLayer_->node("hintNode").addChild(hint);
 }
 
+const Node& HudLayer::getHintNode() const {
+    return mainLayer_->node("hintNode");
+}
+
 int HudLayer::getHintNodeGlobalZOrder() const {
     return static_cast<int>(mainLayer_->node("hintNode").getGlobalZOrder());
 }

@@ -54,6 +54,8 @@ public:
 
     void showNotification(InGameNotificationMenu* banner);
     void showHint(engine::Node* hint);
+    /// What `showHint` has shown, and the hints still fading away.
+    const engine::Node& getHintNode() const;
     int getHintNodeGlobalZOrder() const;
 
     // Closing

@@ -1,6 +1,7 @@
 #include "engagement/onboarding/OnboardingHintMenu.h"
 
 #include "Base/animation/AnimationController.h"
+#include "Base/events/ObserverEventHandler.h"
 #include "Base/localization/LocalizedText.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
@@ -30,7 +31,12 @@ bool OnboardingHintMenu::init(const Content& content, Callback onShown) {
     title.setOpacity(255);
     setLabel("description", content.text);
     if (!content.icon.empty()) node<Sprite>("icon").setTexture(content.icon);
+    restingBottom_ = rootNode().getBoundingBox().minY();
     return true;
+}
+
+float OnboardingHintMenu::getRestingBottom() const {
+    return convertToWorldSpace(Vec2{0, restingBottom_}).y;
 }
 
 void OnboardingHintMenu::onEnter() {
@@ -40,6 +46,12 @@ void OnboardingHintMenu::onEnter() {
         sequence(AnimationController::getAnimateAppearFrom(MoveDirection::Up, root, kSlideDuration), call([this] {
                      if (onShown_) std::exchange(onShown_, {})();
                  })));
+    postNotification(kNotificationOnboardingHintCardsChanged);
+}
+
+void OnboardingHintMenu::onExit() {
+    QELLayer::onExit();
+    postNotification(kNotificationOnboardingHintCardsChanged);
 }
 
 float OnboardingHintMenu::animatePopupDisappear() {

@@ -9,6 +9,7 @@
 #include "Base/scene/GameScene.h"
 #include "Base/touch/ScrollableLayer.h"
 #include "Base/touch/TouchTests.h"
+#include "engagement/onboarding/OnboardingHintMenu.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/MenuItem.h"
@@ -31,6 +32,7 @@ const FactoryRegister<TextingMenu> registration("TextingMenu");
 constexpr std::string_view kLayout = "TextingMenu.plist";
 constexpr float kHintBubbleOffset = 110;
 constexpr float kDefaultExitDelay = 1;
+constexpr float kGapBelowHintCards = 16;
 
 /// A finger that rests this long on the thread presses the waiting reply; one that scrolls at once never does.
 constexpr float kPressDelay = 0.1f;
@@ -93,15 +95,32 @@ void TextingMenu::addObservers() {
     addObserver(kNotificationScrollStopped, &TextingMenu::onScrollAction);
     addObserver(kNotificationTextingVideoFinished, &TextingMenu::setHeaderState);
     addObserver(kNotificationFrenzyUIRefresh, &TextingMenu::setChoiceButtonsAppearance);
+    addObserver(kNotificationOnboardingHintCardsChanged, &TextingMenu::keepClearOfHintCards);
 }
 
 void TextingMenu::refreshScrollableArea() {
     space_.refreshScrollableArea(*this);
 }
 
+void TextingMenu::keepClearOfHintCards() {
+    if (!isLoaded()) return;
+    std::optional<float> lowest;
+    for (const Node* child : HudLayer::get().getHintNode().getChildren()) {
+        const auto* card = dynamic_cast<const OnboardingHintMenu*>(child);
+        if (!card || !card->isVisible()) continue;
+        const float bottom = convertToNodeSpace(Vec2{0, card->getRestingBottom()}).y;
+        lowest = std::min(lowest.value_or(bottom), bottom);
+    }
+    if (!lowest) return space_.removeCeiling(*this);
+    space_.setCeiling(*this, *lowest - scaled(kGapBelowHintCards));
+}
+
 void TextingMenu::onEnter() {
     ConversationMenu::onEnter();
-    if (isLoaded()) refreshScrollableArea();
+    if (isLoaded()) {
+        refreshScrollableArea();
+        keepClearOfHintCards();
+    }
 }
 
 void TextingMenu::resumeConversationMenu() {

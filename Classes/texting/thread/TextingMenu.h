@@ -129,6 +129,8 @@ private:
     void addSeasonalBackground();
     void addObservers();
     void refreshScrollableArea();
+    /// Lets the thread end below the hint cards that lie over it, so that they cover no bubble.
+    void keepClearOfHintCards();
     void clearThread();
 
     void createNPCBubble(Line& line, float typingTime, Callback callback, bool animated);

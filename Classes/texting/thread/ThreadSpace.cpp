@@ -1,5 +1,6 @@
 #include "texting/thread/ThreadSpace.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Base/hud/header/HudHeader.h"
@@ -39,9 +40,7 @@ void ThreadSpace::addSeasonalBackground(Node& holder) {
 void ThreadSpace::refreshScrollableArea(const QELLayer& screen) const {
     // A thread that is shorter than the area stays at the bottom, where the layer would push it to the top.
     const float y = scrollLayer->getPositionY();
-    const Size header{0, HudHeader::get().getCurrentHeaderHeight()};
-    const Size area = Director::get().getWinSize() - header;
-    scrollLayer->setScrollableArea(area);
+    scrollLayer->setScrollableArea({Director::get().getWinSize().width, top()});
     scrollLayer->scrollToPosition(0, y, 0, /*center=*/false, /*clamp=*/false);
     clipBelowHeader(screen);
 }
@@ -51,9 +50,26 @@ void ThreadSpace::setFloor(const QELLayer& screen, float height) {
     clipBelowHeader(screen);
 }
 
+void ThreadSpace::setCeiling(const QELLayer& screen, float height) {
+    ceiling_ = height;
+    refreshScrollableArea(screen);
+}
+
+void ThreadSpace::removeCeiling(const QELLayer& screen) {
+    if (!ceiling_) return;
+    ceiling_.reset();
+    refreshScrollableArea(screen);
+}
+
+float ThreadSpace::top() const {
+    const float belowHeader = Director::get().getWinSize().height - HudHeader::get().getCurrentHeaderHeight();
+    if (!ceiling_) return belowHeader;
+    return std::clamp(*ceiling_, std::min(floor_, belowHeader), belowHeader);
+}
+
 void ThreadSpace::clipBelowHeader(const QELLayer& screen) const {
     // The header's avatar hangs below its band: a bubble that scrolls up goes out of sight at the avatar's foot, where
     // it would pass behind it.
-    const Size area = Director::get().getWinSize() - Size{0, HudHeader::get().getCurrentHeaderHeight() + floor_};
+    const Size area{Director::get().getWinSize().width, top() - floor_};
     clip->setClippingRegion({clip->convertToNodeSpace(screen.convertToWorldSpace(Vec2{0, floor_})), area});
 }

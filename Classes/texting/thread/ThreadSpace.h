@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Forward.h"
 
 class QELLayer;
@@ -18,12 +20,19 @@ struct ThreadSpace {
     void refreshScrollableArea(const QELLayer& screen) const;
     /// Bubbles go out of sight this far above the screen's foot, so that they never pass behind what stands there.
     void setFloor(const QELLayer& screen, float height);
+    /// Bubbles go out of sight at this height in the screen, where it is below the header, so that none stands under a
+    /// card that lies over the thread; the thread keeps its newest bubble in place and scrolls the others below it.
+    void setCeiling(const QELLayer& screen, float height);
+    void removeCeiling(const QELLayer& screen);
 
     engine::ClippingRectangleNode* clip = nullptr;
     ScrollableLayer* scrollLayer = nullptr;
 
 private:
     void clipBelowHeader(const QELLayer& screen) const;
+    /// The top of the area in which the bubbles show, in the screen's space.
+    float top() const;
 
     float floor_ = 0;
+    std::optional<float> ceiling_;
 };

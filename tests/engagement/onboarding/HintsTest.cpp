@@ -1,4 +1,6 @@
 #include "engagement/onboarding/OnboardingController.h"
+#include "engine/scene/Node.h"
+#include "host/driver/Screen.h"
 #include "host/java/classes/MmpController.h"
 #include "shell/state/UIGameState.h"
 #include "tests/texting/ChatTest.h"
@@ -17,6 +19,31 @@ protected:
                R"(", "costGems": "5", "steps": []}, {"text": ")" + plain + R"(", "costGems": "0", "steps": []}]},)";
     }
     std::vector<ValueMap> hintsLogged() { return java.get<host::java::MmpController>().events("HintShown"); }
+
+    /// Where the card lies, once it has slid in.
+    Rect card() { return player.node("OnboardingHintMenu").getChildByName("rootNode")->getWorldBoundingBox(); }
+
+    /// The places of the thread's texts in sight that the card lies over, row by row down each text.
+    std::vector<std::string> textsUnderTheCard() {
+        const Rect over = card();
+        std::vector<std::string> covered;
+        for (const host::Screen::Sighting& text : host::Screen().find("Message *")) {
+            const Rect box = text.node->getWorldBoundingBox();
+            for (float share = 0.05f; share < 1; share += 0.15f) {
+                const Vec2 point(box.center().x, box.minY() + share * box.size.height);
+                if (over.contains(point) && shows(*text.node, point))
+                    covered.push_back(host::Screen::textOf(*text.node));
+            }
+        }
+        return covered;
+    }
+
+    static bool shows(const Node& node, Vec2 point) {
+        for (const Node* above = node.getParent(); above; above = above->getParent()) {
+            if (!above->showsChildrenAt(point)) return false;
+        }
+        return true;
+    }
 };
 
 TEST_F(Hints, APremiumReplyShowsTheHintOnceAndItsPickAFeedbackForTwoLines) {
@@ -45,6 +72,39 @@ TEST_F(Hints, APremiumReplyShowsTheHintOnceAndItsPickAFeedbackForTwoLines) {
     EXPECT_THAT(hintsLogged(), testing::SizeIs(1));
     player.tap("More plain");
     player.until("Bye!");
+}
+
+TEST_F(Hints, TheCardLiesOverNoMessageAndTheThreadScrollsBelowIt) {
+    std::string lines;
+    for (int i = 1; i <= 12; ++i) lines += line("Message " + std::to_string(i));
+    letSamWrite(lines + premiumReply("Golden words", "Plain words") + line("Message 13") + line("Message 14") +
+                line("Message 15") + playerLine("Bye!"));
+    start(chattingWithSam());
+    greetSam();
+    player.until("A golden reply");
+    player.wait(1);
+    screenshot("hint_over_a_long_thread");
+    EXPECT_TRUE(player.sees("Message 12"));
+    EXPECT_THAT(textsUnderTheCard(), testing::IsEmpty());
+
+    // The oldest comes into sight below the card.
+    player.scrollTo("Message 1");
+    player.wait(1);
+    EXPECT_GT(player.node("Message 1").getWorldBoundingBox().center().y, 0);
+    EXPECT_LT(player.node("Message 1").getWorldBoundingBox().maxY(), card().minY());
+    EXPECT_THAT(textsUnderTheCard(), testing::IsEmpty());
+
+    // The feedback card takes the hint's place, and once it has gone the thread reaches up to the header again.
+    player.tap("Golden words");
+    player.until("Great pick!");
+    player.wait(1);
+    EXPECT_THAT(textsUnderTheCard(), testing::IsEmpty());
+    const float cardBottom = card().minY();
+    player.until("Message 15");
+    player.untilGone("OnboardingHintMenu");
+    player.scrollTo("Message 1");
+    player.wait(1);
+    EXPECT_GT(player.node("Message 1").getWorldBoundingBox().maxY(), cardBottom);
 }
 
 TEST_F(Hints, APlainPickShowsTheNegativeFeedback) {
