@@ -11,31 +11,33 @@ chapter(11001, ROOFTOP,
         narration("The city hums far below. Someone has lit a dozen candles against the wind."),
         date.says("I booked the whole roof. Well, the one table on it.", "happy"),
         me.says("It's beautiful up here, [NPCShortName]."),
-        choice("What do you do?",
+        choice("The first star is out, and so is dessert. Which do I go for?",
                option("Make a wish on the first star.", note("unlockedAchievementID", str(ROOFTOP_WISH)),
                       date.says("Tell me yours, and I'll tell you mine.", "flirty")),
                option("Steal a bite of dessert.", date.says("Dessert first? I knew I liked you.", "happy"))),
         date.says("Same time next week? The view gets better with practice.", "flirty"),
-        narration("The candles burn down, one by one, and neither of you looks at the time."))
+        narration("The candles burn down, one by one, and neither of you looks at the time.", stay=True))
 
 chapter(11002, PARK,
         scene(PARK, me, date),
         narration("The blanket is spread under the big oak, and the basket is heavier than it looks."),
         date.says("I packed three kinds of sandwiches. I panicked.", "surprised"),
         me.says("Three is the right number of sandwiches."),
-        choice("The pond glitters in the sun.",
+        choice("The pond is glittering in the sun. Do I race for it?",
                option("Race you there!", note("unlockedAchievementID", str(PICNIC_RACE)),
                       date.says("You're on! Loser carries the basket.", "happy")),
                option("Stay and share the shade.", date.says("Good. I was hoping you'd say that.", "flirty"))),
         date.says("Let's do this again before the summer's gone.", "happy"),
-        narration("The afternoon drifts by, one cloud at a time."))
+        narration("The afternoon drifts by, one cloud at a time.", stay=True))
 
 translations("es", {"texts": {
     "The city hums far below. Someone has lit a dozen candles against the wind.":
         "La ciudad zumba allá abajo. Alguien ha encendido una docena de velas contra el viento.",
     "I booked the whole roof. Well, the one table on it.": "He reservado toda la azotea. Bueno, la única mesa.",
     "It's beautiful up here, [NPCShortName].": "Qué bonito es esto, [NPCShortName].",
-    "What do you do?": "¿Qué haces?", "Make a wish on the first star.": "Pide un deseo a la primera estrella.",
+    "The first star is out, and so is dessert. Which do I go for?":
+        "Ha salido la primera estrella, y el postre también. ¿Por cuál me decido?",
+    "Make a wish on the first star.": "Pide un deseo a la primera estrella.",
     "Tell me yours, and I'll tell you mine.": "Dime el tuyo y yo te digo el mío.",
     "Steal a bite of dessert.": "Roba un bocado del postre.",
     "Dessert first? I knew I liked you.": "¿El postre primero? Sabía que me gustabas.",
@@ -47,7 +49,8 @@ translations("es", {"texts": {
         "La manta está extendida bajo el gran roble, y la cesta pesa más de lo que parece.",
     "I packed three kinds of sandwiches. I panicked.": "He traído tres clases de bocadillos. Me entró el pánico.",
     "Three is the right number of sandwiches.": "Tres es el número justo de bocadillos.",
-    "The pond glitters in the sun.": "El estanque brilla al sol.", "Race you there!": "¡Te echo una carrera!",
+    "The pond is glittering in the sun. Do I race for it?": "El estanque brilla al sol. ¿Echo una carrera?",
+    "Race you there!": "¡Te echo una carrera!",
     "You're on! Loser carries the basket.": "¡Hecho! Quien pierda lleva la cesta.",
     "Stay and share the shade.": "Quédate a compartir la sombra.",
     "Good. I was hoping you'd say that.": "Bien. Esperaba que dijeras eso.",

@@ -61,8 +61,10 @@ class Character:
 me = Character(PLAYER, LEFT)
 
 
-def narration(text):
-    return step("narration", text=text)
+def narration(text, stay=False):
+    """A line of the story's own. Whoever spoke last leaves the stage for it, unless they `stay`: a line about them, or
+    about what they are doing, keeps them in sight."""
+    return step("narration", text=text, characterStay=stay)
 
 
 def hint(text, look=TIP_HINT):
@@ -92,6 +94,7 @@ def option(text, *steps, love=0, gems=0, **keys):
 
 
 def choice(prompt, *options):
+    """The prompt is the player's own thought, over the options: what happens goes in a narration before it."""
     return step("choice", text=prompt, options=options, animation="thinking", thinking=True)
 
 

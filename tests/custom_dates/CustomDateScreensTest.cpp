@@ -1,6 +1,7 @@
 #include "Base/layout/QELLayer.h"
 #include "custom_dates/offer/CustomDateOfferController.h"
 #include "tests/custom_dates/CustomDatesTest.h"
+#include "tests/story/OnStage.h"
 
 using engine::Size;
 
@@ -87,6 +88,13 @@ TEST_P(CustomDateScreens, EveryStepOfTheRoadFitsTheScreen) {
     player.tap("Wear this");
     player.until("CustomDateClosetCompletedTransitionMenu");
     shot("transition");
+
+    readUntil("Make a wish on the first star.");
+    shot("story_choice");
+    player.tap("Make a wish on the first star.");
+    readUntil("*neither of you looks at the time.");
+    EXPECT_EQ(speakerInSight(), kSam) << "the date stays through the last line";
+    shot("story_narration");
 }
 
 TEST_P(CustomDateScreens, TheOfferAndItsShopCellFitTheScreen) {

@@ -128,7 +128,7 @@ TEST_F(CustomDateUnlocks, WhatWasChosenAndTheDateBeingReadSurviveLeavingAndARest
     player.tap("Wear this");
     player.tap("Tap to continue");
     player.tap("Wear this");
-    readUntil("What do you do?");
+    readUntil("The first star is out, and so is dessert. Which do I go for?");
     player.tap("backButton");
     player.wait(2);
     EXPECT_THAT(sent(RequestType::CustomDatePaused),

@@ -69,7 +69,7 @@ protected:
         player.tap("Wear this");
         player.tap("Tap to continue");
         player.tap("Wear this");
-        readUntil("What do you do?");
+        readUntil("The first star is out, and so is dessert. Which do I go for?");
     }
 
     /// Taps the gift popup open and collects what it holds.

@@ -12,6 +12,7 @@
 #include "dating_experiences/model/DatingExperienceUIState.h"
 #include "host/java/classes/MmpController.h"
 #include "tests/dating_experiences/ExperiencesTest.h"
+#include "tests/story/OnStage.h"
 
 using namespace engine;
 using testing::AllOf, testing::Contains, testing::ElementsAre, testing::IsEmpty;
@@ -288,6 +289,11 @@ TEST_P(ExperiencesOnEachPhone, EveryScreenFitsThePhone) {
     player.untilGone("Not quite yet");
     setUpAndStart(size);
     look("experience_story");
+    readUntil("The tide has left a line of shells along the sand.");
+    EXPECT_EQ(speakerInSight(), kMei) << "the beach is not left empty";
+    look("experience_narration");
+    readUntil("Give it to Mei.");
+    look("experience_choice");
     readUntil("Chapter complete!", {"Give it to Mei."});
     look("experience_end_menu");
     player.tap("Wait");

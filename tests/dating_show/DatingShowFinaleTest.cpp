@@ -98,7 +98,7 @@ TEST_F(DatingShowFinale, AShowThatEndsDuringAChapterSaysSoBackInTheMainMenu) {
     controller.resetMainSchedule();
     openIntro();
     player.tap("Play");
-    readUntil("Who gets your final rose?");
+    readUntil("Who gets my final rose?");
     player.wait(60);
     EXPECT_FALSE(controller.featureRunning);
     EXPECT_FALSE(player.sees("Time’s up!")) << "not over the story";

@@ -3,6 +3,7 @@
 #include "Base/scene/GameScene.h"
 #include "dating_show/model/DatingShowState.h"
 #include "tests/dating_show/DatingShowTest.h"
+#include "tests/story/OnStage.h"
 
 using engine::Size;
 
@@ -63,9 +64,15 @@ TEST_P(DatingShowScreens, FromTheBannerThroughAChapterToItsEnd) {
     player.until("DatingShowLoadingMenu");
     player.wait(0.4);
     screenshot("dating_show_loading_" + std::to_string(static_cast<int>(GetParam().height)));
+    readUntil("Leo offers you his arm.");
+    EXPECT_EQ(speakerInSight(), kLeo) << "a narration about him keeps him on stage";
+    shot("narration");
     readUntil("Take it with a smile.");
     shot("love_meter");
-    readUntil("Chapter complete!", {"Take it with a smile.", "Toast to the show."});
+    readUntil("*waves goodbye from the stage.", {"Take it with a smile.", "Toast to the show."});
+    EXPECT_EQ(speakerInSight(), kKai) << "the contestant who leaves says goodbye himself";
+    shot("farewell");
+    readUntil("Chapter complete!");
     shot("chapter_end");
     expectInSight("replayButton");
     player.tap("Play");

@@ -79,9 +79,10 @@ inline const TimedEvent kTimedEvents[] = {
      .way = kFirstStart + "back\ntap Games\ntap Play\ntap Play\nuntil Welcome to The Real Deal\n",
      .inside = "tap Tap to continue\ntap Tap to continue\ntap Tap to continue\ntap Tap to continue\n"
                "tap Tap to continue\nuntil The Real Deal pass\ntap exitButton\nuntil CHAPTER 1\ntap Play\n"
-               "tap *Welcome to The Real Deal!\ntap *I'm Leo.\ntap Take it with a smile.\ntap *I like you already.\n"
-               "tap *I'm Ava.\nuntil Toast to the show.\ntap Toast to the show.\ntap *And to us.\n"
-               "tap *a single red rose.\ntap *waves goodbye from the stage.\nuntil Chapter complete!\n"
+               "tap *Welcome to The Real Deal!\ntap *I'm Leo.\ntap *offers you his arm.\ntap Take it with a smile.\n"
+               "tap *I like you already.\ntap *I'm Ava.\ntap *a glass of lemonade.\nuntil Toast to the show.\n"
+               "tap Toast to the show.\ntap *And to us.\ntap *a single red rose.\ntap *fun while it lasted!\n"
+               "tap *waves goodbye from the stage.\nuntil Chapter complete!\n"
                "tap exitButton\n",
      .progress = {"storyStates.*.activeConversationIndex", "storyStates.*.lastUnlockedConversationIndex",
                   "storyStates.*.boughtChoices", "storyStates.*.activeConversationState.instructionsIndices",

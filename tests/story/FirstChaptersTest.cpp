@@ -15,6 +15,7 @@
 #include "story/engine/LeadingInteger.h"
 #include "story/engine/profiles/InstructionProfiles.h"
 #include "tests/matching/MatchingTest.h"
+#include "tests/story/OnStage.h"
 
 using namespace engine;
 using testing::AllOf, testing::ElementsAre, testing::IsEmpty;
@@ -78,7 +79,8 @@ struct Road {
     int premiumCost;
     std::string_view threadShot = {};  ///< Pictures are taken as these show, before they are tapped.
     std::string_view sceneShot = {};
-    std::string_view ownLine = {};  ///< A line of theirs on the stage, which must be under their own name.
+    std::string_view ownLine = {};    ///< A line of theirs on the stage, which must be under their own name.
+    std::string_view aboutThem = {};  ///< A narration about them, through which they stay in sight.
     Size screen = Size(828, 1792);
 };
 
@@ -106,12 +108,13 @@ const Road kRoads[] = {
      .npc = kNora,
      .card = "Nora Callahan",
      .taps = {"Only the pages I love.", "Hot chocolate. I'm not ashamed.", "And if you guess wrong?",
-              "Ask his permission first.", "Wrong. Guess again over tea?", "I'm a middle person myself.",
-              "Show me the back room.", "*It's from 1962.", "Which book?"},
+              "*a draught excluder with opinions.", "Ask his permission first.", "Wrong. Guess again over tea?",
+              "I'm a middle person myself.", "Show me the back room.", "*It's from 1962.", "Which book?"},
      .premiumCost = 20,
      .threadShot = "Hot chocolate. I'm not ashamed.",
      .sceneShot = "*It's from 1962.",
-     .ownLine = "*It's from 1962."},
+     .ownLine = "*It's from 1962.",
+     .aboutThem = "*a draught excluder with opinions."},
     {.name = "NoraOnAShortPhone",
      .npc = kNora,
      .card = "Nora Callahan",
@@ -126,48 +129,55 @@ const Road kRoads[] = {
      .npc = kTheo,
      .card = "Theo Lindqvist",
      .taps = {"Yes! Is it Jupiter?", "Is that an invitation?", "I'll bring the question.", "Past the hedge. Got it.",
-              "Can I name the next one?", "And it arrived just in time.", "Show me something nobody else gets to see.",
-              "I once wished on a satellite.", "Share the mug.", "Does the log mention the hedge?"},
+              "*holding a flask and two odd mugs.", "Can I name the next one?", "And it arrived just in time.",
+              "Show me something nobody else gets to see.", "I once wished on a satellite.", "Share the mug.",
+              "Does the log mention the hedge?"},
      .premiumCost = 20,
      .threadShot = "I'll bring the question.",
-     .sceneShot = "Show me something nobody else gets to see."},
+     .sceneShot = "Show me something nobody else gets to see.",
+     .aboutThem = "*holding a flask and two odd mugs."},
     {.name = "TheaOnAShortPhone",
      .npc = kThea,
      .card = "Thea Lindqvist",
      .taps = {"It's blinking. And moving.", "Is that an invitation?", "I'll bring the biscuits.",
-              "Past the hedge. Got it.", "Which one is your favourite?", "And I complained about the hill.",
-              "Show me something nobody else gets to see.", "I haven't told a soul.*",
-              "I'm a little scared of the dark.", "Save some for next time.", "Does the log mention the hedge?"},
+              "Past the hedge. Got it.", "*holding a flask and two odd mugs.", "Which one is your favourite?",
+              "And I complained about the hill.", "Show me something nobody else gets to see.",
+              "I haven't told a soul.*", "I'm a little scared of the dark.", "Save some for next time.",
+              "Does the log mention the hedge?"},
      .premiumCost = 20,
      .threadShot = "I'll bring the biscuits.",
      .sceneShot = "I haven't told a soul.*",
      .ownLine = "I haven't told a soul.*",
+     .aboutThem = "*holding a flask and two odd mugs.",
      .screen = Size(750, 1334)},
     {.name = "Mei",
      .npc = kMei,
      .card = "Mei Tanaka",
      .taps = {"I'll bring the balloons.", "I'm on my way. What should I bring?", "I'll bake something.",
-              "Whisper some encouragement.", "Tell the ferns it's a date.", "Make the wish out loud.",
-              "Good night, Mei. Good night, Gerald."},
+              "Mei is holding her breath.", "Whisper some encouragement.", "Tell the ferns it's a date.",
+              "Make the wish out loud.", "Good night, Mei. Good night, Gerald."},
      .premiumCost = 15,
-     .threadShot = "I'll bake something."},
+     .threadShot = "I'll bake something.",
+     .aboutThem = "Mei is holding her breath."},
     {.name = "Rafael",
      .npc = kRafael,
      .card = "Rafael Duarte",
      .taps = {"I lead.", "Is this an invitation to a private lesson?", "What does an unforgivable shoe look like?",
-              "Ask where the other hand goes.", "That was a flourish.", "I'd like to meet her.",
+              "He holds out a hand.", "Ask where the other hand goes.", "That was a flourish.", "I'd like to meet her.",
               "Dip him. Dramatically.", "Tell her yes. And Thursday, yes."},
      .premiumCost = 25,
-     .sceneShot = "Dip him. Dramatically."},
+     .sceneShot = "Dip him. Dramatically.",
+     .aboutThem = "He holds out a hand."},
     {.name = "Vivian",
      .npc = kVivian,
      .card = "Vivian Laurent",
      .taps = {"Need a getaway driver?", "What's on the ceiling?", "Where are you hiding, exactly?",
               "Send me a sketch of it first.", "It's just wide enough for two.",
-              "Draw me something that isn't built yet.", "*signs the napkin.", "Ask her to dance to it.",
-              "Did you get back down before the invoice?"},
+              "She takes a napkin and a pen from her sleeve.", "Draw me something that isn't built yet.",
+              "*signs the napkin.", "Ask her to dance to it.", "Did you get back down before the invoice?"},
      .premiumCost = 20,
-     .sceneShot = "*signs the napkin."},
+     .sceneShot = "*signs the napkin.",
+     .aboutThem = "She takes a napkin and a pen from her sleeve."},
 };
 
 /// Every NPC with a story is matched in the deck, opened from the match screen, and read to the end of the first
@@ -224,6 +234,10 @@ TEST_P(FirstChapters, PlayToTheirEndWithNothingLogged) {
         if (HasFatalFailure()) return;
         look(target, road.threadShot, "thread");
         look(target, road.sceneShot, "scene");
+        look(target, road.aboutThem, "narration");
+        if (target == road.aboutThem) {
+            EXPECT_EQ(speakerInSight(), road.npc) << target;
+        }
         if (target == road.ownLine) {
             EXPECT_EQ(player.textOf("usernameLabel"), npc.shortName) << "A counterpart plays as itself";
         }

@@ -13,6 +13,7 @@
 #include "story/conversation/ConversationState.h"
 #include "story/dating/StoryReadingController.h"
 #include "story/engine/StoryEngine.h"
+#include "tests/story/OnStage.h"
 #include "tests/texting/ChatTest.h"
 
 using namespace engine;
@@ -64,6 +65,16 @@ protected:
              {"Is that all of dinner?", "I'm more of a microwave*", "Look for the matches.", "Thank him*"}) {
             answer(option);
         }
+    }
+
+    /// Sam's morning in the park, for a player close enough to him, between two of his chapters.
+    void openTheBonusScene() {
+        start(returningPlayer().with([] {
+            NPCState& sam = startChatWith(kSam);
+            sam.intimacyLevelIndex = 1;
+            sam.finishConversation(QRSTime::currentTimeServer() + 3600);
+        }));
+        BonusScenesController::get().startBonusScene(10019, kSam);
     }
 
     size_t sent(RequestType type) {
@@ -187,12 +198,7 @@ TEST_F(Stage, AChapterLeftWhileZoomedInComesBackAsItWas) {
 }
 
 TEST_F(Stage, ABonusScenePlayedToItsEndCanBeRepeated) {
-    start(returningPlayer().with([] {
-        NPCState& sam = startChatWith(kSam);
-        sam.intimacyLevelIndex = 1;
-        sam.finishConversation(QRSTime::currentTimeServer() + 3600);
-    }));
-    BonusScenesController::get().startBonusScene(10019, kSam);
+    openTheBonusScene();
     answer("Hide behind Sam.");
     readUntil("TextingMenu");
     player.until("Repeat");
@@ -288,6 +294,52 @@ TEST_F(Stage, ALoveLetterMakesADatePerfect) {
     screenshot("date_celebration");
     EXPECT_EQ(player.gems(), 80);
     player.until("TextingMenu");
+}
+
+/// Sam's scenes on a tall phone and on a short one. A narration about him keeps him in sight, and a choice's prompt is
+/// the player's own thought, with the scene told before it.
+class StageOnEachPhone : public Stage, public testing::WithParamInterface<Size> {
+protected:
+    StageOnEachPhone() : Stage(GetParam()) {}
+
+    void shot(const std::string& name) {
+        screenshot("stage_" + name + "_" + std::to_string(static_cast<int>(GetParam().height)));
+    }
+
+    /// Reads on to a narration about Sam, through which he must stay in sight.
+    void readOnToSam(std::string_view narration) {
+        readUntil(narration);
+        EXPECT_EQ(speakerInSight(), kSam) << narration;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Phones, StageOnEachPhone, testing::Values(Size(828, 1792), Size(750, 1334)),
+                         [](const auto& info) { return info.index == 0 ? "Tall" : "Short"; });
+
+TEST_P(StageOnEachPhone, SamStaysInSightThroughTheNarrationOfTheirDate) {
+    openChapter(2);
+    readUntil("ChooseLookMenu");
+    player.tap("confirm*");
+    readOnToSam("He is holding a baguette like a bouquet.");
+    shot("date_narration");
+    readUntil("Accept it, and smell it like roses.");
+    shot("date_choice");
+    answer("Accept it, and smell it like roses.");
+    readOnToSam("*one window at a time.");
+    answer("I'd have liked her.");
+    readOnToSam("*puts the candle out.");
+    answer("Ask him to dance.");
+    readOnToSam("*most of a jingle.");  // He hums where he can be seen.
+    shot("date_dance");
+}
+
+TEST_P(StageOnEachPhone, TheBonusSceneOpensWithSamInThePark) {
+    openTheBonusScene();
+    readOnToSam("*barely started being awake.");
+    shot("bonus_narration");
+    readOnToSam("*an orderly queue.");
+    readUntil("Hide behind Sam.");
+    shot("bonus_choice");
 }
 
 }  // namespace
