@@ -1,5 +1,6 @@
 #include "Base/content/GameProfile.h"
 #include "Base/content/Tables.h"
+#include "Base/hud/MainLayer.h"
 #include "ai_characters/state/AICharactersProfile.h"
 #include "ai_characters/state/AICharactersState.h"
 #include "engine/input/Touch.h"
@@ -224,6 +225,31 @@ TEST_F(Trending, ADragUpwardScrollsAndLikesNobody) {
     player.wait(1);
     EXPECT_LT(player.placeOf("Idris Okafor").y, before - 0.05f);
     EXPECT_THAT(sent(RequestType::NpcSwipedRight), IsEmpty());
+}
+
+class TrendingOnAShortPhone : public MatchingTest {
+protected:
+    TrendingOnAShortPhone() : MatchingTest(Size(750, 1334)) {}
+};
+
+// The header's title and the footer's tabs stay clear of the card and its like button, which a finger can reach.
+TEST_F(TrendingOnAShortPhone, AFocusedProfileFitsBetweenTheHeaderAndTheFooter) {
+    start(holding({kOwen}));
+    press("TrendingTab");
+    player.tapOver("Idris Okafor");
+    player.until("FocusedNPCProfileMenu");
+    player.wait(1);
+    screenshot("focused_profile_short");
+
+    const Rect room = MainLayer::get().node("popup_with_footer").getWorldBoundingBox();
+    const Rect card = player.node("NPCHolder").getWorldBoundingBox();
+    const Rect like = player.node("swipeRightBtn").getWorldBoundingBox();
+    EXPECT_LE(card.maxY(), room.maxY());
+    const float likeRadius = card.size.width * 82 / 686;  // The disc is 164 points wide, the card 686.
+    EXPECT_GT(card.minY(), like.center().y + likeRadius);
+    EXPECT_GE(like.center().y - likeRadius, room.minY());
+    press("swipeRightBtn");
+    EXPECT_TRUE(isMatched(kIdris));
 }
 
 using Crushes = MatchingTest;

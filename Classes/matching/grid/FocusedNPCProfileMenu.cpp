@@ -1,6 +1,7 @@
 #include "matching/grid/FocusedNPCProfileMenu.h"
 
 #include "Base/animation/AnimationController.h"
+#include "Base/hud/MainLayer.h"
 #include "engine/scene/MenuItemImage.h"
 #include "matching/cards/CardArt.h"
 #include "matching/cards/MatchNPCCard.h"
@@ -11,6 +12,8 @@ using namespace engine;
 namespace {
 
 constexpr float kFadeInDuration = 0.4f;
+// Kept free above and below the card and its button, inside the room between the header and the footer.
+constexpr float kRoomMargin = 16;
 
 }  // namespace
 
@@ -22,6 +25,7 @@ bool FocusedNPCProfileMenu::init(const NPCProfile& npc, MatchCardLocation locati
     location_ = location;
     shownAsPopup = true;
     if (!initScreen("FocusedNPCProfileMenu.plist") || !addCard(npc)) return false;
+    fitBetweenHeaderAndFooter();
     dressSwipeButtonForSeason(node<MenuItemImage>("swipeRightBtn"), SwipeDirection::Right);
     addBackground(kDimStartOpacity, kDimOpacity, kDimZOrder, 0);
     return true;
@@ -35,6 +39,12 @@ bool FocusedNPCProfileMenu::addCard(const NPCProfile& npc) {
     card_->swipeRightCallback = [this] { swipeRightClicked(); };
     card_->tapCallback = [this] { card_->animateFlipCard(); };
     return true;
+}
+
+void FocusedNPCProfileMenu::fitBetweenHeaderAndFooter() {
+    Node& focused = node("focusedNode");
+    const float room = MainLayer::popupWithFooterSize().height - 2 * scaled(kRoomMargin);
+    if (focused.getBoundingBox().size.height > room) focused.setScale(room / focused.getContentSize().height);
 }
 
 Handler FocusedNPCProfileMenu::getHandleForSelector(std::string_view name) {

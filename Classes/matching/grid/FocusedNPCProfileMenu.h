@@ -28,6 +28,8 @@ public:
 
 private:
     bool addCard(const NPCProfile& npc);
+    /// On a short phone the card and its button are taller than the room between the header and the footer.
+    void fitBetweenHeaderAndFooter();
 
     MatchNPCCard* card_ = nullptr;
     MatchCardLocation location_ = MatchCardLocation::Trending;

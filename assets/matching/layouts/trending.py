@@ -1,6 +1,6 @@
 """The trending grid, one of its cards at full size, and its tutorial."""
 from assets.kit import *
-from assets.matching.art.cards import CARD, CARD_BORDER, LIKE, PLAIN_SCRIM, card_face, card_picture
+from assets.matching.art.cards import CARD, CARD_BORDER, LIKE, LIKE_SIDE, PLAIN_SCRIM, card_face, card_picture
 from assets.matching.art.scenes import EMPTY_DECK, HAND
 
 GRID_TOP = 130
@@ -15,9 +15,14 @@ layout("TrendingProfilesMenu",
                  sprite(None, EMPTY_DECK, at=(MID, FULL + 190)), color=LILAC, font_size=LARGE, size=(520, 110), at=(MID, MID - 80)),
            node("cellsNode", size=(FULL, 0), at=(0, FULL - GRID_TOP), anchor="bottom_left")))))
 
+# The card and its like button, in the middle of the room between the header and the footer, which the screen
+# shrinks them to fit on a short phone.
+LIKE_GAP = 32
+FOCUSED = (CARD[0], CARD[1] + LIKE_GAP + LIKE_SIDE)
 layout("FocusedNPCProfileMenu",
-       node("rootNode", node("NPCHolder", size=CARD, at=(MID, MID + 80)),
-            image_button("swipeRightBtn", "swipeRightClicked", **LIKE, at=(MID, MID - 534))))
+       node("rootNode", node("focusedNode", node("NPCHolder", size=CARD, at=(MID, FULL), anchor="top"),
+                             image_button("swipeRightBtn", "swipeRightClicked", **LIKE, at=(MID, LIKE_SIDE / 2)),
+                             size=FOCUSED, at=(MID, MID + (FOOTER_HEIGHT - HEADER_HEIGHT) / 2))))
 
 
 def sample_card(at, rotation=0):
