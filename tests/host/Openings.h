@@ -35,7 +35,7 @@ inline const std::vector<Opening> kOpenings = {
     // the main menu.
     {.name = "social prompts",
      .save = "reader",
-     .way = "until Love Lumiq?\ntap Maybe later\nuntil SignInMenu\ntap closeButton\nuntil Meet other players\n"},
+     .way = "until Love Lumiq?\ntap Maybe later\nuntil SignInMenu\ntap exitButton\nuntil Meet other players\n"},
     // A regular meets the dating show's card two days before the season starts, and asks to be told. Two days on she
     // plays the show to its end, paying for the second chapter, and gives Leo her final rose. Then she plays the sea
     // weekend's first chapter, reads what the experiences are, looks at the postcard that she won and, from the

@@ -34,7 +34,7 @@ protected:
     /// Past its chapters the sign-in prompt waits its turn between the two invitations.
     void closeTheSignInPrompt() {
         player.until("SignInMenu");
-        player.tap("closeButton");
+        player.tap("exitButton");
         player.untilGone("SignInMenu");
     }
 };

@@ -146,7 +146,7 @@ TEST_F(SignIn, ThePopupOffersFacebookAndGoogleAndStaysUntilClosed) {
     EXPECT_THAT(analytics("ButtonClicked"),
                 testing::Contains(AllOf(HasField("Name", "Google Sign In"), HasField("Category", "Social Media"))));
 
-    press("closeButton");
+    press("exitButton");
     EXPECT_FALSE(player.sees("SignInMenu"));
     EXPECT_TRUE(player.sees("SIGN IN"));
 }
@@ -159,7 +159,7 @@ TEST_F(SignIn, ThePopupTakesItsTextsFromTheParametersAndFallsBackOnItsOwn) {
     HudLayer::get().showPopup(SignInMenu::create(), Show::AtOnce);
     player.wait(1);
     EXPECT_TRUE(player.sees("Keep your story safe"));
-    press("closeButton");
+    press("exitButton");
 
     texts["title"] = "";
     texts.erase("description");
@@ -197,7 +197,7 @@ TEST_F(SignIn, FacebookSendsTheDigestOfItsIdAndATapWhileItIsOpenDoesNothing) {
     EXPECT_THAT(java.calls("QXFacebookCommunicator.login"), SizeIs(1));
     EXPECT_THAT(analytics("ButtonClicked"), SizeIs(clicks));
 
-    press("closeButton");
+    press("exitButton");
     EXPECT_TRUE(player.sees("SIGN OUT"));
     press("signInButton");
     press("YES");

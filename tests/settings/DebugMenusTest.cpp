@@ -110,7 +110,7 @@ TEST_F(DebugMenus, TheButtonStepsAsideWhileAPopupIsOnTopAndComesBackAfterIt) {
     EXPECT_FALSE(player.sees("GenericDebugMenu")) << "the popup keeps the touches in its corner";
     EXPECT_TRUE(player.sees("SignInMenu"));
 
-    player.tap("closeButton");
+    player.tap("exitButton");
     player.untilGone("SignInMenu");
     player.tap("genericDebugButton");
     player.until("GenericDebugMenu");

@@ -1,5 +1,5 @@
 """The popup that offers the accounts a player can sign in with. The three buttons are stacked: a phone without the
-middle one closes the gap by moving the outer two towards each other."""
+middle one closes the gap by moving the outer two towards each other. The header's exit button closes it."""
 from assets.kit import *
 
 BUTTON = (560, 104)
@@ -35,4 +35,4 @@ layout("SignInMenu", popup_frame(
                         mark("sign_in_apple.webp", PLUM, "A", WHITE), BOTTOM + STEP),
          account_button("googleButton", "googleButtonClicked", "Continue with Google",
                         mark("sign_in_google.webp", WHITE, "G", CORAL), BOTTOM)),
-    close="closeClicked", height=720, at=(MID, MID)))
+    height=720, at=(MID, MID)))
