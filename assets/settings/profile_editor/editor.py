@@ -4,6 +4,7 @@ from assets.matching.art.cards import CARD_BORDER, CARD_RADIUS, PLAIN_HINT, PLAI
 
 CARD_WIDTH = POPUP_WIDTH
 BUTTON_ROW = 136  # Below the card: edit, or cancel and save.
+TRAY_MARGIN = 24  # Of the tray under the buttons, below them and under the card's foot.
 BAND = 280
 AVATAR = 200
 LEFT = 44
@@ -72,11 +73,16 @@ SIGN_Y = 70
 TRAITS_Y = (QUOTE_Y - QUOTE_HEIGHT + SIGN_Y + 90) / 2 + 80
 
 
+def trait_x(i):
+    """The middle of a trait's column, in the card's padding: a third of the width inside it."""
+    return LEFT + (CARD_WIDTH - 2 * LEFT) * (1 / 6 + i / 3)
+
+
 def trait_slot(i):
     return node(None, sprite(f"traitImage_{i}", "profile_card_back_trait_choose_premium.webp", at=(MID, FULL - 56),
                        scale=0.85),
                 label(f"label_{i}", "Your trait", font=BOLD, font_size=SMALL, color=INK, size=(FULL, 40), at=(MID, 20)),
-                size=SLOT, at=(FULL * (1 / 6 + i / 3), TRAITS_Y), **TOP)
+                size=SLOT, at=(trait_x(i), TRAITS_Y), **TOP)
 
 
 def zodiac_row(suffix, ground=None):
@@ -91,8 +97,9 @@ def zodiac_row(suffix, ground=None):
 
 
 def edit_overlay():
-    slots = [edit_menu(f"editTraitMenu_{i}", "editTrait", SLOT, (FULL * (1 / 6 + i / 3), TRAITS_Y),
-                       (FULL - 34, FULL - 30), tag=i, anchor="top") for i in range(3)]
+    # Each plus rides on its trait's top right, so that the last one stays inside the card's padding.
+    slots = [edit_menu(f"editTraitMenu_{i}", "editTrait", SLOT, (trait_x(i), TRAITS_Y), (MID + 50, FULL - 30), tag=i,
+                       anchor="top") for i in range(3)]
     return node("editOverlay",
                 edit_menu("editAvatarMenu", "editAvatar", AVATAR, (MID, AVATAR_Y), (FULL - 26, 26)),
                 panel(None, color=BLUSH, radius=RADIUS, size=(FULL - 2 * LEFT, 72), at=(MID, NAME_Y), **TOP),
@@ -155,6 +162,10 @@ layout("PlayerInfo", card_face(
 
 layout("PlayerProfileEdit", node(
     "rootNode",
+    # The card stands on a tray that holds its buttons, so that the tiles of the screen below do not show through
+    # between the two.
+    panel(None, color=NIGHT, radius=CARD_RADIUS, size=(CARD_WIDTH, BUTTON_ROW + 2 * TRAY_MARGIN), at=(MID, -TRAY_MARGIN),
+          anchor="bottom"),
     node("detailsPlaceholder", size=(CARD_WIDTH, CARD_HEIGHT), at=(MID, FULL), **TOP),
     node("infoPlaceholder", size=(CARD_WIDTH, CARD_HEIGHT), at=(MID, FULL), **TOP),
     node("previewMode", button(None, "edit", "Edit profile", size=(440, 96), at=(MID, 48))),
