@@ -183,6 +183,37 @@ TEST_F(NodeHelpers, ABandTakenOutOfAPopupClosesItUpAroundItsContent) {
     EXPECT_EQ(button.getPosition(), Vec2(300, 20));
 }
 
+TEST_F(NodeHelpers, ABandOpenedInAPopupGrowsWhatItCrossesAndRaisesWhatLiesAbove) {
+    // A popup 500 high whose body, and the text that fills it, need 300 more.
+    auto child = [](Node& parent, Vec2 at, Size size, Vec2 anchor) -> Node& {
+        Node* node = Node::create();
+        node->setContentSize(size);
+        node->setAnchorPoint(anchor);
+        node->setPosition(at);
+        parent.addChild(node);
+        return *node;
+    };
+    Node& popup = child(row, {300, 300}, {600, 500}, anchor::kCenter);
+    Node& ground = child(popup, {300, 250}, {600, 500}, anchor::kCenter);
+    Node& title = child(popup, {300, 440}, {400, 60}, anchor::kCenter);
+    Node& body = child(popup, {300, 50}, {600, 300}, {0.5f, 0});
+    Node& text = child(body, {300, 300}, {600, 300}, {0.5f, 1});
+    Node& button = child(popup, {300, 20}, {200, 30}, anchor::kCenter);
+
+    insertHorizontalBand(popup, 200, 300);
+
+    EXPECT_EQ(popup.getContentSize(), Size(600, 800));
+    EXPECT_EQ(popup.getPosition(), Vec2(300, 300));
+    EXPECT_EQ(ground.getContentSize(), Size(600, 800));
+    EXPECT_EQ(ground.getPosition(), Vec2(300, 400));
+    EXPECT_EQ(title.getPosition(), Vec2(300, 740));
+    EXPECT_EQ(body.getContentSize(), Size(600, 600));
+    EXPECT_EQ(body.getPosition(), Vec2(300, 50));
+    EXPECT_EQ(text.getContentSize(), Size(600, 600));
+    EXPECT_EQ(text.getPosition(), Vec2(300, 600));
+    EXPECT_EQ(button.getPosition(), Vec2(300, 20));
+}
+
 TEST_F(NodeHelpers, ScalingFitsCoversOrLeavesAnEmptyNodeAlone) {
     Node& node = box({100, 50});
     scaleNodeToFitInsideSize(node, {200, 200});

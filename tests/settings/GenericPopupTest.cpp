@@ -1,4 +1,5 @@
 #include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
 #include "settings/popups/IconGenericPopup.h"
 #include "settings/popups/LargeGenericPopup.h"
 #include "settings/popups/SmallGenericPopup.h"
@@ -136,6 +137,25 @@ TEST_F(GenericPopups, TheSmallLayoutClosesUpAroundALineOrTwo) {
         EXPECT_LT(words.minY() - buttons.maxY(), QELLayer::scaled(60));
         hud().clearAllPopups();
     }
+}
+
+TEST_F(GenericPopups, TheSmallLayoutGrowsWithALongTextAndKeepsItsWordsAtTheirSize) {
+    const LocalizedText question = text(
+        "Are you sure you want to proceed with deleting your account and all of your game progress?\nPlease select "
+        "\"Yes\" if you want to proceed with deletion, or \"No\" if you want to keep your account. This process is "
+        "irreversible.");
+    BaseGenericPopup* popup = SmallGenericPopup::create(text("Delete Account"), question, text("Yes"), {}, text("No"));
+    show(*popup);
+    screenshot("generic_popup_small_long");
+
+    const auto& words = popup->node<Label>("descriptionLabel");
+    EXPECT_FLOAT_EQ(words.getRenderingFontSize(), words.getFontSize());
+    const Rect card = popup->rootNode().getWorldBoundingBox();
+    const Rect box = words.getWorldBoundingBox();
+    EXPECT_LT(box.maxY(), popup->node("titleLabel").getWorldBoundingBox().minY());
+    EXPECT_GT(box.minY(), popup->node("confirmBtn").getWorldBoundingBox().maxY());
+    EXPECT_LT(card.maxY(), popup->getContentSize().height);
+    EXPECT_GT(card.minY(), 0);
 }
 
 TEST_F(GenericPopups, TheLargeLayoutStacksItsPartsWithOrWithoutAnIcon) {

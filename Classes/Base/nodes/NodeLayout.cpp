@@ -106,6 +106,21 @@ void removeHorizontalBand(Node& node, float top, float height) {
     setContentHeight(node, node.getContentSize().height - height);
 }
 
+void insertHorizontalBand(Node& node, float at, float height) {
+    if (height <= 0) return;
+    for (Node* child : node.getChildren()) {
+        const Rect box = child->getBoundingBox();
+        if (box.minY() < at - kTouching && box.maxY() > at + kTouching && child->getScaleY() > 0) {
+            const float scale = child->getScaleY();
+            insertHorizontalBand(*child, (at - box.minY()) / scale, height / scale);
+            moveNodeByOffset(*child, 0, height * child->getAnchorPoint().y);
+        } else if (box.minY() > at - kTouching) {
+            moveNodeByOffset(*child, 0, height);
+        }
+    }
+    setContentHeight(node, node.getContentSize().height + height);
+}
+
 float verticallyAlignVisibleChildrenAndUpdateHeight(Node& node, bool reverse, float spacing) {
     return stack(node, kVertical, reverse, spacing);
 }

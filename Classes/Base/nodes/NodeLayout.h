@@ -18,6 +18,9 @@ void moveNodeByOffset(engine::Node& node, float dx, float dy);
 /// lies below stays, and a child across the whole band (its bottom edge may be the band's) keeps its bottom edge and
 /// loses the band in the same way. A popup anchored at its middle thus closes up around its middle.
 void removeHorizontalBand(engine::Node& node, float top, float height);
+/// The reverse: opens a band `height` tall at `at`. The node gets `height` taller, what starts at `at` or above moves
+/// up by `height`, what lies below stays, and a child across `at` keeps its bottom edge and grows in the same way.
+void insertHorizontalBand(engine::Node& node, float at, float height);
 
 /// Stacks the visible children upward, the first at the bottom unless reversed. The node takes the stack's height,
 /// which is returned.

@@ -14,6 +14,9 @@ namespace {
 
 constexpr float kOverlayFadeDuration = 0.25f;
 constexpr float kLoneButtonScale = 1.1f;
+// A card that grows with a long text stays this far from the screen's top and bottom, clear of the header's exit
+// button; past that, the text shrinks to fit.
+constexpr float kScreenClearance = 160;
 
 }  // namespace
 
@@ -50,7 +53,9 @@ void BaseGenericPopup::fitCardToDescription(float margin) {
     Label& label = node<Label>("descriptionLabel");
     const Size room = label.getDimensions();
     const float lines = cloneLabelTTF(label, DisplayText(label.getString()), {room.width, 0})->getContentSize().height;
-    const float height = std::min(room.height, lines + 2 * scaled(margin));
+    const float wanted = lines + 2 * scaled(margin);
+    if (wanted > room.height) return growCardFor(label, wanted - room.height);
+    const float height = wanted;
     const float half = (room.height - height) / 2;
     if (half < 1) return;
     label.setDimensions(room.width, height);
@@ -58,6 +63,18 @@ void BaseGenericPopup::fitCardToDescription(float margin) {
     const float top = label.convertToOtherNodeSpace(card, {0, height}).y;
     removeHorizontalBand(card, top + half, half);
     removeHorizontalBand(card, top - height, half);
+}
+
+void BaseGenericPopup::growCardFor(Label& label, float extra) {
+    Node& card = rootNode();
+    const float tallest = QELDeviceInfo::getDeviceSize().height - 2 * scaled(kScreenClearance);
+    extra = std::min(extra, tallest - card.getContentSize().height);
+    if (extra < 1) return;
+    const Size room = label.getDimensions();
+    insertHorizontalBand(card, label.convertToOtherNodeSpace(card, {0, 0}).y, extra);
+    // The text rose with the band; it grows back down over it.
+    label.setDimensions(room.width, room.height + extra);
+    moveNodeByOffset(label, 0, -extra * label.getAnchorPoint().y);
 }
 
 void BaseGenericPopup::closeUpAroundHiddenTitle() {

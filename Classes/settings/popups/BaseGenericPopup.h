@@ -56,7 +56,8 @@ protected:
     void setButtons();
     /// The description's room is as tall as the layout allows; a shorter text takes only its lines, and the card closes
     /// up around it, by half the spare room above the text and half below, keeping `margin` design points of it on
-    /// each side. Call it once the text is set.
+    /// each side. A longer text makes the card taller instead, up to nearly the screen's height,
+    /// before its words shrink. Call it once the text is set.
     void fitCardToDescription(float margin = 0);
     /// Takes the room of a hidden title out of the card.
     void closeUpAroundHiddenTitle();
@@ -68,6 +69,7 @@ protected:
 
 private:
     void answerWith(Callback& choice);
+    void growCardFor(engine::Label& label, float extra);
 
     MenuType type_ = MenuType::GenericPopup;
     bool priceShown_ = false;
