@@ -13,26 +13,41 @@ def snowflake(x, y, size, color=WHITE, opacity=1):
     return group(*arms)
 
 
-def winter_ground(width, height, *extra):
-    flakes = [snowflake((i * 131) % width, 30 + (i * 71) % (height - 40), 8 + i % 4 * 5, opacity=0.35 + i % 3 * 0.2)
-              for i in range(14)]
+FLAKES = 14
+
+
+def winter_ground(width, height, clear=()):
+    """Rays and snowflakes. `clear` lists the boxes (left, top, right, bottom, from the picture's top left) where the
+    layout puts words, which no flake may touch."""
+    def touches(x, y, size, box):
+        left, top, right, bottom = box
+        return x + size > left and x - size < right and y + size > top and y - size < bottom
+
+    candidates = [((i * 131) % width, 30 + (i * 71) % (height - 40), 8 + i % 4 * 5, 0.35 + i % 3 * 0.2)
+                  for i in range(3 * FLAKES)]
+    flakes = [snowflake(x, y, size, opacity=opacity) for x, y, size, opacity in candidates
+              if not any(touches(x, y, size, box) for box in clear)][:FLAKES]
     return Drawing(width, height, clipped(rect(0, 0, width, height, WHITE, 32),
                                           rect(0, 0, width, height, linear(VIOLET, SKY, ICE, to=(1, 0.7))),
-                                          rays(900, WHITE).placed(width / 2 - 450, -520), *flakes), *extra)
+                                          rays(900, WHITE).placed(width / 2 - 450, -520), *flakes))
 
 
-picture("56000_popup_header.webp", winter_ground(POPUP_WIDTH, 250))
-picture("56000_quick_purchase_header.webp", winter_ground(POPUP_WIDTH, 180))
+# Around the title and the timer under it.
+picture("56000_popup_header.webp", winter_ground(POPUP_WIDTH, 250, [(140, 30, POPUP_WIDTH - 140, 205)]))
+picture("56000_quick_purchase_header.webp", winter_ground(POPUP_WIDTH, 180, [(120, 22, POPUP_WIDTH - 120, 175)]))
 picture("56000_shop_background.webp", Drawing(750, 1900, rect(0, 0, 750, 1900, linear(PLUM, "#2E3470", PLUM)),
                                                [snowflake((i * 263) % 750, 200 + i * 97, 14 + i % 3 * 8, FROST, 0.2)
                                                 for i in range(17)]))
-picture("56000_banner_background.webp", winter_ground(WIDTH, 260))
+# The banner's words and price fill its right half; on the left, its badge and its timer.
+picture("56000_banner_background.webp", winter_ground(WIDTH, 260, [(330, 0, WIDTH, 260), (60, 0, 260, 50),
+                                                                   (50, 196, 270, 260)]))
 picture("56000_banner_text.webp", Drawing(220, 220, polygon(star_points(16, 108, 88, 110, 110), GOLD),
                                           circle(110, 110, 80, CORAL), snowflake(110, 110, 56)))
 picture("56000_banner_timer.webp", Drawing(200, 48, rect(0, 0, 200, 48, NIGHT, 24)))
-for side, flip in (("left", 1), ("right", -1)):
-    picture(f"56000_banner_{side}.webp", Drawing(90, 260, [snowflake(45 + flip * (i % 2) * 14, 30 + i * 50, 12 + i % 3 * 5,
-                                                                     WHITE, 0.7) for i in range(5)]))
+# The left edge's flakes stop above the timer; the right edge, behind the price, is only frost.
+picture("56000_banner_left.webp", Drawing(90, 260, [snowflake(45 + (i % 2) * 14, 30 + i * 50, 12 + i % 3 * 5, WHITE, 0.7)
+                                                    for i in range(4)]))
+picture("56000_banner_right.webp", Drawing(90, 260, rect(0, 0, 90, 260, linear((WHITE, 0), (WHITE, 0.3), to=(1, 0)), 32)))
 picture("56000_banner_character.webp", Drawing(240, 240, circle(120, 120, 112, WHITE, opacity=0.22), gem(120, 130, 150),
                                                snowflake(190, 50, 26), snowflake(52, 200, 18)))
 
