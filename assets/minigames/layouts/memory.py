@@ -6,6 +6,8 @@ COLUMNS, ROWS = 4, 5
 GAP = (22, 18)
 GRID = (COLUMNS * MEMORY_CARD[0] + (COLUMNS - 1) * GAP[0], ROWS * MEMORY_CARD[1] + (ROWS - 1) * GAP[1])
 CHARACTER_AREA = 300
+PAIRS_BOTTOM = 84  # From the board's top to the foot of the count of pairs.
+GRID_SCALE = 1.08
 SPEECH = picture("memory_speech_bubble.webp", Drawing(400, 170, rect(20, 0, 380, 150, WHITE, 36),
                                                      polygon([(40, 100), (0, 150), (80, 120)], WHITE)))
 
@@ -33,8 +35,10 @@ layout("MemoryGameMenu",
                  label("foundPairsAmount", "0/10", font=BOLD, font_size=LARGE, color=WHITE, size=(110, 48),
                        at=(MID + 66, MID)),
                  size=(280, 64), at=(MID, FULL - 52)),
-            node("cardsNode", [card(position) for position in range(COLUMNS * ROWS)], size=GRID,
-                 at=(MID, FULL - 104), anchor="top"),
+            # In the room between the pairs and the hostess, which a tall phone leaves wider. The screen shrinks the
+            # grid and the hostess on a short phone, where the room's middle lies a little lower.
+            node("cardsNode", [card(position) for position in range(COLUMNS * ROWS)], size=GRID, scale=GRID_SCALE,
+                 at=(MID, (FULL - PAIRS_BOTTOM + CHARACTER_AREA) / 2 - 14)),
             node("characterNode",
                  node("characterWrapper",
                       sprite("character", "memory_character_win.webp", at=(150, 150), scale=0.72),
@@ -45,18 +49,23 @@ layout("MemoryGameMenu",
                       size=FILL),
                  size=(FULL, CHARACTER_AREA), at=(MID, 0), anchor="bottom")))
 
+COUNT_PILL = 196  # Wide enough for "PRACTICE" beside its icon.
 RING = picture("memory_timer_ring.webp", Drawing(88, 88, circle(44, 44, 40, "none", stroke=CORAL, stroke_width=8)))
 layout("MemoryGameMenuHeader",
        node("rootNode",
             header_band(None, at=(MID, 0)),
+            # The day's game on its pill and the countdown, side by side about the header's middle.
             node(None,
-                 badge(None, "", "gameCountLabel", color=PLUM_RAISED, size=(150, 56), at=(MID - 90, MID)),
+                 panel(None, icon(None, "cards", 30, LILAC, at=(34, MID)),
+                       label("gameCountLabel", "", font=BOLD, font_size=SMALL, color=WHITE, size=(FULL - 66, 44),
+                             at=(FULL - 14, MID), anchor="right"),
+                       color=PLUM_RAISED, radius=26, size=(COUNT_PILL, 56), at=(0, MID), anchor="left"),
                  node("timerNode",
                       disc(None, 92, color=PLUM_RAISED),
                       progress("countdownTimer", RING, radial=True),
                       label("timerLabel", "60", font=BOLD, font_size=BODY, color=WHITE, size=(70, 44)),
-                      size=88, at=(MID + 70, MID)),
-                 size=(320, 96), at=(MID, FULL - HEADER_ROW)),
+                      size=88, at=(FULL - 46, MID)),
+                 size=(COUNT_PILL + 20 + 92, 96), at=(MID, FULL - HEADER_ROW)),
             size=FILL))
 
 
