@@ -2,7 +2,9 @@
 from assets.kit import *
 
 SIDE, CORNER = 96, 28
-GROUNDS = {"normal_0": WHITE, "normal_1": blend(VIOLET, WHITE, 0.78), "completed_0": blend(GOLD, WHITE, 0.7),
+# A hidden one that is not reached shows its ground at half opacity over the page's night, under white words: a
+# lavender this deep keeps them readable there, and still carries dark words at full opacity once it is reached.
+GROUNDS = {"normal_0": WHITE, "normal_1": blend(VIOLET, WHITE, 0.3), "completed_0": blend(GOLD, WHITE, 0.7),
            "completed_1": blend(VIOLET, WHITE, 0.55)}
 GROUND_MARGIN = (CORNER + 2) / SIDE
 
@@ -17,7 +19,8 @@ def star(fill, line=None):
 
 
 FULL_STAR = picture("star_rate_full.webp", star(linear(lighter(GOLD, 0.25), darker(GOLD, 0.08)), darker(GOLD, 0.2)))
-EMPTY_STAR = picture("rate_star_empty.webp", star(darker(BLUSH, 0.06), CREAM_LINE))
+# A slot still to fill, which must show on a white card.
+EMPTY_STAR = picture("rate_star_empty.webp", star(blend(INK_SOFT, WHITE, 0.72), blend(INK_SOFT, WHITE, 0.3)))
 QUESTION = picture("achievement_question_mark.webp", Drawing(110, 110, circle(55, 55, 54.5, linear(lighter(VIOLET, 0.3), VIOLET)),
                                                              glyph("question", 55, 55, 70, WHITE)))
 MEDAL = picture("achievement_medal.webp", Drawing(110, 110, circle(55, 55, 54.5, linear(lighter(CORAL, 0.3), CORAL)),

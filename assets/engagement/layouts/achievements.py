@@ -72,9 +72,9 @@ def hidden_cell():
                   label("descriptionLabel", "Keep playing to find it", font=BOLD, font_size=BODY, color=WHITE,
                         align="left", size=(270, 110), at=(184, MID), anchor="left"),
                   collect_button(), sprite("star_0", EMPTY_STAR, at=(FULL - 64, FULL - 48), visible=False))
-    # The ground of a hidden one that is not reached yet is half see-through: a base of the page's own colour keeps
-    # the shadow from showing through it as a dark band.
-    base = panel(None, color=blend(PLUM, NIGHT, 0.5), radius=28)
+    # The ground of a hidden one that is not reached yet is half see-through: a base of night keeps the shadow from
+    # showing through it as a dark band, and its white words readable.
+    base = panel(None, color=NIGHT, radius=28)
     return node("cell", shadow(), base, ground(), icon_holder(QUESTION), active, completed, size=CELL,
                 at=(CELL[0] / 2, CELL[1] / 2))
 
