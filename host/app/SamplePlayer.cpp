@@ -1,5 +1,6 @@
 #include "host/app/SamplePlayer.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -7,6 +8,7 @@
 
 #include "Base/content/GameProfile.h"
 #include "Base/content/Parameters.h"
+#include "Base/content/Tables.h"
 #include "Base/server/QRSTime.h"
 #include "Base/util/Encryption.h"
 #include "Base/util/FileHelpers.h"
@@ -17,7 +19,10 @@
 #include "ai_characters/state/AITextingResponseType.h"
 #include "avatar/creation/AvatarItems.h"
 #include "avatar/pictures/AvatarCreator.h"
+#include "avatar/traits/TraitProfile.h"
 #include "custom_dates/model/CustomDatesState.h"
+#include "engagement/achievements/Achievement.h"
+#include "engagement/achievements/AchievementProfile.h"
 #include "engagement/campaigns/EngagementCampaignsController.h"
 #include "engagement/campaigns/EngagementCampaignsProfile.h"
 #include "engagement/campaigns/EngagementCampaignsState.h"
@@ -81,6 +86,43 @@ void becomeAlex() {
     player.chosenTraits = {601, 602, 603};
 }
 
+// The progress events that the sample achievements count.
+constexpr std::string_view kSwiped = "swipe";
+constexpr std::string_view kMatched = "npcMatched";
+constexpr std::string_view kChapterRead = "endConversation";
+
+/// Her achievements that count every event of this kind, as `count` of them made them: each level that the count
+/// reaches is collected, and one that she finished has given her its trait, long seen. Setting the same count again
+/// changes nothing.
+void reachAchievements(std::string_view trackingEvent, int count) {
+    PlayerState& player = PlayerState::get();
+    for (const AchievementProfile* profile : GameProfile::get().getProfiles(tables::kAchievements)) {
+        const bool countsEvery =
+            profile->eventFilter.empty() && profile->eventFilters.empty() && profile->eventFilterNum.empty();
+        if (profile->trackingEvent != trackingEvent || !countsEvery) continue;
+        Achievement* achievement = player.getAchievementWithId(profile->profileId);
+        if (!achievement) continue;
+        achievement->currentCount = count;
+        achievement->currentLevel = 0;
+        while (!achievement->isFinished() && achievement->getNeeded() <= count) ++achievement->currentLevel;
+        achievement->levelCompletedHandled = false;
+        const bool granted =
+            std::ranges::find(player.collectedTraits, profile->rewardTraitId) != player.collectedTraits.end();
+        if (achievement->isFinished() && !granted &&
+            GameProfile::get().getProfile(profile->rewardTraitId, tables::kTraits)) {
+            player.collectedTraits.push_back(profile->rewardTraitId);
+        }
+    }
+}
+
+/// The achievements that count matches and chapters agree with the matches and chapters of her history. Every sample
+/// save ends with it.
+void earnWhatHerHistoryEarned() {
+    const ActiveNPCsState& npcs = ActiveNPCsState::get();
+    reachAchievements(kMatched, npcs.getMatchedNPCCount() + static_cast<int>(npcs.getUnmatchedNPCStates().size()));
+    reachAchievements(kChapterRead, ActiveConversationsState::get().chaptersRead);
+}
+
 /// A running event opens the mini-games tab at a day's first start; she has seen it today, and starts on matching.
 void sawTheGamesTabToday() {
     UIGameState::get().miniGameTabShownTimestamp = QRSTime::currentTimeServer();
@@ -125,9 +167,11 @@ void becomeARegular() {
     constexpr double kDaysPlayed = 2;
     constexpr int kDatableLevel = 3;
     constexpr int kDatesLovePoints = 100;  // The first date's.
+    constexpr int kSwipes = 8;             // The six of the first batch, and two of the next.
     SessionState::get().firstInstallTime -= kDaysPlayed * kSecondsPerDay;
     SessionState::get().sessionNumAll = kSessions;
     MatchState::get().firstBatch = false;
+    reachAchievements(kSwiped, kSwipes);
     ActiveConversationsState::get().chaptersRead = kRegularsChapters;
     FanGiftsState::get().lovePointsCollected = FanGiftsController::get().getLovePointsThreshold();
     // The custom dates' event has started for her already, so that its love points stay.
@@ -148,9 +192,11 @@ void readThirtyChapters() {
 /// She installed the game three weeks ago, past the starter pack's days, and has seen every profile of a batch.
 void playedThreeWeeks() {
     constexpr double kDaysPlayed = 21;
+    constexpr int kSwipes = 11;  // The six of the first batch, and the five of a whole one.
     SessionState::get().firstInstallTime -= kDaysPlayed * kSecondsPerDay;
     MatchState::get().firstBatch = false;
     MatchState::get().emptyBatchCount = 1;
+    reachAchievements(kSwiped, kSwipes);
 }
 
 /// She has read twenty chapters, and answered what the chats brought up on the way: the Instagram prompt and the
@@ -310,7 +356,11 @@ SamplePlayer returningPlayer() {
 }
 
 SamplePlayer regularPlayer() {
-    return returningPlayer().matchedWith("Sam").matchedWith("Idris").with(becomeARegular);
+    return returningPlayer()
+        .matchedWith("Sam")
+        .matchedWith("Idris")
+        .with(becomeARegular)
+        .with(earnWhatHerHistoryEarned);
 }
 
 SamplePlayer playerOnASecondPhone() {
@@ -319,27 +369,29 @@ SamplePlayer playerOnASecondPhone() {
 }
 
 std::map<std::string, SamplePlayer> sampleSaves() {
-    return {{"returning", returningPlayer()},
-            {"regular", regularPlayer()},
-            {"reader", returningPlayer().matchedWith("Sam").with(readThirtyChapters)},
-            // Installed in 2026 or later, and has read as much as the playable ad asks.
-            {"recent-reader", returningPlayer().with(readTwentyChapters)},
-            // Three weeks on and out of gems, in a group that the remote configuration gives the paid Frenzy, the web
-            // shop's daily gift, which she claimed yesterday, and the profile's side menu.
-            {"trial-group", returningPlayer()
-                                .with(playedThreeWeeks)
-                                .withGems(0)
-                                .withRemoteParameters(kTrialGroupsParameters)
-                                .onPhone(holdTheWebShopsGift)},
-            {"second-phone", playerOnASecondPhone()},
-            // Her phone reports the campaign's attribution at every start, as `--campaign love_1` makes it.
-            {"campaign", regularPlayer().with(joinedTheCampaign).onPhone([](Phone& phone) {
-                 phone.installFromCampaign("love_1");
-             })},
-            // A long chat with Juno, near the end of her free messages.
-            {"chatting", regularPlayer().withAICharacters().chattingWithJuno(kLongChat).with(nearTheEndOfHerMessages)},
-            // Out of gems, on a day of offers.
-            {"spent", regularPlayer().with(spentHerGems)}};
+    std::map<std::string, SamplePlayer> saves{
+        {"returning", returningPlayer()},
+        {"regular", regularPlayer()},
+        {"reader", returningPlayer().matchedWith("Sam").with(readThirtyChapters)},
+        // Installed in 2026 or later, and has read as much as the playable ad asks.
+        {"recent-reader", returningPlayer().with(readTwentyChapters)},
+        // Three weeks on and out of gems, in a group that the remote configuration gives the paid Frenzy, the web
+        // shop's daily gift, which she claimed yesterday, and the profile's side menu.
+        {"trial-group", returningPlayer()
+                            .with(playedThreeWeeks)
+                            .withGems(0)
+                            .withRemoteParameters(kTrialGroupsParameters)
+                            .onPhone(holdTheWebShopsGift)},
+        {"second-phone", playerOnASecondPhone()},
+        // Her phone reports the campaign's attribution at every start, as `--campaign love_1` makes it.
+        {"campaign",
+         regularPlayer().with(joinedTheCampaign).onPhone([](Phone& phone) { phone.installFromCampaign("love_1"); })},
+        // A long chat with Juno, near the end of her free messages.
+        {"chatting", regularPlayer().withAICharacters().chattingWithJuno(kLongChat).with(nearTheEndOfHerMessages)},
+        // Out of gems, on a day of offers.
+        {"spent", regularPlayer().with(spentHerGems)}};
+    for (auto& [name, player] : saves) player = player.with(earnWhatHerHistoryEarned);
+    return saves;
 }
 
 }  // namespace host

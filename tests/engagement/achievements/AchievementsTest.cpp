@@ -166,6 +166,39 @@ TEST_F(Achievements, TheTutorialPageStacksItsSections) {
     EXPECT_TRUE(player.sees("Achievements and traits"));
 }
 
+// She has matched twice, swiped eight profiles and read five chapters, and collected what they earned on the way.
+TEST_F(Achievements, TheRegularSampleSaveShowsWhatHerHistoryEarned) {
+    start(host::regularPlayer().with([] {
+        UIGameState::get().didFanGiftsAutomaticOpen = true;
+        UIGameState::get().aiCharactersTutorialShown = true;
+    }));
+    player.until("DailyTasksMenu");  // Her first visit of the day.
+    player.tap("exitButton");
+    player.untilGone("DailyTasksMenu");
+    EXPECT_FALSE(player.sees("playerProfileNotificator")) << "nothing waits to be collected";
+    openList();
+    screenshot("achievements_regular");
+    for (const char* level : {"Find 3 matches", "2/3", "Swipe 10 profiles", "8/10", "Finish 15 chapters", "5/15"}) {
+        EXPECT_TRUE(player.sees(level)) << level;
+    }
+    EXPECT_FALSE(player.sees("Find your first match"));
+    EXPECT_TRUE(isFull(cellOf(kChapters), 1));
+    EXPECT_FALSE(isFull(cellOf(kChapters), 2));
+
+    restart();
+    EXPECT_EQ(achievement(kMatches).currentLevel, 1);
+}
+
+// Thirty chapters finish the chapters' achievement, whose trait she has had for a long time.
+TEST_F(Achievements, AReaderOfThirtyChaptersHasFinishedTheChaptersAndKeepsTheirTrait) {
+    constexpr int kRomantic = 623;
+    start(host::sampleSaves().at("reader"));
+    EXPECT_TRUE(achievement(kChapters).isFinished());
+    EXPECT_EQ(achievement(kMatches).currentLevel, 1);
+    EXPECT_THAT(PlayerState::get().collectedTraits, Contains(kRomantic));
+    EXPECT_FALSE(PlayerState::get().unseenTraits.contains(kRomantic));
+}
+
 class AchievementsOnAShortPhone : public Achievements {
 protected:
     AchievementsOnAShortPhone() : Achievements(Size(750, 1334)) {}
