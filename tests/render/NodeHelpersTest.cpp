@@ -29,6 +29,15 @@ class NodeHelpers : public PixelTest {
 protected:
     NodeHelpers() { row.setContentSize({600, 50}); }
 
+    static Node& child(Node& parent, Vec2 at, Size size, Vec2 anchor) {
+        Node* node = Node::create();
+        node->setContentSize(size);
+        node->setAnchorPoint(anchor);
+        node->setPosition(at);
+        parent.addChild(node);
+        return *node;
+    }
+
     Node& box(Size size) {
         Sprite* sprite = block({}, {{}, size});
         row.addChild(sprite);
@@ -155,14 +164,6 @@ TEST_F(NodeHelpers, OnlyVisibleChildrenAreStacked) {
 
 TEST_F(NodeHelpers, ABandTakenOutOfAPopupClosesItUpAroundItsContent) {
     // A popup 1000 high whose text, at the top of its body, needs 300 of its 800.
-    auto child = [](Node& parent, Vec2 at, Size size, Vec2 anchor) -> Node& {
-        Node* node = Node::create();
-        node->setContentSize(size);
-        node->setAnchorPoint(anchor);
-        node->setPosition(at);
-        parent.addChild(node);
-        return *node;
-    };
     Node& popup = child(row, {300, 600}, {600, 1000}, anchor::kCenter);
     Node& ground = child(popup, {300, 500}, {600, 1000}, anchor::kCenter);
     Node& title = child(popup, {300, 940}, {400, 60}, anchor::kCenter);
@@ -185,14 +186,6 @@ TEST_F(NodeHelpers, ABandTakenOutOfAPopupClosesItUpAroundItsContent) {
 
 TEST_F(NodeHelpers, ABandOpenedInAPopupGrowsWhatItCrossesAndRaisesWhatLiesAbove) {
     // A popup 500 high whose body, and the text that fills it, need 300 more.
-    auto child = [](Node& parent, Vec2 at, Size size, Vec2 anchor) -> Node& {
-        Node* node = Node::create();
-        node->setContentSize(size);
-        node->setAnchorPoint(anchor);
-        node->setPosition(at);
-        parent.addChild(node);
-        return *node;
-    };
     Node& popup = child(row, {300, 300}, {600, 500}, anchor::kCenter);
     Node& ground = child(popup, {300, 250}, {600, 500}, anchor::kCenter);
     Node& title = child(popup, {300, 440}, {400, 60}, anchor::kCenter);
