@@ -7,6 +7,7 @@
 #include "engine/core/FileUtils.h"
 #include "engine/core/Settings.h"
 #include "engine/sound/SoundEngine.h"
+#include "engine/text/Label.h"
 #include "host/java/classes/MmpController.h"
 #include "host/java/classes/OrvaAndroidFunctions.h"
 #include "platform/sound/WwiseWrapper.h"
@@ -91,6 +92,20 @@ TEST_F(SettingsPageOnAShortPhone, EveryEntryCanBeScrolledTo) {
 }
 
 // Account deletion
+
+TEST_F(SettingsPageOnAShortPhone, TheDeletionQuestionsGrowWithTheirWordsAtTheirSize) {
+    start(returningPlayer());
+    openSettingsPage();
+    press("accountDeletionButton");
+    screenshot("settings_delete_first_short");
+    const auto& words = player.node<Label>("descriptionLabel");
+    EXPECT_FLOAT_EQ(words.getRenderingFontSize(), words.getFontSize());
+    press("Confirm");
+    screenshot("settings_delete_second_short");
+    const auto& again = player.node<Label>("descriptionLabel");
+    EXPECT_FLOAT_EQ(again.getRenderingFontSize(), again.getFontSize());
+    EXPECT_GE(player.node("confirmBtn").getWorldBoundingBox().minY(), 0);
+}
 
 TEST_F(SettingsPage, DeletingTheAccountWipesTheDeviceAndTheNextStartIsANewPlayer) {
     start(returningPlayer().withGems(77));

@@ -3,6 +3,7 @@
 #include "Base/values/ValueAccessors.h"
 #include "engine/core/Settings.h"
 #include "engine/text/EditBox.h"
+#include "engine/text/Label.h"
 #include "host/java/classes/OrvaAndroidFunctions.h"
 #include "platform/bridge/IosFunctions.h"
 #include "settings/contact/SupportEmail.h"
@@ -115,11 +116,13 @@ protected:
 TEST_F(SupportEmailEntryOnAShortPhone, ThePopupsFitTheWindow) {
     start(returningPlayer());
     askForHelp();
-    enter("A@b.co");
+    enter("alexandra.whitfield-montgomery@example.com");
     screenshot("support_email_entry_short");
     press("Continue");
     screenshot("support_email_confirmation_short");
     EXPECT_GE(player.node("confirmBtn").getWorldBoundingBox().minY(), 0);
+    const auto& words = player.node<Label>("descriptionLabel");
+    EXPECT_FLOAT_EQ(words.getRenderingFontSize(), words.getFontSize()) << "a long address grows the dialog";
 }
 
 TEST_F(SupportEmailEntryOnAShortPhone, ThePhonesMailComposerShowsThePreparedMessage) {
