@@ -57,6 +57,7 @@ TEST_F(AppRating, YesOpensTheRatingPageAndNoPromptFollows) {
     player.tap("YES");
     player.untilGone("Enjoying Lumiq?");
     EXPECT_THAT(java.texts("OrvaAndroidFunctions.openURL"), ElementsAre("https://store.example/lumiq"));
+    player.tap("Back to the game");  // From the store's page.
     EXPECT_THAT(sent(RequestType::AppRatingStateSet), ElementsAre(HasField("state", 1)));
 
     SessionState::get().appRatingPopupShouldBeDisplayed = true;

@@ -13,7 +13,8 @@ TEST_F(PrivacyPolicy, AsAPopupItListsItsSectionsInOrderAndOpensItsLinks) {
 
     player.scrollTo("termsOfServiceItem");
     player.tap("termsOfServiceItem");
-    EXPECT_THAT(java.calls("OrvaAndroidFunctions.openURL"), testing::SizeIs(1));
+    EXPECT_THAT(java.texts("OrvaAndroidFunctions.openURL"), testing::ElementsAre("https://lumiq.example/terms"));
+    player.tap("Back to the game");
 
     player.back();
     player.untilGone("PrivacyPolicyMenu");

@@ -32,6 +32,31 @@ protected:
     std::vector<ValueMap> analytics(std::string_view name) const {
         return java.get<host::java::MmpController>().events(name);
     }
+
+    /// The terms, the privacy policy and the social link each open the phone's browser over the game, under the
+    /// page's address, and the player comes back to the page that she left.
+    void openEachLink(const std::string& suffix) {
+        start(returningPlayer());
+        openSettingsPage();
+        const auto visit = [&](std::string_view page, const std::string& shot, std::string_view from) {
+            player.until(page);
+            screenshot("link_" + shot + suffix);
+            player.tap("Back to the game");
+            player.untilGone(page);
+            EXPECT_TRUE(player.sees(from));
+        };
+        press("termsButton");
+        visit("lumiq.example/terms", "terms", "SettingsMenu");
+        press("instagramButton");
+        visit("lumiq.example/instagram", "instagram", "SettingsMenu");
+        press("privacyPolicyButton");
+        player.until("PrivacyPolicyMenu");
+        press("privacyPolicyItem");
+        visit("lumiq.example/privacy", "privacy", "PrivacyPolicyMenu");
+        EXPECT_THAT(java.texts("OrvaAndroidFunctions.openURL"),
+                    ElementsAre("https://lumiq.example/terms", "https://lumiq.example/instagram",
+                                "https://lumiq.example/privacy"));
+    }
 };
 
 TEST_F(SettingsPage, TogglesAreStoredReportedAndSurviveARestart) {
@@ -81,6 +106,14 @@ class SettingsPageOnAShortPhone : public SettingsPage {
 protected:
     SettingsPageOnAShortPhone() : SettingsPage(Size(750, 1334)) {}
 };
+
+TEST_F(SettingsPage, EachLinkOpensThePhonesBrowserOverTheGame) {
+    openEachLink("");
+}
+
+TEST_F(SettingsPageOnAShortPhone, EachLinkOpensThePhonesBrowserOverTheGame) {
+    openEachLink("_short");
+}
 
 TEST_F(SettingsPageOnAShortPhone, EveryEntryCanBeScrolledTo) {
     start(returningPlayer());

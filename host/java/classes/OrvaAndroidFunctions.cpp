@@ -19,6 +19,7 @@ constexpr int kReachable = 1;
 constexpr const char* kPermissionKey = "notifications";
 
 constexpr std::string_view kMailto = "mailto:";
+constexpr std::string_view kWebSchemes[] = {"https://", "http://"};
 
 const StandInClass::Registration<OrvaAndroidFunctions> registration;
 
@@ -131,7 +132,7 @@ void OrvaAndroidFunctions::requestNotificationPermission() {
 void OrvaAndroidFunctions::openURL(const std::string& url) {
     if (java_.verbose) fmt::print(stderr, "OrvaAndroidFunctions.openURL {}\n", url);
     if (url.starts_with(kMailto)) return composeMail(url);
-    if (!url.starts_with(offerWallAddress)) return;
+    if (!url.starts_with(offerWallAddress)) return openPage(url);
 
     java_.dialogs().show(
         {.kind = "offerWall",
@@ -144,6 +145,19 @@ void OrvaAndroidFunctions::openURL(const std::string& url) {
                           if (onOfferWallPaid) onOfferWallPaid(offerWallPayout);
                       }},
                      {"Close"}}});
+}
+
+// Any other web address would take the player out of the game, to the browser or to the app that it belongs to. A
+// dialog stands for that, and leads back.
+void OrvaAndroidFunctions::openPage(const std::string& url) {
+    const auto scheme = std::ranges::find_if(kWebSchemes, [&](std::string_view web) { return url.starts_with(web); });
+    if (scheme == std::end(kWebSchemes) || url.size() == scheme->size()) return;
+    // The title stands for the browser's address bar.
+    java_.dialogs().show({.kind = "browser",
+                          .title = url.substr(scheme->size()),
+                          .message = "On a phone, this page would open now in the browser, or in the app that it "
+                                     "belongs to, and the game would wait behind it.",
+                          .buttons = {{"Back to the game"}}});
 }
 
 void OrvaAndroidFunctions::composeMail(const std::string& link) {

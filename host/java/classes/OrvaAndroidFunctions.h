@@ -22,7 +22,7 @@ public:
     void changeNotificationPermissionInSettings(bool allowed);
 
     /// An address that begins so opens the offer wall, a page on which an offer pays through the game server, as it
-    /// does on a phone: the phone hands `onOfferWallPaid` to the server. Any other address is only recorded.
+    /// does on a phone: the phone hands `onOfferWallPaid` to the server.
     std::string offerWallAddress = "https://offerwall.lumiq.example/";
     int offerWallPayout = 50;
     std::function<void(int gems)> onOfferWallPaid;
@@ -35,6 +35,7 @@ private:
     void addFileMethods();
     void requestNotificationPermission();
     void openURL(const std::string& url);
+    void openPage(const std::string& url);
     void composeMail(const std::string& link);
     bool showFileInWebView(const std::string& path);
 };
