@@ -164,6 +164,7 @@ TEST_F(Hub, TheDailyPopupShowsInTheShopUntilTheDaysFreePackageIsClaimed) {
     player.tap("Claim my gift");
     player.untilGone("LumiqHubPopup");
     EXPECT_THAT(openedAddresses(), ElementsAre(pageFor("PopUp")));
+    player.tap("Back to the game");  // From the web shop's page.
 
     server.pushLumiqHubPurchases(aPurchase("web-3", {}, {30}));
     player.tap("Collect");
@@ -196,6 +197,7 @@ TEST_F(Hub, ThePromotionsWebButtonOpensTheBasketOrElseTheWebShop) {
     player.untilGone("LumiqHubPromoPopup");
     EXPECT_THAT(server.requests(RequestType::LumiqHubRequestBasket), ElementsAre(HasField("product_id", "hub_260")));
     EXPECT_THAT(openedAddresses(), ElementsAre("https://shop.lumiq.game/basket?product=hub_260"));
+    player.tap("Back to the game");
 
     server.ignore(RequestType::LumiqHubRequestBasket);
     player.tap("€9.99");
