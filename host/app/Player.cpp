@@ -196,7 +196,9 @@ std::vector<Screen::Sighting> Player::responders(const Screen& screen) const {
 void Player::play(std::istream& lines, std::ostream& output) {
     playing_ = true;
     try {
-        script(output).run(lines);
+        Script steps = script(output);
+        if (narration) steps.narrateTo(*narration);
+        steps.run(lines);
     } catch (const Stopped&) {
     }
     playing_ = false;

@@ -47,9 +47,12 @@ public:
     void play(std::istream& script, std::ostream& output);
     /// Asked before every frame: once it holds, the script stops where it is, and `play` returns.
     std::function<bool()> stopWhen;
+    /// Where `play` tells each part of the script as it begins it (Script::narrateTo), if anywhere.
+    std::ostream* narration = nullptr;
 
 private:
     std::string topScreenName() const override;
+    bool playsInRealTime() const override { return keepsRealTime_; }
     /// Lists, too, since they take the taps on their cells.
     std::vector<Screen::Sighting> responders(const Screen& screen) const override;
     void frame();

@@ -71,6 +71,7 @@ struct Options {
     bool realEvents = false;
     bool exitWhenStarted = false;
     bool verbose = false;
+    bool narrate = false;
 };
 
 std::string defaultDataFolder() {
@@ -118,6 +119,9 @@ void declareOptions(CLI::App& cli, Options& options) {
                  "Play the script's taps, drags and keys in the window as real mouse and key events, sent by xdotool")
         ->needs(script)
         ->excludes(headless);
+    cli.add_flag("--narrate", options.narrate,
+                 "Print the first line of each paragraph of comments in the script as the script reaches it")
+        ->needs(script);
     cli.add_option("--clock", options.clock, "Start the script's clock at this time, in seconds since 1970")
         ->check(CLI::NonNegativeNumber)
         ->needs(script)
@@ -273,6 +277,7 @@ int playScript(const Options& options) {
     // Real events are awaited one by one, so they need no real time.
     if ((!options.headless && !options.realEvents) || !player.phone().usesStandInServer()) player.keepRealTime();
     if (options.realEvents) player.useRealEvents();
+    if (options.narrate) player.narration = &std::cout;
     endScriptOnTermination(player);
     player.play(file.is_open() ? file : std::cin, std::cout);
     player.quit();

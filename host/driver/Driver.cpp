@@ -33,6 +33,9 @@ constexpr double kFrameGrowth = 1.0 / 30;
 constexpr double kLongestFrame = 1;
 /// Short enough not to miss a text that shows only for a moment.
 constexpr double kLongestWatchfulFrame = 0.1;
+/// A longer wait plays only its first and its last minute, and the clock jumps over the rest.
+constexpr double kLongestPlayedWait = 600;
+constexpr double kPlayedAroundAJump = 60;
 /// In real time: background work that takes this long is stuck.
 constexpr auto kLongestWork = 120s;
 
@@ -101,6 +104,14 @@ void Driver::step() {
 }
 
 void Driver::wait(double seconds) {
+    if (seconds <= kLongestPlayedWait || playsInRealTime()) return play(seconds);
+    play(kPlayedAroundAJump);
+    awaitIdle();
+    clock_.advance(seconds - 2 * kPlayedAroundAJump);
+    play(kPlayedAroundAJump);
+}
+
+void Driver::play(double seconds) {
     for (double waited = 0; waited < seconds;) {
         const double frame = std::clamp(waited * kFrameGrowth, kFrame, kLongestFrame);
         const bool last = seconds - waited < frame * 1.01;

@@ -45,7 +45,9 @@ public:
 
     /// One frame, of a sixtieth of a second.
     void step();
-    /// The frames lengthen as the wait goes on, up to a second, so that a long one is soon over.
+    /// The frames lengthen as the wait goes on, up to a second, so that a long one is soon over. A wait of more than
+    /// ten minutes plays its first and its last minute so, and jumps the clock over the time between, unless time
+    /// passes as it does for the player: what falls due in that time happens in the first frame after the jump.
     void wait(double seconds);
     void until(std::string_view target);
     void untilGone(std::string_view target);
@@ -96,6 +98,8 @@ protected:
     enum class Key { Return, Backspace, Back };
 
     virtual std::string topScreenName() const;
+    /// Whether game time passes no faster than real time, so that a long wait cannot jump.
+    virtual bool playsInRealTime() const { return false; }
     /// What `untilResponsive` tries to press: the enabled buttons and text boxes in sight, topmost first.
     virtual std::vector<Screen::Sighting> responders(const Screen& screen) const { return screen.tappable(); }
     [[noreturn]] void fail(const std::string& problem) const;
@@ -118,6 +122,8 @@ private:
     };
 
     void makeFrame(double seconds);
+    /// Waits, frame by frame.
+    void play(double seconds);
     void awaitIdle() const;
     bool poll(const std::function<bool()>& condition);
     engine::Node& awaitNode(std::string_view target);

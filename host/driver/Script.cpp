@@ -82,7 +82,11 @@ void Script::addStep(std::string verb, std::function<void()> step) {
 
 void Script::run(std::istream& lines) const {
     std::string line;
+    bool opensParagraph = true;
     for (int number = 1; std::getline(lines, line); ++number) {
+        const std::string text = trimmed(line);
+        if (narration_ && opensParagraph && text.starts_with('#')) *narration_ << trimmed(text.substr(1)) << std::endl;
+        opensParagraph = text.empty();
         try {
             runLine(line);
         } catch (const DriverError& error) {

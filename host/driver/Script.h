@@ -26,6 +26,10 @@ public:
     /// Asked with the verb before each step; it throws DriverError for a step that cannot be taken now.
     void checkBeforeEachStep(std::function<void(const std::string& verb)> check) { check_ = std::move(check); }
 
+    /// From then on `run` writes there the first line of a comment that opens a paragraph, as it reaches it: for
+    /// whoever waits for a long script, what it is about to do.
+    void narrateTo(std::ostream& narration) { narration_ = &narration; }
+
     /// Stops at the first step that fails, with a DriverError that begins with its line number.
     void run(std::istream& lines) const;
     /// One line, which may be empty or a comment. Throws DriverError.
@@ -36,6 +40,7 @@ private:
 
     std::map<std::string, Step> steps_;
     std::function<void(const std::string& verb)> check_;
+    std::ostream* narration_ = nullptr;
 };
 
 }  // namespace host

@@ -1,11 +1,13 @@
 #include <atomic>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "engine/actions/Actions.h"
 #include "engine/render/ClippingRectangleNode.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemLabel.h"
+#include "engine/scene/Scheduler.h"
 #include "engine/text/Label.h"
 #include "host/driver/Script.h"
 #include "tests/support/SceneTest.h"
@@ -107,6 +109,39 @@ TEST_F(Driving, TheClockWaitsForBackgroundWork) {
 
     EXPECT_EQ(finishedAt, kTestStartTime);
     EXPECT_NEAR(Clock::now(), kTestStartTime + 600, 1e-3);
+}
+
+TEST_F(Driving, ALongWaitPlaysItsFirstAndLastMinuteAndJumpsOverTheRest) {
+    constexpr double kDay = 86400;
+    int frames = 0;
+    std::vector<double> firedAt;
+    Scheduler& scheduler = Director::get().getScheduler();
+    scheduler.schedule(
+        this, "frames", [&] { ++frames; }, 0);
+    scheduler.scheduleOnce(
+        this, "inTheMiddle", [&] { firedAt.push_back(Clock::now()); }, kDay / 2);
+    scheduler.scheduleOnce(
+        this, "nearTheEnd", [&] { firedAt.push_back(Clock::now()); }, kDay - 30);
+    player.wait(kDay);
+    scheduler.unscheduleAllForTarget(this);
+
+    EXPECT_NEAR(Clock::now(), kTestStartTime + kDay, 1e-3);
+    EXPECT_LT(frames, 1000);
+    // The one in the middle fires in the first frame after the jump, and the other in its own.
+    ASSERT_EQ(firedAt.size(), 2u);
+    EXPECT_NEAR(firedAt[0], kTestStartTime + kDay - 60, 0.1);
+    EXPECT_NEAR(firedAt[1], kTestStartTime + kDay - 30, 1);
+}
+
+TEST_F(Driving, AScriptTellsEachPartAsItBeginsIt) {
+    std::istringstream lines(
+        "# The start.\n# What it holds.\nwait 1\n\n  # The end.\ntap Play now\n# Between steps.\n");
+    std::ostringstream output, narration;
+    host::Script script(player, output);
+    script.narrateTo(narration);
+    script.run(lines);
+    EXPECT_EQ(narration.str(), "The start.\nThe end.\n");
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(Driving, AScriptPlaysUntilAStepFails) {
