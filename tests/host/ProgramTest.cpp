@@ -56,6 +56,12 @@ TEST_F(Program, PlaysAScriptAndGoesOnFromThereTheNextTime) {
     EXPECT_THAT(errors, AllOf(HasSubstr("line 6"), HasSubstr("launch it first")));
 }
 
+TEST_F(Program, ItsHelpIsTheTextThatTheRunScriptPrintsBeforeBuildingIt) {
+    EXPECT_EQ(run("--help"), 0);
+    EXPECT_EQ(output, engine::readFile(sourcePath("host/app/usage.txt")).value())
+        << "host/app/usage.txt is to be what `lumiq --help` prints";
+}
+
 TEST_F(Program, ASampleSaveWithoutADataFolderPlaysInAFolderOfItsOwnThatGoesAtTheEnd) {
     ASSERT_TRUE(engine::createDirectory(folder / "scratch"));
     EXPECT_EQ(run("--headless --script - --save returning", "wait 5\nprint", "TMPDIR=\"$PWD/scratch\""), 0);
