@@ -9,6 +9,8 @@
 inline constexpr int kSecondsPerMinute = 60;
 inline constexpr int kSecondsPerHour = 60 * kSecondsPerMinute;
 inline constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
+/// 9999-12-31 23:59:59 UTC, the last moment that a date of four digits names.
+inline constexpr double kLatestTimestamp = 253402300799;
 
 // Durations, rounded up to a whole second.
 

@@ -7,7 +7,9 @@
 #include "Base/server/QRSTime.h"
 #include "Base/server/QRSTypesHelper.h"
 #include "Base/server/connection/QRSConnectionManager.h"
+#include "Base/util/TimeHelpers.h"
 #include "Base/values/ValueAccessors.h"
+#include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "matching/trending/TrendingProfilesController.h"
 #include "platform/ads/AdController.h"
@@ -73,8 +75,14 @@ void QRSConnectionManager::onPush(const QRSResponse& push) {
 }
 
 void QRSConnectionManager::onServerTime(double serverTime) {
-    const double oldOffset = QRSTime::getTimeOffset();
-    serverTimeJumped(QRSTime::updateServerTime(serverTime) - oldOffset);
+    // Every day and hour is counted from this clock, and no calendar holds a time outside those years: the clock stays
+    // as it is, and the login goes on.
+    if (serverTime >= 0 && serverTime <= kLatestTimestamp) {
+        const double oldOffset = QRSTime::getTimeOffset();
+        serverTimeJumped(QRSTime::updateServerTime(serverTime) - oldOffset);
+    } else {
+        logWarning("The server's time cannot be: {}", serverTime);
+    }
     postNotification(kNotificationQRSServerTimeReceived);
 
     if (!isGameStarted()) {
