@@ -145,6 +145,11 @@ TEST_F(Experiences, EveryMilestoneWinsItsPostcardAndTheGiftPaysOnce) {
     startTheFirstChapter();
     readUntil("Chapter complete!", {"Give it to Mei."});
     player.tap("confirmBtn");
+    readUntil("A paper lantern drifts past*");
+    EXPECT_EQ(speakerInSight(), kMei) << "the pier is not left empty";
+    screenshot("experience_lantern");
+    readUntil("Make a wish together.");
+    screenshot("experience_lantern_choice");
     readUntil("Collect your gift!", {"Make a wish together."});
     EXPECT_THAT(sent(RequestType::ExperienceMilestoneAccomplished),
                 ElementsAre(HasField("milestoneTrigger", "seaShell"), HasField("milestoneTrigger", "sunsetWatched"),
