@@ -184,4 +184,20 @@ TEST_F(DamagedSaves, AUISaveThatDoesNotReadGivesWayToTheServersCopy) {
     EXPECT_EQ(UIGameState::get().datesCompleted, 4);
 }
 
+TEST_F(DamagedSaves, AServersCopyOfTheUISaveThatDoesNotReadLeavesThePhonesOwn) {
+    for (const auto& [damage, contents] : damaged(storedUISave, "datingShowUIState")) {
+        SCOPED_TRACE(damage);
+        const std::string file = data.write("damaged/gameUI.sav", contents);
+        const std::string archive = data / "damaged/uiSave.zip";
+        ASSERT_TRUE(orvautils::file::createZipWithFile(file, "gameUI.sav", archive));
+        server.script(RequestType::FirstCommunication, [copy = orvautils::encryption::base64EncodeFromFile(archive)](
+                                                           const host::Request&, host::Answer& answer) {
+            answer.insert(answer.begin(), {ResponseType::UiSaveGame, {{"uiSaveGame", copy}}});
+        });
+        start();
+        expectAlexsGame();
+        player.quit();
+    }
+}
+
 }  // namespace

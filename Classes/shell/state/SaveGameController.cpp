@@ -98,8 +98,8 @@ bool loadSaveGame(Decoder& document, Serializable&& root, Misshapen misshapen) {
 }
 
 /// The decoder holds the file's text after what an interrupted write may have left before its first "{".
-bool loadFile(const char* fileName, Decoder& document) {
-    const std::string text = readFile(BaseApp::get().rootPath + fileName).value_or("");
+bool loadFile(const std::string& path, Decoder& document) {
+    const std::string text = readFile(path).value_or("");
     const std::size_t start = text.find('{');
     if (start == std::string::npos) return false;
     document.loadFromString(std::string_view(text).substr(start));
@@ -108,7 +108,7 @@ bool loadFile(const char* fileName, Decoder& document) {
 
 bool tryLoadFromFile(const char* fileName, Serializable&& root, Misshapen misshapen) {
     Decoder document;
-    return loadFile(fileName, document) && loadSaveGame(document, std::move(root), misshapen);
+    return loadFile(BaseApp::get().rootPath + fileName, document) && loadSaveGame(document, std::move(root), misshapen);
 }
 
 /// Reads into a state of its own, which nothing else sees.
@@ -116,6 +116,11 @@ struct DetachedUIGameStateRoot : Saved<> {
     void listFields(FieldList& field) override { field(state->encodeType(), *state); }
     AutoManagedPtr<UIGameState> state = makeManaged<UIGameState>();
 };
+
+bool uiSaveReadsWhole(const std::string& path) {
+    Decoder document;
+    return loadFile(path, document) && loadSaveGame(document, DetachedUIGameStateRoot(), Misshapen::Unreadable);
+}
 
 }  // namespace
 
@@ -195,17 +200,24 @@ bool SaveGameController::loadSavedGame(Decoder& savedGame) {
 }
 
 bool SaveGameController::isUISaveDamaged() const {
-    if (!isFile(getUISaveGameFilePath())) return false;
-    Decoder document;
-    return !loadFile(kUISaveFile, document) ||
-           !loadSaveGame(document, DetachedUIGameStateRoot(), Misshapen::Unreadable);
+    return isFile(getUISaveGameFilePath()) && !uiSaveReadsWhole(getUISaveGameFilePath());
 }
 
+// A copy that does not read would leave the phone with nothing, where its own may read.
 void SaveGameController::loadUISaveGameForQRS(std::string_view archive) {
     if (archive.empty()) return;
-    const std::string archivePath = BaseApp::get().tmpPath + "tempUISave";
+    const BaseApp& app = BaseApp::get();
+    const std::string archivePath = app.tmpPath + "tempUISave";
+    const std::string serversCopy = app.tmpPath + kUISaveFile;
     orvautils::encryption::base64DecodeToFile(archive, archivePath);
-    orvautils::file::extractFileFromZip(archivePath, kUISaveFile, BaseApp::get().rootPath);
+    if (orvautils::file::extractFileFromZip(archivePath, kUISaveFile, app.tmpPath) && isFile(serversCopy)) {
+        if (uiSaveReadsWhole(serversCopy) || !uiSaveReadsWhole(getUISaveGameFilePath())) {
+            replaceFile(getUISaveGameFilePath(), readFile(serversCopy).value_or(""));
+        } else {
+            logWarning("The server's copy of the UI save cannot be read, and the device's own is kept");
+        }
+    }
+    orvautils::file::remove(serversCopy);
     orvautils::file::remove(archivePath);
 }
 

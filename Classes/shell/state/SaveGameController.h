@@ -47,7 +47,7 @@ public:
     /// Waits for the saved game of a new login, and forgets the previous one.
     void loadGameStarted();
     void saveGameReceived(std::string savedGame);
-    /// Replaces "gameUI.sav" with the server's copy, a zip archive in base64.
+    /// Replaces "gameUI.sav" with the server's copy, a zip archive in base64, unless only the device's own reads whole.
     void loadUISaveGameForQRS(std::string_view archive);
     /// True when "gameUI.sav" is there but does not read whole, so that a login asks for the server's copy.
     bool isUISaveDamaged() const;
