@@ -2,17 +2,11 @@
 
 #include <algorithm>
 #include <sstream>
-#include <string_view>
 #include <utility>
 
-#include "Base/hud/HudLayer.h"
-#include "Base/layout/QELLayer.h"
 #include "engine/core/Clock.h"
-#include "engine/core/TypeName.h"
 #include "engine/render/View.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
-#include "host/driver/Driver.h"
 
 using namespace engine;
 
@@ -22,22 +16,6 @@ namespace {
 
 /// The frames after the first that shows a screen, in which its lists and deferred work may still be filled in.
 constexpr int kFramesAfterShowing = 10;
-
-constexpr std::string_view kCloseButtons[] = {"exitButton", "closeButton", "backButton", "skipButton"};
-
-/// Every instance of a class of screen that is in the scene.
-std::set<const Node*> instancesOf(const std::string& screen) {
-    std::set<const Node*> found;
-    std::vector<const Node*> pending;
-    if (const Scene* scene = Director::get().getRunningScene()) pending.push_back(scene);
-    while (!pending.empty()) {
-        const Node* node = pending.back();
-        pending.pop_back();
-        if (dynamic_cast<const QELLayer*>(node) && typeName(typeid(*node)) == screen) found.insert(node);
-        for (const Node* child : node->getChildren()) pending.push_back(child);
-    }
-    return found;
-}
 
 }  // namespace
 
@@ -106,44 +84,7 @@ ScreenBuild ScreenClock::time(const ScreenOpening& opening) {
 }
 
 void ScreenClock::close(const ScreenOpening& opening) {
-    host::Player& player = game_.player;
-    if (opening.leave) opening.leave();
-    std::istringstream way(opening.close);
-    std::ostringstream output;
-    player.play(way, output);
-    for (int attempt = 0; attempt < 12 && !isHome(); ++attempt) {
-        // Another tab of the footer, where the back key would ask to quit, goes back by the matching screen's tab,
-        // and anything else by the back key, or by its close button where the back key does nothing, as a player
-        // would leave it.
-        const QELLayer* top = HudLayer::get().getTopActiveObject();
-        if (top && top->backKeyAction == BackKeyAction::AskToQuit) {
-            player.tap("tab_1");
-        } else if (!top || top->backKeyAction == BackKeyAction::Close) {
-            player.back();
-        } else if (!tapAny(kCloseButtons)) {
-            break;
-        }
-        player.wait(1);
-    }
-    if (!isHome()) {
-        throw host::DriverError("The way back to the matching screen ends at\n" + player.describe());
-    }
-}
-
-bool ScreenClock::tapAny(std::span<const std::string_view> buttons) {
-    for (const std::string_view button : buttons) {
-        try {
-            if (game_.player.sees(button)) return game_.player.tap(button), true;
-        } catch (const host::DriverError&) {
-            // Covered: the next one may be on top.
-        }
-    }
-    return false;
-}
-
-bool ScreenClock::isHome() const {
-    const QELLayer* top = HudLayer::exists() ? HudLayer::get().getTopActiveObject() : nullptr;
-    return top && typeName(typeid(*top)) == "MatchTabbedMenu";
+    closeScreen(game_.player, opening);
 }
 
 }  // namespace bench

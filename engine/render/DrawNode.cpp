@@ -75,6 +75,19 @@ void DrawNode::drawRoundedRect(const Rect& rect, float cornerRadius, Color4F col
     }
 }
 
+Rect DrawNode::getShapesBounds() const {
+    if (shapes_.empty() || shapes_.front().outline.empty()) return {};
+    Vec2 low = shapes_.front().outline.front();
+    Vec2 high = low;
+    for (const Shape& shape : shapes_) {
+        for (const Vec2 point : shape.outline) {
+            low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+            high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+        }
+    }
+    return {low, Size(high.x - low.x, high.y - low.y)};
+}
+
 void DrawNode::draw(Renderer& renderer, const Mat4& transform) {
     if (!renderer.isRecording()) return;
 

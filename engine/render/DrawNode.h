@@ -22,6 +22,8 @@ public:
     void drawSolidRect(const Rect& rect, Color4F color);
     void drawRoundedRect(const Rect& rect, float cornerRadius, Color4F color);
     void clear() { shapes_.clear(); }
+    /// What the shapes cover, in the node's own space; empty without shapes.
+    Rect getShapesBounds() const;
 
     void draw(Renderer& renderer, const Mat4& transform) override;
 

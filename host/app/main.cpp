@@ -42,6 +42,7 @@ A script has one step a line, and # begins a comment:
   wait SECONDS        let time pass          until TEXT         wait until it is in sight
   tap TEXT            tap it when it can be  tapover TEXT       tap where it is, whatever takes the touch
   tapat X Y           tap there              drag X1 Y1 X2 Y2   drag from one place to the other
+  scroll TEXT         drag its list until it is in sight
   type TEXT           type on the keyboard   back               press the back key
   background          leave the app          foreground         come back to it
   stayaway SECONDS    leave for that long    jump SECONDS       the clock jumps ahead between two frames

@@ -33,6 +33,8 @@ public:
     std::vector<std::string> texts() const;
     /// Every node in sight, topmost first.
     std::vector<Sighting> all() const;
+    /// Every node that is not hidden, in sight or not, topmost first.
+    const std::vector<engine::Node*>& drawn() const { return nodes_; }
     /// The enabled buttons and text boxes in sight, topmost first, whatever may cover them.
     std::vector<Sighting> tappable() const;
     /// The names of those that have one.

@@ -59,6 +59,7 @@ Script::Script(Driver& driver, std::ostream& output) {
         const auto [x1, y1, x2, y2] = numbers<4>(places, "drag X1 Y1 X2 Y2");
         driver.drag({x1, y1}, {x2, y2});
     });
+    addStep("scroll", [&](const std::string& target) { driver.scrollTo(required(target)); });
     addStep("type", [&](const std::string& text) { driver.type(withKeys(required(text))); });
     addStep("back", [&] { driver.back(); });
     addStep("shot", [&](const std::string& path) { driver.shot(required(path)); });

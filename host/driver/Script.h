@@ -15,8 +15,8 @@ public:
     /// Fails by throwing DriverError.
     using Step = std::function<void(const std::string& argument)>;
 
-    /// Knows the steps that need only the driver: wait, jump, until, responsive, tap, tapover, tapat, drag, type, back,
-    /// shot and print.
+    /// Knows the steps that need only the driver: wait, jump, until, responsive, tap, tapover, tapat, drag, scroll,
+    /// type, back, shot and print.
     Script(Driver& driver, std::ostream& output);
 
     void addStep(std::string verb, Step step);

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "host/app/SamplePlayer.h"
+
+namespace engine {
+class Node;
+}
+
+namespace host {
+class Player;
+}
+
+/// Every screen that a player reaches, and how she reaches each: the screens' benchmark times their building, and the
+/// tests read what they show. A screen opens from the matching screen, and the way back leads there again.
+
+/// How a player opens a screen: the way to where it opens, and the step that opens it.
+struct ScreenOpening {
+    /// The class that opens, as a layer of the scene.
+    const char* screen = "";
+    /// What the table adds to the class's name, where one class opens in more than one way.
+    const char* as = "";
+    /// Script steps from the matching screen to where the screen opens.
+    std::string way;
+    /// The script step that opens it, or else `show`, game code that opens it as a feature would.
+    std::string open;
+    std::function<void()> show;
+    /// Script steps that close it, or else `leave`, game code that does; then what is left on top is closed one screen
+    /// at a time, back to the matching screen.
+    std::string close;
+    std::function<void()> leave;
+
+    /// The class, and what the table adds to it.
+    std::string title() const;
+};
+
+/// A player who opens screens, and the day on which she does.
+struct ScreenSitting {
+    /// Who she is, in a word that a test's name can hold.
+    const char* name = "";
+    host::SamplePlayer player;
+    /// Wednesday, 11 June 2025, at noon UTC, as in the tests.
+    double startTime = 1749643200;
+    /// Script steps from the start of the game, before the first opening.
+    std::string arrival;
+    std::vector<ScreenOpening> openings;
+};
+
+/// 20 December 2025, at noon UTC: the sample content runs every timed event on that day.
+inline constexpr double kEveryEventsDay = 1766232000;
+
+/// The regular's first start of that day: the day's tasks and the fan gifts greet her, and her chats bring the
+/// dating experiences' introduction.
+extern const char* const kRegularArrival;
+
+/// Every screen of the game, by the players who open them.
+std::vector<ScreenSitting> screenSittings();
+/// The screens that a regular opens on the day of every event.
+std::vector<ScreenOpening> regularsOpenings();
+
+/// Every instance of a class of screen that is in the scene.
+std::set<const engine::Node*> instancesOf(const std::string& screen);
+
+/// Goes back from the opening's screen to the matching screen, or throws DriverError.
+void closeScreen(host::Player& player, const ScreenOpening& opening);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Forward.h"
+
+/// A label that a player cannot read whole: the screen's edge cuts it, or a node drawn above it covers some of it.
+struct LabelFault {
+    const engine::Node* label = nullptr;
+    /// Null where the screen's edge cuts the label.
+    const engine::Node* above = nullptr;
+
+    /// The label's text, on one line, and its name or its nearest named parent's.
+    std::string labelText() const;
+    std::string labelName() const;
+    /// What lies above it, by its name or class and its parent's name; or "the screen's edge".
+    std::string aboveName() const;
+};
+
+/// Reads the running scene as it would be drawn now. A label counts where it can be read: in sight, not hidden or
+/// transparent, and not behind something that covers the whole screen, such as a popup's dimmed ground. A node counts
+/// as above it where it draws something (a picture, a text, a shape or a colour) over the label's box, and is not part
+/// of the label itself. A list's clipping takes away what it hides, from the label and from what lies above.
+std::vector<LabelFault> findLabelFaults();
+
+/// A node for a developer to find: its name, or its class and what it shows, in its nearest named parent.
+std::string describeNode(const engine::Node& node);

@@ -1,0 +1,222 @@
+// Every screen that a player reaches, read at both phone sizes: no text may be cut by the screen's edge or lie under
+// something drawn above it. A failure names the screen, the label and what covers it, in the line that the list of
+// overlaps still to mend takes.
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/Random.h"
+#include "host/app/Player.h"
+#include "host/driver/Screen.h"
+#include "tests/support/EveryScreen.h"
+#include "tests/support/LabelFaults.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/Paths.h"
+#include "tests/support/SceneTest.h"
+#include "tests/support/TemporaryFolder.h"
+
+using namespace engine;
+
+namespace {
+
+/// Overlaps that are drawn so on purpose. Each field is a pattern, in which * stands for anything; the label's
+/// pattern is matched against its text and its name.
+struct MeantOverlap {
+    const char* screen;
+    const char* label;
+    const char* above;
+};
+
+const std::vector<MeantOverlap> kMeant = {
+    // The deck's cards lie on one another, and only the top one is read.
+    {"MatchTabbedMenu (a deck)", "*", "* in NPCNode"},
+    {"MatchTabbedMenu (a deck)", "*", "* in npcTagsNode"},
+    {"MatchTabbedMenu (a deck)", "*", "* in readMoreNode"},
+    // A long text fades out under the bottom edge of the column that scrolls it.
+    {"*", "*", "scrollFade in rootNode"},
+    // A card's rim is a ring, drawn over the edge of its own picture and texts.
+    {"*", "*", "engine::NineSliceSprite rounded_40_14.webp*"},
+    // A card's soft shadow reaches past its edge, onto what lies beside it.
+    {"*", "*", "engine::NineSliceSprite shadow.webp*"},
+};
+
+/// The overlaps that the check finds today and that are still to be mended, one a line.
+const char* const kStillToMend = "tests/tour/overlaps-still-to-mend.txt";
+
+constexpr std::size_t kLongestText = 48;
+
+/// The text as a line of the list holds it: short enough to read, cut between characters.
+std::string shortened(std::string text) {
+    if (text.size() <= kLongestText) return text;
+    std::size_t end = kLongestText;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end) + "…";
+}
+
+/// One fault as the list of overlaps still to mend holds it: screen, size, label, what lies above.
+struct FaultLine {
+    std::string screen;
+    std::string size;
+    std::string label;
+    std::string above;
+
+    std::string line() const { return fmt::format("{} | {} | {} | {}", screen, size, label, above); }
+    auto operator<=>(const FaultLine&) const = default;
+};
+
+std::vector<FaultLine> readStillToMend() {
+    std::ifstream file(sourcePath(kStillToMend));
+    std::vector<FaultLine> lines;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.empty() || line.starts_with('#')) continue;
+        FaultLine fault;
+        std::string* fields[] = {&fault.screen, &fault.size, &fault.label, &fault.above};
+        std::size_t start = 0;
+        for (std::size_t field = 0; field < std::size(fields); ++field) {
+            const std::size_t bar = field + 1 < std::size(fields) ? line.find(" | ", start) : std::string::npos;
+            *fields[field] = line.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+            start = bar == std::string::npos ? line.size() : bar + 3;
+        }
+        lines.push_back(std::move(fault));
+    }
+    return lines;
+}
+
+bool isMeant(const std::string& screen, const LabelFault& fault) {
+    return std::ranges::any_of(kMeant, [&](const MeantOverlap& meant) {
+        return host::Screen::matches(meant.screen, screen) &&
+               (host::Screen::matches(meant.label, fault.labelText()) ||
+                host::Screen::matches(meant.label, fault.labelName())) &&
+               host::Screen::matches(meant.above, fault.aboveName());
+    });
+}
+
+const char* sizeName(Size size) {
+    return size.height > 1500 ? "tall" : "short";
+}
+
+using Walk = std::tuple<std::string, Size>;
+
+/// A sitting of every screen's table, at one size: each screen is opened as the player opens it, read once its
+/// entrance has played, and closed again.
+class ScreenOverlaps : public testing::Test, public testing::WithParamInterface<Walk> {
+protected:
+    ScreenOverlaps() { engine::Random::fixSeed(1); }
+    void TearDown() override { player.phone().terminate(); }
+
+    static ScreenSitting sitting() {
+        for (ScreenSitting& sitting : screenSittings()) {
+            if (sitting.name == std::get<0>(GetParam())) return std::move(sitting);
+        }
+        throw std::logic_error("No sitting is named " + std::get<0>(GetParam()));
+    }
+
+    /// Opens the screen, and gives what its last reading found while it was still on screen.
+    std::vector<LabelFault> read(const ScreenOpening& opening) {
+        std::istringstream way(opening.way);
+        std::ostringstream output;
+        player.play(way, output);
+        player.wait(1);
+        const std::set<const Node*> before = instancesOf(opening.screen);
+        const auto opened = [&] {
+            return std::ranges::any_of(instancesOf(opening.screen),
+                                       [&](const Node* instance) { return !before.contains(instance); });
+        };
+        if (opening.show) {
+            opening.show();
+        } else {
+            std::istringstream open(opening.open);
+            player.play(open, output);
+        }
+        player.until(opened, opening.screen);
+        std::vector<LabelFault> faults = findLabelFaults();
+        // Its entrance plays for a moment; a screen that goes by itself, as a loading screen does, is read as it
+        // was last seen.
+        for (int look = 0; look < kLooks && opened(); ++look) {
+            faults = findLabelFaults();
+            player.wait(kBetweenLooks);
+        }
+        if (opened()) faults = findLabelFaults();
+        saveScreenshot(player, fmt::format("overlaps {} {}", sizeName(std::get<1>(GetParam())), opening.title()));
+        return faults;
+    }
+
+    static constexpr int kLooks = 4;
+    static constexpr double kBetweenLooks = 0.5;
+
+    LogCapture log;
+    TemporaryFolder data;
+    const ScreenSitting walk = sitting();
+    /// On the sitting's day from its start, as the screens' benchmark plays it.
+    host::Player player{
+        {.dataFolder = data.path(), .contentFolder = buildPath("content"), .screenSize = std::get<1>(GetParam())},
+        walk.startTime};
+};
+
+TEST_P(ScreenOverlaps, EveryTextIsWhollyInSightAndUncovered) {
+    const std::string size = sizeName(std::get<1>(GetParam()));
+    player.phone().launch(walk.player);
+    player.untilGameStarts();
+    std::istringstream arrival(walk.arrival);
+    std::ostringstream output;
+    player.play(arrival, output);
+    closeScreen(player, {});
+
+    std::set<FaultLine> found;
+    std::set<std::string> screens;
+    for (const ScreenOpening& opening : walk.openings) {
+        const std::string screen = opening.title();
+        screens.insert(screen);
+        try {
+            for (const LabelFault& fault : read(opening)) {
+                if (isMeant(screen, fault)) continue;
+                const std::string label = fmt::format("\"{}\" ({})", shortened(fault.labelText()), fault.labelName());
+                found.insert({screen, size, label, shortened(fault.aboveName())});
+            }
+            closeScreen(player, opening);
+        } catch (const host::DriverError& error) {
+            ADD_FAILURE() << screen << " did not open or close: " << error.what();
+            closeScreen(player, opening);
+        }
+    }
+
+    const std::vector<FaultLine> stillToMend = readStillToMend();
+    for (const FaultLine& fault : found) {
+        EXPECT_TRUE(std::ranges::find(stillToMend, fault) != stillToMend.end())
+            << "On " << fault.screen << " (" << size << "), the text " << fault.label << " is "
+            << (fault.above == "the screen's edge" ? "cut by the screen's edge" : "covered by " + fault.above)
+            << ".\nMend it, or add the line to " << kStillToMend << ":\n"
+            << fault.line();
+    }
+    for (const FaultLine& fault : stillToMend) {
+        if (fault.size != size || !screens.contains(fault.screen)) continue;
+        EXPECT_TRUE(found.contains(fault)) << "This overlap is mended: take its line out of " << kStillToMend << ":\n"
+                                           << fault.line();
+    }
+}
+
+std::vector<std::string> sittingNames() {
+    std::vector<std::string> names;
+    for (const ScreenSitting& sitting : screenSittings()) names.emplace_back(sitting.name);
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenOverlaps,
+                         testing::Combine(testing::ValuesIn(sittingNames()),
+                                          testing::Values(Size(828, 1792), Size(750, 1334))),
+                         [](const testing::TestParamInfo<Walk>& info) {
+                             return std::get<0>(info.param) +
+                                    (std::get<1>(info.param).height > 1500 ? "_Tall" : "_Short");
+                         });
+
+}  // namespace
