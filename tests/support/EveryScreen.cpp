@@ -192,7 +192,7 @@ std::vector<ScreenOpening> regularsOpenings() {
         {.screen = "DatingShowReplayMenu", .way = kShow, .open = "tap replayButton\n"},
         {.screen = "TraitInfoPopup", .way = kTraits, .open = "tap Creative\n"},
         {.screen = "AchievementsTutorialMenu", .way = kTraits, .open = "tap infoButton\n"},
-        {.screen = "AchievementInfoPopup", .way = kAchievements, .open = "tap Find your first match\n"},
+        {.screen = "AchievementInfoPopup", .way = kAchievements, .open = "tap Find 3 matches\n"},
         {.screen = "PickZodiacMenu", .way = kEditProfile, .open = "tap LEO\n"},
         {.screen = "CustomDateInfoMenu", .way = kGames, .open = "tap infoButton\n"},
         {.screen = "FanGiftsTutorialMenu",
