@@ -65,15 +65,15 @@ def outcome(kind, value):
     return note("#" + kind, str(value))
 
 
-chapter(FIRST, ROOFTOP,
-        scene(ROOFTOP, me, leo),
+chapter(FIRST, STAGE,
+        scene(STAGE, me, leo),
         narration("Lights, music, applause. Welcome to The Real Deal!"),
         leo.says("So you're the one everybody is talking about. I'm Leo.", "happy"),
         narration("Leo offers you his arm.", stay=True),
         about(LEO, "His arm, in front of every camera. How do I play this?",
               option("Take it with a smile.", leo.says("I like you already.", "flirty"), love=16),
               option("Shake his hand instead.", leo.says("Formal. I can work with that.", "surprised"), love=4)),
-        scene(ROOFTOP, me, ava),
+        scene(STAGE, me, ava),
         ava.says("Don't let him charm you too fast. I'm Ava.", "happy"),
         narration("Ava hands you a glass of lemonade.", stay=True),
         about(AVA, "A drink from a rival, on live television. What do I say?",
@@ -136,7 +136,7 @@ def chapter_art(number, place, sky):
         sparkles((120, 300, 40), (620, 240, 30), (560, 900, 26), color=GOLD)))
 
 
-ART = [chapter_art(1, scenery.ROOFTOP, NIGHT), chapter_art(2, scenery.BEACH, "#7E6BD0"),
+ART = [chapter_art(1, scenery.STAGE, NIGHT), chapter_art(2, scenery.BEACH, "#7E6BD0"),
        chapter_art(3, scenery.LOUNGE, "#3A1440"), chapter_art(4, scenery.PARK, "#8CCBF5")]
 records("datingShows", [{
     "profileId": SHOW, "loveMeterId": LOVE_METER, "npcIds": [LEO, AVA, KAI], "taskIds": [CHOICES_TASK, ROSE_TASK],

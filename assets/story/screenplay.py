@@ -10,6 +10,7 @@ from assets.kit.pack import ContentError
 PLAYER = 0
 LEFT, RIGHT = 1, 2
 CAFE, BOOKSHOP, ROOFTOP, OBSERVATORY, LOUNGE, PARK, BEACH, GARDEN = range(211, 219)
+STAGE = 219  # The dating show's set.
 HEART, LAUGHING, WOW, BLUSH = range(801, 805)
 GEM_HINT, TIP_HINT, LOVE_HINT = range(3)
 
