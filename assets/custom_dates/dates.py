@@ -4,6 +4,7 @@ from assets.avatar.people.clothes import *
 from assets.avatar.people.person import declare_outfit
 from assets.avatar.wardrobe import outfit_thumbnail
 from assets.Base.art import scenery
+from assets.custom_dates.art.town_map import PARK_PIN, ROOFTOP_PIN, position
 from assets.kit import *
 
 TAN, CHARCOAL, NAVY = "#B9855A", "#34303F", "#27365E"
@@ -17,7 +18,7 @@ UNLOCK_PACKAGE = 91020
 
 # The player's date outfits (women's) and the NPCs' (men's and women's).
 PLAYER_OUTFITS = {
-    14101: ("Midnight rose", "The event's own dress, stitched with a little starlight.", 2, 0,
+    14101: ("Midnight rose", "The event's own dress, stitched with a little starlight.", 2, 40,
             [shoes(GOLD), dress("#7E2644", "vee", None, 1230, 40, glitter(GOLD), GOLD), pendant(), bangle()]),
     14102: ("City lights", "Sleek, dark and ready for the view.", 1, 12,
             [shoes(CREAM), trousers("#1F2440", 6), top("#F6C343", "straps", None, tucked=True), jacket("#1F2440", 620)]),
@@ -52,22 +53,28 @@ def mood(icon_glyph, color, name, description, hotness):
     return {"icon": icon, "name": name, "description": description, "hotnessThreshold": hotness}
 
 
+def location(date_id, place, crop):
+    """The place of a date, cropped around what happens there, with the corners of the mood menu's cards."""
+    return picture(f"{date_id}_location.webp",
+                   Drawing(560, 220, clipped(rect(0, 0, 560, 220, WHITE, RADIUS), place.placed(0, 0, 560, 220, crop))))
+
+
 def pin(date_id, glyph_name, color):
     return picture(f"{date_id}_pin.webp", Drawing(120, 120, circle(60, 60, 58, color), glyph(glyph_name, 60, 60, 66)))
 
 
 records("customDates", [
     {"profileId": ROOFTOP_DATE, "title": "Rooftop dinner", "description": "A table for two above the city lights.",
-     "locationBackground": picture(f"{ROOFTOP_DATE}_location.webp", scenery.ROOFTOP.resized(560, 220, (330, 200, 560, 220))),
+     "locationBackground": location(ROOFTOP_DATE, scenery.ROOFTOP, (200, 850, 700, 275)),
      "pinIcon": pin(ROOFTOP_DATE, "moon", VIOLET), "conversationId": 11001, "lovePointsThreshold": 100,
-     "positionX": -150, "positionY": 190, "PCOutfits": [14102, 14002], "PCHairstyles": [27108, 27110],
+     **position(ROOFTOP_PIN), "PCOutfits": [14102, 14002, 14005], "PCHairstyles": [27108, 27110],
      "NPCOutfits": {"female": [14203], "male": {"0": [14201]}},
      "moods": [mood("sparkle", CORAL, "Romantic", "Candles, the skyline and nowhere else to be.", 2),
                mood("flame", PEACH, "Daring", "Dessert first, and secrets after.", 3)]},
     {"profileId": PICNIC_DATE, "title": "Picnic in the park", "description": "A basket, a blanket and a long afternoon.",
-     "locationBackground": picture(f"{PICNIC_DATE}_location.webp", scenery.PARK.resized(560, 220, (220, 420, 560, 220))),
+     "locationBackground": location(PICNIC_DATE, scenery.PARK, (40, 700, 920, 361)),
      "pinIcon": pin(PICNIC_DATE, "heart", GREEN), "conversationId": 11002, "lovePointsThreshold": 200,
-     "positionX": 150, "positionY": -170, "PCOutfits": [14103, 14004], "PCHairstyles": [27104, 27105],
+     **position(PARK_PIN), "PCOutfits": [14103, 14004], "PCHairstyles": [27104, 27105],
      "NPCOutfits": {"female": [14204], "male": {"0": [14202], "1": [14202]}},
      "moods": [mood("smile", GREEN, "Playful", "Games, giggles and a race to the pond.", 1),
                mood("book", SKY, "Cosy", "Shade, a good book and your head on a shoulder.", 3)]},

@@ -114,12 +114,13 @@ TEST_F(CustomDates, ADateThatCompletesTheOnlyChallengeOpensTheChallengesWhoseGif
     player.tap("collectGiftButton");
     openTheGift();
     player.until("Collected!");
-    EXPECT_EQ(player.gems(), 100 + 10 + 50);
+    constexpr int kGems = 100 - kSpecialDressPrice + 10 + 50;
+    EXPECT_EQ(player.gems(), kGems);
     EXPECT_THAT(sent(RequestType::CustomDateChallengeRewardCollected), SizeIs(1));
 
     restart();
     EXPECT_TRUE(CustomDatesState::get().challengeRewardCollected);
-    EXPECT_EQ(player.gems(), 160);
+    EXPECT_EQ(player.gems(), kGems);
 }
 
 }  // namespace

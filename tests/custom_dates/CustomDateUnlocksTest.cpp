@@ -36,6 +36,33 @@ TEST_F(CustomDateUnlocks, TheOfferOfALockedEventCreditsItsGemsDressesThePlayerAn
     EXPECT_EQ(player.gems(), 350);
 }
 
+/// With and without the event's pass, which gives the dress.
+class TheEventsDress : public CustomDatesTest, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Pass, TheEventsDress, testing::Bool(),
+                         [](const auto& info) { return info.param ? "WithThePass" : "WithoutIt"; });
+
+TEST_P(TheEventsDress, IsSoldInTheClosetAtItsPriceWithItsMarkUntilThePassGivesIt) {
+    const bool pass = GetParam();
+    // The pass is offered while the event is locked, and love points open it without one.
+    start(dating({{kSam, kDatable}}, pass ? 0 : 100));
+    if (pass) {
+        ASSERT_TRUE(
+            CustomDateOfferController::get()->onOfferBought("custom_date_unlock", QRSTime::currentTimeServer()));
+    }
+    const int gems = player.gems();
+    pickTheRooftop();
+    player.until("Midnight rose");
+    player.wait(1);
+    EXPECT_EQ(player.sees("specialBadgePlaceholder"), !pass);
+    EXPECT_EQ(player.sees(std::to_string(kSpecialDressPrice)), !pass);
+
+    player.tap("Wear this");
+    player.until("Wear this");
+    EXPECT_EQ(player.gems(), gems - (pass ? 0 : kSpecialDressPrice));
+    EXPECT_TRUE(CustomDateController::get().isSpecialOutfitBought());
+}
+
 TEST_F(CustomDateUnlocks, APurchaseThatTheStoreConfirmsLateCountsForHalfAMinuteAfterTheEnd) {
     start(dating({{kSam, kDatable}}));
     CustomDateOfferController& offer = *CustomDateOfferController::get();

@@ -29,6 +29,8 @@ protected:
 
     static constexpr int kRooftop = 85001, kPicnic = 85002;
     static constexpr int kDatable = 3;
+    /// The event's own dress, the first look of the rooftop's closet.
+    static constexpr int kSpecialDressPrice = 40;
 
     /// Matched with these, each at the intimacy level given, and with that many love points collected.
     static SamplePlayer dating(std::vector<std::pair<int, int>> matches, int lovePoints = 0) {
@@ -61,7 +63,7 @@ protected:
         player.tap("Let's go!");
     }
 
-    /// On through the rooftop's closets, in the first look of each, into its story.
+    /// On through the rooftop's closets, in the first look of each (buying the event's dress), into its story.
     void setUpTheRooftopDate() {
         pickTheRooftop();
         player.tap("Wear this");

@@ -1,9 +1,10 @@
 """The town seen from above at dusk, on which the custom dates' pins stand: streets and blocks, a river with its
 bridges, the park of the picnic, the rooftop terrace of the dinner, and the sea at the foot.
 
-The map is 1500 x 2400 points, and its middle is the middle of the screen. A date's pin stands at its place in the
-dates' records, counted from that middle with y upward: the rooftop (-150, 190) is at (600, 1010) here, and the
-picnic (150, -170) at (900, 1370)."""
+The map is 1500 x 2400 points, and its middle is the middle of the screen, which shows 750 points of its width on every
+phone: from one street to another, so that no block is cut at the side. A date's pin stands at its place in the dates'
+records, counted from that middle with y upward (`position`); each pin's place has its name on the map, under the pin.
+The rooftop keeps to the right, clear of the NPC's question at the top left of a short phone."""
 from assets.kit import *
 
 WIDTH, HEIGHT = 1500, 2400
@@ -14,10 +15,20 @@ GRASS = "#3E8F6A"
 ROOFS = ("#4C2E69", "#553273", "#5E3A7C", "#48305F", "#6A3D78")
 LIT = "#FFE2A0"
 
-# The avenues across and the streets along, as the middles of their lanes.
+# The avenues across and the streets along, as the middles of their lanes. The screen's edges lie on two streets.
 AVENUES = (260, 700, 1180, 1560)
-STREETS = (180, 480, 780, 1060, 1340)
+STREETS = (125, 375, 625, 875, 1125, 1375)
 ROAD = 44
+
+# Where the pins' tips stand, and the names of their places. When the map centres one pin, the other's name stays whole
+# on the screen.
+ROOFTOP_PIN, PARK_PIN = (1000, 1000), (740, 1400)
+PIN_NAMES = ((ROOFTOP_PIN, "The Rooftop"), (PARK_PIN, "The Park"))
+
+
+def position(pin):
+    """A pin's place as a date's record gives it: from the middle of the map, with y upward."""
+    return {"positionX": pin[0] - WIDTH // 2, "positionY": HEIGHT // 2 - pin[1]}
 
 
 def _roads():
@@ -83,18 +94,18 @@ def _garden(left, top, right, bottom):
 
 
 def _blocks():
-    """Every block of the grid: buildings, but for the park, the rooftop's block, a square and a garden."""
+    """Every block of the grid: buildings, but for the park, the rooftop's block, a square and gardens."""
     edges_x = (0, *STREETS, WIDTH)
     edges_y = (0, *AVENUES, 1900)
     shapes = []
     for i in range(len(edges_x) - 1):
         for j in range(len(edges_y) - 1):
             box = (edges_x[i], edges_y[j], edges_x[i + 1], edges_y[j + 1])
-            if (i, j) in ((3, 3), (2, 2)):
+            if (i, j) in ((2, 3), (3, 3), (4, 2)):
                 continue
-            if (i, j) == (1, 3):
+            if (i, j) == (2, 2):
                 shapes.append(_square(*box))
-            elif (i, j) in ((4, 1), (0, 2)):
+            elif (i, j) in ((4, 1), (1, 2), (5, 3)):
                 shapes.append(_garden(*box))
             else:
                 shapes.append(_block(*box, i * 7 + j * 13 + i * j))
@@ -107,44 +118,52 @@ def _tree(x, y, r, color=GRASS):
 
 
 def _park():
-    """The block between the third and fourth streets and the third and fourth avenues, with the picnic's blanket."""
-    left, top, right, bottom = 780 + ROAD / 2, 1180 + ROAD / 2, 1060 - ROAD / 2, 1560 - ROAD / 2
+    """Two blocks between the second and fourth streets and the third and fourth avenues, with the picnic's blanket
+    beside its pin."""
+    left, top, right, bottom = 375 + ROAD / 2, 1180 + ROAD / 2, 875 - ROAD / 2, 1560 - ROAD / 2
     blanket = group([rect(x * 22, y * 22, 22, 22, CORAL if (x + y) % 2 else CREAM) for x in range(4) for y in range(3)],
-                    at=(880, 1378), rotate=-8)
+                    at=(540, 1335), rotate=-8)
     return [rect(left, top, right - left, bottom - top, GRASS, 24),
-            stroke(f"M{left} {top + 60}Q900 1300 {right} {bottom - 80}", "#E9D3B0", 16, opacity=0.75),
-            ellipse(960, 1480, 52, 30, RIVER), ellipse(952, 1474, 30, 12, "#7FD1D6", opacity=0.5),
-            [_tree(x, y, r) for x, y, r in ((840, 1240, 30), (1000, 1250, 26), (830, 1470, 28), (1010, 1360, 22),
-                                            (850, 1330, 20))],
+            stroke(f"M{left} {top + 70}Q560 1290 640 1400T{right} {bottom - 60}", "#E9D3B0", 16, opacity=0.75),
+            ellipse(500, 1490, 58, 30, RIVER), ellipse(492, 1484, 34, 12, "#7FD1D6", opacity=0.5),
+            [_tree(x, y, r) for x, y, r in ((440, 1250, 30), (560, 1240, 24), (828, 1240, 20), (440, 1380, 22),
+                                            (640, 1500, 20), (828, 1500, 22))],
             blanket]
 
 
 def _rooftop():
     """The tall building of the dinner: a wooden terrace strung with lights, with tables and plants."""
-    left, top, right, bottom = 480 + ROAD / 2 + 14, 700 + ROAD / 2 + 14, 780 - ROAD / 2 - 14, 1180 - ROAD / 2 - 14
+    left, top, right, bottom = 875 + ROAD / 2 + 14, 700 + ROAD / 2 + 14, 1125 - ROAD / 2 - 14, 1180 - ROAD / 2 - 14
     width, height = right - left, bottom - top
     deck = [stroke(f"M{left + 16} {y}H{right - 16}", "#7A4A55", 3, opacity=0.7) for y in range(int(top) + 30, int(bottom), 28)]
     strings = [stroke(f"M{left + 20} {top + 20}L{right - 20} {bottom - 20}M{right - 20} {top + 20}L{left + 20} {bottom - 20}",
                       NIGHT, 2, opacity=0.6)]
     bulbs = [circle(left + 20 + t * (width - 40), top + 20 + t * (height - 40), 7, LIT) for t in (i / 9 for i in range(10))]
     bulbs += [circle(right - 20 - t * (width - 40), top + 20 + t * (height - 40), 7, LIT) for t in (i / 9 for i in range(10))]
-    tables = [[circle(x, y, 18, CREAM), circle(x - 26, y, 8, CORAL), circle(x + 26, y, 8, CORAL)]
-              for x, y in ((560, 830), (700, 880), (690, 1100))]
+    spots = ((1000, 790), (950, 1100), (1050, 1100))
+    tables = [[circle(x, y, 18, CREAM), circle(x - 26, y, 8, CORAL), circle(x + 26, y, 8, CORAL)] for x, y in spots]
     plants = [_tree(x, y, 16) for x, y in ((left + 22, top + 22), (right - 22, top + 22), (left + 22, bottom - 22),
                                             (right - 22, bottom - 22))]
     return [rect(left + 12, top + 16, width, height, "#1E1230", 16), rect(left, top, width, height, "#A9673F", 16),
             rect(left + 8, top + 8, width - 16, height - 16, "#B9774E", 12), deck,
-            soft(18, [circle(x, y, 40, LIT, opacity=0.35) for x, y in ((560, 830), (700, 880), (690, 1100))]),
-            strings, tables, plants, bulbs]
+            soft(18, [circle(x, y, 40, LIT, opacity=0.35) for x, y in spots]), strings, tables, plants, bulbs]
+
+
+def _name_plate(tip, name):
+    """The name of a pin's place, on a plate under its tip."""
+    x, y = tip
+    width = 34 + len(name) * 16
+    return [rect(x - width / 2 + 3, y + 22, width, 48, NIGHT, 24, opacity=0.5),
+            rect(x - width / 2, y + 18, width, 48, CREAM, 24), lettering(name, x, y + 52, 28, PLUM)]
 
 
 def _river():
     bank = "M-40 1560Q300 1660 620 1720T1540 1820"
     return [stroke(bank, "#23606B", 170), stroke(bank, RIVER, 140), stroke(bank, "#5FB9C2", 6, opacity=0.5,
                                                                           stroke_dasharray="40 60"),
-            [rect(x - ROAD / 2 - 8, 1600, ROAD + 16, 260, "#6B4C8A", 6) for x in (480, 1060)],
+            [rect(x - ROAD / 2 - 8, 1600, ROAD + 16, 260, "#6B4C8A", 6) for x in (625, 875)],
             [stroke(f"M{x - ROAD / 2 - 4} 1600V1860M{x + ROAD / 2 + 4} 1600V1860", CREAM, 4, opacity=0.6)
-             for x in (480, 1060)]]
+             for x in (625, 875)]]
 
 
 def _seaside():
@@ -153,7 +172,7 @@ def _seaside():
             [stroke(f"M{x} {y}q40 -14 80 0", CREAM, 5, opacity=0.5) for x, y in ((200, 2160), (640, 2220), (1100, 2180),
                                                                                 (380, 2300), (900, 2330))],
             [group(rect(-30, 0, 60, 10, c, 5), stroke("M0 0V-60", CREAM, 5), path("M-46 -56Q0 -110 46 -56Z", c),
-                   at=(x, y)) for x, y, c in ((320, 2000, CORAL), (1180, 1990, TEAL))]]
+                   at=(x, y)) for x, y, c in ((520, 1995, CORAL), (990, 1985, TEAL))]]
 
 
 def _observatory():
@@ -166,5 +185,6 @@ town_map = picture("109_custom_date_map.webp", Drawing(
     WIDTH, HEIGHT, rect(0, 0, WIDTH, HEIGHT, linear("#2B1740", GROUND, "#3B2152")),
     _roads(), _blocks(), _park(), _rooftop(), _river(), _seaside(), _observatory(),
     # A soft shade under each pin's tip, so that it stands on the map.
-    [ellipse(x, y + 4, 56, 18, NIGHT, opacity=0.55) for x, y in ((600, 1010), (900, 1370))],
+    [ellipse(x, y + 4, 56, 18, NIGHT, opacity=0.55) for (x, y), _ in PIN_NAMES],
+    [_name_plate(tip, name) for tip, name in PIN_NAMES],
     sparkles((1010, 1760, 30), (300, 600, 24), (1300, 900, 22), (200, 2100, 26), (1350, 400, 22), color=GOLD)))
