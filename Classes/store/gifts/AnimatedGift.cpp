@@ -43,6 +43,8 @@ bool AnimatedGift::init(const PendingReward& reward, std::shared_ptr<GameResourc
     resource_ = std::move(resource);
     withGiftBox_ = withGiftBox;
     boxAnimationBehavior_ = behavior;
+    // A box brings its own picture; a reward without one stands on a ground of its own, over the screen below.
+    node("rewardGround").setVisible(!withGiftBox);
     savedGemsNodeZOrder_ = HudHeader::get().getGemsNode().getGlobalZOrder();
     setRewardData();
     return true;

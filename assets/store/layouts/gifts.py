@@ -32,8 +32,18 @@ def prompts(**keys):
 
 STANDARD = box_parts("gift_standard", CORAL, GOLD)
 
+# The ground of a reward that comes without a box, over whatever screen granted it: it holds the reward and its
+# amount, with a glow behind them, and the prompts below, where a box would have stood.
+GROUND = (POPUP_WIDTH, 610)
+REWARD_GROUND = picture("gift_reward_ground.webp", Drawing(*GROUND, clipped(
+    rect(0, 0, *GROUND, WHITE, POPUP_RADIUS), rect(0, 0, *GROUND, linear(PLUM_RAISED, darker(PLUM_RAISED, 0.25))),
+    circle(GROUND[0] / 2, 100, 300, radial((GOLD, 0.32), (GOLD, 0)))),
+    sparkles((120, 250, 30), (560, 215, 24), (470, 330, 18), (220, 345, 16), (600, 340, 26), (80, 150, 18),
+             (640, 110, 16))))
+
 for name, pictures in (("AnimatedGift", STANDARD), ("CustomDateGift", box_parts("gift_custom_date", VIOLET, BLUSH))):
-    layout(name, node("rootNode", sprite("rays", GIFT_RAYS, visible=False), gift(pictures),
+    layout(name, node("rootNode", sprite("rewardGround", REWARD_GROUND, at=(MID, MID - 76), visible=False),
+                      sprite("rays", GIFT_RAYS, visible=False), gift(pictures),
                       reward_row(at=(MID, MID + 130)), prompts(), node("touchAreaNode", size=0)))
 
 
