@@ -177,10 +177,10 @@ TEST_F(Dealing, AnEmptyFirstBatchIsAskedForOnlyTwice) {
 }
 
 TEST_F(Dealing, AHighlightedNPCComesToTheTopOnce) {
-    start(holding({kOwen, kIdris}).with([] { SessionState::get().firstInstallTime -= 2 * kDay; }));
+    start(holding({kOwen, kNora}).with([] { SessionState::get().firstInstallTime -= 2 * kDay; }));
 
-    EXPECT_EQ(deck().front(), kIdris);
-    EXPECT_EQ(std::ranges::count(deck(), kIdris), 1);
+    EXPECT_EQ(deck().front(), kNora);
+    EXPECT_EQ(std::ranges::count(deck(), kNora), 1);
     EXPECT_THAT(sent(RequestType::HighlightedNpcShown), ElementsAre(HasField("highlightedType", "newStoryline")));
     EXPECT_FALSE(controller().getBatchHighlightedNPC());
 }

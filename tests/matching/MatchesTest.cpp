@@ -107,14 +107,14 @@ TEST_F(Matches, DecliningTheSwitchPassesTheCard) {
 }
 
 TEST_F(Matches, ALikedTrendingNPCLeavesBothTheGridAndTheDeck) {
-    start(holding({kOwen, kIdris}));
+    start(holding({kOwen, kNora}));
     press("TrendingTab");
     player.drag({0.1f, 0.3f}, {0.45f, 0.3f});
     press("Back to matching");
 
-    EXPECT_TRUE(isMatched(kIdris));
-    EXPECT_FALSE(player.sees("Idris Okafor"));
-    ASSERT_THAT(deck(), ElementsAre(kOwen, Not(kIdris)));
+    EXPECT_TRUE(isMatched(kNora));
+    EXPECT_FALSE(player.sees("Nora Callahan"));
+    ASSERT_THAT(deck(), ElementsAre(kOwen, Not(kNora)));
     EXPECT_THAT(sent(RequestType::NpcSwipedRight),
                 ElementsAre(AllOf(HasField("matchCardLocation", 1), HasField("newNPCId", deck().back()))));
 }

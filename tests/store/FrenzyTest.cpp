@@ -2,7 +2,9 @@
 #include "Base/content/Parameters.h"
 #include "Base/layout/QELLayer.h"
 #include "Base/server/QRSTime.h"
+#include "host/app/SamplePlayer.h"
 #include "host/java/classes/InappPurchaseManager.h"
+#include "matching/deck/MatchController.h"
 #include "matching/deck/MatchState.h"
 #include "npcs/records/NPCProfile.h"
 #include "npcs/state/ActiveNPCsState.h"
@@ -191,6 +193,19 @@ TEST_F(Frenzy, TheTabLeavesOutWhomAMatchedCounterpartStandsFor) {
 
     ActiveNPCsState::get().createNPCState(*GameProfile::get().getNPCWithId(kTheo), QRSTime::currentTimeServer());
     EXPECT_THAT(FrenzyOfferController::get().getFrenzyTabDiscountedNPCIds(), ElementsAre(kTheo, kOwen));
+}
+
+/// Each sample player, for the cards of her matches on the Frenzy's tab and elsewhere.
+class MatchesOfTheSamplePlayers : public GameTest, public testing::WithParamInterface<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(Saves, MatchesOfTheSamplePlayers, testing::Values("regular", "reader", "chatting", "spent"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(MatchesOfTheSamplePlayers, NoneIsMarkedAsANewStoryline) {
+    start(host::sampleSaves().at(GetParam()));
+    const std::vector<int> matched = ActiveNPCsState::get().getAllMatchedNPCs();
+    ASSERT_FALSE(matched.empty());
+    for (const int npc : matched) EXPECT_FALSE(MatchController::get().isNPCHighlightedAsNewStoryline(npc)) << npc;
 }
 
 TEST_F(Frenzy, APassConfirmedUpTo30SecondsAfterTheEndStillStartsTheDiscount) {
