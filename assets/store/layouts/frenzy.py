@@ -12,8 +12,9 @@ def bolt_badge(side=120):
 
 
 def frenzy_ground(width, height):
+    # The rays are darker than the ground, under the white words that stand on it.
     return Drawing(width, height, clipped(rect(0, 0, width, height, WHITE, 36), rect(0, 0, width, height, linear(CORAL, EMBER, to=(1, 0.8))),
-                                          rays(1000, WHITE).placed(width * 0.3 - 500, height / 2 - 500)),
+                                          rays(1000, darker(CORAL, 0.3)).placed(width * 0.3 - 500, height / 2 - 500)),
                    sparkles((40, 40, 22), (width - 60, height - 50, 26), (width * 0.55, 30, 16)))
 
 
@@ -57,22 +58,22 @@ def npc_slot(i):
                 clip(None, sprite(f"characterProfilePicture_{i}", "1001_profile_match_0.webp", at=(MID, MID), scale=0.215),
                      size=(180, 196), at=(MID, FULL - 108)),
                 node(None, [node(f"hot_indicator_{i}_{m}", icon(None, "flame", 28, CORAL), size=28, at=(MID + (m - 1) * 30, MID))
-                            for m in range(3)], size=(100, 30), at=(MID, 194)),
-                heading(f"characterName_{i}", font_size=BODY, size=(FULL - 16, 40), at=(MID, 156)),
-                # A quote takes up to four lines under the name.
+                            for m in range(3)], size=(100, 30), at=(MID, 216)),
+                heading(f"characterName_{i}", font_size=BODY, size=(FULL - 16, 40), at=(MID, 178)),
+                # A quote takes up to four lines under the name, and keeps a margin above the card's foot.
                 label(f"characterDescription_{i}", font_size=SMALL, color=INK_SOFT, size=(FULL - 16, 130), valign="top",
-                      at=(MID, 70)),
-                size=(196, 420), at=(x, 380))
+                      at=(MID, 92)),
+                size=(196, 442), at=(x, 380))
 
 
 layout("FreeFrenzyEventPopup", popup_frame(
-    "rootNode", sprite(None, picture("frenzy_popup_header.webp", frenzy_ground(POPUP_WIDTH, 260)), at=(MID, FULL), anchor="top"),
-    heading(None, "Discount Frenzy!", color=WHITE, size=(FULL - 80, 64), at=(MID, FULL - 60)),
-    node(None, heading("percentLabel", color=WHITE, font_size=DISPLAY, align="right", size=(180, 80), at=(MID + 4, MID), anchor="right"),
-         label(None, "off premium content", font=BOLD, font_size=BODY, color=WHITE, align="left", size=(300, 44), at=(MID + 16, MID), anchor="left"),
-         size=(FULL, 80), at=(MID, FULL - 140)),
-    badge(None, "", "timeLabel", color=NIGHT, size=(200, 44), at=(MID, FULL - 220)),
-    label(None, "For them, and only for them:", color=INK_SOFT, size=(FULL - 80, 40), at=(MID, FULL - 306)),
+    "rootNode", sprite(None, picture("frenzy_popup_header.webp", frenzy_ground(POPUP_WIDTH, 300)), at=(MID, FULL), anchor="top"),
+    heading(None, "Discount Frenzy!", color=WHITE, size=(FULL - 80, 64), at=(MID, FULL - 58)),
+    # The percent, whatever its width, stands over its words, both in the middle.
+    heading("percentLabel", color=WHITE, font_size=DISPLAY, size=(240, 76), at=(MID, FULL - 134)),
+    label(None, "off premium content", font=BOLD, font_size=BODY, color=WHITE, size=(FULL - 80, 44), at=(MID, FULL - 196)),
+    badge(None, "", "timeLabel", color=NIGHT, size=(200, 44), at=(MID, FULL - 254)),
+    label(None, "For them, and only for them:", color=INK_SOFT, size=(FULL - 80, 40), at=(MID, FULL - 336)),
     [npc_slot(i) for i in range(3)],
     button("okButton", "okButtonClicked", "See them", at=(MID, 80)), height=980))
 
@@ -97,10 +98,11 @@ layout("FrenzyNPCsMenu",
        node("rootNode", node("scrollableArea", node(
            "scrollableContent",
            node("featureLogoAndTimer",
-                sprite("featureLogo", "frenzy_title_big.webp", at=(MID - 110, MID), scale=0.6),
-                label(None, "Frenzy", font=BOLD, font_size=BODY, color=WHITE, size=(150, 44), at=(MID - 110, MID)),
-                badge(None, "", "timerLabel", color=PLUM_RAISED, size=(180, 48), at=(MID + 70, MID)),
-                menu(None, icon_button("infoButton", "infoClicked", "info", side=56, at=(MID + 200, MID))),
+                # The logo, the timer and the button side by side, with a gap between each.
+                sprite("featureLogo", "frenzy_title_big.webp", at=(MID - 136, MID), scale=0.6),
+                label(None, "Frenzy", font=BOLD, font_size=BODY, color=WHITE, size=(150, 44), at=(MID - 136, MID)),
+                badge(None, "", "timerLabel", color=PLUM_RAISED, size=(180, 48), at=(MID + 80, MID)),
+                menu(None, icon_button("infoButton", "infoClicked", "info", side=56, at=(MID + 218, MID))),
                 size=(FULL, 70), at=(MID, FULL - 96)),
            node("cellsNode", size=(FULL, 0), at=(0, FULL - 150), anchor="bottom_left")))))
 
