@@ -20,12 +20,13 @@ def gift(**keys):
                 size=(140, 130), **keys)
 
 
-# Where each piece of a card goes: the big card is the tab's only one, the small one shares the tab.
+# Where each piece of a card goes: the big card is the tab's only one, the small one shares the tab. The small card's
+# bubble stands between its goal and its button, left of the gift.
 BIG_CARD = {"height": 820, "heart": (190, FULL - 330), "side": 250, "clock": (FULL - 150, FULL - 130), "text_x": 390,
-       "text_width": 300, "name_y": FULL - 200, "goal_y": FULL - 300, "bubble": (FULL - 166, FULL - 410),
+       "text_width": 300, "name_y": FULL - 200, "goal_y": FULL - 300, "bubble": (FULL - 166, FULL - 410), "bubble_size": (300, 96),
        "gift": (FULL - 100, 210), "button_y": 80}
 SMALL_CARD = {"height": 500, "heart": (140, 262), "side": 160, "clock": (MID, FULL - 118), "text_x": 270,
-         "text_width": 270, "name_y": 326, "goal_y": 262, "bubble": (400, 170), "gift": (FULL - 84, 196),
+         "text_width": 270, "name_y": 326, "goal_y": 262, "bubble": (390, 176), "bubble_size": (244, 88), "gift": (FULL - 84, 196),
          "button_y": 70}
 
 
@@ -60,7 +61,7 @@ def card(name, spots, picture_name):
         label("dateNameLabel", font=BOLD, color=GOLD, size=(text[0], 48), at=(text_x, spots["name_y"]), **words),
         panel("bubble", label("bubbleLockedLabel", "Earn love points in your chats", font_size=SMALL, color=INK, size=(FULL - 24, FULL)),
               label("bubbleAllUnlockedLabel", "Pick a date and a mood", font_size=SMALL, color=INK, size=(FULL - 24, FULL)),
-              color=CREAM, size=(text[0], 96), at=spots["bubble"]),
+              color=CREAM, size=spots["bubble_size"], at=spots["bubble"]),
         menu(None,
              button("startButton", "startDateClicked", None,
                     label("startButtonLabel", "Start a date", font=BOLD, font_size=LARGE, color=WHITE, size=(FULL - 40, 60)),
