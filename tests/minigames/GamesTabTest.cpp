@@ -38,10 +38,19 @@ TEST_P(GamesTab, EveryRunningEventHasItsBannerOneUnderAnother) {
     player.until("MiniGameMenu");
     player.wait(1);
     shot("top");
-    // The footer's sale button floats over the tab; its glow keeps off the custom date's button as the tab opens.
+    // The footer's sale button sits on the bar; its glow keeps off the custom date's button as the tab opens.
     EXPECT_FALSE(player.node("saleButtonBackground")
                      .getWorldBoundingBox()
                      .intersects(player.node("startButton").getWorldBoundingBox()));
+    const engine::Rect seal = player.node("saleButtonIcon").getWorldBoundingBox();
+    EXPECT_LT(seal.center().y, player.node("footerSize").getWorldBoundingBox().maxY());
+    EXPECT_FALSE(seal.intersects(player.node("Shop").getWorldBoundingBox()));
+    // The custom date's bubble keeps off its gift and its button.
+    for (const char* neighbour : {"giftButton", "startButton"}) {
+        EXPECT_FALSE(
+            player.node("bubble").getWorldBoundingBox().intersects(player.node(neighbour).getWorldBoundingBox()))
+            << neighbour;
+    }
 
     // The column hangs each banner below the one before it, in this order.
     const char* banners[] = {"DatingShowBanner", "CustomDateMenu", "FanGiftsEnterBanner", "MemoryGameBanner"};
@@ -52,7 +61,7 @@ TEST_P(GamesTab, EveryRunningEventHasItsBannerOneUnderAnother) {
         EXPECT_LT(y, above) << banner;
         above = y;
     }
-    // At the column's end the footer's sale button, which floats over the tab, leaves the last banner's buttons free.
+    // At the column's end the footer's sale button leaves the last banner's buttons free.
     player.scrollTo("PRACTICE");
     for (int fling = 0; fling < 3; ++fling) {
         player.drag({0.5f, 0.7f}, {0.5f, 0.3f});

@@ -52,12 +52,15 @@ def sale_button():
                    Drawing(side, side, seal(GOLD), circle(middle, middle, 45, linear(CORAL, darker(CORAL, 0.18)))))
     sparks = [node(f"spark_{i}", icon(None, "sparkle", 32), size=32, at=at)
               for i, at in enumerate([(FULL - 12, FULL - 14), (10, 30), (FULL - 18, 14)])]
-    place = (MARGIN + middle, FULL + 100)
-    return [sprite("saleButtonBackground", glow, at=place),
+    # Seated on the bar at its left end, rising above it no more than a raised tab, beside the shop's icon: the sale hides
+    # while the shop is open, so that tab is never raised under it.
+    scale = 0.75
+    place = (side * scale / 2 + 6, FULL - 8)
+    return [sprite("saleButtonBackground", glow, at=place, scale=0.6),
             node("saleButtonIcon", sprite(None, face),
                  label("saleButtonTextIcon", "SALE", font=BOLD, font_size=BODY, color=WHITE, size=(84, 44)),
                  node("shineHolder"), sparks, menu("saleButtonMenu", touch_area("saleButton", "saleButtonClicked")),
-                 size=side, at=place)]
+                 size=side, at=place, scale=scale)]
 
 
 # The tabs sit on the edges of their menu, and the code spreads them over it when the fourth appears.
