@@ -103,7 +103,8 @@ void TextingMenu::refreshScrollableArea() {
 }
 
 void TextingMenu::keepClearOfHintCards() {
-    if (!isLoaded()) return;
+    // A card also leaves the scene while the game closes, when the HUD may be gone already.
+    if (!isLoaded() || !HudLayer::exists()) return;
     std::optional<float> lowest;
     for (const Node* child : HudLayer::get().getHintNode().getChildren()) {
         const auto* card = dynamic_cast<const OnboardingHintMenu*>(child);
