@@ -38,6 +38,7 @@ void SeasonalPackageCell::setAppearance() {
     for (const char* name : {"amount", "crossedAmount"}) {
         node<Label>(name).enableOutline(Color4B(colors::kWhite), static_cast<float>(int(scaled(kAmountOutline))));
     }
+    node<Label>("crossedAmount").enableStrikethrough();
 
     const SeasonalOfferUIParameters& look = sale.getShopUIParameters();
     const std::pair<const char*, const std::string*> pictures[] = {

@@ -34,6 +34,7 @@ void setAmountLabels(QELLayer& screen, int index, const SeasonalOfferProfile& of
     auto& old = screen.node<Label>("oldAmountLabel_%d", index);
     old.setString(LocalizedText::createFromInteger(package.gain));
     old.setTextColor(color);
+    old.enableStrikethrough();
 }
 
 void setCellHeaderLabel(QELLayer& screen, int index, const SeasonalOfferProfile& offer, Color4B color) {

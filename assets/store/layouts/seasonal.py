@@ -57,8 +57,8 @@ def package_row(i, x, y, width, header_color):
     return node(f"packageCell_{i}", panel(None, color=BLUSH, radius=28),
                 badge(f"headerBadge_{i}", HEADER_TEXT, f"headerLabel_{i}", color=header_color, size=(width - 24, 48), at=(MID, FULL - 36)),
                 sprite(None, heap_picture(min(i + 2, 4), 170), at=(MID, 248)),
-                node(None, label(f"oldAmountLabel_{i}", color=INK_SOFT, font_size=SMALL, size=(120, 36)),
-                     sprite(None, color=CORAL, size=(70, 3), rotation=-8), size=(120, 36), at=(MID, 160)),
+                # Struck through by the screen.
+                label(f"oldAmountLabel_{i}", color=INK_SOFT, font_size=SMALL, size=(120, 36), at=(MID, 160)),
                 node(f"amountNode_{i}", gem_icon(f"amountIcon_{i}", 40, at=(0, MID), anchor="left"),
                      heading(f"amount_{i}", "", color=INK, at=(0, MID), anchor="left"),
                      size=(170, 52), at=(MID, 118)),
@@ -103,8 +103,7 @@ layout("SeasonalPackageCell", node(
          label("gemsLabel", "gems", font=BOLD, font_size=LARGE, color=WHITE, align="left", at=(196, MID), anchor="left",
                size=(110, 50)),
          size=(306, 50), at=(530, 218)),
-    node(None, label("crossedAmount", "", font=BOLD, font_size=BODY, color=INK_SOFT, size=(110, 40)),
-         sprite(None, color=CORAL, size=(74, 4), rotation=-8), size=(110, 40), at=(400, 150)),
+    label("crossedAmount", "", font=BOLD, font_size=BODY, color=INK_SOFT, size=(110, 40), at=(400, 150)),
     # Far enough in that a four-figure amount still ends inside the banner.
     price_row(None, "amount", color=INK, font_size=DISPLAY, at=(548, 150)),
     menu("menu", button("buyBtnOffer", None, "", label_name="priceOffer", style="premium", size=(250, 80), at=(530, 62))),
