@@ -6,6 +6,10 @@ from assets.matching.art.scenes import EMPTY_DECK, HAND
 GRID_TOP = 130
 FIRST_CARD = (MID - (CARD[0] / 2 + 20) / 2, FULL - HEADER_HEIGHT - GRID_TOP - (CARD[1] / 2 + 38) / 2)
 
+# The footer's raised tab and the sale's seal on it rise up to this far above it: the grid scrolls out of sight above
+# them, not under them.
+FOOTER_RISE = 40
+
 layout("TrendingProfilesMenu",
        node("rootNode", node("scrollableArea", node(
            "scrollableContent",
@@ -13,7 +17,8 @@ layout("TrendingProfilesMenu",
                    at=(MID, FULL - 96)),
            label("noProfilesLabel", "You've met everyone who is trending. Check back soon!",
                  sprite(None, EMPTY_DECK, at=(MID, FULL + 190)), color=LILAC, font_size=LARGE, size=(520, 110), at=(MID, MID - 80)),
-           node("cellsNode", size=(FULL, 0), at=(0, FULL - GRID_TOP), anchor="bottom_left")))))
+           node("cellsNode", size=(FULL, 0), at=(0, FULL - GRID_TOP), anchor="bottom_left")),
+           size=(FULL, FULL - FOOTER_RISE), at=(MID, FULL), anchor="top")))
 
 # The card and its like button, in the middle of the room between the header and the footer, which the screen
 # shrinks them to fit on a short phone.
