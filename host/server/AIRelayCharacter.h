@@ -9,19 +9,24 @@
 namespace host {
 
 /// One character behind the stand-in relay: no model, but lines written for it. A player's message is matched
-/// against topics by their words; the character answers from the best topic it has not used up, or with a fallback,
-/// and then asks something back. Each question comes with two answers that the player may pick, and the character's
-/// reaction to each. What was said before
-/// in the chat is not said again while there is anything new, and a number (the seed with the exchange's index)
-/// picks among what is left, so the same chat always reads the same.
+/// against topics by their words; the character answers from the best topic, acknowledges a question that no topic
+/// covers, and then asks something back. Each question comes with two answers that the player may pick, and the
+/// character's reaction to each.
+///
+/// The chat so far is its memory: a line said before is not said again while there is anything new, a topic that has
+/// said all it has says so, and no two questions of one kind are asked in a chat. A number (the seed with the
+/// exchange's index) picks among what is left, so the same chat always reads the same.
 ///
 /// A personality, as the content writes it:
 ///
-///     {"topics": [{"words": ["star", "sky"], "lines": ["..."], "questions": [{"text": "...", "choices": ["...",
-///     "..."]}],
+///     {"topics": [{"kind": "stars", "words": ["star", "night sky"], "lines": ["..."],
+///                  "questions": [{"text": "...", "choices": ["...", "..."], "replies": ["...", "..."]}],
 ///                  "behaviour": 3, "strength": 2, "closing": false}],
-///      "questions": [...], "fallbacks": ["..."], "openingChoices": ["...", "..."],
-///      "openingReplies": ["...", "..."]}
+///      "questions": [{"kind": "seasons", "text": "...", ...}], "unknownQuestions": ["..."], "repeats": ["..."],
+///      "fallbacks": ["..."], "openingChoices": ["...", "..."], "openingReplies": ["...", "..."]}
+///
+/// Topics are listed from the most particular to the most general: of two that match a message equally, the earlier
+/// answers.
 class AIRelayCharacter {
 public:
     struct Answer {
@@ -40,12 +45,16 @@ public:
 
 private:
     struct Question {
+        /// What the question is about: its topic's kind unless it names its own. A chat asks one of each kind at
+        /// most.
+        std::string kind;
         std::string text;
         std::vector<std::string> choices;
         /// What the character says to each of the choices, in their order.
         std::vector<std::string> replies;
     };
     struct Topic {
+        std::string kind;
         std::vector<std::string> words;
         std::vector<std::string> lines;
         std::vector<Question> questions;
@@ -55,8 +64,11 @@ private:
         bool closing = false;
     };
 
-    static std::vector<Question> readQuestions(const engine::ValueVector& values);
+    static std::vector<Question> readQuestions(const engine::ValueVector& values, const std::string& kind);
     const Topic* bestTopic(std::string_view message, const std::vector<std::string>& saidBefore) const;
+    std::string lineFor(std::string_view message, const Topic* topic, const std::vector<std::string>& saidBefore,
+                        unsigned pick) const;
+    const Question* nextQuestion(const Topic* topic, const std::vector<std::string>& saidBefore, unsigned pick) const;
     std::vector<const Question*> allQuestions() const;
     const Question* questionOf(std::string_view line) const;
     /// The reaction written for one of the answers offered to the last question; empty when it was none of them.
@@ -64,6 +76,10 @@ private:
 
     std::vector<Topic> topics_;
     std::vector<Question> questions_;
+    /// For a question that no topic covers.
+    std::vector<std::string> unknownQuestions_;
+    /// For a topic that has said all its lines.
+    std::vector<std::string> repeats_;
     std::vector<std::string> fallbacks_;
     /// The answers offered to the character's opening line, and its reactions.
     Question opening_;

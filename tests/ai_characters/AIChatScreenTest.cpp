@@ -6,6 +6,7 @@
 #include "engine/render/Image.h"
 #include "engine/scene/MenuItem.h"
 #include "host/java/classes/InappPurchaseManager.h"
+#include "tests/ai_characters/AIChatSamples.h"
 #include "tests/ai_characters/AIChatTest.h"
 #include "tests/texting/ThreadSight.h"
 #include "texting/bubbles/TextingPlayerBubble.h"
@@ -340,39 +341,33 @@ TEST_F(AIChatScreen, ABubbleThatPassesBehindTheHeadersAvatarIsOutOfSightFromItsF
     EXPECT_TRUE(clip->showsChildrenAt({middle, avatar.minY() - avatar.size.height / 2}));
 }
 
-/// Ten messages with each sample character, to read in the screenshots.
-TEST_F(AIChatScreen, TenMessagesWithEachCharacterReadLikeAChat) {
-    const std::vector<std::pair<int, std::vector<std::string>>> chats = {
-        {kJuno,
-         {"Hi Juno!", "Not much, just got home from work", "What can you see through the telescope tonight?",
-          "That sounds lovely", "I love pasta too", "What's your favourite film?", "I'm reading a mystery novel",
-          "I'm a night owl too", "Are you free this weekend?", "Good night, Juno"}},
-        {kKai,
-         {"Hey Kai", "How were the waves today?", "I've never tried surfing. Would you teach me?",
-          "Do you play guitar every day?", "I love to dance to loud pop", "Do you have a dog?",
-          "What do you cook for dinner?", "You're sweet", "Maybe I could visit this weekend", "Catch you later!"}},
-        {kAISam,
-         {"Hi Sam", "Do you remember me?", "The usual, please", "How is the bakery?", "Do you still get up at four?",
-          "Surprise me with something sweet", "Tell me something funny", "I'm hungry, what's for lunch?",
-          "Are you free on Sunday for a picnic?", "See you soon"}}};
+/// Twenty varied messages with each sample character, typed and sent as a finger would: every answer shows, and
+/// nothing that the character says shows twice. The screenshots are to read.
+TEST_F(AIChatScreen, TwentyMessagesWithEachCharacterReadLikeAChat) {
     start(aiPlayer().with([] {
         for (int id : {kJuno, kKai, kAISam}) aiState().createNPCState(id, 100);
-        aiState().remainingInteractionsCount = 40;
+        aiState().remainingInteractionsCount = 80;
         aiState().textingResponseType = AITextingResponseType::Typing;
     }));
-    for (const auto& [characterId, lines] : chats) {
+    for (const auto& [characterId, messages] : sampleChats()) {
         openChat(characterId);
-        for (const std::string& line : lines) {
-            typeAndSend(line);
+        for (const SampleMessage& message : messages) {
+            typeAndSend(message.text);
             untilAnswered();
         }
         const auto& history = relayHistory(characterId);
-        ASSERT_THAT(history, SizeIs(10));
-        for (const auto& exchange : history) EXPECT_FALSE(exchange.aiMessages.empty());
-        screenshot("ai_chat_ten_" + std::to_string(characterId));
+        ASSERT_THAT(history, SizeIs(messages.size()));
+        std::vector<std::string> said;
+        for (const auto& exchange : history)
+            said.insert(said.end(), exchange.aiMessages.begin(), exchange.aiMessages.end());
+        std::vector<std::string> once = said;
+        std::ranges::sort(once);
+        EXPECT_EQ(std::ranges::unique(once).begin(), once.end()) << "a line came twice";
+        EXPECT_TRUE(player.sees(said.back()));
+        screenshot("ai_chat_twenty_" + std::to_string(characterId));
         player.drag({0.5f, 0.3f}, {0.5f, 0.8f});
         player.wait(1);
-        screenshot("ai_chat_ten_" + std::to_string(characterId) + "_earlier");
+        screenshot("ai_chat_twenty_" + std::to_string(characterId) + "_earlier");
         characters().stopConversation();
     }
 }
@@ -466,6 +461,19 @@ TEST_F(AIChatScreenOnAShortPhone, TheChatItsOverlaysAndTheProfileFit) {
     player.until("About you");
     player.wait(1);
     screenshot("ai_player_profile_short");
+}
+
+TEST_F(AIChatScreenOnAShortPhone, AChatOfVariedMessagesReadsToTheLastAnswer) {
+    start(chattingWith(kKai, AITextingResponseType::Typing));
+    openChat(kKai);
+    const std::vector<SampleMessage>& messages =
+        std::ranges::find(sampleChats(), int{kKai}, [](const auto& chat) { return chat.first; })->second;
+    for (std::size_t index = 0; index < 6; ++index) {
+        typeAndSend(messages[index].text);
+        untilAnswered();
+    }
+    EXPECT_TRUE(player.sees(relayHistory(kKai).back().aiMessages.back()));
+    screenshot("ai_chat_varied_short");
 }
 
 TEST_F(AIChatScreenOnAShortPhone, TheReminderAndTheConnectionNoticeFit) {

@@ -1,9 +1,16 @@
+#include <map>
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "Base/util/Encryption.h"
+#include "Base/util/JsonHelpers.h"
 #include "Base/values/ValueAccessors.h"
+#include "engine/core/Files.h"
 #include "host/server/AIRelay.h"
+#include "tests/ai_characters/AIChatSamples.h"
 #include "tests/support/Matchers.h"
+#include "tests/support/Paths.h"
 
 using namespace engine;
 using host::AIRelay;
@@ -16,25 +23,30 @@ namespace {
 using Message = InworldMessageType;
 
 constexpr const char* kPersonality = R"({"7": {
-    "topics": [{"words": ["star"], "lines": ["Stars!"], "questions": [{"text": "Seen one?", "choices": ["Yes", "No"],
-                                                                        "replies": ["Lucky you.", "You will."]}]},
-               {"words": ["bye", "good night"], "lines": ["Sleep well."], "closing": true}],
-    "questions": [{"text": "And you?", "choices": ["Fine", "Tired"]}],
-    "fallbacks": ["Hm."]}})";
+    "topics": [{"kind": "stars", "words": ["star"], "lines": ["Stars!"],
+                "questions": [{"text": "Seen one?", "choices": ["Yes", "No"], "replies": ["Lucky you.", "You will."]}]},
+               {"kind": "songs", "words": ["song", "working on"], "lines": ["La la."]},
+               {"kind": "work", "words": ["work"], "lines": ["Busy."]},
+               {"kind": "goodbyes", "words": ["bye", "good night"], "lines": ["Sleep well."], "closing": true}],
+    "questions": [{"kind": "stars", "text": "Like the sky?", "choices": ["Yes", "No"]},
+                  {"kind": "days", "text": "And you?", "choices": ["Fine", "Tired"]}],
+    "unknownQuestions": ["No idea."], "repeats": ["Said all that."], "fallbacks": ["Hm."]}})";
 
-/// The stand-in relay's rules, without a socket: one player on socket 1, chatting with character 7.
-class AIRelayRules : public testing::Test {
-protected:
-    AIRelayRules() { send(Message::SessionInit, {{"username", "alex"}, {"characterId", 7}}); }
+/// One player on socket 1 of a stand-in relay, without the socket, and what the relay sent back.
+class RelayPlayer {
+public:
+    RelayPlayer(AIRelay& relay, int characterId) : relay_(relay) {
+        send(Message::SessionInit, {{"username", "alex"}, {"characterId", characterId}});
+    }
 
     void send(Message type, ValueMap data = {}) {
-        relay.receive(1, {{"header", ValueMap{{"messageType", static_cast<int>(type)}}}, {"data", std::move(data)}},
-                      ++now);
-        for (AIRelay::Outgoing& outgoing : relay.takeDue(now)) answers.push_back(std::move(outgoing.frame));
+        relay_.receive(1, {{"header", ValueMap{{"messageType", static_cast<int>(type)}}}, {"data", std::move(data)}},
+                       ++now);
+        for (AIRelay::Outgoing& outgoing : relay_.takeDue(now)) answers.push_back(std::move(outgoing.frame));
     }
     void say(const std::string& text) { send(Message::Text, {{"playerMessage", base64Encode(text)}}); }
 
-    /// The texts of the last answer of the type.
+    /// The values of the key in every answer of the type, in order.
     std::vector<std::string> texts(Message type, const std::string& key) const {
         std::vector<std::string> found;
         for (const ValueMap& frame : answers) {
@@ -44,6 +56,20 @@ protected:
         }
         return found;
     }
+
+    std::vector<ValueMap> answers;
+    double now = 1000;
+
+private:
+    AIRelay& relay_;
+};
+
+/// The stand-in relay's rules: one player chatting with character 7.
+class AIRelayRules : public testing::Test {
+protected:
+    void send(Message type, ValueMap data = {}) { player.send(type, std::move(data)); }
+    void say(const std::string& text) { player.say(text); }
+    std::vector<std::string> texts(Message type, const std::string& key) const { return player.texts(type, key); }
     const ValueMap& last() const { return valueMapForKey(answers.back(), "data"); }
     /// The player messages of the exchanges in the last history answer, in its order.
     std::vector<std::string> page() const {
@@ -55,8 +81,9 @@ protected:
     }
 
     AIRelay relay{kPersonality};
-    std::vector<ValueMap> answers;
-    double now = 1000;
+    RelayPlayer player{relay, 7};
+    std::vector<ValueMap>& answers = player.answers;
+    double& now = player.now;
 };
 
 TEST_F(AIRelayRules, AMessageGetsALineAndAQuestionThenTheEnd) {
@@ -77,6 +104,18 @@ TEST_F(AIRelayRules, AMessageGetsALineAndAQuestionThenTheEnd) {
     answers.clear();
     say("Good night, star");
     EXPECT_THAT(texts(Message::Text, "text"), ElementsAre("Sleep well."));
+}
+
+TEST_F(AIRelayRules, TheChatIsRememberedSoNoLineNorKindOfQuestionComesTwice) {
+    // A song that is being worked on is about the song; the kind of the question is asked once, in any words; a
+    // topic that has said all says so; a question that no topic covers is owned up to; and then nothing is left to
+    // ask.
+    for (const char* message :
+         {"What song are you working on?", "Stars?", "A star, again", "What is the capital of France?", "Nice"}) {
+        say(message);
+    }
+    EXPECT_THAT(texts(Message::Text, "text"),
+                ElementsAre("La la.", "Like the sky?", "Stars!", "And you?", "Said all that.", "No idea.", "Hm."));
 }
 
 TEST_F(AIRelayRules, HistoryPagesRunNewestFirstFromZero) {
@@ -111,6 +150,59 @@ TEST_F(AIRelayRules, WithoutASessionOnlyDeletionsAndPingsAreServed) {
     say("a");
     EXPECT_EQ(intForKey(valueMapForKey(answers.back(), "header"), "messageType"), static_cast<int>(Message::Error));
     EXPECT_THAT(relay.history("alex", 7), IsEmpty());
+}
+
+/// The kind of each text in the content's personality of a character: its topic's, its question's own, or what a
+/// line that no topic holds is for.
+std::map<std::string, std::string> kindsOfTexts(const ValueMap& personality) {
+    std::map<std::string, std::string> kinds;
+    const auto add = [&kinds](const ValueVector& texts, const std::string& kind) {
+        for (const Value& text : texts) kinds.emplace(text.asString(), kind);
+    };
+    for (const Value& value : valueVectorForKey(personality, "topics")) {
+        const ValueMap& topic = value.asValueMap();
+        add(valueVectorForKey(topic, "lines"), stringForKey(topic, "kind"));
+        for (const Value& question : valueVectorForKey(topic, "questions")) {
+            const std::string own = stringForKey(question.asValueMap(), "kind");
+            kinds.emplace(stringForKey(question.asValueMap(), "text"), own.empty() ? stringForKey(topic, "kind") : own);
+        }
+    }
+    for (const Value& question : valueVectorForKey(personality, "questions")) {
+        kinds.emplace(stringForKey(question.asValueMap(), "text"), stringForKey(question.asValueMap(), "kind"));
+    }
+    add(valueVectorForKey(personality, "unknownQuestions"), "unknown question");
+    add(valueVectorForKey(personality, "repeats"), "repeat");
+    add(valueVectorForKey(personality, "fallbacks"), "fallback");
+    return kinds;
+}
+
+// Each answer comes from the topic that the message is about, then asks a question of a kind not asked yet, and
+// nothing that the character says comes twice.
+TEST(AIRelaySampleCharacters, TwentyVariedMessagesAreEachAnsweredToThePointAndNothingComesTwice) {
+    const std::string content = readFile(buildPath("content/pack/aiRelayPersonalities.json")).value();
+    const ValueMap personalities = orvautils::json::toValueMap(content).value();
+    AIRelay relay(content);
+    for (const auto& [characterId, messages] : sampleChats()) {
+        SCOPED_TRACE(characterId);
+        const std::map<std::string, std::string> kinds =
+            kindsOfTexts(valueMapForKey(personalities, std::to_string(characterId)));
+        RelayPlayer player(relay, characterId);
+        std::set<std::string> said, askedKinds;
+        for (const auto& [message, kind] : messages) {
+            SCOPED_TRACE(message);
+            const std::size_t before = player.texts(Message::Text, "text").size();
+            player.say(message);
+            const std::vector<std::string> all = player.texts(Message::Text, "text");
+            const std::vector<std::string> answer(all.begin() + static_cast<long>(before), all.end());
+            ASSERT_THAT(answer, testing::Not(IsEmpty()));
+            EXPECT_EQ(kinds.at(answer[0]), kind) << answer[0];
+            EXPECT_EQ(answer.size(), kind == "goodbyes" ? 1u : 2u) << "a question back, except after a goodbye";
+            if (answer.size() == 2) {
+                EXPECT_TRUE(askedKinds.insert(kinds.at(answer[1])).second) << "asked again: " << answer[1];
+            }
+            for (const std::string& text : answer) EXPECT_TRUE(said.insert(text).second) << "said again: " << text;
+        }
+    }
 }
 
 }  // namespace
