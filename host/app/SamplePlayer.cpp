@@ -171,6 +171,8 @@ void becomeARegular() {
     SessionState::get().firstInstallTime -= kDaysPlayed * kSecondsPerDay;
     SessionState::get().sessionNumAll = kSessions;
     MatchState::get().firstBatch = false;
+    // The deck brought her the new storyline's Nora on her second day, and she swiped on.
+    MatchState::get().addHighlightedNPCShownForType(npcCalled("Nora").profileId, "newStoryline");
     reachAchievements(kSwiped, kSwipes);
     ActiveConversationsState::get().chaptersRead = kRegularsChapters;
     FanGiftsState::get().lovePointsCollected = FanGiftsController::get().getLovePointsThreshold();
