@@ -49,18 +49,19 @@ def sale_button():
             Drawing(70, side, polygon([(40, 0), (70, 0), (30, side), (0, side)], WHITE, opacity=0.55)))
     glow = picture("footer_sale_glow.webp", Drawing(180, 180, circle(90, 90, 90, radial((GOLD, 0.9), (GOLD, 0)))))
     face = picture("footer_sale_seal.webp",
-                   Drawing(side, side, seal(GOLD), circle(middle, middle, 45, linear(CORAL, darker(CORAL, 0.18)))))
+                   Drawing(side, side, seal(GOLD), circle(middle, middle, 50, linear(CORAL, darker(CORAL, 0.18)))))
     sparks = [node(f"spark_{i}", icon(None, "sparkle", 32), size=32, at=at)
-              for i, at in enumerate([(FULL - 12, FULL - 14), (10, 30), (FULL - 18, 14)])]
-    # Seated on the bar at its left end, rising above it no more than a raised tab, beside the shop's icon: the sale hides
-    # while the shop is open, so that tab is never raised under it.
-    scale = 0.75
-    place = (side * scale / 2 + 6, FULL - 8)
-    return [sprite("saleButtonBackground", glow, at=place, scale=0.6),
-            node("saleButtonIcon", sprite(None, face),
-                 label("saleButtonTextIcon", "SALE", font=BOLD, font_size=BODY, color=WHITE, size=(84, 44)),
-                 node("shineHolder"), sparks, menu("saleButtonMenu", touch_area("saleButton", "saleButtonClicked")),
-                 size=side, at=place, scale=scale)]
+              for i, at in enumerate([(FULL - 14, FULL - 14), (14, 20), (FULL - 16, 16)])]
+    # Seated in the bar's left corner, above the shop's caption and beside its icon, so that nothing that scrolls
+    # behind the bar passes under it. Its word keeps the least type size at this scale.
+    scale = 0.65
+    seated = side * scale / 2
+    place = (seated + 6, FULL - seated - 0.5)
+    return [sprite("saleButtonBackground", glow, at=place, scale=0.45),
+            # The shine sweeps over the seal's face, under its word.
+            node("saleButtonIcon", sprite(None, face), node("shineHolder"),
+                 label("saleButtonTextIcon", "SALE", font=BOLD, font_size=40, color=WHITE, size=(100, 50)), sparks,
+                 menu("saleButtonMenu", touch_area("saleButton", "saleButtonClicked")), size=side, at=place, scale=scale)]
 
 
 # The tabs sit on the edges of their menu, and the code spreads them over it when the fourth appears.
