@@ -2,7 +2,6 @@
 #include "Base/hud/MenuOpenCause.h"
 #include "Base/hud/footer/MainMenuFooter.h"
 #include "Base/layout/QELDeviceInfo.h"
-#include "host/driver/Screen.h"
 #include "minigames/fan_gifts/FanGiftsState.h"
 #include "minigames/fan_gifts/info/RewardInfoPopup.h"
 #include "shell/state/PlayerState.h"
@@ -37,6 +36,16 @@ SamplePlayer scripted(std::map<std::string, std::string> levels, ValueMap change
             UIGameState::get().didFanGiftsAutomaticOpen = true;
         })
         .with(MiniGamesTest::tuned("fanGifts", changes));
+}
+
+/// Each card, wherever in its cell the deal has laid it, keeps clear of the tray of prizes, of Cupid and of his bubble.
+void expectTheCardsInTheirRoom(host::Player& player) {
+    for (int card = 0; card < 4; ++card) {
+        const Rect box = player.node("cardButton_" + std::to_string(card)).getWorldBoundingBox();
+        for (const char* neighbour : {"rightBackground", "pickACardBubble", "cupidBody", "cupidArm"}) {
+            EXPECT_FALSE(box.intersects(player.node(neighbour).getWorldBoundingBox())) << card << " " << neighbour;
+        }
+    }
 }
 
 void openCard(host::Player& player, int card) {
@@ -111,11 +120,7 @@ TEST_F(FanGifts, TwoGemCardsAreClaimedOnceAndTheNextGameCostsGemsDuringTheCooldo
     player.until("FanGiftsMenu");
     player.wait(2);
     screenshot("fan_gifts_table");
-    // A card that lies low tucks under the tray of prizes, whose heading it would hide.
-    const host::Screen screen;
-    for (const char* card : {"cardButton_0", "cardButton_1", "cardButton_2", "cardButton_3"}) {
-        EXPECT_TRUE(screen.isAbove(player.node("rightBackground"), player.node(card))) << card;
-    }
+    expectTheCardsInTheirRoom(player);
     EXPECT_THAT(sent(RequestType::FanGiftsStartGame),
                 ElementsAre(AllOf(HasField("gemsSpent", 0), HasField("startPlacement", "MiniGameTab"))));
 
@@ -308,6 +313,7 @@ TEST_F(FanGiftsOnAShortPhone, TheScreensFit) {
     player.until("FanGiftsMenu");
     player.wait(2);
     screenshot("fan_gifts_table_short");
+    expectTheCardsInTheirRoom(player);
     openUntilTheFailMenu(player, 2);
     screenshot("fan_gifts_fail_menu_short");
     expectTheFailBubbleToShow(player, 1);
