@@ -83,10 +83,13 @@ void AIRelay::answer(SocketId socket, MessageType type, ValueMap data, double no
             const std::vector<Interaction>& history = historyOf(current);
             const std::string lastLine =
                 history.empty() || history.back().aiMessages.empty() ? "" : history.back().aiMessages.back();
+            std::vector<std::string> playerSaid;
+            for (const Interaction& interaction : history) playerSaid.push_back(interaction.playerMessage);
             const AIRelayCharacter* character = characterOf(current);
             ValueVector choices;
-            for (const std::string& choice : character ? character->choices(lastLine, seed + history.size())
-                                                       : std::vector<std::string>{"Hi!", "How are you?"}) {
+            for (const std::string& choice :
+                 character ? character->choices(lastLine, playerSaid, seed + static_cast<unsigned>(history.size()))
+                           : std::vector<std::string>{"Hi!", "How are you?"}) {
                 choices.emplace_back(base64Encode(choice));
             }
             return reply(socket, type, {{"parsedChoices", std::move(choices)}}, now);

@@ -122,6 +122,7 @@ AIRelayCharacter::AIRelayCharacter(const ValueMap& personality)
       unknownQuestions_(strings(valueVectorForKey(personality, "unknownQuestions"))),
       repeats_(strings(valueVectorForKey(personality, "repeats"))),
       fallbacks_(strings(valueVectorForKey(personality, "fallbacks"))),
+      starters_(strings(valueVectorForKey(personality, "starters"))),
       opening_({{},
                 {},
                 strings(valueVectorForKey(personality, "openingChoices")),
@@ -252,18 +253,24 @@ std::vector<const AIRelayCharacter::Question*> AIRelayCharacter::allQuestions() 
     return questions;
 }
 
-std::vector<std::string> AIRelayCharacter::choices(std::string_view lastLine, unsigned pick) const {
+std::vector<std::string> AIRelayCharacter::choices(std::string_view lastLine,
+                                                   const std::vector<std::string>& playerSaid, unsigned pick) const {
     if (lastLine.empty() && opening_.choices.size() >= 2) return opening_.choices;
     if (const Question* question = questionOf(lastLine); question && question->choices.size() >= 2) {
         return question->choices;
     }
-    const std::vector<const Question*> questions = allQuestions();
-    // Any question's answers will do when nothing fits.
-    std::vector<const Question*> withChoices;
-    std::ranges::copy_if(questions, std::back_inserter(withChoices),
-                         [](const Question* question) { return question->choices.size() >= 2; });
-    if (withChoices.empty()) return {"Tell me more", "What about you?"};
-    return withChoices[pick % withChoices.size()]->choices;
+    // The answers of a question that was not asked would be beside the point: the player raises something new.
+    std::vector<const std::string*> fresh;
+    for (const std::string& starter : starters_) {
+        if (std::ranges::find(playerSaid, starter) == playerSaid.end()) fresh.push_back(&starter);
+    }
+    if (fresh.size() < 2) {
+        fresh.clear();
+        for (const std::string& starter : starters_) fresh.push_back(&starter);
+    }
+    if (fresh.size() < 2) return {"Tell me more", "What about you?"};
+    const std::size_t first = pick % fresh.size();
+    return {*fresh[first], *fresh[(first + 1) % fresh.size()]};
 }
 
 }  // namespace host

@@ -23,7 +23,7 @@ namespace host {
 ///                  "questions": [{"text": "...", "choices": ["...", "..."], "replies": ["...", "..."]}],
 ///                  "behaviour": 3, "strength": 2, "closing": false}],
 ///      "questions": [{"kind": "seasons", "text": "...", ...}], "unknownQuestions": ["..."], "repeats": ["..."],
-///      "fallbacks": ["..."], "openingChoices": ["...", "..."], "openingReplies": ["...", "..."]}
+///      "fallbacks": ["..."], "starters": ["..."], "openingChoices": ["...", "..."], "openingReplies": ["...", "..."]}
 ///
 /// Topics are listed from the most particular to the most general: of two that match a message equally, the earlier
 /// answers.
@@ -40,8 +40,9 @@ public:
 
     Answer answer(std::string_view message, const std::vector<std::string>& saidBefore, unsigned pick) const;
     /// What the player may answer to the character's last line (empty when it has only opened the chat): that
-    /// question's answers, or a pair that fits anywhere.
-    std::vector<std::string> choices(std::string_view lastLine, unsigned pick) const;
+    /// question's answers, or, when it asked nothing, two subjects to raise that the player has not said yet.
+    std::vector<std::string> choices(std::string_view lastLine, const std::vector<std::string>& playerSaid,
+                                     unsigned pick) const;
 
 private:
     struct Question {
@@ -81,6 +82,8 @@ private:
     /// For a topic that has said all its lines.
     std::vector<std::string> repeats_;
     std::vector<std::string> fallbacks_;
+    /// What the player may say to raise a subject.
+    std::vector<std::string> starters_;
     /// The answers offered to the character's opening line, and its reactions.
     Question opening_;
 };

@@ -30,7 +30,8 @@ constexpr const char* kPersonality = R"({"7": {
                {"kind": "goodbyes", "words": ["bye", "good night"], "lines": ["Sleep well."], "closing": true}],
     "questions": [{"kind": "stars", "text": "Like the sky?", "choices": ["Yes", "No"]},
                   {"kind": "days", "text": "And you?", "choices": ["Fine", "Tired"]}],
-    "unknownQuestions": ["No idea."], "repeats": ["Said all that."], "fallbacks": ["Hm."]}})";
+    "unknownQuestions": ["No idea."], "repeats": ["Said all that."], "fallbacks": ["Hm."],
+    "starters": ["A star?", "A song?", "Work?"]}})";
 
 /// One player on socket 1 of a stand-in relay, without the socket, and what the relay sent back.
 class RelayPlayer {
@@ -104,6 +105,19 @@ TEST_F(AIRelayRules, AMessageGetsALineAndAQuestionThenTheEnd) {
     answers.clear();
     say("Good night, star");
     EXPECT_THAT(texts(Message::Text, "text"), ElementsAre("Sleep well."));
+
+    // With no question to answer, the player may raise something that they have not raised yet.
+    const auto offered = [this] {
+        send(Message::PlayerChoices);
+        std::vector<std::string> choices;
+        for (const Value& choice : valueVectorForKey(last(), "parsedChoices")) {
+            choices.push_back(base64Decode(choice.asString()));
+        }
+        return choices;
+    };
+    EXPECT_THAT(offered(), ElementsAre("A star?", "A song?"));
+    say("A star?");
+    EXPECT_THAT(offered(), ElementsAre("A song?", "Work?"));
 }
 
 TEST_F(AIRelayRules, TheChatIsRememberedSoNoLineNorKindOfQuestionComesTwice) {
@@ -201,6 +215,27 @@ TEST(AIRelaySampleCharacters, TwentyVariedMessagesAreEachAnsweredToThePointAndNo
                 EXPECT_TRUE(askedKinds.insert(kinds.at(answer[1])).second) << "asked again: " << answer[1];
             }
             for (const std::string& text : answer) EXPECT_TRUE(said.insert(text).second) << "said again: " << text;
+        }
+    }
+}
+
+// What the player is offered to raise, when the character asked nothing, is something that it has a topic for.
+TEST(AIRelaySampleCharacters, WhatThePlayerIsOfferedToRaiseHasATopic) {
+    const std::string content = readFile(buildPath("content/pack/aiRelayPersonalities.json")).value();
+    const ValueMap personalities = orvautils::json::toValueMap(content).value();
+    for (const auto& [id, value] : personalities) {
+        SCOPED_TRACE(id);
+        AIRelay relay(content);
+        RelayPlayer player(relay, std::stoi(id));
+        const std::map<std::string, std::string> kinds = kindsOfTexts(value.asValueMap());
+        const ValueVector& starters = valueVectorForKey(value.asValueMap(), "starters");
+        EXPECT_THAT(starters, SizeIs(testing::Ge(4u)));
+        for (const Value& starter : starters) {
+            const std::size_t before = player.texts(Message::Text, "text").size();
+            player.say(starter.asString());
+            const std::string line = player.texts(Message::Text, "text").at(before);
+            EXPECT_THAT(kinds.at(line), testing::Not(testing::AnyOf("unknown question", "repeat", "fallback")))
+                << starter.asString();
         }
     }
 }
