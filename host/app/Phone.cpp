@@ -63,6 +63,19 @@ void addDebugTools() {
     }
 }
 
+/// The web shop's page as the phone's browser shows it. What its buttons buy reaches the game from its server.
+java::OrvaAndroidFunctions::WebPage webShopPage(StandInServer& server, const std::string& address) {
+    WebShop::Page page = server.webShopPage(address);
+    java::OrvaAndroidFunctions::WebPage shown{.text = std::move(page.text)};
+    for (WebShop::Offer& offer : page.offers) {
+        std::string label = offer.label;
+        shown.links.push_back({std::move(label), [&server, offer = std::move(offer)] {
+                                   return java::OrvaAndroidFunctions::WebPage{.text = server.buyOnWebShop(offer)};
+                               }});
+    }
+    return shown;
+}
+
 std::string orElse(const std::string& text, std::string fallback) {
     return text.empty() ? std::move(fallback) : text;
 }
@@ -86,6 +99,9 @@ Phone::Phone(PhoneSetup setup)
     java.get<java::OrvaAndroidFunctions>().onOfferWallPaid = [this](int gems) {
         server.sendServerMessage(ResponseType::OfferWallReward, {{"amount", std::to_string(gems)}});
     };
+    auto& functions = java.get<java::OrvaAndroidFunctions>();
+    functions.webShopAddress = WebShop::kAddress;
+    functions.webShop = [this](const std::string& address) { return webShopPage(server, address); };
 
     // The settings belong to the device: the Java side writes to them before the app runs.
     createDirectory(appFolder());

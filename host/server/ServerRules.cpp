@@ -7,14 +7,12 @@
 
 #include "Base/util/Encryption.h"
 #include "Base/values/ValueAccessors.h"
+#include "host/server/WebShop.h"
 
 using namespace engine;
 
 namespace host {
 namespace {
-
-/// Where the web shop's basket with a single product is; the product's id follows.
-constexpr std::string_view kLumiqHubBasket = "https://shop.lumiq.game/basket?product=";
 
 std::string deflated(std::string_view text) {
     uLongf size = compressBound(text.size());
@@ -134,8 +132,9 @@ Response ServerRules::reply(const Request& request) {
         case GetTrendingProfiles: return {ResponseType::TrendingProfiles};
         case CheckCreatorCode: return checkCreatorCode(request);
         case LumiqHubRequestBasket:
-            return {ResponseType::LumiqHubBasketUrl,
-                    {{"basket", std::string(kLumiqHubBasket) + stringForKey(request.data, "product_id")}}};
+            return {
+                ResponseType::LumiqHubBasketUrl,
+                {{"basket", WebShop::basketAddress(stringForKey(request.data, "product_id"), account_.username())}}};
         case LumiqHubConsumePendingPurchases: lumiqHubPurchases_.clear(); return {};
 
         case ConnectToQueues: return {ResponseType::ConnectedToQueues};

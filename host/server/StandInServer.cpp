@@ -71,6 +71,7 @@ std::string encode(Response response) {
 
 StandInServer::StandInServer(const Folders& folders)
     : account_(folders.data + "/server", newPlayersGame(folders.content)),
+      webShop_(folders.content),
       assets_(folders.assets),
       relay_(folders.content.empty() ? "" : readFile(folders.content + "/" + kRelayPersonalities).value_or("")),
       listener_([this](std::string_view path) { return assets_.fetch(path); }) {
@@ -225,6 +226,16 @@ void StandInServer::sendServerMessage(ResponseType type, ValueMap data) {
 void StandInServer::pushLumiqHubPurchases(const ValueVector& records) {
     rules_.addLumiqHubPurchases(records);
     send(rules_.lumiqHubPurchasesMessage(fmt::format("server-{}", ++serverMessageCount_)));
+}
+
+WebShop::Page StandInServer::webShopPage(std::string_view address) const {
+    return webShop_.page(address, account_.username(), serverTime());
+}
+
+std::string StandInServer::buyOnWebShop(const WebShop::Offer& offer) {
+    WebShop::Sale sale = webShop_.buy(offer, serverTime());
+    if (sale.record) pushLumiqHubPurchases({std::move(*sale.record)});
+    return sale.receipt;
 }
 
 void StandInServer::sendFrame(const std::string& bytes) {

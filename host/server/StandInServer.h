@@ -14,6 +14,7 @@
 #include "host/server/LoopbackListener.h"
 #include "host/server/Protocol.h"
 #include "host/server/ServerRules.h"
+#include "host/server/WebShop.h"
 
 namespace host {
 
@@ -94,6 +95,14 @@ public:
     /// "freeDailyRewards"}), sent now and at every login until the client confirms them.
     void pushLumiqHubPurchases(const engine::ValueVector& records);
 
+    // The web shop, whose pages the phone's browser opens
+    /// The page at the address, as the current player sees it.
+    WebShop::Page webShopPage(std::string_view address) const;
+    /// Buys on the web shop, whose purchase this server sends the game as `pushLumiqHubPurchases` does. Returns what
+    /// the page says then.
+    std::string buyOnWebShop(const WebShop::Offer& offer);
+    WebShop& webShop() { return webShop_; }
+
     // The relay to the AI characters, on the same port under "/session". Its sockets are apart from the game server's.
     AIRelay& relay() { return relay_; }
     void dropRelaySockets();
@@ -122,6 +131,7 @@ private:
 
     Account account_;
     ServerRules rules_{account_};
+    WebShop webShop_;
     AssetHost assets_;
     std::map<RequestType, Script> scripts_;
 

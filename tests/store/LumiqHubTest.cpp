@@ -1,6 +1,7 @@
 #include "Base/content/GameProfile.h"
 #include "Base/content/Parameters.h"
 #include "Base/server/QRSTime.h"
+#include "Base/util/TimeHelpers.h"
 #include "store/first_purchase/FirstPurchaseOfferController.h"
 #include "store/hub/LumiqHubController.h"
 #include "store/hub/LumiqHubPopupProfile.h"
@@ -62,13 +63,18 @@ protected:
 
     virtual std::string name(const std::string& shot) const { return shot; }
 
+    /// Once the target is in sight and its screen has settled.
+    void shootWhenShown(std::string_view target, const std::string& shot) {
+        player.until(target);
+        player.wait(1);
+        screenshot(name(shot));
+    }
+
     /// Every screen of the web shop, one after the other.
     void visitEveryScreen() {
         startWith({{"dailyRewardEnabled", true}});
         player.tap("Shop");
-        player.until("LumiqHubPopup");
-        player.wait(1);
-        screenshot(name("hub_popup"));
+        shootWhenShown("LumiqHubPopup", "hub_popup");
         // The bubble, the shop's picture and the words under it keep clear of each other.
         const Rect bubble = player.node("speechBubble").getWorldBoundingBox();
         const Rect shop = player.node("infoBackground").getWorldBoundingBox();
@@ -76,37 +82,38 @@ protected:
         EXPECT_GT(bubble.minY(), shop.maxY());
         EXPECT_GT(shop.minY(), words.maxY());
         EXPECT_GT(words.minY(), player.node("goButton").getWorldBoundingBox().maxY());
-        player.tap("exitButton");
+
+        // The day's gift, claimed on the web shop's page, comes back through the server.
+        player.tap("Claim my gift");
+        shootWhenShown("Claim 30 free gems", "hub_web_shop_page");
+        player.tap("Claim 30 free gems");
+        shootWhenShown("Back to the game", "hub_web_shop_receipt");
+        player.tap("Back to the game");
+        shootWhenShown("LumiqHubFreeGemsConfirmationPopup", "hub_free_gems");
+        player.tap("Collect");
+        player.wait(1);
+        screenshot(name("hub_free_gems_credited"));
+        EXPECT_EQ(player.gems(), 30);
 
         player.tap("€9.99");
-        player.until("LumiqHubPromoPopup");
-        player.wait(1);
-        screenshot(name("hub_promo"));
+        shootWhenShown("LumiqHubPromoPopup", "hub_promo");
         player.tapAt({0.5f, 0.05f});
         player.untilGone("LumiqHubPromoPopup");
 
         player.tap("Match");
         openTheShopOverTheScreen();
-        player.until("LumiqHubPopup");
-        player.tap("exitButton");
         player.scrollTo("lumiqHubButton");
         player.wait(1);
         screenshot(name("hub_shop_button"));
         player.tap("backButton");
 
         buyIfPossible(500, {});
-        player.until("lumiqHubButton");
-        player.wait(1);
-        screenshot(name("hub_quick_purchase_banner"));
-        player.tap("exitButton");
+        shootWhenShown("lumiqHubButton", "hub_quick_purchase_banner");
 
-        server.pushLumiqHubPurchases(aPurchase("web-1", {kGems100}, {30}));
-        player.until("LumiqHubFreeGemsConfirmationPopup");
-        player.wait(1);
-        screenshot(name("hub_free_gems"));
-        player.tap("Collect");
-        player.wait(1);
-        screenshot(name("hub_purchase_completed"));
+        player.tap("lumiqHubButton");
+        player.tap("260 gems for $9.99");
+        player.tap("Back to the game");
+        shootWhenShown("Purchase Completed", "hub_purchase_completed");
     }
 };
 
@@ -116,12 +123,19 @@ protected:
     std::string name(const std::string& shot) const override { return shot + "_short"; }
 };
 
-TEST_F(Hub, TheShopsButtonOpensTheWebShopForThisPlayer) {
+TEST_F(Hub, TheShopsButtonOpensTheWebShopForThisPlayerWhereAPackageIsBoughtForTheGame) {
     startWith();
     openTheShopOverTheScreen();
     player.scrollTo("lumiqHubButton");
     player.tap("lumiqHubButton");
     EXPECT_THAT(openedAddresses(), ElementsAre(pageFor("IAPMenu")));
+
+    player.tap("580 gems for $19.99");  // On the web shop's page.
+    player.until("Thank you! 580 gems are on their way to your game.");
+    player.tap("Back to the game");
+    player.tap("OK");
+    EXPECT_EQ(player.gems(), 580);
+    EXPECT_NEAR(LumiqHubState::get().lastLumiqHubPurchaseTimestamp, QRSTime::currentTimeServer(), 5);
 }
 
 TEST_F(Hub, AWebPurchaseIsCreditedOnceHoweverOftenItComes) {
@@ -154,8 +168,12 @@ TEST_F(Hub, APurchaseThatArrivesWhileTheGameIsAwayIsCreditedAtTheNextStart) {
     EXPECT_EQ(player.gems(), 100);
 }
 
-TEST_F(Hub, TheDailyPopupShowsInTheShopUntilTheDaysFreePackageIsClaimed) {
-    startWith({{"dailyRewardEnabled", true}});
+TEST_F(Hub, TheDaysGiftClaimedOnTheWebShopIsCreditedOnceAlsoAcrossARestart) {
+    publishParameters([](ValueMap& parameters) {
+        parameters["lumiqHub"].asValueMap()["dailyRewardEnabled"] = true;
+        parameters["IAP"].asValueMap()["firstPurchaseOffer"] = ValueMap{};
+    });
+    start(returningPlayer().withGems(0));
     player.tap("Shop");
     player.until("LumiqHubPopup");
     player.wait(kUntilEventsAreSent);
@@ -164,14 +182,37 @@ TEST_F(Hub, TheDailyPopupShowsInTheShopUntilTheDaysFreePackageIsClaimed) {
     player.tap("Claim my gift");
     player.untilGone("LumiqHubPopup");
     EXPECT_THAT(openedAddresses(), ElementsAre(pageFor("PopUp")));
-    player.tap("Back to the game");  // From the web shop's page.
-
-    server.pushLumiqHubPurchases(aPurchase("web-3", {}, {30}));
+    player.tap("Claim 30 free gems");  // On the web shop's page.
+    player.until("Your 30 free gems are on their way to your game.");
+    player.tap("Back to the game");
     player.tap("Collect");
-    player.tap("Match");
+    EXPECT_EQ(player.gems(), 30);
+
+    // The player leaves before the server has heard that the gift is credited.
+    EXPECT_THAT(server.requests(RequestType::LumiqHubConsumePendingPurchases), IsEmpty());
+    restart();
     player.tap("Shop");
-    player.wait(1);
+    player.wait(kUntilEventsAreSent);
     EXPECT_FALSE(player.sees("LumiqHubPopup"));
+    EXPECT_FALSE(player.sees("LumiqHubFreeGemsConfirmationPopup"));
+    EXPECT_EQ(player.gems(), 30);
+    EXPECT_THAT(server.requests(RequestType::LumiqHubConsumePendingPurchases), SizeIs(1));
+
+    // The shop's page, too, knows that today's gift is claimed; tomorrow's waits for tomorrow.
+    player.tap("Match");
+    openTheShopOverTheScreen();
+    player.scrollTo("lumiqHubButton");
+    player.tap("lumiqHubButton");
+    player.until("You have claimed today's free gems. Another gift waits for you tomorrow.*");
+    EXPECT_FALSE(player.sees("Claim 30 free gems"));
+    player.tap("Back to the game");
+    player.wait(kSecondsPerDay);
+    player.tap("Shop");
+    player.tap("Claim my gift");
+    player.tap("Claim 30 free gems");
+    player.tap("Back to the game");
+    player.tap("Collect");
+    EXPECT_EQ(player.gems(), 60);
 }
 
 TEST_F(Hub, TheDailyPopupFollowsItsRequirements) {
@@ -196,8 +237,12 @@ TEST_F(Hub, ThePromotionsWebButtonOpensTheBasketOrElseTheWebShop) {
     player.tap("button_1");
     player.untilGone("LumiqHubPromoPopup");
     EXPECT_THAT(server.requests(RequestType::LumiqHubRequestBasket), ElementsAre(HasField("product_id", "hub_260")));
-    EXPECT_THAT(openedAddresses(), ElementsAre("https://shop.lumiq.game/basket?product=hub_260"));
+    EXPECT_THAT(openedAddresses(),
+                ElementsAre("https://shop.lumiq.game/basket?product=hub_260&user-id=" + server.username()));
+    player.tap("Pay $9.99");  // On the web shop's page.
     player.tap("Back to the game");
+    player.tap("OK");
+    EXPECT_EQ(player.gems(), 260);
 
     server.ignore(RequestType::LumiqHubRequestBasket);
     player.tap("€9.99");

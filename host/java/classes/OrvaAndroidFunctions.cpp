@@ -40,6 +40,12 @@ std::string percentDecoded(std::string_view text) {
     return decoded;
 }
 
+/// What the browser's address bar shows of an address: all but its scheme. A page's title stands for it.
+std::string addressBar(const std::string& url) {
+    const auto scheme = std::ranges::find_if(kWebSchemes, [&](std::string_view web) { return url.starts_with(web); });
+    return scheme == std::end(kWebSchemes) ? url : url.substr(scheme->size());
+}
+
 bool createFolder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
@@ -132,6 +138,9 @@ void OrvaAndroidFunctions::requestNotificationPermission() {
 void OrvaAndroidFunctions::openURL(const std::string& url) {
     if (java_.verbose) fmt::print(stderr, "OrvaAndroidFunctions.openURL {}\n", url);
     if (url.starts_with(kMailto)) return composeMail(url);
+    if (webShop && url.starts_with(webShopAddress)) {
+        return java_.post([this, url] { showWebPage(url, webShop(url)); });
+    }
     if (!url.starts_with(offerWallAddress)) return openPage(url);
 
     java_.dialogs().show(
@@ -152,12 +161,24 @@ void OrvaAndroidFunctions::openURL(const std::string& url) {
 void OrvaAndroidFunctions::openPage(const std::string& url) {
     const auto scheme = std::ranges::find_if(kWebSchemes, [&](std::string_view web) { return url.starts_with(web); });
     if (scheme == std::end(kWebSchemes) || url.size() == scheme->size()) return;
-    // The title stands for the browser's address bar.
     java_.dialogs().show({.kind = "browser",
-                          .title = url.substr(scheme->size()),
+                          .title = addressBar(url),
                           .message = "On a phone, this page would open now in the browser, or in the app that it "
                                      "belongs to, and the game would wait behind it.",
                           .buttons = {{"Back to the game"}}});
+}
+
+// A page of a site that the stand-in knows. Its buttons lead to its next pages, under the same address.
+void OrvaAndroidFunctions::showWebPage(const std::string& url, WebPage page) {
+    std::vector<Dialog::Button> buttons;
+    for (WebPage::Link& link : page.links) {
+        buttons.push_back({std::move(link.text), [this, url, follow = std::move(link.follow)] {
+                               if (follow) showWebPage(url, follow());
+                           }});
+    }
+    buttons.push_back({"Back to the game"});
+    java_.dialogs().show(
+        {.kind = "browser", .title = addressBar(url), .message = std::move(page.text), .buttons = std::move(buttons)});
 }
 
 void OrvaAndroidFunctions::composeMail(const std::string& link) {

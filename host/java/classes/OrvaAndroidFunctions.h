@@ -27,6 +27,20 @@ public:
     int offerWallPayout = 50;
     std::function<void(int gems)> onOfferWallPaid;
 
+    /// A page of a site that the browser shows: its words, and buttons that lead to the site's next page.
+    struct WebPage {
+        struct Link {
+            std::string text;
+            std::function<WebPage()> follow;
+        };
+        std::string text;
+        std::vector<Link> links;
+    };
+    /// Addresses that begin so are the web shop's, whose site `webShop` gives the page at each of them. The page loads
+    /// in a later frame, on the main thread. Without a site, the shop's addresses open as any other.
+    std::string webShopAddress = "https://shop.lumiq.game/";
+    std::function<WebPage(const std::string& address)> webShop;
+
     /// Each "mailto:" link that was opened, as it came. It opens the mail composer, which shows the message and sends
     /// nothing.
     std::vector<std::string> mails;
@@ -36,6 +50,7 @@ private:
     void requestNotificationPermission();
     void openURL(const std::string& url);
     void openPage(const std::string& url);
+    void showWebPage(const std::string& url, WebPage page);
     void composeMail(const std::string& link);
     bool showFileInWebView(const std::string& path);
 };

@@ -1,0 +1,144 @@
+#include "host/server/WebShop.h"
+
+#include <algorithm>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "Base/util/JsonHelpers.h"
+#include "Base/util/TimeHelpers.h"
+#include "Base/values/ValueAccessors.h"
+#include "engine/core/Files.h"
+
+using namespace engine;
+
+namespace host {
+namespace {
+
+constexpr std::string_view kStorePaths[] = {"", "hub"};
+constexpr std::string_view kBasketPath = "basket";
+
+ValueVector table(const std::string& contentFolder, std::string_view name) {
+    if (contentFolder.empty()) return {};
+    const auto text = readFile(fmt::format("{}/{}.json", contentFolder, name));
+    return orvautils::json::toValueVector(text.value_or("")).value_or(ValueVector());
+}
+
+/// The value of a field of the address's query, as it stands.
+std::string field(std::string_view address, std::string_view name) {
+    const std::size_t query = address.find('?');
+    if (query == std::string_view::npos) return {};
+    for (std::size_t start = query + 1; start < address.size();) {
+        const std::size_t end = std::min(address.find('&', start), address.size());
+        const std::string_view pair = address.substr(start, end - start);
+        if (pair.starts_with(name) && pair.size() > name.size() && pair[name.size()] == '=') {
+            return std::string(pair.substr(name.size() + 1));
+        }
+        start = end + 1;
+    }
+    return {};
+}
+
+}  // namespace
+
+// The shop sells the packages that the game's store segments name as the web shop's twins of their own.
+WebShop::WebShop(const std::string& contentFolder) {
+    std::set<int> sold;
+    for (const Value& segment : table(contentFolder, "inAppSegments")) {
+        if (!segment.isMap()) continue;
+        for (const Value& offer : valueVectorForKey(segment.asValueMap(), "basicShopOffers")) {
+            if (offer.isMap()) sold.insert(intForKey(offer.asValueMap(), "lumiqHubGemsOfferId"));
+        }
+    }
+    std::map<int, ValueMap> products;
+    for (const Value& product : table(contentFolder, "inAppProducts")) {
+        if (product.isMap()) products[intForKey(product.asValueMap(), "profileId")] = product.asValueMap();
+    }
+    for (const Value& offer : table(contentFolder, "basicGemsOffers")) {
+        if (!offer.isMap()) continue;
+        const ValueMap& fields = offer.asValueMap();
+        const int id = intForKey(fields, "profileId");
+        const auto product = products.find(intForKey(fields, "inAppProductProfileId"));
+        if (id == 0 || !sold.contains(id) || product == products.end()) continue;
+        packages_.push_back({.profileId = id,
+                             .gems = intForKey(fields, "gain"),
+                             .productId = stringForKey(product->second, "productId"),
+                             .price = stringForKey(product->second, "localPriceWithCurrency")});
+    }
+    std::ranges::sort(packages_, {}, &Package::gems);
+}
+
+std::string WebShop::basketAddress(std::string_view productId, std::string_view username) {
+    return fmt::format("{}{}?product={}&user-id={}", kAddress, kBasketPath, productId, username);
+}
+
+WebShop::Page WebShop::page(std::string_view address, const std::string& knownPlayer, double now) const {
+    const Page noSuchPage{.text = "There is no such page on the Lumiq web shop."};
+    if (!address.starts_with(kAddress)) return noSuchPage;
+    const std::string_view path = address.substr(kAddress.size(), address.find('?') - kAddress.size());
+    const std::string username = field(address, "user-id");
+    if (username.empty() || username != knownPlayer) {
+        return {.text = "We could not find your game. Open the web shop from the game, and we will know you."};
+    }
+    if (path == kBasketPath) return basketPage(field(address, "product"), username);
+    if (std::ranges::find(kStorePaths, path) != std::end(kStorePaths)) return storePage(username, now);
+    return noSuchPage;
+}
+
+WebShop::Page WebShop::storePage(const std::string& username, double now) const {
+    Page page;
+    if (giftIsClaimed(username, now)) {
+        page.text = "You have claimed today's free gems. Another gift waits for you tomorrow.";
+    } else {
+        page.text = fmt::format("Your daily gift of {} gems is ready.", dailyGiftGems);
+        page.offers.push_back({.label = fmt::format("Claim {} free gems", dailyGiftGems),
+                               .username = username,
+                               .freeGems = dailyGiftGems});
+    }
+    if (!packages_.empty()) page.text += "\nMore gems for your money than in the app:";
+    for (const Package& package : packages_) {
+        page.offers.push_back({.label = fmt::format("{} gems for {}", package.gems, package.price),
+                               .username = username,
+                               .packageProfileId = package.profileId});
+    }
+    return page;
+}
+
+WebShop::Page WebShop::basketPage(std::string_view productId, const std::string& username) const {
+    const auto package = std::ranges::find(packages_, productId, &Package::productId);
+    if (package == packages_.end()) return {.text = "Your basket is empty."};
+    return {.text = fmt::format("In your basket: {} gems, for {}.", package->gems, package->price),
+            .offers = {{.label = fmt::format("Pay {}", package->price),
+                        .username = username,
+                        .packageProfileId = package->profileId}}};
+}
+
+bool WebShop::giftIsClaimed(const std::string& username, double now) const {
+    const auto claimed = giftClaimedAt_.find(username);
+    return claimed != giftClaimedAt_.end() && isSameServerDay(claimed->second, now);
+}
+
+WebShop::Sale WebShop::buy(const Offer& offer, double now) {
+    ValueVector packages;
+    ValueVector freeGems;
+    std::string receipt;
+    if (offer.freeGems > 0) {
+        if (giftIsClaimed(offer.username, now)) return {.receipt = "You have claimed today's free gems already."};
+        giftClaimedAt_[offer.username] = now;
+        freeGems.push_back(offer.freeGems);
+        receipt = fmt::format("Your {} free gems are on their way to your game.", offer.freeGems);
+    }
+    if (offer.packageProfileId != 0) {
+        const auto package = std::ranges::find(packages_, offer.packageProfileId, &Package::profileId);
+        if (package == packages_.end()) return {.receipt = "That package is no longer for sale."};
+        packages.push_back(package->profileId);
+        receipt = fmt::format("Thank you! {} gems are on their way to your game.", package->gems);
+    }
+    return {.receipt = std::move(receipt),
+            .record = ValueMap{{"purchaseId", fmt::format("web-{}-{}", static_cast<long long>(now), ++saleCount_)},
+                               {"purchaseTimestamp", now},
+                               {"purchasedPackageProfileIds", std::move(packages)},
+                               {"freeDailyRewards", std::move(freeGems)}}};
+}
+
+}  // namespace host
