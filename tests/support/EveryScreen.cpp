@@ -340,8 +340,14 @@ std::vector<ScreenOpening> regularsOpenings() {
         {.screen = "FTUEPickStoryGenreMenu",
          .show = [] { MainLayer::get().openMenuOnFTUEMenu(FTUEPickStoryGenreMenu::create({})); },
          .leave = [] { MainLayer::get().removeFTUEMenu(); }},
+        // Made from the avatar step's "Make your own", over the whole frame.
         {.screen = "AvatarCreateMenu",
-         .show = [] { HudLayer::get().showMenu(AvatarCreateMenu::create({}), Show::AtOnce); }},
+         .show =
+             [] {
+                 MainLayer::get().openMenuOnFTUEMenu(FTUEChooseAvatarMenu::create({}));
+                 MainLayer::get().openMenuOnFTUEMenu(AvatarCreateMenu::create({}));
+             },
+         .leave = [] { MainLayer::get().removeFTUEMenu(); }},
         // Last, since it brings Idris to the top of the chats.
         {.screen = "TextingMenu",
          .as = "a story",

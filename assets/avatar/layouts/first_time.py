@@ -202,7 +202,7 @@ layout("WelcomeBundleMenu",
                    sprite(None, picture("welcome_rays.webp", Drawing(
                        620, 620, rays(620, GOLD).placed(),
                        sparkles((96, 200, 52), (530, 170, 40), (510, 420, 56), (120, 440, 30)),
-                       gem(150, 310, 64), gem(480, 300, 52))), at=(MID, FULL - 380)),
+                       gem(150, 310, 64), gem(480, 300, 52))), at=(MID, FULL - 386), scale=0.92),  # Below the title.
                    closed_gift("giftNode", at=(MID, FULL - 380), scale=0.9),
                    body_text(None, "Your profile is live! Here are some gems for the moments that matter.",
                              at=(MID, 240)),

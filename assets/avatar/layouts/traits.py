@@ -62,13 +62,18 @@ def slot(index):
 slots_card = node("slotsCard", shadow(), panel(None, color=PLUM_RAISED, radius=POPUP_RADIUS),
                   menu(None, [slot(index) for index in range(3)]),
                   size=SLOTS_CARD, at=(MID, FULL - MARGIN), anchor="top")
-banner = node(None,
-              node("pickTraitBackground",
-                   panel(None, color=CORAL, radius=30),
-                   label(None, "Now tap a trait of yours", font=BOLD, font_size=SMALL, color=WHITE,
-                         size=(FULL - 40, BANNER[1] / 2), at=(MID, BANNER[1] / 4)),
-                   size=BANNER, at=(MID, BANNER[1]), anchor="top"),
-              size=(FULL, 0), at=(MID, FULL - MARGIN - SLOTS_CARD[1]), anchor="bottom")
+# The code slides the banner between resting wholly under the card and showing its lower half below it. Only the
+# band below the card lets it through, so that a resting banner's words are not there to be read through the card.
+BANNER_REACH = BANNER[1] * 0.6  # As far down as the banner overshoots on its way out.
+banner = clip(None,
+              node(None,
+                   node("pickTraitBackground",
+                        panel(None, color=CORAL, radius=30),
+                        label(None, "Now tap a trait of yours", font=BOLD, font_size=SMALL, color=WHITE,
+                              size=(FULL - 40, BANNER[1] / 2), at=(MID, BANNER[1] / 4)),
+                        size=BANNER, at=(MID, BANNER[1]), anchor="top"),
+                   size=(FULL, 0), at=(MID, FULL), anchor="bottom"),
+              size=(FULL, BANNER_REACH), at=(MID, FULL - MARGIN - SLOTS_CARD[1]), anchor="top")
 count = node(None,
              label(None, "All traits", font=BOLD, font_size=LARGE, color=WHITE, align="left", size=(360, 56),
                    at=(MARGIN, MID), anchor="left"),

@@ -27,7 +27,8 @@ for size in (SMALL_CELL, BIG_CELL):
         cell_picture(size, look)
 
 CHECK = picture("daily_check.webp", Drawing(64, 64, circle(32, 32, 31, WHITE), glyph("check", 32, 32, 40, TEAL)))
-GLOW = picture("daily_reward_glow.webp", Drawing(120, 120, soft(10, circle(60, 60, 34, WHITE, opacity=0.8))))
+# No wider than the glow shows, so that it stays clear of the day's label above it.
+GLOW = picture("daily_reward_glow.webp", Drawing(96, 96, soft(8, circle(48, 48, 30, WHITE, opacity=0.8))))
 particles("daily_rewards_sparkle", Drawing(40, 40, glyph("sparkle", 20, 20, 38)), maxParticles=10, life=[1.4, 0.4],
           positionVariance=[56, 70], speed=[14, 8], startSize=[26, 10], endSize=4, startColor=[1, 1, 1, 1], fadeIn=0.3)
 LID, _, FRONT = box_parts("daily_gift", CORAL, GOLD)
@@ -35,16 +36,16 @@ LID, _, FRONT = box_parts("daily_gift", CORAL, GOLD)
 
 def weekly_cell(i, at):
     size = BIG_CELL if i == 6 else SMALL_CELL
-    gem_at = (MID - 54, 100) if i == 6 else (MID, 124)
+    gem_at = (MID - 54, 96) if i == 6 else (MID, 116)
     return image_button(
         f"daily_popup_cell_{i}", "collectWeeklyReward", f"daily_popup_cell_{'b' if i == 6 else 's'}_basic.webp",
-        label(f"weekly_reward_day_{i}", "DAY [day]", font=BOLD, font_size=SMALL, at=(MID, FULL - 26),
+        label(f"weekly_reward_day_{i}", "DAY [day]", font=BOLD, font_size=SMALL, at=(MID, FULL - 28),
               size=(FULL - 12, 36)),
         sprite(f"daily_reward_icon_{i}", GLOW, at=gem_at),
         gem_icon(f"gems_icon_{i}", 60 if i == 6 else 52, at=gem_at),
         node(f"sparkle_placeholder_{i}", size=0, at=gem_at),
         label(f"daily_reward_amount_{i}", "", font=BOLD, font_size=LARGE, color=INK,
-              at=(MID + 56, 100) if i == 6 else (MID, 70), size=(120, 44)),
+              at=(MID + 56, 96) if i == 6 else (MID, 66), size=(120, 44)),
         label(f"collect_label_{i}", "Collect", font=BOLD, font_size=SMALL, color=CORAL, at=(MID, 28),
               size=(FULL - 8, 32), visible=False),
         sprite(f"daily_check_mark_{i}", CHECK, at=(MID, 112), visible=False),
