@@ -6,9 +6,8 @@ from assets.matching.art.scenes import EMPTY_DECK, HAND
 GRID_TOP = 130
 FIRST_CARD = (MID - (CARD[0] / 2 + 20) / 2, FULL - HEADER_HEIGHT - GRID_TOP - (CARD[1] / 2 + 38) / 2)
 
-# The footer's raised tab and the sale's seal on it rise up to this far above it: the grid scrolls out of sight above
-# them, not under them.
-FOOTER_RISE = 40
+# The footer's raised tab rises this far above it: the grid scrolls out of sight above the tab, not under it.
+FOOTER_RISE = 28
 
 layout("TrendingProfilesMenu",
        node("rootNode", node("scrollableArea", node(
