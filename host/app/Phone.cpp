@@ -99,9 +99,12 @@ Phone::Phone(PhoneSetup setup)
     java.get<java::OrvaAndroidFunctions>().onOfferWallPaid = [this](int gems) {
         server.sendServerMessage(ResponseType::OfferWallReward, {{"amount", std::to_string(gems)}});
     };
-    auto& functions = java.get<java::OrvaAndroidFunctions>();
-    functions.webShopAddress = WebShop::kAddress;
-    functions.webShop = [this](const std::string& address) { return webShopPage(server, address); };
+    // Another server has a web shop of its own, if any.
+    if (usesStandInServer()) {
+        auto& functions = java.get<java::OrvaAndroidFunctions>();
+        functions.webShopAddress = WebShop::kAddress;
+        functions.webShop = [this](const std::string& address) { return webShopPage(server, address); };
+    }
 
     // The settings belong to the device: the Java side writes to them before the app runs.
     createDirectory(appFolder());

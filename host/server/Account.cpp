@@ -115,6 +115,30 @@ void Account::keep(const OtherPlayer& other) {
     flush();
 }
 
+ValueVector Account::lumiqHubPurchases() const {
+    return valueVectorForKey(player(), "lumiqHubPurchases");
+}
+
+void Account::addLumiqHubPurchases(const ValueVector& records) {
+    ValueVector& purchases = player()["lumiqHubPurchases"].asValueVector();
+    purchases.insert(purchases.end(), records.begin(), records.end());
+    flush();
+}
+
+void Account::clearLumiqHubPurchases() {
+    player().erase("lumiqHubPurchases");
+    flush();
+}
+
+double Account::webShopGiftTime() const {
+    return doubleForKey(player(), "webShopGiftTime");
+}
+
+void Account::setWebShopGiftTime(double time) {
+    player()["webShopGiftTime"] = time;
+    flush();
+}
+
 bool Account::isRepeat(const std::string& requestId) {
     ValueVector& recent = fields_["recentRequests"].asValueVector();
     if (std::ranges::count(recent, Value(requestId)) > 0) return true;

@@ -52,6 +52,15 @@ public:
     /// Keeps her, or replaces what was kept of her, and binds the ids to her. The current player stays current.
     void keep(const OtherPlayer& player);
 
+    // The web shop's, for the current player. Each change is written at once.
+    /// The purchases on the web shop that the game has not yet said that it credited.
+    engine::ValueVector lumiqHubPurchases() const;
+    void addLumiqHubPurchases(const engine::ValueVector& records);
+    void clearLumiqHubPurchases();
+    /// Server time of the web shop's last free gift to her; 0 for none.
+    double webShopGiftTime() const;
+    void setWebShopGiftTime(double time);
+
     /// Notes the id, and says whether it is one of the recent ones.
     bool isRepeat(const std::string& requestId);
     /// Keeps or drops the files that an event carries or ends. Call `flush` afterwards.

@@ -60,13 +60,10 @@ void ServerRules::offerContent(const std::string& name, std::string hash, std::s
     content_[name] = {{"hash", std::move(hash)}, {"url", std::move(url)}};
 }
 
-void ServerRules::addLumiqHubPurchases(const ValueVector& records) {
-    lumiqHubPurchases_.insert(lumiqHubPurchases_.end(), records.begin(), records.end());
-}
-
 Response ServerRules::lumiqHubPurchasesMessage(std::string requestId) const {
-    if (lumiqHubPurchases_.empty()) return {};
-    return {ResponseType::LumiqHubPurchases, {{"lumiqHubPurchases", lumiqHubPurchases_}}, std::move(requestId)};
+    ValueVector purchases = account_.lumiqHubPurchases();
+    if (purchases.empty()) return {};
+    return {ResponseType::LumiqHubPurchases, {{"lumiqHubPurchases", std::move(purchases)}}, std::move(requestId)};
 }
 
 Answer ServerRules::startSession(const Request& request) {
@@ -135,7 +132,7 @@ Response ServerRules::reply(const Request& request) {
             return {
                 ResponseType::LumiqHubBasketUrl,
                 {{"basket", WebShop::basketAddress(stringForKey(request.data, "product_id"), account_.username())}}};
-        case LumiqHubConsumePendingPurchases: lumiqHubPurchases_.clear(); return {};
+        case LumiqHubConsumePendingPurchases: account_.clearLumiqHubPurchases(); return {};
 
         case ConnectToQueues: return {ResponseType::ConnectedToQueues};
         case AiConversationStarted: return {ResponseType::AiConversationStarted};

@@ -18,9 +18,9 @@ public:
     /// From now on, a client whose copy of the content file has another hash is told to fetch this one.
     void offerContent(const std::string& name, std::string hash, std::string url);
 
-    /// Purchases made on the web shop. They are sent again at every login until the client says that it has credited
-    /// them (request 1375).
-    void addLumiqHubPurchases(const engine::ValueVector& records);
+    /// Purchases made on the web shop, which the account keeps. They are sent again at every login until the client
+    /// says that it has credited them (request 1375).
+    void addLumiqHubPurchases(const engine::ValueVector& records) { account_.addLumiqHubPurchases(records); }
     /// The message that carries the purchases still to credit; type None when there are none.
     Response lumiqHubPurchasesMessage(std::string requestId) const;
 
@@ -33,7 +33,6 @@ private:
     /// The "hash" and "url" of each content file, by name.
     std::map<std::string, engine::ValueMap> content_;
     int sessionCount_ = 0;
-    engine::ValueVector lumiqHubPurchases_;
 };
 
 }  // namespace host

@@ -71,7 +71,7 @@ std::string encode(Response response) {
 
 StandInServer::StandInServer(const Folders& folders)
     : account_(folders.data + "/server", newPlayersGame(folders.content)),
-      webShop_(folders.content),
+      webShop_(account_, folders.content),
       assets_(folders.assets),
       relay_(folders.content.empty() ? "" : readFile(folders.content + "/" + kRelayPersonalities).value_or("")),
       listener_([this](std::string_view path) { return assets_.fetch(path); }) {
@@ -229,7 +229,7 @@ void StandInServer::pushLumiqHubPurchases(const ValueVector& records) {
 }
 
 WebShop::Page StandInServer::webShopPage(std::string_view address) const {
-    return webShop_.page(address, account_.username(), serverTime());
+    return webShop_.page(address, serverTime());
 }
 
 std::string StandInServer::buyOnWebShop(const WebShop::Offer& offer) {

@@ -9,6 +9,7 @@
 #include "Base/util/TimeHelpers.h"
 #include "Base/values/ValueAccessors.h"
 #include "engine/core/Files.h"
+#include "host/server/Account.h"
 
 using namespace engine;
 
@@ -17,6 +18,8 @@ namespace {
 
 constexpr std::string_view kStorePaths[] = {"", "hub"};
 constexpr std::string_view kBasketPath = "basket";
+constexpr std::string_view kUnknownPlayer =
+    "We could not find your game. Open the web shop from the game, and we will know you.";
 
 ValueVector table(const std::string& contentFolder, std::string_view name) {
     if (contentFolder.empty()) return {};
@@ -42,7 +45,7 @@ std::string field(std::string_view address, std::string_view name) {
 }  // namespace
 
 // The shop sells the packages that the game's store segments name as the web shop's twins of their own.
-WebShop::WebShop(const std::string& contentFolder) {
+WebShop::WebShop(Account& account, const std::string& contentFolder) : account_(account) {
     std::set<int> sold;
     for (const Value& segment : table(contentFolder, "inAppSegments")) {
         if (!segment.isMap()) continue;
@@ -72,14 +75,12 @@ std::string WebShop::basketAddress(std::string_view productId, std::string_view 
     return fmt::format("{}{}?product={}&user-id={}", kAddress, kBasketPath, productId, username);
 }
 
-WebShop::Page WebShop::page(std::string_view address, const std::string& knownPlayer, double now) const {
+WebShop::Page WebShop::page(std::string_view address, double now) const {
     const Page noSuchPage{.text = "There is no such page on the Lumiq web shop."};
     if (!address.starts_with(kAddress)) return noSuchPage;
     const std::string_view path = address.substr(kAddress.size(), address.find('?') - kAddress.size());
     const std::string username = field(address, "user-id");
-    if (username.empty() || username != knownPlayer) {
-        return {.text = "We could not find your game. Open the web shop from the game, and we will know you."};
-    }
+    if (username.empty() || username != account_.username()) return {.text = std::string(kUnknownPlayer)};
     if (path == kBasketPath) return basketPage(field(address, "product"), username);
     if (std::ranges::find(kStorePaths, path) != std::end(kStorePaths)) return storePage(username, now);
     return noSuchPage;
@@ -87,7 +88,7 @@ WebShop::Page WebShop::page(std::string_view address, const std::string& knownPl
 
 WebShop::Page WebShop::storePage(const std::string& username, double now) const {
     Page page;
-    if (giftIsClaimed(username, now)) {
+    if (giftIsClaimed(now)) {
         page.text = "You have claimed today's free gems. Another gift waits for you tomorrow.";
     } else {
         page.text = fmt::format("Your daily gift of {} gems is ready.", dailyGiftGems);
@@ -113,18 +114,20 @@ WebShop::Page WebShop::basketPage(std::string_view productId, const std::string&
                         .packageProfileId = package->profileId}}};
 }
 
-bool WebShop::giftIsClaimed(const std::string& username, double now) const {
-    const auto claimed = giftClaimedAt_.find(username);
-    return claimed != giftClaimedAt_.end() && isSameServerDay(claimed->second, now);
+bool WebShop::giftIsClaimed(double now) const {
+    const double claimed = account_.webShopGiftTime();
+    return claimed > 0 && isSameServerDay(claimed, now);
 }
 
 WebShop::Sale WebShop::buy(const Offer& offer, double now) {
     ValueVector packages;
     ValueVector freeGems;
     std::string receipt;
+    // The player may have changed since the page was shown.
+    if (offer.username != account_.username()) return {.receipt = std::string(kUnknownPlayer)};
     if (offer.freeGems > 0) {
-        if (giftIsClaimed(offer.username, now)) return {.receipt = "You have claimed today's free gems already."};
-        giftClaimedAt_[offer.username] = now;
+        if (giftIsClaimed(now)) return {.receipt = "You have claimed today's free gems already."};
+        account_.setWebShopGiftTime(now);
         freeGems.push_back(offer.freeGems);
         receipt = fmt::format("Your {} free gems are on their way to your game.", offer.freeGems);
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,18 +9,20 @@
 
 namespace host {
 
+class Account;
+
 /// The web shop, whose pages the game opens in the phone's browser. There a player claims a free gift of gems once a
 /// server day and buys the content's web-shop packages. What she gets never reaches the game from the shop: it becomes
 /// a purchase record, which the game server sends the game until the game says that it has credited it.
 ///
-/// The shop has no sign-in of its own. A page is for the player whom its address names ("user-id"), and only a player
-/// whom the server knows has one.
+/// The shop has no sign-in of its own. A page is for the player whom its address names ("user-id"), and only the
+/// server's current player has one. The account keeps when she last claimed her gift.
 class WebShop {
 public:
     static constexpr std::string_view kAddress = "https://shop.lumiq.game/";
 
     /// Sells the packages of the content pack in `contentFolder` whose store product is a web-shop one.
-    explicit WebShop(const std::string& contentFolder);
+    WebShop(Account& account, const std::string& contentFolder);
 
     /// Where the basket that holds one product waits for the player.
     static std::string basketAddress(std::string_view productId, std::string_view username);
@@ -37,8 +38,8 @@ public:
         std::string text;
         std::vector<Offer> offers;
     };
-    /// The page at an address of the shop, as the player `knownPlayer` sees it.
-    Page page(std::string_view address, const std::string& knownPlayer, double now) const;
+    /// The page at an address of the shop.
+    Page page(std::string_view address, double now) const;
 
     struct Sale {
         /// What the page says afterwards.
@@ -61,11 +62,10 @@ private:
 
     Page storePage(const std::string& username, double now) const;
     Page basketPage(std::string_view productId, const std::string& username) const;
-    bool giftIsClaimed(const std::string& username, double now) const;
+    bool giftIsClaimed(double now) const;
 
+    Account& account_;
     std::vector<Package> packages_;
-    /// Server time of each player's last claimed gift.
-    std::map<std::string, double> giftClaimedAt_;
     int saleCount_ = 0;
 };
 

@@ -75,6 +75,24 @@ TEST_F(StandInRules, ChatHistoriesReturnWhereTheClientLacksThem) {
     EXPECT_THAT(historiesFor({}), IsEmpty());
 }
 
+TEST_F(StandInRules, WebPurchasesComeAtEachLoginUntilTheClientHasCreditedThem) {
+    using enum ResponseType;
+    const ValueVector purchase{ValueMap{{"purchaseId", "web-1"}, {"freeDailyRewards", ValueVector{30}}}};
+    {
+        Account account(folder.path());
+        ServerRules(account).addLumiqHubPurchases(purchase);
+    }
+    const Answer login = ask(RequestType::FirstCommunication);
+    ASSERT_THAT(login,
+                ElementsAre(Is(Username), Is(Profiles), Is(SavedGame), Is(LumiqHubPurchases), Is(FirstCommunication)));
+    EXPECT_THAT(valueVectorForKey(login[3].data, "lumiqHubPurchases"), ElementsAre(Value(purchase[0])));
+    EXPECT_THAT(ask(RequestType::FirstCommunication), testing::Contains(Is(LumiqHubPurchases)));
+
+    ask(RequestType::LumiqHubConsumePendingPurchases);
+    EXPECT_THAT(ask(RequestType::FirstCommunication),
+                ElementsAre(Is(Username), Is(Profiles), Is(SavedGame), Is(FirstCommunication)));
+}
+
 TEST_F(StandInRules, ADeletedAccountTakesNoLateSnapshot) {
     Account account(folder.path());
     account.setSavedGame("before");

@@ -3,9 +3,11 @@
 
 #include "Base/util/TimeHelpers.h"
 #include "Base/values/ValueAccessors.h"
+#include "host/server/Account.h"
 #include "host/server/WebShop.h"
 #include "tests/support/Matchers.h"
 #include "tests/support/Paths.h"
+#include "tests/support/TemporaryFolder.h"
 
 using namespace engine;
 using namespace host;
@@ -15,7 +17,6 @@ using testing::IsEmpty;
 namespace {
 
 constexpr double kNoon = 1749643200;  // 11 June 2025, at noon UTC.
-const std::string kPlayer = "player-1234";
 
 std::vector<std::string> labels(const WebShop::Page& page) {
     std::vector<std::string> labels;
@@ -25,8 +26,14 @@ std::vector<std::string> labels(const WebShop::Page& page) {
 
 class WebShopPages : public testing::Test {
 protected:
-    WebShop shop{buildPath("content/pack")};
-    const std::string store = std::string(WebShop::kAddress) + "hub?user-id=" + kPlayer + "&option=PopUp";
+    TemporaryFolder folder;
+    Account account{folder.path()};
+    WebShop shop{account, buildPath("content/pack")};
+    const std::string player = [this] {
+        account.logIn("device-1");
+        return account.username();
+    }();
+    const std::string store = std::string(WebShop::kAddress) + "hub?user-id=" + player + "&option=PopUp";
 };
 
 TEST_F(WebShopPages, AnAddressOpensItsPageForThePlayerThatItNames) {
@@ -39,25 +46,25 @@ TEST_F(WebShopPages, AnAddressOpensItsPageForThePlayerThatItNames) {
     const std::vector<Case> cases = {
         {store, "Your daily gift of 30 gems is ready.\nMore gems for your money than in the app:", everything},
         // The game's own page, when the remote address is missing.
-        {std::string(WebShop::kAddress) + "?user-id=" + kPlayer, "Your daily gift", everything},
-        {WebShop::basketAddress("hub_580", kPlayer), "In your basket: 580 gems, for $19.99.", {"Pay $19.99"}},
-        {WebShop::basketAddress("gems_100", kPlayer), "Your basket is empty.", {}},
-        {std::string(WebShop::kAddress) + "hub?user-id=player-5678", "We could not find your game", {}},
+        {std::string(WebShop::kAddress) + "?user-id=" + player, "Your daily gift", everything},
+        {WebShop::basketAddress("hub_580", player), "In your basket: 580 gems, for $19.99.", {"Pay $19.99"}},
+        {WebShop::basketAddress("gems_100", player), "Your basket is empty.", {}},
+        {std::string(WebShop::kAddress) + "hub?user-id=player-000000", "We could not find your game", {}},
         {std::string(WebShop::kAddress) + "hub?user-id=", "We could not find your game", {}},
         {std::string(WebShop::kAddress) + "hub", "We could not find your game", {}},
-        {std::string(WebShop::kAddress) + "account?user-id=" + kPlayer, "There is no such page", {}},
-        {"https://elsewhere.example/hub?user-id=" + kPlayer, "There is no such page", {}},
+        {std::string(WebShop::kAddress) + "account?user-id=" + player, "There is no such page", {}},
+        {"https://elsewhere.example/hub?user-id=" + player, "There is no such page", {}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.address);
-        const WebShop::Page page = shop.page(test.address, kPlayer, kNoon);
+        const WebShop::Page page = shop.page(test.address, kNoon);
         EXPECT_THAT(page.text, testing::StartsWith(test.text));
         EXPECT_EQ(labels(page), test.offers);
     }
 }
 
 TEST_F(WebShopPages, EachPurchaseIsARecordOfItsOwn) {
-    const WebShop::Page page = shop.page(store, kPlayer, kNoon);
+    const WebShop::Page page = shop.page(store, kNoon);
     ASSERT_THAT(page.offers, testing::SizeIs(3));
 
     const WebShop::Sale package = shop.buy(page.offers[2], kNoon);
@@ -73,7 +80,7 @@ TEST_F(WebShopPages, EachPurchaseIsARecordOfItsOwn) {
 }
 
 TEST_F(WebShopPages, TheDaysGiftIsGivenOnceAServerDay) {
-    const WebShop::Offer gift = shop.page(store, kPlayer, kNoon).offers.at(0);
+    const WebShop::Offer gift = shop.page(store, kNoon).offers.at(0);
     const WebShop::Sale claimed = shop.buy(gift, kNoon);
     EXPECT_EQ(claimed.receipt, "Your 30 free gems are on their way to your game.");
     ASSERT_TRUE(claimed.record);
@@ -83,9 +90,12 @@ TEST_F(WebShopPages, TheDaysGiftIsGivenOnceAServerDay) {
     // A page that was open before the claim offers it still.
     EXPECT_FALSE(shop.buy(gift, kNoon + 60).record);
     const double lastSecondOfTheDay = nextServerMidnight(kNoon) - 1;
-    EXPECT_THAT(labels(shop.page(store, kPlayer, lastSecondOfTheDay)),
-                ElementsAre("260 gems for $9.99", "580 gems for $19.99"));
-    EXPECT_EQ(labels(shop.page(store, kPlayer, nextServerMidnight(kNoon))).front(), "Claim 30 free gems");
+    EXPECT_THAT(labels(shop.page(store, lastSecondOfTheDay)), ElementsAre("260 gems for $9.99", "580 gems for $19.99"));
+    // The server remembers it when it starts again.
+    Account restarted(folder.path());
+    EXPECT_THAT(labels(WebShop(restarted, buildPath("content/pack")).page(store, kNoon + 60)), testing::SizeIs(2));
+
+    EXPECT_EQ(labels(shop.page(store, nextServerMidnight(kNoon))).front(), "Claim 30 free gems");
     EXPECT_TRUE(shop.buy(gift, nextServerMidnight(kNoon)).record);
 }
 
