@@ -1,21 +1,32 @@
 #include "tests/support/LabelFaults.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
+#include <string>
 #include <typeinfo>
 
 #include "Base/hud/HudLayer.h"
 #include "Base/hud/MainLayer.h"
 #include "Base/layout/QELLayer.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Mat4.h"
 #include "engine/core/TypeName.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/ClippingRectangleNode.h"
 #include "engine/render/DrawNode.h"
+#include "engine/render/Image.h"
+#include "engine/render/NineSliceSprite.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/render/VideoPlayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/scene/MenuItem.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/text/Label.h"
 #include "engine/text/Typesetter.h"
@@ -97,6 +108,197 @@ bool overlaps(const Rect& a, const Rect& b) {
     return both.size.width > kSlack && both.size.height > kSlack;
 }
 
+bool contains(const Rect& outer, const Rect& inner) {
+    return outer.minX() <= inner.minX() && outer.minY() <= inner.minY() && outer.maxX() >= inner.maxX() &&
+           outer.maxY() >= inner.maxY();
+}
+
+/// A picture's alpha, kept coarse: the most of each square of `kCell` pixels.
+class AlphaMask {
+public:
+    static constexpr int kCell = 4;
+
+    explicit AlphaMask(const Image& image)
+        : width_((image.size().width + kCell - 1) / kCell),
+          height_((image.size().height + kCell - 1) / kCell),
+          picture_(image.size()),
+          most_(static_cast<std::size_t>(width_ * height_)) {
+        for (int y = 0; y < picture_.height; ++y) {
+            for (int x = 0; x < picture_.width; ++x) {
+                std::uint8_t& most = most_[static_cast<std::size_t>((y / kCell) * width_ + x / kCell)];
+                most = std::max(most, image.at(x, y).a);
+            }
+        }
+    }
+
+    PixelSize pictureSize() const { return picture_; }
+
+    /// The rectangle of the picture, in pixels from its top left corner, outside which nothing shows that could hide
+    /// anything; empty where nothing does.
+    Rect shown(float threshold) const {
+        if (!shown_) shown_ = measureShown(threshold);
+        return *shown_;
+    }
+
+    /// At a pixel of the picture, from its top left corner.
+    float at(float x, float y) const {
+        const int column = std::clamp(static_cast<int>(x) / kCell, 0, width_ - 1);
+        const int row = std::clamp(static_cast<int>(y) / kCell, 0, height_ - 1);
+        return most_[static_cast<std::size_t>(row * width_ + column)] / 255.f;
+    }
+
+private:
+    Rect measureShown(float threshold) const {
+        int left = width_, top = height_, right = -1, bottom = -1;
+        for (int row = 0; row < height_; ++row) {
+            for (int column = 0; column < width_; ++column) {
+                if (most_[static_cast<std::size_t>(row * width_ + column)] / 255.f < threshold) continue;
+                left = std::min(left, column);
+                right = std::max(right, column);
+                top = std::min(top, row);
+                bottom = std::max(bottom, row);
+            }
+        }
+        if (right < 0) return {};
+        return {static_cast<float>(left * kCell), static_cast<float>(top * kCell),
+                static_cast<float>((right - left + 1) * kCell), static_cast<float>((bottom - top + 1) * kCell)};
+    }
+
+    int width_;
+    int height_;
+    PixelSize picture_;
+    std::vector<std::uint8_t> most_;
+    /// Measured once: every caller asks with the same threshold.
+    mutable std::optional<Rect> shown_;
+};
+
+/// The mask of a picture of the pack, read once for all the screens of a run; null for a picture that no file holds,
+/// such as a plain colour or what a render texture drew, which counts as covering its whole box.
+const AlphaMask* maskOf(const Texture& texture) {
+    static std::map<std::string, std::optional<AlphaMask>, std::less<>> masks;
+    const std::string& name = texture.getFileName();
+    if (name.empty()) return nullptr;
+    auto [place, isNew] = masks.try_emplace(name);
+    if (isNew) {
+        const FileUtils& files = FileUtils::get();
+        const std::optional<std::string> bytes = files.getContents(files.fullPathForFilename(name));
+        std::optional<Image> image = bytes ? Image::decode(*bytes) : std::nullopt;
+        if (image && !image->empty()) place->second.emplace(*image);
+    }
+    return place->second ? &*place->second : nullptr;
+}
+
+/// Where a point of a nine-slice sprite's side lies on its picture, as a fraction: its corners keep their size,
+/// shrinking only where the side is too short for both, and its middle stretches.
+float onPicture(float along, float length, float near, float far, float pictureLength) {
+    const float shrink = near + far > length ? length / (near + far) : 1;
+    const float nearEnd = near * shrink;
+    const float farStart = length - far * shrink;
+    if (along <= nearEnd) return nearEnd > 0 ? along / shrink / pictureLength : 0;
+    if (along >= farStart) return far > 0 ? 1 - (length - along) / shrink / pictureLength : 1;
+    const float middle = (along - nearEnd) / std::max(farStart - nearEnd, 1.f);
+    return (near + middle * (pictureLength - near - far)) / pictureLength;
+}
+
+/// How much a sprite lets show of what lies under it at a point of the world; 1 where it is opaque.
+class SpriteCover {
+public:
+    SpriteCover(const Sprite& sprite, const AlphaMask& mask)
+        : sprite_(sprite),
+          mask_(mask),
+          toNode_(sprite.getNodeToWorldTransform().inverse()),
+          opacity_(sprite.getDisplayedOpacity() / 255.f) {
+        const auto* nine = dynamic_cast<const NineSliceSprite*>(&sprite);
+        if (nine) insets_ = nine->getInsets();
+    }
+
+    float alphaAt(Vec2 world) const {
+        const Vec2 point = toNode_.apply(world);
+        const Size size = sprite_.getContentSize();
+        if (point.x < 0 || point.y < 0 || point.x > size.width || point.y > size.height) return 0;
+        const Rect& rect = sprite_.getTextureRect();
+        float across = point.x / size.width;
+        float up = point.y / size.height;
+        if (insets_) {
+            across = onPicture(point.x, size.width, insets_->left, insets_->right, rect.size.width);
+            up = onPicture(point.y, size.height, insets_->bottom, insets_->top, rect.size.height);
+        }
+        if (sprite_.isFlippedX()) across = 1 - across;
+        if (sprite_.isFlippedY()) up = 1 - up;
+        // The texture's size in pixels, and the picture's, agree but for a picture shown at a smaller level.
+        const PixelSize texture = sprite_.getTexture()->getPixelSize();
+        const float scaleX = static_cast<float>(mask_.pictureSize().width) / std::max(texture.width, 1);
+        const float scaleY = static_cast<float>(mask_.pictureSize().height) / std::max(texture.height, 1);
+        const float x = (rect.minX() + across * rect.size.width) * scaleX;
+        const float y = (rect.minY() + (1 - up) * rect.size.height) * scaleY;
+        return mask_.at(x, y) * opacity_;
+    }
+
+private:
+    const Sprite& sprite_;
+    const AlphaMask& mask_;
+    Mat4 toNode_;
+    float opacity_;
+    std::optional<NineSliceSprite::Insets> insets_;
+};
+
+/// How much of what a node draws must show for it to hide a text under it: a faint glow or a soft shadow does not.
+constexpr float kHidingAlpha = 0.3f;
+
+/// What a button's part shows, in world space: a picture without the margins of glow or shadow around it.
+std::optional<Rect> shownBox(const Node& node, const Rect& box) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    const AlphaMask* mask = sprite ? maskOf(*sprite->getTexture()) : nullptr;
+    if (!mask || dynamic_cast<const NineSliceSprite*>(sprite) || sprite->isFlippedX() || sprite->isFlippedY()) {
+        return box;
+    }
+    const Rect shown = mask->shown(kHidingAlpha);
+    if (shown.size.isEmpty()) return {};
+    // From the picture's pixels to the texture rectangle's fractions, and so to the node's own space.
+    const Rect& rect = sprite->getTextureRect();
+    const PixelSize texture = sprite->getTexture()->getPixelSize();
+    const float scaleX = static_cast<float>(texture.width) / std::max(mask->pictureSize().width, 1);
+    const float scaleY = static_cast<float>(texture.height) / std::max(mask->pictureSize().height, 1);
+    const Rect onTexture(shown.minX() * scaleX, shown.minY() * scaleY, shown.size.width * scaleX,
+                         shown.size.height * scaleY);
+    if (!onTexture.intersects(rect)) return {};
+    const Rect part = onTexture.intersection(rect);
+    const Size size = sprite->getContentSize();
+    const Rect inNode((part.minX() - rect.minX()) / rect.size.width * size.width,
+                      (rect.maxY() - part.maxY()) / rect.size.height * size.height,
+                      part.size.width / rect.size.width * size.width,
+                      part.size.height / rect.size.height * size.height);
+    return clipped(node, node.getNodeToWorldTransform().apply(inNode));
+}
+/// The most points at which a picture is looked at over a text, along each side.
+constexpr int kMostSamples = 24;
+
+enum class Extent { Some, All };
+
+/// Whether the node, whose box is given, hides some of the target or all of it. A picture of the pack hides only
+/// where its pixels show; anything else hides its whole box.
+bool hides(const Node& node, const Rect& box, const Rect& target, Extent extent) {
+    if (extent == Extent::Some ? !overlaps(box, target) : !contains(box, target)) return false;
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    const AlphaMask* mask = sprite ? maskOf(*sprite->getTexture()) : nullptr;
+    if (!mask) return true;
+
+    const SpriteCover cover(*sprite, *mask);
+    const Rect both = box.intersection(target);
+    const int across = std::clamp(static_cast<int>(both.size.width / AlphaMask::kCell), 2, kMostSamples);
+    const int up = std::clamp(static_cast<int>(both.size.height / AlphaMask::kCell), 2, kMostSamples);
+    for (int row = 0; row < up; ++row) {
+        for (int column = 0; column < across; ++column) {
+            const Vec2 point{both.minX() + (column + 0.5f) * both.size.width / across,
+                             both.minY() + (row + 0.5f) * both.size.height / up};
+            const bool hidden = cover.alphaAt(point) >= kHidingAlpha;
+            if (hidden && extent == Extent::Some) return true;
+            if (!hidden && extent == Extent::All) return false;
+        }
+    }
+    return extent == Extent::All;
+}
+
 bool coversScreen(const Rect& box, const Rect& screen) {
     return box.minX() <= screen.minX() + kSlack && box.minY() <= screen.minY() + kSlack &&
            box.maxX() >= screen.maxX() - kSlack && box.maxY() >= screen.maxY() - kSlack;
@@ -119,16 +321,32 @@ const Node* screenOf(const Node& node) {
     return screen;
 }
 
-bool contains(const Rect& outer, const Rect& inner) {
-    return outer.minX() <= inner.minX() && outer.minY() <= inner.minY() && outer.maxX() >= inner.maxX() &&
-           outer.maxY() >= inner.maxY();
-}
-
 const Node* namedParent(const Node& node) {
     for (const Node* above = node.getParent(); above; above = above->getParent()) {
         if (!above->getName().empty()) return above;
     }
     return nullptr;
+}
+
+/// A button that draws something, and takes a touch now.
+bool isControl(const Node& node) {
+    return dynamic_cast<const MenuItem*>(&node) && host::Screen::isEnabled(node);
+}
+
+/// What a reader must see whole: a label's letters, or what a button draws, itself and its parts. Nothing for
+/// anything else.
+std::optional<Rect> targetBox(const Node& node, const std::vector<Node*>& nodes,
+                              const std::vector<std::optional<Rect>>& boxes, std::size_t index) {
+    if (dynamic_cast<const Label*>(&node)) return boxes[index];
+    if (!isControl(node)) return {};
+    // Its parts come after it in the drawing order, which runs from the top down, or just before it.
+    std::optional<Rect> drawn = boxes[index] ? shownBox(node, *boxes[index]) : std::nullopt;
+    for (std::size_t part = 0; part < nodes.size(); ++part) {
+        if (!boxes[part] || !isInside(*nodes[part], node)) continue;
+        const std::optional<Rect> shown = shownBox(*nodes[part], *boxes[part]);
+        if (shown) drawn = drawn ? drawn->united(*shown) : *shown;
+    }
+    return drawn;
 }
 
 }  // namespace
@@ -158,6 +376,11 @@ std::string LabelFault::labelName() const {
     return parent ? "in " + parent->getName() : "unnamed";
 }
 
+std::string LabelFault::what() const {
+    if (dynamic_cast<const Label*>(label)) return "\"" + labelText() + "\" (" + labelName() + ")";
+    return "the button " + labelName();
+}
+
 std::string LabelFault::aboveName() const {
     return above ? describeNode(*above) : "the screen's edge";
 }
@@ -174,8 +397,9 @@ std::vector<LabelFault> findLabelFaults() {
     std::vector<LabelFault> faults;
     for (std::size_t index = 0; index < nodes.size(); ++index) {
         const Node& label = *nodes[index];
-        if (!dynamic_cast<const Label*>(&label) || !boxes[index] || !host::Screen::pointInSight(label)) continue;
-        const Rect box = *boxes[index];
+        const std::optional<Rect> target = targetBox(label, nodes, boxes, index);
+        if (!target || !host::Screen::pointInSight(label)) continue;
+        const Rect box = *target;
 
         // A label that another screen hides whole, or that lies under a ground over the whole screen, is not
         // meant to be read while that screen is open.
@@ -185,10 +409,12 @@ std::vector<LabelFault> findLabelFaults() {
         for (std::size_t above = 0; above < index && !behind; ++above) {
             const Node& node = *nodes[above];
             if (!boxes[above] || isInside(node, label) || isInside(label, node)) continue;
-            if (coversScreen(*boxes[above], screen) ||
-                (screenOf(node) != labelsScreen && contains(*boxes[above], box))) {
+            if ((coversScreen(*boxes[above], screen) && hides(node, *boxes[above], screen, Extent::All)) ||
+                (screenOf(node) != labelsScreen && hides(node, *boxes[above], box, Extent::All))) {
                 behind = true;
-            } else if (overlaps(*boxes[above], box)) {
+            } else if (isControl(label) && (contains(box, *boxes[above]) || node.getName() == label.getName())) {
+                // A caption or an icon laid on a button, or the copy of it that a tutorial lifts above its dim.
+            } else if (hides(node, *boxes[above], box, Extent::Some)) {
                 found.push_back({.label = &label, .above = &node});
             }
         }

@@ -5,7 +5,8 @@
 
 #include "engine/Forward.h"
 
-/// A label that a player cannot read whole: the screen's edge cuts it, or a node drawn above it covers some of it.
+/// A label that a player cannot read whole, or a button that she cannot see whole: the screen's edge cuts it, or a
+/// node drawn above it covers some of it.
 struct LabelFault {
     const engine::Node* label = nullptr;
     /// Null where the screen's edge cuts the label.
@@ -14,14 +15,17 @@ struct LabelFault {
     /// The label's text, on one line, and its name or its nearest named parent's.
     std::string labelText() const;
     std::string labelName() const;
+    /// The label's text and name, or the button's name.
+    std::string what() const;
     /// What lies above it, by its name or class and its parent's name; or "the screen's edge".
     std::string aboveName() const;
 };
 
-/// Reads the running scene as it would be drawn now. A label counts where it can be read: in sight, not hidden or
-/// transparent, and not behind something that covers the whole screen, such as a popup's dimmed ground. A node counts
-/// as above it where it draws something (a picture, a text, a shape or a colour) over the label's box, and is not part
-/// of the label itself. A list's clipping takes away what it hides, from the label and from what lies above.
+/// Reads the running scene as it would be drawn now. A label, or a button that takes a touch, counts where it can be
+/// seen: in sight, not hidden or transparent, not behind something that covers the whole screen, such as a popup's
+/// dimmed ground, and not wholly under another screen. A label counts by its letters, a button by what it and its parts
+/// draw. A node counts as above it where it draws something (a picture's pixels that show, a text, a shape or a
+/// colour) over it, and is not part of it. A list's clipping takes away what it hides, from both.
 std::vector<LabelFault> findLabelFaults();
 
 /// A node for a developer to find: its name, or its class and what it shows, in its nearest named parent.

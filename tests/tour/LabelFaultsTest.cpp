@@ -1,5 +1,8 @@
 #include "engine/render/ClippingRectangleNode.h"
+#include "engine/render/NineSliceSprite.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemSprite.h"
 #include "engine/text/Label.h"
 #include "tests/support/LabelFaults.h"
 #include "tests/support/SceneTest.h"
@@ -7,13 +10,16 @@
 using namespace engine;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 namespace {
 
 /// What the check finds, as the text of each label and what lies above it.
 std::vector<std::string> faults() {
     std::vector<std::string> found;
-    for (const LabelFault& fault : findLabelFaults()) found.push_back(fault.labelText() + " | " + fault.aboveName());
+    for (const LabelFault& fault : findLabelFaults()) {
+        found.push_back((fault.labelText().empty() ? fault.what() : fault.labelText()) + " | " + fault.aboveName());
+    }
     return found;
 }
 
@@ -60,6 +66,39 @@ TEST_F(LabelFaults, LeaveOutTheLabelsOwnGroundTextsBehindAWholeScreenAndWhatALis
     EXPECT_THAT(faults(), ElementsAre("Behind the popup | halfAGround"));
     add(LayerColor::create(Color4B(0, 0, 0, 128)));
     EXPECT_THAT(faults(), IsEmpty()) << "A popup's ground over the whole screen hides the texts under it";
+}
+
+TEST_F(LabelFaults, CountOnlyThePixelsOfAPictureThatShow) {
+    const auto overCard = [this](const char* card) {
+        scene->removeAllChildren();
+        text("Inside", {414, 600});
+        text("Across the rim", {414, 750});
+        NineSliceSprite& picture = add(NineSliceSprite::create(card));
+        picture.setInsets({40, 40, 40, 40});
+        picture.setContentSize({400, 300});
+        picture.setPosition({414, 600});
+        return faults();
+    };
+    EXPECT_THAT(overCard("rounded_40_14.webp"),
+                ElementsAre("Across the rim | engine::NineSliceSprite rounded_40_14.webp"))
+        << "A ring hides only what lies on its rim";
+    EXPECT_THAT(overCard("rounded_40_0.webp"),
+                UnorderedElementsAre("Across the rim | engine::NineSliceSprite rounded_40_0.webp",
+                                     "Inside | engine::NineSliceSprite rounded_40_0.webp"));
+}
+
+TEST_F(LabelFaults, AreButtonsThatSomethingCoversAtTheirEdgeAndNotUnderTheirOwnCaptions) {
+    auto* menu = Menu::create();
+    add(menu);
+    MenuItemSprite* button = MenuItemSprite::create(square("buttonFace", {0, 0}, {200, 80}), nullptr);
+    button->setName("playButton");
+    button->setPosition({300, 500});
+    menu->addChild(button);
+    add(square("caption", {220, 480}, {100, 40}));
+    EXPECT_THAT(faults(), IsEmpty()) << "A caption laid on a button is part of its face";
+
+    add(square("seal", {380, 520}, {60, 60}));
+    EXPECT_THAT(faults(), ElementsAre("the button playButton | seal"));
 }
 
 }  // namespace

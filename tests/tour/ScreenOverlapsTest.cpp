@@ -37,16 +37,21 @@ struct MeantOverlap {
 };
 
 const std::vector<MeantOverlap> kMeant = {
-    // The deck's cards lie on one another, and only the top one is read.
-    {"MatchTabbedMenu (a deck)", "*", "* in NPCNode"},
-    {"MatchTabbedMenu (a deck)", "*", "* in npcTagsNode"},
-    {"MatchTabbedMenu (a deck)", "*", "* in readMoreNode"},
+    // The deck's cards lie on one another, and on the words that show once the last is gone: only the top one is
+    // read.
+    {"MatchTabbedMenu*", "*", "* in NPCNode"},
+    {"MatchTabbedMenu*", "*", "* in npcTagsNode"},
+    {"MatchTabbedMenu*", "*", "* in readMoreNode"},
+    // The sale's seal sits on the footer's bar, on the shop tab's ground beside its icon and name, and its shine
+    // sweeps across its own word.
+    {"*", "tab_0", "engine::Sprite footer_sale_seal.webp in saleButtonIcon"},
+    {"*", "saleButtonTextIcon", "engine::Sprite *_icon_front_shine*"},
     // A long text fades out under the bottom edge of the column that scrolls it.
     {"*", "*", "scrollFade in rootNode"},
-    // A card's rim is a ring, drawn over the edge of its own picture and texts.
-    {"*", "*", "engine::NineSliceSprite rounded_40_14.webp*"},
-    // A card's soft shadow reaches past its edge, onto what lies beside it.
-    {"*", "*", "engine::NineSliceSprite shadow.webp*"},
+    // A crossed-out amount has its stroke drawn across it.
+    {"RedesignedGemsInAppMenu", "amountOldLabel_*", "engine::Sprite in gainNode_*"},
+    {"RedesignedGemsInAppMenu", "crossedAmount", "engine::Sprite in bannerCell"},
+    {"SeasonalOfferPopup", "oldAmountLabel_*", "engine::Sprite in packageCell_*"},
 };
 
 /// The overlaps that the check finds today and that are still to be mended, one a line.
@@ -180,8 +185,11 @@ TEST_P(ScreenOverlaps, EveryTextIsWhollyInSightAndUncovered) {
         try {
             for (const LabelFault& fault : read(opening)) {
                 if (isMeant(screen, fault)) continue;
-                const std::string label = fmt::format("\"{}\" ({})", shortened(fault.labelText()), fault.labelName());
-                found.insert({screen, size, label, shortened(fault.aboveName())});
+                const std::string what =
+                    fault.labelText().empty()
+                        ? fault.what()
+                        : fmt::format("\"{}\" ({})", shortened(fault.labelText()), fault.labelName());
+                found.insert({screen, size, what, shortened(fault.aboveName())});
             }
             closeScreen(player, opening);
         } catch (const host::DriverError& error) {
@@ -193,7 +201,7 @@ TEST_P(ScreenOverlaps, EveryTextIsWhollyInSightAndUncovered) {
     const std::vector<FaultLine> stillToMend = readStillToMend();
     for (const FaultLine& fault : found) {
         EXPECT_TRUE(std::ranges::find(stillToMend, fault) != stillToMend.end())
-            << "On " << fault.screen << " (" << size << "), the text " << fault.label << " is "
+            << "On " << fault.screen << " (" << size << "), " << fault.label << " is "
             << (fault.above == "the screen's edge" ? "cut by the screen's edge" : "covered by " + fault.above)
             << ".\nMend it, or add the line to " << kStillToMend << ":\n"
             << fault.line();
