@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "Base/events/SystemEvents.h"
 #include "Base/hud/HudLayer.h"
+#include "Base/layout/QELDeviceInfo.h"
 #include "Base/nodes/NodeTree.h"
 #include "Base/scene/GameScene.h"
 #include "Base/util/JsonHelpers.h"
@@ -122,6 +126,15 @@ void Phone::launch(SamplePlayer player) {
     FileUtils::get().mount(setup_.contentFolder + "/pack", appFolder());
     java.loadLibrary();
     app_ = createApplication();
+    // The game measures the screen once in its process, as a phone's screen stays the one it has; a phone of another
+    // size in the same process would show every screen laid out for the first one.
+    if (const Size measured = QELDeviceInfo::getDeviceSize(); measured != view.getFrameSize()) {
+        app_.reset();
+        java.unloadLibrary();
+        throw std::logic_error(fmt::format(
+            "This process has laid the game out for a screen of {} x {}; a phone of {} x {} needs a process of its own",
+            measured.width, measured.height, view.getFrameSize().width, view.getFrameSize().height));
+    }
     watchSavedGame(std::move(player));
 
     java.callNative("Tessarine.onCreateCalled");

@@ -1,8 +1,10 @@
 #include <sstream>
+#include <stdexcept>
 
 #include <SDL.h>
 
 #include "Base/hud/HudLayer.h"
+#include "Base/layout/QELDeviceInfo.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/text/EditBox.h"
@@ -15,6 +17,8 @@
 #include "store/frenzy/FrenzyOfferController.h"
 #include "tests/host/TimedEvents.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Paths.h"
+#include "tests/support/SceneTest.h"
 
 using namespace engine;
 using testing::HasSubstr;
@@ -166,6 +170,29 @@ TEST_F(Windows, TheMouseAndTheKeysStandForTheFingerAndThePhonesKeys) {
     EXPECT_TRUE(send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_RESTORED}}));
     EXPECT_FALSE(GameApp::get().isInBackground);
     EXPECT_FALSE(send({.type = SDL_QUIT}));
+}
+
+// The game measures the screen once in its process. A phone of another size started after it would show every
+// screen laid out for the first one, so it refuses to start.
+TEST(PhonesInOneProcess, APhoneOfAnotherSizeThanTheFirstDoesNotStart) {
+    LogCapture log;
+    TemporaryFolder data;
+    const auto refusal = [&](Size size) -> std::string {
+        host::Player player({.dataFolder = data.path(), .contentFolder = buildPath("content"), .screenSize = size},
+                            kTestStartTime);
+        try {
+            player.phone().launch(returningPlayer());
+        } catch (const std::logic_error& error) {
+            EXPECT_FALSE(player.phone().isRunning());
+            return error.what();
+        }
+        player.untilGameStarts();
+        player.phone().terminate();
+        return "";
+    };
+    EXPECT_EQ(refusal(Size(828, 1792)), "");
+    EXPECT_EQ(refusal(Size(828, 1792)), "");
+    EXPECT_THAT(refusal(Size(750, 1334)), HasSubstr("for a screen of 828 x 1792; a phone of 750 x 1334 needs"));
 }
 
 }  // namespace
