@@ -121,7 +121,7 @@ void declareOptions(CLI::App& cli, Options& options) {
         ->needs(script)
         ->excludes(headless);
     cli.add_flag("--narrate", options.narrate,
-                 "Print the first line of each paragraph of comments in the script as the script reaches it")
+                 "Print the first sentence of the comment that opens a paragraph of the script as it reaches it")
         ->needs(script);
     cli.add_option("--clock", options.clock, "Start the script's clock at this time, in seconds since 1970")
         ->check(CLI::NonNegativeNumber)

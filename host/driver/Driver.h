@@ -46,8 +46,8 @@ public:
     /// One frame, of a sixtieth of a second.
     void step();
     /// The frames lengthen as the wait goes on, up to a second, so that a long one is soon over. A wait of more than
-    /// ten minutes plays its first and its last minute so, and jumps the clock over the time between, unless time
-    /// passes as it does for the player: what falls due in that time happens in the first frame after the jump.
+    /// ten minutes plays its first and its last minute so, and jumps the clock over the time between, unless game
+    /// time keeps to real time: what falls due in that time happens in the first frame after the jump.
     void wait(double seconds);
     void until(std::string_view target);
     void untilGone(std::string_view target);

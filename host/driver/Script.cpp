@@ -1,6 +1,8 @@
 #include "host/driver/Script.h"
 
 #include <array>
+#include <cctype>
+#include <optional>
 #include <sstream>
 
 #include "host/driver/Driver.h"
@@ -23,6 +25,17 @@ std::array<float, count> numbers(const std::string& text, const std::string& exp
     for (float& value : values) words >> value;
     if (!words || !words.eof()) throw DriverError("Expected " + expected);
     return values;
+}
+
+/// Up to the first full stop that a capital follows, or the whole text.
+std::string firstSentence(const std::string& text) {
+    for (std::size_t stop = text.find(". "); stop != std::string::npos; stop = text.find(". ", stop + 1)) {
+        const std::size_t next = text.find_first_not_of(' ', stop + 1);
+        if (next != std::string::npos && std::isupper(static_cast<unsigned char>(text[next]))) {
+            return text.substr(0, stop + 1);
+        }
+    }
+    return text;
 }
 
 const std::string& required(const std::string& argument) {
@@ -84,9 +97,17 @@ void Script::addStep(std::string verb, std::function<void()> step) {
 void Script::run(std::istream& lines) const {
     std::string line;
     bool opensParagraph = true;
+    // The comment that opens the paragraph under way, as long as only its lines have been read.
+    std::optional<std::string> opening;
     for (int number = 1; std::getline(lines, line); ++number) {
         const std::string text = trimmed(line);
-        if (narration_ && opensParagraph && text.starts_with('#')) *narration_ << trimmed(text.substr(1)) << std::endl;
+        if (text.starts_with('#') && (opensParagraph || opening)) {
+            const std::string words = trimmed(text.substr(1));
+            opening = opening ? *opening + ' ' + words : words;
+        } else if (opening) {
+            if (narration_) *narration_ << firstSentence(*opening) << std::endl;
+            opening.reset();
+        }
         opensParagraph = text.empty();
         try {
             runLine(line);

@@ -26,8 +26,8 @@ public:
     /// Asked with the verb before each step; it throws DriverError for a step that cannot be taken now.
     void checkBeforeEachStep(std::function<void(const std::string& verb)> check) { check_ = std::move(check); }
 
-    /// From then on `run` writes there the first line of a comment that opens a paragraph, as it reaches it: for
-    /// whoever waits for a long script, what it is about to do.
+    /// From then on `run` writes there the first sentence of a comment that opens a paragraph, as it reaches the
+    /// paragraph's steps: for whoever waits for a long script, what it is about to do.
     void narrateTo(std::ostream& narration) { narration_ = &narration; }
 
     /// Stops at the first step that fails, with a DriverError that begins with its line number.

@@ -135,12 +135,13 @@ TEST_F(Driving, ALongWaitPlaysItsFirstAndLastMinuteAndJumpsOverTheRest) {
 
 TEST_F(Driving, AScriptTellsEachPartAsItBeginsIt) {
     std::istringstream lines(
-        "# The start.\n# What it holds.\nwait 1\n\n  # The end.\ntap Play now\n# Between steps.\n");
+        "# The start.  What it holds.\nwait 1\n\n  # The end, which has\n# two lines. And more.\ntap Play now\n"
+        "# Between steps.\n\n# After the last one.\n");
     std::ostringstream output, narration;
     host::Script script(player, output);
     script.narrateTo(narration);
     script.run(lines);
-    EXPECT_EQ(narration.str(), "The start.\nThe end.\n");
+    EXPECT_EQ(narration.str(), "The start.\nThe end, which has two lines.\n");
     EXPECT_EQ(taps, 1);
 }
 
