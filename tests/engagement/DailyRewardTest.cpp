@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Base/content/Parameters.h"
 #include "Base/hud/footer/MainMenuFooter.h"
 #include "Base/server/QRSTime.h"
@@ -6,6 +8,7 @@
 #include "engagement/daily_reward/DailyRewardController.h"
 #include "engagement/daily_reward/DailyRewardState.h"
 #include "engine/scene/MenuItem.h"
+#include "engine/scene/MenuItemSprite.h"
 #include "settings/purchases/UserPurchaseState.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Matchers.h"
@@ -53,6 +56,14 @@ TEST_F(DailyReward, TheFirstDayOpensTheCalendarAndAVideoAddsToItsGems) {
     player.wait(1);
     EXPECT_TRUE(player.sees("DAY 1"));
     screenshot("daily_calendar_first_day");
+    // The tall phone scales the layout: a day's ground, set anew for the day's state, still holds its words.
+    for (int day = 0; day < 7; ++day) {
+        const Rect ground = player.node<MenuItemSprite>(fmt::format("daily_popup_cell_{}", day))
+                                .getNormalImage()
+                                ->getWorldBoundingBox();
+        const Rect label = player.node(fmt::format("weekly_reward_day_{}", day)).getWorldBoundingBox();
+        EXPECT_EQ(ground.united(label), ground) << "DAY " << day + 1;
+    }
     EXPECT_THAT(sent(RequestType::CalendarStreakUpdated), IsEmpty());
 
     player.tap("daily_popup_cell_0");

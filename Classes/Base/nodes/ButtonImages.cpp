@@ -14,11 +14,15 @@ Node* scaledLike(const MenuItemSprite& item, Node* image) {
 
 }  // namespace
 
-void setNormalAndSelectedImage(MenuItemSprite& item, Node* normal, Node* selected) {
+void setNormalImage(MenuItemSprite& item, Node* normal) {
     const Size size = item.getContentSize();
-    item.setSelectedImage(scaledLike(item, selected));
     item.setNormalImage(scaledLike(item, normal));
     item.setContentSize(size);
+}
+
+void setNormalAndSelectedImage(MenuItemSprite& item, Node* normal, Node* selected) {
+    item.setSelectedImage(scaledLike(item, selected));
+    setNormalImage(item, normal);
 }
 
 void setNormalAndSelectedImageByName(MenuItemSprite& item, std::string_view normal, std::string_view selected) {

@@ -7,6 +7,7 @@
 #include "Base/animation/AnimationController.h"
 #include "Base/hud/MainLayer.h"
 #include "Base/localization/LocalizedText.h"
+#include "Base/nodes/ButtonImages.h"
 #include "engagement/daily_reward/DailyRewardController.h"
 #include "engagement/daily_reward/DailyRewardState.h"
 #include "engine/actions/Actions.h"
@@ -121,7 +122,7 @@ void DailyRewardCalendarPopup::setWeeklyCellAppearance(int index) {
 
     auto& cell = node<MenuItemSprite>("daily_popup_cell_%d", index);
     const int week = DailyRewardController::getWeeklyCycleDuration();
-    cell.setNormalImage(Sprite::create(getWeeklyRewardBackgroundFileName(index, week, collectable, collected)));
+    setNormalImage(cell, Sprite::create(getWeeklyRewardBackgroundFileName(index, week, collectable, collected)));
     cell.setEnabled(collectable);
 
     Label& day = node<Label>("weekly_reward_day_%d", index);
