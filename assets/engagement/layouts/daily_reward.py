@@ -29,8 +29,9 @@ for size in (SMALL_CELL, BIG_CELL):
 CHECK = picture("daily_check.webp", Drawing(64, 64, circle(32, 32, 31, WHITE), glyph("check", 32, 32, 40, TEAL)))
 # No wider than the glow shows, so that it stays clear of the day's label above it.
 GLOW = picture("daily_reward_glow.webp", Drawing(96, 96, soft(8, circle(48, 48, 30, WHITE, opacity=0.8))))
+# They twinkle around the gem, between the day's label and its amount.
 particles("daily_rewards_sparkle", Drawing(40, 40, glyph("sparkle", 20, 20, 38)), maxParticles=10, life=[1.4, 0.4],
-          positionVariance=[56, 70], speed=[14, 8], startSize=[26, 10], endSize=4, startColor=[1, 1, 1, 1], fadeIn=0.3)
+          positionVariance=[60, 24], speed=[14, 8], startSize=[22, 8], endSize=4, startColor=[1, 1, 1, 1], fadeIn=0.3)
 LID, _, FRONT = box_parts("daily_gift", CORAL, GOLD)
 
 
