@@ -412,8 +412,11 @@ std::vector<LabelFault> findLabelFaults() {
             if ((coversScreen(*boxes[above], screen) && hides(node, *boxes[above], screen, Extent::All)) ||
                 (screenOf(node) != labelsScreen && hides(node, *boxes[above], box, Extent::All))) {
                 behind = true;
-            } else if (isControl(label) && (contains(box, *boxes[above]) || node.getName() == label.getName())) {
-                // A caption or an icon laid on a button, or the copy of it that a tutorial lifts above its dim.
+            } else if (isControl(label) && node.getName() == label.getName()) {
+                // The copy of it that a tutorial lifts above its dim stands for it, wherever it covers it whole.
+                behind = contains(*boxes[above], box);
+            } else if (isControl(label) && contains(box, *boxes[above])) {
+                // A caption or an icon laid on a button.
             } else if (hides(node, *boxes[above], box, Extent::Some)) {
                 found.push_back({.label = &label, .above = &node});
             }
