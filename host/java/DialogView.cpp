@@ -108,6 +108,10 @@ DialogView* DialogView::create(const Dialog& dialog, Callback onPress) {
 bool DialogView::init(const Dialog& dialog, Callback onPress) {
     setName("nativeDialog");
     setTouchEnabled(true);
+    setKeyboardEnabled(true);
+    if (const auto back = dialog.backButton; back && *back < dialog.buttons.size()) {
+        pressBack_ = [onPress, index = *back] { onPress(index); };
+    }
     const Size screen = getContentSize();
 
     DrawNode* shade = DrawNode::create();
@@ -126,6 +130,10 @@ bool DialogView::init(const Dialog& dialog, Callback onPress) {
         });
     }
     return true;
+}
+
+void DialogView::onKeyReleased(KeyCode key) {
+    if (key == KeyCode::Back && pressBack_) pressBack_();
 }
 
 }  // namespace host

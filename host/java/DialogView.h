@@ -9,7 +9,8 @@ namespace host {
 
 struct Dialog;
 
-/// A dialog in the manner of the phone's own: a card in the middle of the dimmed game. No touch gets past it.
+/// A dialog in the manner of the phone's own: a card in the middle of the dimmed game. No touch or key gets past it;
+/// the back key presses the dialog's back button, where it has one.
 class DialogView : public engine::Layer {
 public:
     /// Its buttons are named so, with their index in the dialog, so that the driver lists them among what it can tap.
@@ -21,6 +22,10 @@ public:
     bool init(const Dialog& dialog, Callback onPress);
 
     bool onTouchBegan(const engine::Touch& /*touch*/) override { return true; }
+    void onKeyReleased(engine::KeyCode key) override;
+
+private:
+    std::function<void()> pressBack_;
 };
 
 }  // namespace host

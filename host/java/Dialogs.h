@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +25,9 @@ struct Dialog {
     std::vector<Button> buttons;
     /// Read again every frame in place of `message`, for a dialog that counts down.
     std::function<std::string()> liveMessage;
+    /// The button that the back key presses. A screen that stands for another app, such as the browser or the mail
+    /// composer, has one, since the key leaves that app; an alert of the game's own has none and ignores the key.
+    std::optional<std::size_t> backButton;
 };
 
 /// The phone's open dialogs. The newest is drawn in the window above the game and takes every touch, until one of its

@@ -99,7 +99,7 @@ public:
               {"creatorName", "Ava Bloom"},
               {"creatorId", "creator-1"}},
              "server-6"},
-            {LumiqHubBasketUrl, {{"basket", "https://hub.lumiq.example/basket/1"}}, "server-7"},
+            {LumiqHubBasketUrl, {{"basket", "https://hub.lumiq.game/basket/1"}}, "server-7"},
         };
         std::vector<std::string> frames;
         for (const Response& response : responses) frames.push_back(encode(response));

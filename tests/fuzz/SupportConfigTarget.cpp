@@ -30,7 +30,7 @@ public:
                                                       std::make_unique<support::EngineKeyValueStore>(),
                                                       [](support::LogLevel, const std::string&) {});
         SupportController::setUser("alex");
-        SupportController::setEmail("alex@lumiq.example");
+        SupportController::setEmail("alex@lumiq.game");
         support::SupportContext context;
         context.set("app_name", "Lumiq").set("chapters_read", 3.0).set("language", "es").addTag("settings");
         SupportController::openTicket(context, {});

@@ -137,7 +137,7 @@ TEST_F(Ads, TheOfferWallAndASurveyPayThroughTheServer) {
     player.until([] { return PlayerState::get().getPlayerGems() == 150; }, "the offer's gems");
     EXPECT_THAT(sent(RequestType::OfferWallRewardCollected), ElementsAre(HasField("amount", 50)));
     EXPECT_THAT(java.texts("OrvaAndroidFunctions.openURL"),
-                ElementsAre(testing::StartsWith("https://offerwall.lumiq.example/?uid=")));
+                ElementsAre(testing::StartsWith("https://offerwall.lumiq.game/?uid=")));
 
     player.tap("surveyButton");
     player.tap("Take a survey");

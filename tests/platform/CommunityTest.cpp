@@ -51,7 +51,7 @@ TEST_F(Community, ThresholdsPassedUnseenGiveOneFollowPromptAndFollowingEndsThem)
     player.untilGone("Love Lumiq?");
     player.wait(1);
     EXPECT_FALSE(player.sees("InstagramFollowUsPopup")) << "one threshold, one prompt";
-    EXPECT_THAT(java.texts("OrvaAndroidFunctions.openURL"), ElementsAre("https://lumiq.example/instagram"));
+    EXPECT_THAT(java.texts("OrvaAndroidFunctions.openURL"), ElementsAre("https://lumiq.game/instagram"));
     EXPECT_TRUE(Settings::get().getBool("instagramLiked"));
     EXPECT_THAT(answers(), ElementsAre(AllOf(HasField("Name", "Instagram"), HasField("Answer", "FOLLOW US"),
                                              HasField("Category", "Social Media"))));
@@ -96,7 +96,7 @@ TEST_F(Community, TheDiscordInvitationWaitsItsTurnOnceAndComesOnce) {
     player.untilGone("Meet other players");
     player.wait(2);
     EXPECT_FALSE(player.sees("DiscordJoinPopup")) << "however often the menu looked while it waited";
-    EXPECT_THAT(java.texts("OrvaAndroidFunctions.openURL"), ElementsAre("https://lumiq.example/discord"));
+    EXPECT_THAT(java.texts("OrvaAndroidFunctions.openURL"), ElementsAre("https://lumiq.game/discord"));
 
     lookAgain();
     player.wait(1);
@@ -130,7 +130,7 @@ TEST_F(Community, TheSettingsOfferTheServerOnceItsRequirementsPassAndItsButtonOp
     screenshot("settings_with_community");
     player.tap("Join us on Discord");
     player.wait(1);
-    EXPECT_THAT(java.texts("OrvaAndroidFunctions.openURL"), ElementsAre("https://lumiq.example/discord"));
+    EXPECT_THAT(java.texts("OrvaAndroidFunctions.openURL"), ElementsAre("https://lumiq.game/discord"));
     EXPECT_THAT(java.get<host::java::MmpController>().events("ButtonClicked"), Contains(HasField("Name", "Discord")));
     EXPECT_THAT(answers(), ElementsAre(HasField("Name", "Discord")));
 }

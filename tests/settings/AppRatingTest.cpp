@@ -38,7 +38,7 @@ TEST_F(AppRating, AListedChapterCountAsksOnceInTheMainMenuAndNoThanksThePlayer) 
 
     player.tap("NO");
     player.until("Thanks for your feedback!");
-    player.until("*support@lumiq.example*");
+    player.until("*support@lumiq.game*");
     player.wait(1);
     screenshot("rating_thanks");
     EXPECT_THAT(sent(RequestType::AppRatingStateSet), ElementsAre(HasField("state", 2)));

@@ -131,7 +131,7 @@ TEST_F(LivePopups, AnEditedStageStartsThePopupOverAndAnAppendedOneCarriesOn) {
 TEST_F(LivePopups, ARecordWithoutPicturesShowsItsTextsAndItsLinkWinsOverItsMenu) {
     constexpr int kBare = 84900;
     server.offerContent("genericLivePopups", R"([{"profileId": 84900, "bubbleText": "Bare news", "buttonText": "Read",
-                                                  "showButtonIcon": true, "link": "https://lumiq.example/news",
+                                                  "showButtonIcon": true, "link": "https://lumiq.game/news",
                                                   "openMenuType": "Shop", "analyticsName": "Bare"}])");
     publish({livePopup(kBare, {stage()})});
     start(returningPlayer());
@@ -139,7 +139,7 @@ TEST_F(LivePopups, ARecordWithoutPicturesShowsItsTextsAndItsLinkWinsOverItsMenu)
     player.untilGone("Bare news");
     player.wait(2);
 
-    EXPECT_THAT(java.texts("OrvaAndroidFunctions.openURL"), Contains("https://lumiq.example/news"));
+    EXPECT_THAT(java.texts("OrvaAndroidFunctions.openURL"), Contains("https://lumiq.game/news"));
     EXPECT_FALSE(player.sees("RedesignedGemsInAppMenu"));
 }
 

@@ -13,7 +13,7 @@ TEST_F(PrivacyPolicy, AsAPopupItListsItsSectionsInOrderAndOpensItsLinks) {
 
     player.scrollTo("termsOfServiceItem");
     player.tap("termsOfServiceItem");
-    EXPECT_THAT(java.texts("OrvaAndroidFunctions.openURL"), testing::ElementsAre("https://lumiq.example/terms"));
+    EXPECT_THAT(java.texts("OrvaAndroidFunctions.openURL"), testing::ElementsAre("https://lumiq.game/terms"));
     player.tap("Back to the game");
 
     player.back();

@@ -34,28 +34,30 @@ protected:
     }
 
     /// The terms, the privacy policy and the social link each open the phone's browser over the game, under the
-    /// page's address, and the player comes back to the page that she left.
+    /// page's address, and the player comes back to the page that she left, by the browser's button or by the back
+    /// key, which leaves the browser.
     void openEachLink(const std::string& suffix) {
         start(returningPlayer());
         openSettingsPage();
+        bool byBackKey = false;
         const auto visit = [&](std::string_view page, const std::string& shot, std::string_view from) {
             player.until(page);
             screenshot("link_" + shot + suffix);
-            player.tap("Back to the game");
+            std::exchange(byBackKey, !byBackKey) ? player.back() : player.tap("Back to the game");
             player.untilGone(page);
             EXPECT_TRUE(player.sees(from));
         };
         press("termsButton");
-        visit("lumiq.example/terms", "terms", "SettingsMenu");
+        visit("lumiq.game/terms", "terms", "SettingsMenu");
         press("instagramButton");
-        visit("lumiq.example/instagram", "instagram", "SettingsMenu");
+        visit("lumiq.game/instagram", "instagram", "SettingsMenu");
         press("privacyPolicyButton");
         player.until("PrivacyPolicyMenu");
         press("privacyPolicyItem");
-        visit("lumiq.example/privacy", "privacy", "PrivacyPolicyMenu");
-        EXPECT_THAT(java.texts("OrvaAndroidFunctions.openURL"),
-                    ElementsAre("https://lumiq.example/terms", "https://lumiq.example/instagram",
-                                "https://lumiq.example/privacy"));
+        visit("lumiq.game/privacy", "privacy", "PrivacyPolicyMenu");
+        EXPECT_THAT(
+            java.texts("OrvaAndroidFunctions.openURL"),
+            ElementsAre("https://lumiq.game/terms", "https://lumiq.game/instagram", "https://lumiq.game/privacy"));
     }
 };
 

@@ -52,7 +52,7 @@ TEST_F(SupportHelp, HelpWithAKeptAddressOpensTheTicketScreenPrefilled) {
     const auto& [session, ticket] = opened[0];
     EXPECT_EQ(session.at("email").asString(), kAddress);
     EXPECT_EQ(session.at("name").asString(), server.username());
-    EXPECT_EQ(session.at("url").asString(), "https://help.lumiq.example");
+    EXPECT_EQ(session.at("url").asString(), "https://help.lumiq.game");
     EXPECT_EQ(ticket.at("subject").asString(), "Lumiq support request (android)");
     const std::string fields = orvautils::json::fromValueVector(ticket.at("fields").asValueVector());
     EXPECT_THAT(fields, HasSubstr(R"("value":")" + server.username() + "\""));
@@ -61,6 +61,7 @@ TEST_F(SupportHelp, HelpWithAKeptAddressOpensTheTicketScreenPrefilled) {
     EXPECT_THAT(fields, HasSubstr(R"("value":"android")"));
     EXPECT_THAT(links(), IsEmpty());
     EXPECT_TRUE(player.sees("Contact Us"));
+    EXPECT_TRUE(player.sees("*Subject: Lumiq support request (android)*Your email: A@b.co*"));
     screenshot("support_ticket_screen");
 
     // Neither the address nor the device facts reach the log.
@@ -69,10 +70,16 @@ TEST_F(SupportHelp, HelpWithAKeptAddressOpensTheTicketScreenPrefilled) {
         EXPECT_THAT(line, Not(HasSubstr("Desktop")));
     }
 
-    // Closed, it opens again.
-    player.tap("Close");
+    // Sent, it thanks the player. The back key leaves the support screen, as it leaves any app, and it opens again.
+    player.tap("Send");
+    player.until("Thank you! We will answer you at A@b.co.");
+    player.back();
+    player.untilGone("Request sent");
     player.tap("contactButton");
     EXPECT_THAT(openings(), SizeIs(2));
+    player.tap("Close");
+    player.untilGone("Contact Us");
+    EXPECT_TRUE(player.sees("SettingsMenu"));
     EXPECT_THAT(links(), IsEmpty());
 }
 
@@ -106,7 +113,7 @@ TEST_F(SupportHelp, WithARejectedConfigurationHelpOpensThePreparedEmail) {
     askForHelp();
     EXPECT_THAT(openings(), IsEmpty());
     ASSERT_THAT(links(), SizeIs(1));
-    EXPECT_THAT(links()[0], testing::StartsWith("mailto:support@lumiq.example?" + std::string(kMailSubject) +
+    EXPECT_THAT(links()[0], testing::StartsWith("mailto:support@lumiq.game?" + std::string(kMailSubject) +
                                                 "&body=Orvalo%20ID%3A%20" + server.username()));
     EXPECT_THAT(log.takeWarnings(), Contains("[OrvaloSupport] ERROR config rejected: zendesk.url is empty"));
 }

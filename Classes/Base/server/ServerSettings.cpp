@@ -5,8 +5,8 @@
 namespace {
 
 constexpr bool kDevelopment = QRSDataManager::debugLevel == QRSDataManager::kDevelopmentLevel;
-constexpr const char* kServerUrl = kDevelopment ? "wss://game.dev.lumiq.example/v4" : "wss://game.lumiq.example:443/v4";
-constexpr const char* kAssetUrl = kDevelopment ? "https://assets.dev.lumiq.example/" : "https://assets.lumiq.example/";
+constexpr const char* kServerUrl = kDevelopment ? "wss://play.dev.lumiq.game/v4" : "wss://play.lumiq.game:443/v4";
+constexpr const char* kAssetUrl = kDevelopment ? "https://assets.dev.lumiq.game/" : "https://assets.lumiq.game/";
 
 std::string asFolder(std::string url) {
     if (!url.empty() && !url.ends_with('/')) url += '/';

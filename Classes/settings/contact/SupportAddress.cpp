@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::string_view kDefaultAddress = "support@lumiq.example";
+constexpr std::string_view kDefaultAddress = "support@lumiq.game";
 
 }  // namespace
 

@@ -40,10 +40,14 @@ std::string percentDecoded(std::string_view text) {
     return decoded;
 }
 
-/// What the browser's address bar shows of an address: all but its scheme. A page's title stands for it.
+/// What the browser's title bar shows of an address: the site and the page, without the scheme, the query or the
+/// fragment, which may be as long as the player's id.
 std::string addressBar(const std::string& url) {
     const auto scheme = std::ranges::find_if(kWebSchemes, [&](std::string_view web) { return url.starts_with(web); });
-    return scheme == std::end(kWebSchemes) ? url : url.substr(scheme->size());
+    const std::string_view address = std::string_view(url).substr(scheme == std::end(kWebSchemes) ? 0 : scheme->size());
+    std::string page(address.substr(0, address.find_first_of("?#")));
+    if (page.ends_with('/')) page.pop_back();
+    return page;
 }
 
 bool createFolder(const fs::path& folder) {
@@ -153,7 +157,8 @@ void OrvaAndroidFunctions::openURL(const std::string& url) {
                       [this] {
                           if (onOfferWallPaid) onOfferWallPaid(offerWallPayout);
                       }},
-                     {"Close"}}});
+                     {"Close"}},
+         .backButton = 1});
 }
 
 // Any other web address would take the player out of the game, to the browser or to the app that it belongs to. A
@@ -165,7 +170,8 @@ void OrvaAndroidFunctions::openPage(const std::string& url) {
                           .title = addressBar(url),
                           .message = "On a phone, this page would open now in the browser, or in the app that it "
                                      "belongs to, and the game would wait behind it.",
-                          .buttons = {{"Back to the game"}}});
+                          .buttons = {{"Back to the game"}},
+                          .backButton = 0});
 }
 
 // A page of a site that the stand-in knows. Its buttons lead to its next pages, under the same address.
@@ -177,8 +183,12 @@ void OrvaAndroidFunctions::showWebPage(const std::string& url, WebPage page) {
                            }});
     }
     buttons.push_back({"Back to the game"});
-    java_.dialogs().show(
-        {.kind = "browser", .title = addressBar(url), .message = std::move(page.text), .buttons = std::move(buttons)});
+    const std::size_t back = buttons.size() - 1;
+    java_.dialogs().show({.kind = "browser",
+                          .title = addressBar(url),
+                          .message = std::move(page.text),
+                          .buttons = std::move(buttons),
+                          .backButton = back});
 }
 
 void OrvaAndroidFunctions::composeMail(const std::string& link) {
@@ -196,8 +206,11 @@ void OrvaAndroidFunctions::composeMail(const std::string& link) {
         }
         start = end + 1;
     }
-    java_.dialogs().show(
-        {.kind = "mail", .title = "New message", .message = std::move(message), .buttons = {{"Discard"}, {"Send"}}});
+    java_.dialogs().show({.kind = "mail",
+                          .title = "New message",
+                          .message = std::move(message),
+                          .buttons = {{"Discard"}, {"Send"}},
+                          .backButton = 0});
 }
 
 bool OrvaAndroidFunctions::showFileInWebView(const std::string& path) {
@@ -206,7 +219,8 @@ bool OrvaAndroidFunctions::showFileInWebView(const std::string& path) {
     java_.dialogs().show({.kind = "webView",
                           .title = "Web view",
                           .message = fs::path(path).filename(),
-                          .buttons = {{"Close", [this] { report("onWebViewClosed"); }}}});
+                          .buttons = {{"Close", [this] { report("onWebViewClosed"); }}},
+                          .backButton = 0});
     return true;
 }
 

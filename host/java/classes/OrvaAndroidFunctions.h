@@ -23,7 +23,7 @@ public:
 
     /// An address that begins so opens the offer wall, a page on which an offer pays through the game server, as it
     /// does on a phone: the phone hands `onOfferWallPaid` to the server.
-    std::string offerWallAddress = "https://offerwall.lumiq.example/";
+    std::string offerWallAddress = "https://offerwall.lumiq.game/";
     int offerWallPayout = 50;
     std::function<void(int gems)> onOfferWallPaid;
 

@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "engine/core/Value.h"
 #include "host/java/StandInClass.h"
 
 namespace host::java {
 
-/// The phone's customer-support screen: the ticket form, or the help centre. It is a page over the game, and reports
-/// in a later frame whether it came up. `java.calls("ZendeskBridge.open")` holds the session and ticket texts that it
-/// was opened with.
+/// The phone's customer-support screen: the ticket form, or or the help centre, which leads to the form.
+/// It is a page over the game, which the back key closes, and reports in a later frame whether it came up.
+/// `java.calls("ZendeskBridge.open")` holds the session and ticket texts that it was opened with.
 class ZendeskBridge : public StandInClass {
 public:
     explicit ZendeskBridge(JavaSide& java);
@@ -19,6 +20,15 @@ public:
         R"("totalBytes":68719476736,"freeBytes":21474836480,"carrierName":"","osVersion":"Linux"})";
     /// The screen takes the request, but then fails to come up.
     bool failsToShow = false;
+
+private:
+    /// What the game opened the screen with.
+    struct Request {
+        engine::ValueMap session;
+        engine::ValueMap ticket;
+    };
+    void showHelpCenter(Request request);
+    void showTicketForm(Request request);
 };
 
 }  // namespace host::java
