@@ -9,6 +9,7 @@
 #include "Base/util/TimeHelpers.h"
 #include "Base/values/ValueAccessors.h"
 #include "engine/core/Files.h"
+#include "host/java/StorePrice.h"
 #include "host/server/Account.h"
 
 using namespace engine;
@@ -44,7 +45,8 @@ std::string field(std::string_view address, std::string_view name) {
 
 }  // namespace
 
-// The shop sells the packages that the game's store segments name as the web shop's twins of their own.
+// The shop sells the packages that the game's store segments name as the web shop's twins of their own, at the prices
+// that the phone's store asks for them.
 WebShop::WebShop(Account& account, const std::string& contentFolder) : account_(account) {
     std::set<int> sold;
     for (const Value& segment : table(contentFolder, "inAppSegments")) {
@@ -66,7 +68,7 @@ WebShop::WebShop(Account& account, const std::string& contentFolder) : account_(
         packages_.push_back({.profileId = id,
                              .gems = intForKey(fields, "gain"),
                              .productId = stringForKey(product->second, "productId"),
-                             .price = stringForKey(product->second, "localPriceWithCurrency")});
+                             .price = storePrice(doubleForKey(product->second, "priceInDollars"))});
     }
     std::ranges::sort(packages_, {}, &Package::gems);
 }

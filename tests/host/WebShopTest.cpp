@@ -42,12 +42,12 @@ TEST_F(WebShopPages, AnAddressOpensItsPageForThePlayerThatItNames) {
         std::string text;
         std::vector<std::string> offers;
     };
-    const std::vector<std::string> everything = {"Claim 30 free gems", "260 gems for $9.99", "580 gems for $19.99"};
+    const std::vector<std::string> everything = {"Claim 30 free gems", "260 gems for €9.99", "580 gems for €19.99"};
     const std::vector<Case> cases = {
         {store, "Your daily gift of 30 gems is ready.\nMore gems for your money than in the app:", everything},
         // The game's own page, when the remote address is missing.
         {std::string(WebShop::kAddress) + "?user-id=" + player, "Your daily gift", everything},
-        {WebShop::basketAddress("hub_580", player), "In your basket: 580 gems, for $19.99.", {"Pay $19.99"}},
+        {WebShop::basketAddress("hub_580", player), "In your basket: 580 gems, for €19.99.", {"Pay €19.99"}},
         {WebShop::basketAddress("gems_100", player), "Your basket is empty.", {}},
         {std::string(WebShop::kAddress) + "hub?user-id=player-000000", "We could not find your game", {}},
         {std::string(WebShop::kAddress) + "hub?user-id=", "We could not find your game", {}},
@@ -90,7 +90,7 @@ TEST_F(WebShopPages, TheDaysGiftIsGivenOnceAServerDay) {
     // A page that was open before the claim offers it still.
     EXPECT_FALSE(shop.buy(gift, kNoon + 60).record);
     const double lastSecondOfTheDay = nextServerMidnight(kNoon) - 1;
-    EXPECT_THAT(labels(shop.page(store, lastSecondOfTheDay)), ElementsAre("260 gems for $9.99", "580 gems for $19.99"));
+    EXPECT_THAT(labels(shop.page(store, lastSecondOfTheDay)), ElementsAre("260 gems for €9.99", "580 gems for €19.99"));
     // The server remembers it when it starts again.
     Account restarted(folder.path());
     EXPECT_THAT(labels(WebShop(restarted, buildPath("content/pack")).page(store, kNoon + 60)), testing::SizeIs(2));

@@ -111,7 +111,7 @@ protected:
         shootWhenShown("lumiqHubButton", "hub_quick_purchase_banner");
 
         player.tap("lumiqHubButton");
-        player.tap("260 gems for $9.99");
+        player.tap("260 gems for €9.99");
         player.tap("Back to the game");
         shootWhenShown("Purchase Completed", "hub_purchase_completed");
     }
@@ -129,8 +129,11 @@ TEST_F(Hub, TheShopsButtonOpensTheWebShopForThisPlayerWhereAPackageIsBoughtForTh
     player.scrollTo("lumiqHubButton");
     player.tap("lumiqHubButton");
     EXPECT_THAT(openedAddresses(), ElementsAre(pageFor("IAPMenu")));
+    // The browser names the site and the page, not the query that names the player, and prices as the store does.
+    player.until("shop.lumiq.game/hub");
+    EXPECT_FALSE(player.sees("*user-id*"));
 
-    player.tap("580 gems for $19.99");  // On the web shop's page.
+    player.tap("580 gems for €19.99");  // On the web shop's page.
     player.until("Thank you! 580 gems are on their way to your game.");
     player.tap("Back to the game");
     player.tap("OK");
@@ -239,7 +242,7 @@ TEST_F(Hub, ThePromotionsWebButtonOpensTheBasketOrElseTheWebShop) {
     EXPECT_THAT(server.requests(RequestType::LumiqHubRequestBasket), ElementsAre(HasField("product_id", "hub_260")));
     EXPECT_THAT(openedAddresses(),
                 ElementsAre("https://shop.lumiq.game/basket?product=hub_260&user-id=" + server.username()));
-    player.tap("Pay $9.99");  // On the web shop's page.
+    player.tap("Pay €9.99");  // On the web shop's page.
     player.tap("Back to the game");
     player.tap("OK");
     EXPECT_EQ(player.gems(), 260);

@@ -8,6 +8,7 @@
 #include "Base/values/ValueAccessors.h"
 #include "engine/core/FileUtils.h"
 #include "host/java/Dialogs.h"
+#include "host/java/StorePrice.h"
 #include "host/java/Uuid.h"
 
 using namespace engine;
@@ -32,7 +33,7 @@ double priceOf(const ValueMap& product) {
 }
 
 std::string priceTextOf(const ValueMap& product) {
-    return fmt::format("€{:.2f}", priceOf(product));
+    return storePrice(priceOf(product));
 }
 
 }  // namespace
