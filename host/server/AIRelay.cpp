@@ -1,11 +1,14 @@
 #include "host/server/AIRelay.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <limits>
 
 #include "Base/util/Encryption.h"
 #include "Base/util/JsonHelpers.h"
 #include "Base/values/ValueAccessors.h"
+#include "engine/core/Log.h"
 
 using namespace engine;
 using orvautils::encryption::base64Decode;
@@ -27,12 +30,52 @@ ValueMap asValueMap(const AIRelay::Interaction& interaction) {
             {"emotionStrength", interaction.strength}};
 }
 
+/// A whole number that an int holds, as the client sends its ids and indices.
+std::optional<int> wholeNumber(const ValueMap& data, std::string_view key) {
+    const Value* value = tryGetValue(data, key);
+    if (!value) return std::nullopt;
+    using enum Value::Type;
+    const Value::Type type = value->getType();
+    if (type != Byte && type != Integer && type != Unsigned) return std::nullopt;
+    const double number = value->asDouble();
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(number);
+}
+
+bool isText(const ValueMap& data, std::string_view key) {
+    const Value* value = tryGetValue(data, key);
+    return value && value->getType() == Value::Type::String;
+}
+
+/// Standard base64, padded or not: what the client's texts are in.
+bool isBase64(std::string_view text) {
+    const std::size_t padding = text.size() - std::min(text.size(), text.find_last_not_of('=') + 1);
+    if (padding > 2) return false;
+    text.remove_suffix(padding);
+    return text.size() % 4 != 1 && std::ranges::all_of(text, [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/';
+           });
+}
+
+/// The character's id that a key of the personalities names.
+std::optional<int> characterIdOf(std::string_view key) {
+    int id = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
+    if (error != std::errc() || end != key.data() + key.size()) return std::nullopt;
+    return id;
+}
+
 }  // namespace
 
 AIRelay::AIRelay(const std::string& personalities) {
     if (personalities.empty()) return;
-    for (const auto& [id, personality] : orvautils::json::toValueMap(personalities).value_or(ValueMap())) {
-        if (personality.getType() == Value::Type::Map) characters_.emplace(std::stoi(id), personality.asValueMap());
+    for (const auto& [key, personality] : orvautils::json::toValueMap(personalities).value_or(ValueMap())) {
+        const std::optional<int> id = characterIdOf(key);
+        if (!id || personality.getType() != Value::Type::Map) {
+            logWarning("The relay's personalities name no character by \"{}\"; it is left out.", key);
+            continue;
+        }
+        characters_.emplace(*id, personality.asValueMap());
     }
 }
 
@@ -42,45 +85,101 @@ void AIRelay::closed(SocketId socket) {
 }
 
 void AIRelay::receive(SocketId socket, const ValueMap& message, double now) {
-    const auto type = MessageType{intForKey(valueMapForKey(message, "header"), "messageType")};
-    const ValueMap& data = valueMapForKey(message, "data");
-    log_.emplace_back(type, data);
+    const ValueMap* header = tryGetValueMap(message, "header");
+    const std::optional<int> typeNumber = header ? wholeNumber(*header, "messageType") : std::nullopt;
+    const Value* data = tryGetValue(message, "data");
+    if (!typeNumber || (data && data->getType() != Value::Type::Map)) {
+        return reply(socket, MessageType::Error,
+                     {{"message", "A frame is a map of a \"header\" with a \"messageType\" and a map of \"data\"."}},
+                     now);
+    }
+    const auto type = MessageType{*typeNumber};
+    static const ValueMap kNoData;
+    const ValueMap& fields = data ? data->asValueMap() : kNoData;
+    if (log_.size() >= kMaxLogged) log_.pop_front();
+    log_.emplace_back(type, fields);
     if (dropOn_.erase(type)) {
         drops_.push_back(socket);
         return;
     }
     if (refused_.contains(type)) return;
-    answer(socket, type, data, now);
+    if (const std::string fault = faultOf(type, fields, sessions_.contains(socket)); !fault.empty()) {
+        return reply(socket, MessageType::Error, {{"message", fault}}, now);
+    }
+    answer(socket, type, fields, now);
+}
+
+std::string AIRelay::faultOf(MessageType type, const ValueMap& data, bool inSession) {
+    using enum MessageType;
+    const auto player = [&data]() -> std::string {
+        const bool named = isText(data, "username") && !stringForKey(data, "username").empty();
+        return named && wholeNumber(data, "characterId") ? "" : "It needs a \"username\" and a \"characterId\".";
+    };
+    switch (type) {
+        case SessionInit:
+        case DeleteConversation: return player();
+        case Ping: return {};
+        case Text:
+        case PreviousInteractions:
+        case PlayerProfileUpdated:
+        case Trigger:
+        case PlayerChoices:
+            if (!inSession) return "The session has not been initialised.";
+            break;
+        default: return "Unknown message type.";
+    }
+    switch (type) {
+        case Text: {
+            if (!isText(data, "playerMessage") || !isBase64(stringForKey(data, "playerMessage"))) {
+                return "A player message needs a \"playerMessage\" in base64.";
+            }
+            const std::string text = base64Decode(stringForKey(data, "playerMessage"));
+            if (text.empty()) return "The player message is empty.";
+            if (text.size() > kMaxMessageBytes) return "The player message is too long.";
+            return {};
+        }
+        case PreviousInteractions: {
+            const bool hasIndex = data.contains("interactionIndex"), hasCount = data.contains("interactionCount");
+            const std::optional<int> index = wholeNumber(data, "interactionIndex");
+            const std::optional<int> count = wholeNumber(data, "interactionCount");
+            if ((hasIndex && (!index || *index < 0)) || (hasCount && (!count || *count < 1))) {
+                return "An interaction's index is a whole number from 0, and a count one from 1.";
+            }
+            return {};
+        }
+        case PlayerProfileUpdated:
+            if (data.contains("playerName") && !isText(data, "playerName")) return "A player's name is a text.";
+            if (data.contains("playerProfileFields") && !tryGetValueMap(data, "playerProfileFields")) {
+                return "A profile's fields are a map.";
+            }
+            return {};
+        case Trigger: return isText(data, "triggerName") ? "" : "A trigger needs a \"triggerName\".";
+        default: return {};
+    }
 }
 
 void AIRelay::answer(SocketId socket, MessageType type, ValueMap data, double now) {
     using enum MessageType;
-    const auto session = sessions_.find(socket);
     switch (type) {
         case SessionInit:
             sessions_[socket] = {stringForKey(data, "username"), intForKey(data, "characterId"), data};
             return reply(socket, SessionInit, {}, now);
         case DeleteConversation:
-            histories_.erase({stringForKey(data, "username"), intForKey(data, "characterId")});
+            chats_.erase({stringForKey(data, "username"), intForKey(data, "characterId")});
             return reply(socket, DeleteConversation, {}, now);
         case Ping: return reply(socket, Ping, {}, now);
         default: break;
     }
-    if (session == sessions_.end()) {
-        return reply(socket, Error, {{"message", "The session has not been initialised."}}, now);
-    }
-    const Session& current = session->second;
+    const Session& current = sessions_.at(socket);
     switch (type) {
         case Text: return chat(socket, current, base64Decode(stringForKey(data, "playerMessage")), now);
-        case PreviousInteractions: return reply(socket, type, previousInteractions(historyOf(current), data), now);
-        case PlayerProfileUpdated: {
-            ValueMap& profile = profiles_[current.username];
-            for (auto& [key, value] : data) profile[key] = std::move(value);
-            return reply(socket, type, {}, now);
-        }
+        case PreviousInteractions:
+            return reply(socket, type, previousInteractions(chatOf({current.username, current.characterId}), data),
+                         now);
+        case PlayerProfileUpdated: updateProfile(current.username, data); return reply(socket, type, {}, now);
         case Trigger: return reply(socket, type, {}, now);
         case PlayerChoices: {
-            const std::vector<Interaction>& history = historyOf(current);
+            const std::vector<Interaction>& history = chatOf({current.username, current.characterId}).interactions;
             const std::string lastLine =
                 history.empty() || history.back().aiMessages.empty() ? "" : history.back().aiMessages.back();
             std::vector<std::string> playerSaid;
@@ -94,7 +193,20 @@ void AIRelay::answer(SocketId socket, MessageType type, ValueMap data, double no
             }
             return reply(socket, type, {{"parsedChoices", std::move(choices)}}, now);
         }
-        default: return reply(socket, Error, {{"message", "Unknown message type."}}, now);
+        default: return;
+    }
+}
+
+void AIRelay::updateProfile(const std::string& username, const ValueMap& data) {
+    if (!profiles_.contains(username) && profiles_.size() >= kMaxProfiles) {
+        profiles_.erase(
+            std::ranges::min_element(profiles_, {}, [](const auto& entry) { return entry.second.lastUse; }));
+    }
+    Profile& profile = profiles_[username];
+    profile.lastUse = ++uses_;
+    // Only what a profile holds is kept, so that a profile is no larger than one frame.
+    for (const char* key : {"playerName", "playerProfileFields", "textingResponseType"}) {
+        if (const Value* value = tryGetValue(data, key)) profile.fields[key] = *value;
     }
 }
 
@@ -103,7 +215,8 @@ void AIRelay::reply(SocketId socket, MessageType type, const ValueMap& data, dou
 }
 
 void AIRelay::chat(SocketId socket, const Session& session, const std::string& playerMessage, double now) {
-    std::vector<Interaction>& history = historyOf(session);
+    Chat& stored = chatOf({session.username, session.characterId});
+    std::vector<Interaction>& history = stored.interactions;
     std::vector<std::string> saidBefore;
     for (const Interaction& interaction : history) {
         saidBefore.insert(saidBefore.end(), interaction.aiMessages.begin(), interaction.aiMessages.end());
@@ -125,12 +238,20 @@ void AIRelay::chat(SocketId socket, const Session& session, const std::string& p
         reply(socket, MessageType::Emotions,
               {{"emotions", ValueMap{{"behaviour", answer.behaviour}, {"strength", answer.strength}}}}, sendAt(index));
     }
+    if (history.size() >= kMaxExchanges) {
+        // The oldest tenth goes at once, so that the rest are not moved at every exchange.
+        const auto gone = static_cast<long>(kMaxExchanges / 10);
+        history.erase(history.begin(), history.begin() + gone);
+        stored.forgotten += static_cast<int>(gone);
+    }
     history.push_back({playerMessage, std::move(answer.texts), answer.behaviour, answer.strength, now});
     reply(socket, MessageType::InteractionEnd, {{"interactionEndTimestamp", now}}, sendAt(index));
 }
 
-ValueMap AIRelay::previousInteractions(const std::vector<Interaction>& interactions, const ValueMap& request) const {
-    const int size = static_cast<int>(interactions.size());
+ValueMap AIRelay::previousInteractions(const Chat& chat, const ValueMap& request) {
+    const std::vector<Interaction>& interactions = chat.interactions;
+    // Exchanges are numbered from the chat's first, of which the oldest may have been let go.
+    const int first = chat.forgotten, size = first + static_cast<int>(interactions.size());
     const bool hasIndex = request.contains("interactionIndex");
     const int index = intForKey(request, "interactionIndex");
     // Newest first, each between `from` and `to`, the latter excluded.
@@ -142,8 +263,11 @@ ValueMap AIRelay::previousInteractions(const std::vector<Interaction>& interacti
         to = std::clamp(index, 0, size);
         from = std::max(0, to - kPageSize);
     }
+    from = std::max(from, first);
     ValueVector page;
-    for (int position = to - 1; position >= from; --position) page.push_back(asValueMap(interactions[position]));
+    for (int position = to - 1; position >= from; --position) {
+        page.push_back(asValueMap(interactions[static_cast<std::size_t>(position - first)]));
+    }
     // An exchange asked for that the relay does not have is not an error: it was never stored.
     const int maxIndex = std::max(size - 1, hasIndex ? index : -1);
     return {{"interactions", std::move(page)},
@@ -159,18 +283,23 @@ std::vector<AIRelay::Outgoing> AIRelay::takeDue(double now) {
     return due;
 }
 
-std::vector<AIRelay::Interaction>& AIRelay::historyOf(const Session& session) {
-    return histories_[{session.username, session.characterId}];
+AIRelay::Chat& AIRelay::chatOf(const ChatKey& key) {
+    if (!chats_.contains(key) && chats_.size() >= kMaxChats) {
+        chats_.erase(std::ranges::min_element(chats_, {}, [](const auto& entry) { return entry.second.lastUse; }));
+    }
+    Chat& chat = chats_[key];
+    chat.lastUse = ++uses_;
+    return chat;
 }
 
 void AIRelay::keep(const std::string& username, int characterId, std::vector<Interaction> interactions) {
-    histories_[{username, characterId}] = std::move(interactions);
+    chatOf({username, characterId}) = {.interactions = std::move(interactions), .lastUse = uses_};
 }
 
 const std::vector<AIRelay::Interaction>& AIRelay::history(const std::string& username, int characterId) const {
     static const std::vector<Interaction> none;
-    const auto found = histories_.find({username, characterId});
-    return found == histories_.end() ? none : found->second;
+    const auto found = chats_.find({username, characterId});
+    return found == chats_.end() ? none : found->second.interactions;
 }
 
 const AIRelayCharacter* AIRelay::characterOf(const Session& session) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <set>
@@ -20,6 +22,9 @@ namespace host {
 /// It keeps each player's exchanges with each character, as the real relay does, and knows the player only by the
 /// user name of the session init. This class knows no socket: the stand-in server hands it each frame and sends what
 /// it returns. Main thread only.
+///
+/// Whatever a client sends, a frame that it cannot serve is answered with an error (type 0, "message"), and the next
+/// frame is served as usual. What it keeps is bounded: the log, the chats, each chat's exchanges and the profiles.
 class AIRelay {
 public:
     using SocketId = int;
@@ -83,6 +88,14 @@ public:
     unsigned seed = 0;
     /// The size of the page of exchanges that a history request without a count gets.
     static constexpr int kPageSize = 20;
+    /// The longest player message, in bytes of text, that it answers.
+    static constexpr std::size_t kMaxMessageBytes = 2000;
+    /// What it keeps. A chat keeps its latest exchanges, still numbered from the first; the chat or profile that was
+    /// used least recently goes first.
+    static constexpr std::size_t kMaxLogged = 5000;
+    static constexpr std::size_t kMaxExchanges = 1000;
+    static constexpr std::size_t kMaxChats = 500;
+    static constexpr std::size_t kMaxProfiles = 500;
 
 private:
     struct Session {
@@ -90,20 +103,35 @@ private:
         int characterId = 0;
         engine::ValueMap data;
     };
+    /// One player's chat with one character: its latest exchanges, and how many older ones were let go.
+    struct Chat {
+        int forgotten = 0;
+        std::vector<Interaction> interactions;
+        std::uint64_t lastUse = 0;
+    };
+    struct Profile {
+        engine::ValueMap fields;
+        std::uint64_t lastUse = 0;
+    };
+    using ChatKey = std::pair<std::string, int>;
 
+    /// What is wrong with a frame of the type, for the error that answers it; empty when it can be served.
+    static std::string faultOf(MessageType type, const engine::ValueMap& data, bool inSession);
     void answer(SocketId socket, MessageType type, engine::ValueMap data, double now);
     void reply(SocketId socket, MessageType type, const engine::ValueMap& data, double now);
-    engine::ValueMap previousInteractions(const std::vector<Interaction>& interactions,
-                                          const engine::ValueMap& request) const;
+    static engine::ValueMap previousInteractions(const Chat& chat, const engine::ValueMap& request);
     void chat(SocketId socket, const Session& session, const std::string& playerMessage, double now);
-    std::vector<Interaction>& historyOf(const Session& session);
+    void updateProfile(const std::string& username, const engine::ValueMap& data);
+    Chat& chatOf(const ChatKey& key);
     const AIRelayCharacter* characterOf(const Session& session) const;
 
     std::map<int, AIRelayCharacter> characters_;
     std::map<SocketId, Session> sessions_;
-    std::map<std::pair<std::string, int>, std::vector<Interaction>> histories_;
-    std::map<std::string, engine::ValueMap> profiles_;
-    std::vector<std::pair<MessageType, engine::ValueMap>> log_;
+    std::map<ChatKey, Chat> chats_;
+    std::map<std::string, Profile> profiles_;
+    /// Counts every use of a chat or a profile, so that the least recent can go.
+    std::uint64_t uses_ = 0;
+    std::deque<std::pair<MessageType, engine::ValueMap>> log_;
     std::vector<Outgoing> queue_;
     std::vector<SocketId> drops_;
     std::set<MessageType> dropOn_;

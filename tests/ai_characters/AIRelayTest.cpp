@@ -166,6 +166,100 @@ TEST_F(AIRelayRules, WithoutASessionOnlyDeletionsAndPingsAreServed) {
     EXPECT_THAT(relay.history("alex", 7), IsEmpty());
 }
 
+// A frame that it cannot serve gets an error in the protocol's own form, and the chat goes on as if it had not come.
+TEST_F(AIRelayRules, EveryBadFrameIsAnsweredWithAnErrorAndTheNextIsServed) {
+    const auto header = [](Value type) { return ValueMap{{"messageType", std::move(type)}}; };
+    const auto request = [&header](Message type, ValueMap data) {
+        return ValueMap{{"header", header(static_cast<int>(type))}, {"data", std::move(data)}};
+    };
+    const std::vector<std::pair<const char*, ValueMap>> frames = {
+        {"a negative index of one exchange",
+         request(Message::PreviousInteractions, {{"interactionIndex", -1}, {"interactionCount", 1}})},
+        {"a negative index of a page", request(Message::PreviousInteractions, {{"interactionIndex", -5}})},
+        {"a count of none", request(Message::PreviousInteractions, {{"interactionIndex", 0}, {"interactionCount", 0}})},
+        {"an index in words", request(Message::PreviousInteractions, {{"interactionIndex", "one"}})},
+        {"an index past an int", request(Message::PreviousInteractions, {{"interactionIndex", 1e12}})},
+        {"no header", {{"data", ValueMap{}}}},
+        {"a type in words", {{"header", header("text")}, {"data", ValueMap{}}}},
+        {"an unknown type", request(Message{42}, {})},
+        {"data that is no map", {{"header", header(static_cast<int>(Message::Ping))}, {"data", "x"}}},
+        {"no player message", request(Message::Text, {})},
+        {"a player message not in base64", request(Message::Text, {{"playerMessage", "not base64!"}})},
+        {"an empty player message", request(Message::Text, {{"playerMessage", ""}})},
+        {"a player message too long",
+         request(Message::Text, {{"playerMessage", base64Encode(std::string(AIRelay::kMaxMessageBytes + 1, 'a'))}})},
+        {"a session of nobody", request(Message::SessionInit, {{"characterId", 7}})},
+        {"a deletion of no character", request(Message::DeleteConversation, {{"username", "alex"}})},
+        {"a trigger with no name", request(Message::Trigger, {})},
+        {"a profile's fields in a list",
+         request(Message::PlayerProfileUpdated, {{"playerProfileFields", ValueVector{}}})},
+    };
+    for (const auto& [what, frame] : frames) {
+        SCOPED_TRACE(what);
+        answers.clear();
+        relay.receive(1, frame, ++now);
+        for (AIRelay::Outgoing& outgoing : relay.takeDue(now)) answers.push_back(std::move(outgoing.frame));
+        ASSERT_THAT(answers, SizeIs(1));
+        EXPECT_EQ(intForKey(valueMapForKey(answers.back(), "header"), "messageType"), static_cast<int>(Message::Error));
+        EXPECT_THAT(stringForKey(last(), "message"), testing::Not(IsEmpty()));
+
+        say("I saw a star");
+        EXPECT_EQ(intForKey(valueMapForKey(answers.back(), "header"), "messageType"),
+                  static_cast<int>(Message::InteractionEnd));
+    }
+    EXPECT_THAT(relay.history("alex", 7), SizeIs(frames.size()));
+}
+
+TEST_F(AIRelayRules, ALongChatKeepsItsLatestExchangesNumberedFromTheFirst) {
+    const int total = static_cast<int>(AIRelay::kMaxExchanges) + 5;
+    for (int index = 0; index < total; ++index) say(std::to_string(index));
+    EXPECT_THAT(relay.history("alex", 7), SizeIs(testing::Le(AIRelay::kMaxExchanges)));
+
+    send(Message::PreviousInteractions);
+    EXPECT_EQ(intForKey(last(), "maxInteractionIndex"), total - 1);
+    EXPECT_EQ(page().front(), std::to_string(total - 1));
+    send(Message::PreviousInteractions, {{"interactionIndex", total - 2}, {"interactionCount", 1}});
+    EXPECT_THAT(page(), ElementsAre(std::to_string(total - 2)));
+    // One that was let go is as one never stored: the client does not send it again, its index being below the
+    // newest.
+    send(Message::PreviousInteractions, {{"interactionIndex", 0}, {"interactionCount", 1}});
+    EXPECT_THAT(page(), IsEmpty());
+    EXPECT_EQ(intForKey(last(), "maxInteractionIndex"), total - 1);
+}
+
+TEST(AIRelay, KeepsABoundedNumberOfChatsAndProfilesTheLeastRecentGoingFirst) {
+    AIRelay relay(kPersonality);
+    RelayPlayer alex(relay, 7);
+    alex.say("a");
+    for (std::size_t index = 0; index < AIRelay::kMaxChats + 10; ++index) {
+        relay.receive(2,
+                      {{"header", ValueMap{{"messageType", static_cast<int>(Message::SessionInit)}}},
+                       {"data", ValueMap{{"username", "player" + std::to_string(index)}, {"characterId", 7}}}},
+                      0);
+        relay.receive(2,
+                      {{"header", ValueMap{{"messageType", static_cast<int>(Message::Text)}}},
+                       {"data", ValueMap{{"playerMessage", base64Encode("hi")}}}},
+                      0);
+        relay.receive(2,
+                      {{"header", ValueMap{{"messageType", static_cast<int>(Message::PlayerProfileUpdated)}}},
+                       {"data", ValueMap{{"textingResponseType", 1}}}},
+                      0);
+        if (index % 100 == 0) alex.say("still here");
+        relay.takeDue(0);
+    }
+    EXPECT_THAT(relay.history("player0", 7), IsEmpty());
+    EXPECT_THAT(relay.history("alex", 7), testing::Not(IsEmpty())) << "in use, so kept";
+    EXPECT_THAT(relay.history("player" + std::to_string(AIRelay::kMaxChats + 9), 7), SizeIs(1));
+    EXPECT_THAT(relay.received(Message::Text), SizeIs(testing::Le(AIRelay::kMaxLogged)));
+}
+
+TEST(AIRelay, APersonalityUnderAKeyThatIsNoIdIsLeftOut) {
+    AIRelay relay(R"({"juno": {"fallbacks": ["No."]}, "7": {"fallbacks": ["Hm."]}})");
+    RelayPlayer player(relay, 7);
+    player.say("a");
+    EXPECT_THAT(player.texts(Message::Text, "text"), ElementsAre("Hm."));
+}
+
 /// The kind of each text in the content's personality of a character: its topic's, its question's own, or what a
 /// line that no topic holds is for.
 std::map<std::string, std::string> kindsOfTexts(const ValueMap& personality) {

@@ -67,6 +67,10 @@ TEST(Fuzzing, AIRelay) {
     replay("ai-relay");
 }
 
+TEST(Fuzzing, StandInRelay) {
+    replay("stand-in-relay");
+}
+
 TEST(Fuzzing, SupportConfig) {
     replay("support-config");
 }
