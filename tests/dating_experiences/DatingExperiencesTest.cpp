@@ -10,6 +10,7 @@
 #include "dating_experiences/model/DatingExperienceProfile.h"
 #include "dating_experiences/model/DatingExperienceState.h"
 #include "dating_experiences/model/DatingExperienceUIState.h"
+#include "engine/scene/Director.h"
 #include "host/java/classes/MmpController.h"
 #include "tests/dating_experiences/ExperiencesTest.h"
 #include "tests/story/OnStage.h"
@@ -335,6 +336,48 @@ TEST_P(ExperiencesOnEachPhone, EveryScreenFitsThePhone) {
     look("experience_postcard_viewer_locked");
     EXPECT_TRUE(player.sees("Chapter 2"));
 }
+
+/// The same screens in Spanish, where the experience has words of its own.
+class ExperiencesInSpanish : public ExperiencesOnEachPhone {
+protected:
+    void SetUp() override {
+        ExperiencesOnEachPhone::SetUp();
+        java.answer("OrvaAndroidFunctions.getLanguageCode", std::string("es"));
+    }
+
+    static constexpr const char* kTitle = "Un fin de semana junto al mar";
+};
+
+TEST_P(ExperiencesInSpanish, NameTheExperienceInSpanishWhereverItIsNamed) {
+    start(experienced());
+    openExperiences();
+    EXPECT_TRUE(player.sees(kTitle));
+    EXPECT_TRUE(player.sees("Dos días, una playa y ningún plan."));
+    look("experiences_tab_es");
+
+    player.tap("postcardGalleryButton");
+    player.until("0 de 3 postales");
+    EXPECT_TRUE(player.sees(kTitle));
+    look("experience_postcard_gallery_es");
+    const Size window = Director::get().getWinSize();
+    const Vec2 photo = player.node("photosNode").getChildren().front()->getWorldBoundingBox().center();
+    player.tapAt({photo.x / window.width, 1 - photo.y / window.height});
+    player.until("DatingExperienceOpenPhotoMenu");
+    EXPECT_TRUE(player.sees(kTitle));
+    look("experience_postcard_viewer_es");
+    player.back();
+    player.untilGone("DatingExperienceOpenPhotoMenu");
+    player.back();
+    player.untilGone("0 de 3 postales");
+
+    player.tap("JUGAR");
+    player.until("¿Quién te acompaña?");
+    EXPECT_TRUE(player.sees(kTitle));
+    look("experience_picker_es");
+}
+
+INSTANTIATE_TEST_SUITE_P(Experiences, ExperiencesInSpanish, testing::Values(Size(828, 1792), Size(750, 1334)),
+                         [](const auto& size) { return std::to_string(static_cast<int>(size.param.width)); });
 
 INSTANTIATE_TEST_SUITE_P(Experiences, ExperiencesOnEachPhone, testing::Values(Size(828, 1792), Size(750, 1334)),
                          [](const auto& size) { return std::to_string(static_cast<int>(size.param.width)); });

@@ -120,6 +120,31 @@ TEST_F(NodeHelpers, PairsStandSideBySide) {
     }
 }
 
+TEST_F(NodeHelpers, ARowSetsItsWordsOneGapApartInTheMiddleAndShrinksOnlyWhenWiderThanItsParent) {
+    Node& icon = box({40, 40});
+    Label& caption = label("Termina en");
+    caption.setDimensions(60, 50);  // Narrower than its words, which would shrink in it.
+    Label& clock = label("25 d 11 h");
+    clock.setDimensions(200, 50);
+    clock.setHorizontalAlignment(TextHAlignment::Center);
+
+    centerRow({&icon, &caption, &clock}, 12);
+    const float captionWidth = getLabelTextWidth(caption);
+    const float clockWidth = getLabelTextWidth(clock);
+    EXPECT_FLOAT_EQ(caption.getRenderingFontSize(), 30);
+    EXPECT_FLOAT_EQ(left(caption), right(icon) + 12);
+    EXPECT_FLOAT_EQ(left(clock), left(caption) + captionWidth + 12);
+    EXPECT_FLOAT_EQ(left(icon), 600 - (left(clock) + clockWidth)) << "centred by the words, not by the boxes";
+    EXPECT_EQ(clock.getHorizontalAlignment(), TextHAlignment::Left);
+    EXPECT_FLOAT_EQ(clock.getDimensions().width, 200) << "a countdown keeps room to grow into";
+
+    icon.setContentSize({700, 40});
+    centerRow({&icon, &caption, &clock}, 12);
+    EXPECT_FLOAT_EQ(left(icon), 0);
+    EXPECT_NEAR(left(clock) + clockWidth * clock.getScaleX(), 600, 0.01);
+    EXPECT_LT(caption.getScaleX(), 1);
+}
+
 TEST_F(NodeHelpers, ANodeAndItsLabelAreCentredOrTheLabelIsNarrowed) {
     Node& icon = box({40, 40});
     Label& text = label("Online");

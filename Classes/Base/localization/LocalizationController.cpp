@@ -41,7 +41,8 @@ constexpr std::string_view kLocalizedProfileTables[] = {tables::kAchievements,
                                                         tables::kLoveMeters,
                                                         tables::kNPCs,
                                                         tables::kTraits,
-                                                        tables::kZodiacs};
+                                                        tables::kZodiacs,
+                                                        tables::kDatingExperiences};
 
 /// English texts and their translations. Where two have the same text, the later file wins.
 constexpr std::string_view kTranslationFiles[] = {"102_alerts.plist", "102_other.plist", "102_menu_localization.plist",

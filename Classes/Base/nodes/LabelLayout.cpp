@@ -47,6 +47,12 @@ void endAfter(const Node& last, Node& container, float gap) {
     setContentWidth(container, last.getPositionX() + widthOf(last) + gap);
 }
 
+/// The width that a piece of a row takes: a label's text, or the whole of anything else.
+float rowWidthOf(const Node& piece) {
+    const auto* label = dynamic_cast<const Label*>(&piece);
+    return label ? getLabelTextWidth(*label) * label->getScaleX() : widthOf(piece);
+}
+
 }  // namespace
 
 float getLabelTextWidth(const Label& label) {
@@ -120,6 +126,28 @@ void centerTwoLabels(Node& container, Label& first, Label& second, float spacing
 void centerTwoNodes(Node& container, Node& first, Node& second, float spacing) {
     placeAfter(first, second, second.getPositionX() + spacing);
     endAfter(second, container, spacing);
+}
+
+void centerRow(std::initializer_list<Node*> pieces, float gap) {
+    if (pieces.size() == 0) return;
+    float total = gap * static_cast<float>(pieces.size() - 1);
+    for (Node* piece : pieces) {
+        if (auto* label = dynamic_cast<Label*>(piece)) {
+            label->setHorizontalAlignment(TextHAlignment::Left);
+            const float text = getLabelTextWidth(*label);
+            if (label->getDimensions().width < text) setDimensionWidth(*label, text);
+        }
+        total += rowWidthOf(*piece);
+    }
+
+    const float room = (*pieces.begin())->getParent()->getContentSize().width;
+    const float shrink = total > room ? room / total : 1;
+    float left = (room - total * shrink) / 2;
+    for (Node* piece : pieces) {
+        if (shrink < 1) piece->setScale(piece->getScaleX() * shrink, piece->getScaleY() * shrink);
+        piece->setPositionX(left + piece->getAnchorPoint().x * widthOf(*piece));
+        left += rowWidthOf(*piece) + gap * shrink;
+    }
 }
 
 void centerNodeAndLabel(Node& node, Label& label) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 #include "engine/Forward.h"
@@ -25,6 +26,11 @@ void centerIconAndLabel(engine::Node& container, engine::Node& icon, engine::Lab
 void centerTwoLabels(engine::Node& container, engine::Label& first, engine::Label& second, float spacing);
 /// The second node's present x counts as extra spacing, so each call moves it further.
 void centerTwoNodes(engine::Node& container, engine::Node& first, engine::Node& second, float spacing);
+
+/// Sets the pieces side by side, `gap` apart, and centres the row in their parent, which holds them all; a row wider
+/// than the parent shrinks to fit it. A label counts as wide as its text, which starts at the label's left edge: so a
+/// text that grows later, such as a countdown's, grows into the room after it rather than shrinking.
+void centerRow(std::initializer_list<engine::Node*> pieces, float gap);
 
 /// Shifts a node and the label after it to the middle of the label's parent, narrowing a label that sticks out.
 void centerNodeAndLabel(engine::Node& node, engine::Label& label);

@@ -7,6 +7,7 @@
 #include "Base/events/SystemEvents.h"
 #include "Base/hud/MainLayer.h"
 #include "Base/hud/header/HudHeaderStateController.h"
+#include "Base/nodes/LabelLayout.h"
 #include "Base/touch/TouchTests.h"
 #include "dating_experiences/control/DatingExperiencesController.h"
 #include "dating_experiences/model/DatingExperienceUIState.h"
@@ -28,6 +29,8 @@ constexpr float kCardGap = 20;
 constexpr float kShrinkDistance = 500;
 constexpr float kSmallestScale = 0.9f;
 constexpr float kSwipeDuration = 0.15f;
+/// Between the clock's icon, its caption and the time left, in points.
+constexpr float kTimerGap = 12;
 
 Size window() {
     return Director::get().getWinSize();
@@ -108,6 +111,7 @@ void DatingExperiencesMenu::setAppearance() {
     setLabel("postcardGalleryCounter", std::to_string(collected) + "/" + std::to_string(total));
     AnimationController::scheduleLongTimer(node<Label>("clockString"),
                                            [] { return experiences().getTimeUntilFeatureEnd(); });
+    centerRow({&node("timerIcon"), &node("timerCaption"), &node("clockString")}, scaled(kTimerGap));
     updateGalleryNotificator();
     if (experiences().isAnyConversationCurrentlyLocked())
         HudHeaderStateController::get().setRightState(HeaderRightState::ShowGems);

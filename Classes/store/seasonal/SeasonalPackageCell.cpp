@@ -1,5 +1,6 @@
 #include "store/seasonal/SeasonalPackageCell.h"
 
+#include "Base/nodes/LabelLayout.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "store/products/BaseOfferProfile.h"
@@ -11,6 +12,8 @@ using namespace engine;
 namespace {
 
 constexpr float kAmountOutline = 4;
+/// Between the words of "20% more gems", in points: a space of the banner's type.
+constexpr float kWordGap = 10;
 
 }  // namespace
 
@@ -32,6 +35,7 @@ void SeasonalPackageCell::setAppearance() {
     const SeasonalOfferProfile* deal = sale.getSeasonalOfferProfileForOfferId(offer.profileId);
 
     setLabel("moreGemsPercent", std::to_string(deal ? deal->extraPercent : sale.getExtraPercent()) + "%");
+    centerRow({&node("moreGemsPercent"), &node("moreLabel"), &node("gemsLabel")}, scaled(kWordGap));
     const int extra = deal ? deal->extraAmount : sale.getExtraGems(offer);
     setLabel("amount", std::to_string(offer.gain + extra));
     setLabel("crossedAmount", std::to_string(offer.gain));

@@ -21,12 +21,13 @@ def gift(**keys):
 
 
 # Where each piece of a card goes: the big card is the tab's only one, the small one shares the tab. The small card's
-# bubble stands between its goal and its button, left of the gift.
+# bubble stands between its goal and its button, as wide as the goal, which ends short of the gift even while the gift
+# bounces; a Spanish goal takes both of its lines.
 BIG_CARD = {"height": 820, "heart": (190, FULL - 330), "side": 250, "clock": (FULL - 150, FULL - 130), "text_x": 390,
-       "text_width": 300, "name_y": FULL - 200, "goal_y": FULL - 300, "bubble": (FULL - 166, FULL - 410), "bubble_size": (300, 96),
+       "text_width": 280, "name_y": FULL - 200, "goal_y": FULL - 300, "bubble": (FULL - 166, FULL - 410), "bubble_size": (300, 96),
        "gift": (FULL - 100, 210), "button_y": 80}
-SMALL_CARD = {"height": 500, "heart": (140, 262), "side": 160, "clock": (MID, FULL - 118), "text_x": 270,
-         "text_width": 270, "name_y": 326, "goal_y": 262, "bubble": (390, 176), "bubble_size": (244, 88), "gift": (FULL - 84, 196),
+SMALL_CARD = {"height": 500, "heart": (128, 262), "side": 160, "clock": (MID, FULL - 118), "text_x": 228,
+         "text_width": 282, "name_y": 330, "goal_y": 268, "bubble": (369, 180), "bubble_size": (282, 76), "gift": (FULL - 84, 196),
          "button_y": 70}
 
 

@@ -34,8 +34,10 @@ layout("DatingExperiencesMenu", node(
     "rootNode",
     backdrop(None, size=(FULL, FULL + 2 * FOOTER_HEIGHT), at=(MID, FULL), anchor="top"),
     node("timerBackground", panel(None, color=PLUM_RAISED, radius=30),
-         icon(None, "clock", 36, GOLD, at=(44, MID)),
-         label(None, "Ends in", font_size=SMALL, color=LILAC, align="left", at=(72, MID), anchor="left", size=(120, 44)),
+         # The page sets the three in a row by the widths of their words.
+         icon("timerIcon", "clock", 36, GOLD, at=(44, MID)),
+         label("timerCaption", "Ends in", font_size=SMALL, color=LILAC, align="left", at=(72, MID), anchor="left",
+               size=(120, 44)),
          label("clockString", font=BOLD, font_size=BODY, color=WHITE, align="left", at=(186, MID),
                anchor="left", size=(150, 44)),
          size=(350, 60), at=(MID, FULL - SUB_TAB_CLEARANCE - 52)),

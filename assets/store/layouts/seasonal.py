@@ -96,11 +96,11 @@ layout("SeasonalPackageCell", node(
     badge(None, "Only once", "onlyOnceLabel", color=CORAL, size=(180, 40), at=(160, 236)),
     sprite("offerTimerBackground", "56000_banner_timer.webp", at=(160, 34),
            *[label("offerTimerLabel", "", font=BOLD, font_size=SMALL, color=WHITE, size=(180, 40))]),
-    # The outer two words lean on the middle one, so that the three read as one line.
-    node(None, label("moreGemsPercent", "", font=BOLD, font_size=LARGE, color=WHITE, align="right", at=(0, MID),
-                     anchor="left", size=(90, 50)),
+    # The cell sets the three words in one line by their widths, in the middle of the banner's right half.
+    node(None, label("moreGemsPercent", "", font=BOLD, font_size=LARGE, color=WHITE, at=(0, MID), anchor="left",
+                     size=(90, 50)),
          label("moreLabel", "more", font=BOLD, font_size=LARGE, color=WHITE, at=(96, MID), anchor="left", size=(96, 50)),
-         label("gemsLabel", "gems", font=BOLD, font_size=LARGE, color=WHITE, align="left", at=(196, MID), anchor="left",
+         label("gemsLabel", "gems", font=BOLD, font_size=LARGE, color=WHITE, at=(196, MID), anchor="left",
                size=(110, 50)),
          size=(306, 50), at=(530, 218)),
     label("crossedAmount", "", font=BOLD, font_size=BODY, color=INK_SOFT, size=(110, 40), at=(400, 150)),
