@@ -1,5 +1,6 @@
 #include "tests/support/EveryScreen.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <span>
@@ -18,6 +19,7 @@
 #include "Base/hud/MenuOpenCause.h"
 #include "Base/hud/footer/MainMenuFooter.h"
 #include "Base/layout/QELLayer.h"
+#include "Base/localization/LocalizedText.h"
 #include "Base/server/QRSTime.h"
 #include "ai_characters/matching/AICharactersTutorialMenu.h"
 #include "ai_characters/tab/AICharactersInfoMenu.h"
@@ -190,9 +192,9 @@ std::vector<ScreenOpening> regularsOpenings() {
         {.screen = "DatingShowInfoMenu", .way = kShow, .open = "tap infoButton\n"},
         {.screen = "DatingShowTaskMenu", .way = kShow, .open = "tap tasksButton\n"},
         {.screen = "DatingShowReplayMenu", .way = kShow, .open = "tap replayButton\n"},
-        {.screen = "TraitInfoPopup", .way = kTraits, .open = "tap Creative\n"},
+        {.screen = "TraitInfoPopup", .way = kTraits, .open = "tap traitCell\n"},
         {.screen = "AchievementsTutorialMenu", .way = kTraits, .open = "tap infoButton\n"},
-        {.screen = "AchievementInfoPopup", .way = kAchievements, .open = "tap Find 3 matches\n"},
+        {.screen = "AchievementInfoPopup", .way = kAchievements, .open = "tap achivementTouchArea_0\n"},
         {.screen = "PickZodiacMenu", .way = kEditProfile, .open = "tap LEO\n"},
         {.screen = "CustomDateInfoMenu", .way = kGames, .open = "tap infoButton\n"},
         {.screen = "FanGiftsTutorialMenu",
@@ -365,7 +367,11 @@ std::vector<ScreenOpening> miniGamesOpenings() {
         {.screen = "MemoryGameMenu",
          .way = kLowerInGames,
          .open = "tap PRACTICE\n",
-         .close = "until TAP TO START\nwait 1\ntap MiniGameEnterMenu\nwait 2\ntap exitButton\ntap YES\nwait 2\n"},
+         .settle =
+             [](host::Player& player) {
+                 playSteps(player, "until TAP TO START\nwait 1\ntap MiniGameEnterMenu\nwait 2\n");
+             },
+         .close = "tap exitButton\ntap YES\nwait 2\n"},
         {.screen = "MemoryGameEndMenu",
          .way = kLowerInGames,
          .show =
@@ -395,6 +401,22 @@ const char* const kThroughTheShowsIntroduction =
     "tap Tap to continue\ntap Tap to continue\ntap Tap to continue\nuntil The Real Deal pass\ntap exitButton\n"
     "until Lights, music, applause. Welcome to The Real Deal!\nwait 1\ntap backButton\nwait 2\n";
 
+/// Takes a story on as a reader does, by taps on the stage clear of the bubbles and the choices, until the line
+/// shows; a tap while a line comes in only hurries it.
+std::function<void(host::Player&)> readOnTo(std::string line) {
+    return [line = std::move(line)](host::Player& player) {
+        constexpr engine::Vec2 kEmptyStage{0.5f, 0.3f};
+        constexpr int kMostTaps = 40;
+        const std::string shown = LocalizedText::createAndTranslate(line).text;
+        for (int tap = 0; tap < kMostTaps && !player.sees(shown); ++tap) {
+            player.tapAt(kEmptyStage);
+            player.wait(0.5);
+        }
+        if (!player.sees(shown)) throw host::DriverError("The story never reached \"" + shown + "\"");
+        player.wait(1);
+    };
+}
+
 /// A chat with an AI character, and a chapter of the show, both left in the middle and taken up again.
 std::vector<ScreenOpening> storiesOpenings() {
     return {
@@ -403,10 +425,12 @@ std::vector<ScreenOpening> storiesOpenings() {
          .way = kShow,
          .open = "tap playButton\n",
          .close = "until ConversationMenu\nwait 1\ntap backButton\n"},
+        // At the first choice about a contestant, whose love meter shows while it is asked.
         {.screen = "ConversationMenu",
          .as = "the show",
          .way = kShow,
          .open = "tap playButton\n",
+         .settle = readOnTo("His arm, in front of every camera. How do I play this?"),
          .close = "tap backButton\n"},
     };
 }
@@ -477,7 +501,7 @@ std::vector<ScreenSitting> screenSittings() {
                        .open = kResumeTheDate,
                        .close = "until CustomDateClosetMenu\nwait 1\n"},
                       {.screen = "CustomDateClosetMenu", .way = kGames, .open = kResumeTheDate}}},
-        // The same date dressed for and begun, then left in its story and taken up again.
+        // The same date dressed for and begun, then left in its story and taken up again, where the date speaks.
         {.name = "RegularInADate",
          .player = settingUpADate(kRooftop, "Romantic"),
          .startTime = kEveryEventsDay,
@@ -489,6 +513,7 @@ std::vector<ScreenSitting> screenSittings() {
                        .as = "a custom date",
                        .way = kGames,
                        .open = kResumeTheDate,
+                       .settle = readOnTo("I booked the whole roof. Well, the one table on it."),
                        .close = "tap backButton\n"}}},
         // An experience whose partner is picked, left at its looks and taken up again there.
         {.name = "RegularInAnExperience",
@@ -547,13 +572,34 @@ bool isHome() {
     return top && engine::typeName(typeid(*top)) == "MatchTabbedMenu";
 }
 
+/// The steps whose argument is a text or a name to find on the screen.
+constexpr std::string_view kLookingSteps[] = {"tap", "tapover", "until", "scroll"};
+
+/// The step as the game's language writes it: a name, a pattern or a text that has no translation stays as it is.
+std::string translatedStep(const std::string& line) {
+    const std::size_t space = line.find(' ');
+    if (space == std::string::npos) return line;
+    const std::string_view verb = std::string_view(line).substr(0, space);
+    if (std::ranges::find(kLookingSteps, verb) == std::end(kLookingSteps)) return line;
+    const std::string target = line.substr(space + 1);
+    const std::string translated = LocalizedText::createAndTranslate(target).text;
+    return translated.empty() ? line : fmt::format("{} {}", verb, translated);
+}
+
 }  // namespace
+
+void playSteps(host::Player& player, const std::string& steps) {
+    std::istringstream lines(steps);
+    std::ostringstream translated;
+    for (std::string line; std::getline(lines, line);) translated << translatedStep(line) << '\n';
+    std::istringstream script(translated.str());
+    std::ostringstream output;
+    player.play(script, output);
+}
 
 void closeScreen(host::Player& player, const ScreenOpening& opening) {
     if (opening.leave) opening.leave();
-    std::istringstream way(opening.close);
-    std::ostringstream output;
-    player.play(way, output);
+    playSteps(player, opening.close);
     for (int attempt = 0; attempt < 12 && !isHome(); ++attempt) {
         // Another tab of the footer, where the back key would ask to quit, goes back by the matching screen's tab,
         // and anything else by the back key, or by its close button where the back key does nothing, as a player

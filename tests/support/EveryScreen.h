@@ -29,6 +29,9 @@ struct ScreenOpening {
     /// The script step that opens it, or else `show`, game code that opens it as a feature would.
     std::string open;
     std::function<void()> show;
+    /// Takes the open screen to where a player spends her time on it (the board dealt, a line of the story said, a
+    /// date's meter up), in which the check over every screen reads it. The benchmark times only the opening.
+    std::function<void(host::Player&)> settle;
     /// Script steps that close it, or else `leave`, game code that does; then what is left on top is closed one screen
     /// at a time, back to the matching screen.
     std::string close;
@@ -64,6 +67,10 @@ std::vector<ScreenOpening> regularsOpenings();
 
 /// Every instance of a class of screen that is in the scene.
 std::set<const engine::Node*> instancesOf(const std::string& screen);
+
+/// Plays script steps in the language that the game is in: each text that a step looks for is written in English,
+/// and is looked for as the game shows it, as a player of that language would. Throws DriverError.
+void playSteps(host::Player& player, const std::string& steps);
 
 /// Goes back from the opening's screen to the matching screen, or throws DriverError.
 void closeScreen(host::Player& player, const ScreenOpening& opening);

@@ -11,6 +11,7 @@
 #include "Base/hud/HudLayer.h"
 #include "Base/hud/MainLayer.h"
 #include "Base/layout/QELLayer.h"
+#include "avatar/first_time/FTUEMenu.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Mat4.h"
 #include "engine/core/TypeName.h"
@@ -309,14 +310,17 @@ bool isCutBy(const Rect& box, const Rect& screen) {
            box.maxX() > screen.maxX() + kSlack || box.maxY() > screen.maxY() + kSlack;
 }
 
-/// The menu or popup that the node is part of: its outermost layer of a layout below the HUD's own.
+/// The menu or popup that the node is part of: its outermost layer of a layout below the HUD's own. The first-time
+/// flow's frame holds its steps, and the closet that covers it, as screens of their own.
 const Node* screenOf(const Node& node) {
     const Node* screen = nullptr;
     for (const Node* above = &node; above; above = above->getParent()) {
-        if (dynamic_cast<const QELLayer*>(above) && !dynamic_cast<const MainLayer*>(above) &&
-            !dynamic_cast<const HudLayer*>(above)) {
-            screen = above;
+        if (!dynamic_cast<const QELLayer*>(above) || dynamic_cast<const MainLayer*>(above) ||
+            dynamic_cast<const HudLayer*>(above)) {
+            continue;
         }
+        if (screen && dynamic_cast<const FTUEMenu*>(above)) continue;
+        screen = above;
     }
     return screen;
 }
@@ -331,6 +335,13 @@ const Node* namedParent(const Node& node) {
 /// A button that draws something, and takes a touch now.
 bool isControl(const Node& node) {
     return dynamic_cast<const MenuItem*>(&node) && host::Screen::isEnabled(node);
+}
+
+/// Whether the node is the copy of the button that a tutorial draws above its dim, where the button lies under it: a
+/// picture of another screen, which takes no touch, under the button's own name.
+bool isTutorialsCopyOf(const Node& node, const Node& button) {
+    return !button.getName().empty() && node.getName() == button.getName() && !dynamic_cast<const MenuItem*>(&node) &&
+           screenOf(node) != screenOf(button);
 }
 
 /// What a reader must see whole: a label's letters, or what a button draws, itself and its parts. Nothing for
@@ -412,8 +423,8 @@ std::vector<LabelFault> findLabelFaults() {
             if ((coversScreen(*boxes[above], screen) && hides(node, *boxes[above], screen, Extent::All)) ||
                 (screenOf(node) != labelsScreen && hides(node, *boxes[above], box, Extent::All))) {
                 behind = true;
-            } else if (isControl(label) && node.getName() == label.getName()) {
-                // The copy of it that a tutorial lifts above its dim stands for it, wherever it covers it whole.
+            } else if (isControl(label) && isTutorialsCopyOf(node, label)) {
+                // It stands for the button, wherever it covers it whole.
                 behind = contains(*boxes[above], box);
             } else if (isControl(label) && contains(box, *boxes[above])) {
                 // A caption or an icon laid on a button.

@@ -1,3 +1,5 @@
+#include "Base/layout/QELLayer.h"
+#include "avatar/first_time/FTUEMenu.h"
 #include "engine/render/ClippingRectangleNode.h"
 #include "engine/render/NineSliceSprite.h"
 #include "engine/scene/LayerColor.h"
@@ -52,6 +54,32 @@ TEST_F(LabelFaults, AreTextsUnderWhatIsDrawnAboveThemAndTextsThatTheEdgeCuts) {
     EXPECT_THAT(faults(), ElementsAre("Half out | the screen's edge", "Covered | sticker"));
 }
 
+TEST_F(LabelFaults, AreTextsRunIntoTheirNeighbours) {
+    struct Case {
+        const char* left;
+        const char* right;
+        float gap;
+        bool fault;
+    };
+    // A counter moved onto its caption, a translation longer than the English it replaces, and words that keep
+    // their distance.
+    for (const auto& [left, right, gap, fault] :
+         {Case{"PAIRS", "0/10", -40, true}, Case{"Termina en", "25 d 11 h", -10, true},
+          Case{"Ends in", "25 d 11 h", 20, false}}) {
+        scene->removeAllChildren();
+        Label& first = text(left, {0, 600});
+        first.setAnchorPoint({0, 0.5f});
+        Label& second = text(right, {first.getContentSize().width + gap, 600});
+        second.setAnchorPoint({0, 0.5f});
+        if (fault) {
+            EXPECT_THAT(faults(), ElementsAre(std::string(left) + " | engine::Label \"" + right + "\""))
+                << left << " and " << right;
+        } else {
+            EXPECT_THAT(faults(), IsEmpty()) << left << " and " << right;
+        }
+    }
+}
+
 TEST_F(LabelFaults, LeaveOutTheLabelsOwnGroundTextsBehindAWholeScreenAndWhatAListClipsAway) {
     Node& button = add(square("button", {300, 880}, {200, 60}));
     text("On its ground", {100, 30}, &button);
@@ -99,6 +127,57 @@ TEST_F(LabelFaults, AreButtonsThatSomethingCoversAtTheirEdgeAndNotUnderTheirOwnC
 
     add(square("seal", {380, 520}, {60, 60}));
     EXPECT_THAT(faults(), ElementsAre("the button playButton | seal"));
+}
+
+class LabelFaultsOfScreens : public LabelFaults {
+protected:
+    /// A screen of its own, and a button on it with the face given.
+    static MenuItemSprite& button(Node& screen, const char* name, Vec2 at, const char* face) {
+        auto* menu = Menu::create();
+        screen.addChild(menu);
+        MenuItemSprite* button = MenuItemSprite::create(square(face, {0, 0}, {200, 80}), nullptr);
+        button->setName(name);
+        button->setPosition(at);
+        menu->addChild(button);
+        return *button;
+    }
+
+    QELLayer& screen() { return add(QELLayer::create("")); }
+};
+
+TEST_F(LabelFaultsOfScreens, AreButtonsWithoutANameThatCoverEachOther) {
+    QELLayer& shop = screen();
+    button(shop, "", {300, 500}, "");
+    button(shop, "", {360, 520}, "");
+    EXPECT_THAT(faults(), ElementsAre("the button unnamed | engine::LayerColor"));
+}
+
+TEST_F(LabelFaultsOfScreens, LetATutorialsPictureOfAButtonStandForTheButtonUnderIt) {
+    QELLayer& matching = screen();
+    button(matching, "swipeRightBtn", {300, 500}, "heart");
+    // Its dim leaves the footer out, and so covers less than the whole screen.
+    QELLayer& tutorial = screen();
+    tutorial.addChild(square("dim", {0, 200}, {828, 1592}, 128));
+    tutorial.addChild(square("swipeRightBtn", {190, 450}, {220, 100}));
+    EXPECT_THAT(faults(), IsEmpty());
+
+    // The same name on the same screen is another button's picture, which covers it.
+    tutorial.removeFromParent();
+    matching.addChild(square("swipeRightBtn", {380, 480}, {60, 60}));
+    EXPECT_THAT(faults(), ElementsAre("the button swipeRightBtn | swipeRightBtn"));
+}
+
+TEST_F(LabelFaultsOfScreens, TellTheStepsOfTheFirstTimeFlowApart) {
+    // Only its class matters here, not its layout.
+    FTUEMenu& frame = add(makeAutoreleased<FTUEMenu>());
+    QELLayer* step = QELLayer::create("");
+    text("Pick your photo", {414, 900}, step);
+    frame.addChild(step);
+    // The closet covers the frame and its step, all but the header's band.
+    QELLayer* closet = QELLayer::create("");
+    closet->addChild(square("background", {0, 0}, {828, 1600}));
+    frame.addChild(closet);
+    EXPECT_THAT(faults(), IsEmpty());
 }
 
 }  // namespace

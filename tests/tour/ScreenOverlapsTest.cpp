@@ -1,6 +1,6 @@
-// Every screen that a player reaches, read at both phone sizes: no text may be cut by the screen's edge or lie under
-// something drawn above it. A failure names the screen, the label and what covers it, in the line that the list of
-// overlaps still to mend takes.
+// Every screen that a player reaches, read at both phone sizes, in English and in Spanish: no text may be cut by the
+// screen's edge or lie under something drawn above it. A failure names the screen, the label and what covers it, in the
+// line that the list of overlaps still to mend takes.
 
 #include <algorithm>
 #include <fstream>
@@ -17,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "host/app/Player.h"
 #include "host/driver/Screen.h"
+#include "matching/cards/MatchBaseCard.h"
 #include "tests/support/EveryScreen.h"
 #include "tests/support/LabelFaults.h"
 #include "tests/support/LogCapture.h"
@@ -28,30 +29,38 @@ using namespace engine;
 
 namespace {
 
+/// Whether the label lies on a card of the deck, under another card: only the top one is read.
+bool isOnALowerCard(const LabelFault& fault) {
+    const auto cardOf = [](const Node* node) -> const Node* {
+        for (; node; node = node->getParent()) {
+            if (dynamic_cast<const MatchBaseCard*>(node)) return node;
+        }
+        return nullptr;
+    };
+    const Node* card = cardOf(fault.label);
+    const Node* above = cardOf(fault.above);
+    return card && above && card != above;
+}
+
 /// Overlaps that are drawn so on purpose. Each field is a pattern, in which * stands for anything; the label's
-/// pattern is matched against its text and its name.
+/// pattern is matched against its text and its name. Where a pattern cannot say it, a rule narrows the overlap.
 struct MeantOverlap {
     const char* screen;
     const char* label;
     const char* above;
+    bool (*holds)(const LabelFault&) = nullptr;
 };
 
 const std::vector<MeantOverlap> kMeant = {
-    // The deck's cards lie on one another, and on the words that show once the last is gone: only the top one is
-    // read.
-    {"MatchTabbedMenu*", "*", "* in NPCNode"},
-    {"MatchTabbedMenu*", "*", "* in npcTagsNode"},
-    {"MatchTabbedMenu*", "*", "* in readMoreNode"},
-    // The sale's seal sits on the footer's bar, on the shop tab's ground beside its icon and name, and its shine
-    // sweeps across its own word.
+    // The deck's cards lie on one another.
+    {"MatchTabbedMenu*", "*", "*", isOnALowerCard},
+    // The sale's seal sits on the footer's bar, beside the shop tab's icon and over its corner, which a caption
+    // longer than "Shop" widens to reach under the seal.
     {"*", "tab_0", "engine::Sprite footer_sale_seal.webp in saleButtonIcon"},
-    {"*", "saleButtonTextIcon", "engine::Sprite *_icon_front_shine*"},
     // A long text fades out under the bottom edge of the column that scrolls it.
     {"*", "*", "scrollFade in rootNode"},
     // A crossed-out amount has its stroke drawn across it.
     {"RedesignedGemsInAppMenu", "amountOldLabel_*", "engine::Sprite in gainNode_*"},
-    {"RedesignedGemsInAppMenu", "crossedAmount", "engine::Sprite in bannerCell"},
-    {"SeasonalOfferPopup", "oldAmountLabel_*", "engine::Sprite in packageCell_*"},
 };
 
 /// The overlaps that the check finds today and that are still to be mended, one a line.
@@ -67,14 +76,15 @@ std::string shortened(std::string text) {
     return text.substr(0, end) + "…";
 }
 
-/// One fault as the list of overlaps still to mend holds it: screen, size, label, what lies above.
+/// One fault as the list of overlaps still to mend holds it: screen, size, language, label, what lies above.
 struct FaultLine {
     std::string screen;
     std::string size;
+    std::string language;
     std::string label;
     std::string above;
 
-    std::string line() const { return fmt::format("{} | {} | {} | {}", screen, size, label, above); }
+    std::string line() const { return fmt::format("{} | {} | {} | {} | {}", screen, size, language, label, above); }
     auto operator<=>(const FaultLine&) const = default;
 };
 
@@ -85,7 +95,7 @@ std::vector<FaultLine> readStillToMend() {
     while (std::getline(file, line)) {
         if (line.empty() || line.starts_with('#')) continue;
         FaultLine fault;
-        std::string* fields[] = {&fault.screen, &fault.size, &fault.label, &fault.above};
+        std::string* fields[] = {&fault.screen, &fault.size, &fault.language, &fault.label, &fault.above};
         std::size_t start = 0;
         for (std::size_t field = 0; field < std::size(fields); ++field) {
             const std::size_t bar = field + 1 < std::size(fields) ? line.find(" | ", start) : std::string::npos;
@@ -102,7 +112,7 @@ bool isMeant(const std::string& screen, const LabelFault& fault) {
         return host::Screen::matches(meant.screen, screen) &&
                (host::Screen::matches(meant.label, fault.labelText()) ||
                 host::Screen::matches(meant.label, fault.labelName())) &&
-               host::Screen::matches(meant.above, fault.aboveName());
+               host::Screen::matches(meant.above, fault.aboveName()) && (!meant.holds || meant.holds(fault));
     });
 }
 
@@ -110,10 +120,10 @@ const char* sizeName(Size size) {
     return size.height > 1500 ? "tall" : "short";
 }
 
-using Walk = std::tuple<std::string, Size>;
+using Walk = std::tuple<std::string, Size, std::string>;
 
-/// A sitting of every screen's table, at one size: each screen is opened as the player opens it, read once its
-/// entrance has played, and closed again.
+/// A sitting of every screen's table, at one size and in one language: each screen is opened as the player opens it,
+/// read once its entrance has played and it has settled, and closed again.
 class ScreenOverlaps : public testing::Test, public testing::WithParamInterface<Walk> {
 protected:
     ScreenOverlaps() { engine::Random::fixSeed(1); }
@@ -128,9 +138,7 @@ protected:
 
     /// Opens the screen, and gives what its last reading found while it was still on screen.
     std::vector<LabelFault> read(const ScreenOpening& opening) {
-        std::istringstream way(opening.way);
-        std::ostringstream output;
-        player.play(way, output);
+        playSteps(player, opening.way);
         player.wait(1);
         const std::set<const Node*> before = instancesOf(opening.screen);
         const auto opened = [&] {
@@ -140,10 +148,10 @@ protected:
         if (opening.show) {
             opening.show();
         } else {
-            std::istringstream open(opening.open);
-            player.play(open, output);
+            playSteps(player, opening.open);
         }
         player.until(opened, opening.screen);
+        if (opening.settle) opening.settle(player);
         std::vector<LabelFault> faults = findLabelFaults();
         // Its entrance plays for a moment; a screen that goes by itself, as a loading screen does, is read as it
         // was last seen.
@@ -152,9 +160,12 @@ protected:
             player.wait(kBetweenLooks);
         }
         if (opened()) faults = findLabelFaults();
-        saveScreenshot(player, fmt::format("overlaps {} {}", sizeName(std::get<1>(GetParam())), opening.title()));
+        saveScreenshot(player, fmt::format("overlaps {} {}{}", sizeName(std::get<1>(GetParam())), opening.title(),
+                                           language() == "en" ? "" : " " + language()));
         return faults;
     }
+
+    static const std::string& language() { return std::get<2>(GetParam()); }
 
     static constexpr int kLooks = 4;
     static constexpr double kBetweenLooks = 0.5;
@@ -170,11 +181,10 @@ protected:
 
 TEST_P(ScreenOverlaps, EveryTextIsWhollyInSightAndUncovered) {
     const std::string size = sizeName(std::get<1>(GetParam()));
+    player.phone().java.answer("OrvaAndroidFunctions.getLanguageCode", language());
     player.phone().launch(walk.player);
     player.untilGameStarts();
-    std::istringstream arrival(walk.arrival);
-    std::ostringstream output;
-    player.play(arrival, output);
+    playSteps(player, walk.arrival);
     closeScreen(player, {});
 
     std::set<FaultLine> found;
@@ -189,7 +199,7 @@ TEST_P(ScreenOverlaps, EveryTextIsWhollyInSightAndUncovered) {
                     fault.labelText().empty()
                         ? fault.what()
                         : fmt::format("\"{}\" ({})", shortened(fault.labelText()), fault.labelName());
-                found.insert({screen, size, what, shortened(fault.aboveName())});
+                found.insert({screen, size, language(), what, shortened(fault.aboveName())});
             }
             closeScreen(player, opening);
         } catch (const host::DriverError& error) {
@@ -201,13 +211,13 @@ TEST_P(ScreenOverlaps, EveryTextIsWhollyInSightAndUncovered) {
     const std::vector<FaultLine> stillToMend = readStillToMend();
     for (const FaultLine& fault : found) {
         EXPECT_TRUE(std::ranges::find(stillToMend, fault) != stillToMend.end())
-            << "On " << fault.screen << " (" << size << "), " << fault.label << " is "
+            << "On " << fault.screen << " (" << size << ", " << language() << "), " << fault.label << " is "
             << (fault.above == "the screen's edge" ? "cut by the screen's edge" : "covered by " + fault.above)
             << ".\nMend it, or add the line to " << kStillToMend << ":\n"
             << fault.line();
     }
     for (const FaultLine& fault : stillToMend) {
-        if (fault.size != size || !screens.contains(fault.screen)) continue;
+        if (fault.size != size || fault.language != language() || !screens.contains(fault.screen)) continue;
         EXPECT_TRUE(found.contains(fault)) << "This overlap is mended: take its line out of " << kStillToMend << ":\n"
                                            << fault.line();
     }
@@ -219,12 +229,16 @@ std::vector<std::string> sittingNames() {
     return names;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenOverlaps,
+// Without a prefix, so that the suite's own name finds it: --gtest_filter='ScreenOverlaps*'.
+INSTANTIATE_TEST_SUITE_P(, ScreenOverlaps,
                          testing::Combine(testing::ValuesIn(sittingNames()),
-                                          testing::Values(Size(828, 1792), Size(750, 1334))),
+                                          testing::Values(Size(828, 1792), Size(750, 1334)),
+                                          // English, and Spanish, whose words run longest.
+                                          testing::Values(std::string("en"), std::string("es"))),
                          [](const testing::TestParamInfo<Walk>& info) {
                              return std::get<0>(info.param) +
-                                    (std::get<1>(info.param).height > 1500 ? "_Tall" : "_Short");
+                                    (std::get<1>(info.param).height > 1500 ? "_Tall" : "_Short") +
+                                    (std::get<2>(info.param) == "en" ? "" : "_Spanish");
                          });
 
 }  // namespace
