@@ -304,29 +304,6 @@ protected:
         return static_cast<int>(std::ranges::count_if(events, std::not_fn(received)));
     }
 
-    /// What greets her on her first start of the day, and the news of a screen, each of which comes once and may
-    /// have come before the kill, or come again when the kill took the note that it had.
-    void closeWhatGreetsHer() {
-        // Each with the button that closes it, or none for the back key.
-        static constexpr std::pair<const char*, const char*> kGreetings[] = {
-            {"DailyTasksMenu", "exitButton"},
-            {"FanGiftsEnterMenu", nullptr},
-            {"FreeFrenzyEventPopup", "okButton"},
-            {"SeasonalOfferPopup", "exitButton"},
-            {"DatingExperiencesFeatureUnlockedPopup", "okButton"},
-            {"DatingExperiencesTutorialMenu", "skipButton"},
-            {"FrenzyStepByStepTutorialMenu", "skipButton"},
-        };
-        for (bool closed = true; std::exchange(closed, false);) {
-            player.wait(2);
-            for (const auto& [greeting, close] : kGreetings) {
-                if (!player.sees(greeting)) continue;
-                close ? player.tap(close) : player.back();
-                closed = true;
-            }
-        }
-    }
-
     /// After a start, the chat with the event's AI character opens with every exchange that the relay keeps, if the
     /// server had heard of the match. Returns how many the relay keeps.
     int expectTheExchangesThatTheRelayKept(const TimedEvent& event) {
@@ -334,7 +311,7 @@ protected:
         player.untilResponsive();
         std::istringstream wayBack(event.wayBack);
         for (std::string line; std::getline(wayBack, line);) {
-            closeWhatGreetsHer();
+            closeWhatGreetsHer(player);
             std::istringstream step(line);
             std::ostringstream output;
             player.play(step, output);

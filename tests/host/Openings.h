@@ -134,8 +134,8 @@ inline const std::vector<Opening> kOpenings = {
      .save = "chatting",
      .clock = kEveryEventsDay,
      .way = kFirstStart + "back\n" + kToTheChats +
-            "tap ChatsTab\ntap Juno Avery\ntap short_free_0\nuntil Say it your way\nwait 1\n"
-            "tap AICharactersConversationSteerReminder\nwait 1\ntap short_free_0\nuntil Out of messages\n"},
+            "tap ChatsTab\ntap Juno Avery\ntap What can you see in the sky tonight?\nuntil Say it your way\nwait 1\n"
+            "tap AICharactersConversationSteerReminder\nwait 1\ntap Never, I'd love to\nuntil Out of messages\n"},
     // Out of the gems that she once bought, on the day of every offer: the date night pass, whose event her love points
     // have not opened, the offers' banners in the shop, and the winter sale's packages when Idris's golden reply costs
     // more than she has.

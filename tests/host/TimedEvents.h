@@ -6,6 +6,10 @@
 
 #include "Base/server/RequestType.h"
 
+namespace host {
+class Driver;
+}
+
 /// 20 December 2025, at noon UTC: the sample content runs every timed event on that day.
 inline constexpr double kEveryEventsDay = 1766232000;
 
@@ -28,6 +32,10 @@ struct TimedEvent {
     /// once, where two that differ only in their time are one.
     std::optional<RequestType> once;
 };
+
+/// Closes what greets her at a start before a way back: what her first start of the day brings, and the news of a
+/// screen, each of which comes once and may have come already, or come again when a kill took the note that it had.
+void closeWhatGreetsHer(host::Driver& player);
 
 /// Her first start of the day: the day's tasks and the fan gifts greet her, as on the events road.
 inline const std::string kFirstStart = "until Daily tasks\ntap exitButton\nuntil Your fans sent gifts!\n";
@@ -101,10 +109,10 @@ inline const TimedEvent kTimedEvents[] = {
                           "tap Chat now\nuntil How do you like to answer?\ntap I'll type\n"
                           "until You can change it any time\ntap AICharactersAnswerTypeMenu\n",
      .inside = "tap Write a message\ntype Hi Juno! What are you looking at tonight?\ntap sendButton\n"
-               "until Are you a night owl too?\nwait 2\ntap Write a message\n"
-               "type Always. I love the stars, but I only know the moon.\ntap sendButton\n"
                "until Have you ever looked through a telescope?\nwait 2\ntap Write a message\n"
-               "type Never. Would you show me one night?\ntap sendButton\nwait 8\n",
+               "type Never. Would you show me one night?\ntap sendButton\n"
+               "until What's something small that made you happy lately?\nwait 2\ntap Write a message\n"
+               "type This chat\ntap sendButton\nwait 8\n",
      .progress = {"matchedNPCStates.*.finishedInteractionsCount", "matchedNPCStates.*.lastInteractionTimestamp",
                   "totalInteractionsCount"},
      .aiCharacter = 88002,
