@@ -126,13 +126,14 @@ void declareOptions(CLI::App& cli, Options& options) {
     cli.add_option("--clock", options.clock, "Start the script's clock at this time, in seconds since 1970")
         ->check(CLI::NonNegativeNumber)
         ->needs(script)
-        ->option_text("TIME");
+        // A text of its own hides what the option needs, which the help says as it does for the others.
+        ->option_text("TIME Needs: --script");
     cli.add_option("--server", phone.serverUrl, "Use this game server in place of the stand-in")->option_text("URL");
     cli.add_option("--assets", phone.assetUrl, "Use this asset host")->option_text("URL");
     cli.add_option("--saved-game", phone.savedGameFile,
-                   "With --server: write the game's state here twice a second, for a stand-in server to serve")
+                   "Write the game's state here twice a second, for a stand-in server to serve")
         ->needs("--server")
-        ->option_text("FILE");
+        ->option_text("FILE Needs: --server");
     cli.add_option("--ca", phone.caFile, "Check the server against these certificates")
         ->check(CLI::ExistingFile)
         ->option_text("FILE");

@@ -146,4 +146,42 @@ TEST_F(Program, RefusesABadStartInOneLine) {
     }
 }
 
+TEST_F(Program, TheRunScriptRefusesAWrongOptionInTheProgramsWordsBeforeInstallingOrBuilding) {
+    // A copy of the script beside the program's help, whose installing and building only say that they were asked.
+    const TemporaryFolder copy;
+    ASSERT_TRUE(engine::createDirectory(copy / "scripts") && engine::createDirectory(copy / "host/app"));
+    copy.write("host/app/usage.txt", engine::readFile(sourcePath("host/app/usage.txt")).value());
+    copy.write("scripts/run", engine::readFile(sourcePath("scripts/run")).value());
+    copy.write("scripts/install", "echo install >>\"$(dirname \"$0\")/../asked\"\n");
+    copy.write("scripts/build", "echo build >>\"$(dirname \"$0\")/../asked\"\nexit 1\n");
+    for (const char* script : {"scripts/install", "scripts/build"}) {
+        std::filesystem::permissions(copy / script, std::filesystem::perms::owner_exec,
+                                     std::filesystem::perm_options::add);
+    }
+    const auto runScript = [&](const std::string& options) {
+        const std::string command = "cd '" + copy.path() + "' && rm -f asked && DISPLAY=:0 bash scripts/run " +
+                                    options + " </dev/null >output 2>errors";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+
+    for (const char* options :
+         {"--headless", "--nonsense words", "--save", "--save nobody", "--seed soon", "--size 10x", "--clock -1",
+          "--ca nowhere", "--seed 1 --seed 2", "--xdotool --headless --script -", "--exit-when-started --script -",
+          "--saved-game state", "--clock 5", "--size 10 --save nobody --script"}) {
+        SCOPED_TRACE(options);
+        const int status = run(options);
+        ASSERT_GT(status, 0);
+        EXPECT_EQ(runScript(options), status);
+        EXPECT_EQ(engine::readFile(copy / "errors").value(), errors);
+        EXPECT_FALSE(engine::isFile(copy / "asked"));
+    }
+    for (const char* options : {"--headless --script - --save regular --size 750x1334 --clock 1766232000 --seed 7",
+                                "--xdotool --script=- --narrate", "--developer --campaign love_1"}) {
+        SCOPED_TRACE(options);
+        EXPECT_EQ(runScript(options), 1);
+        EXPECT_EQ(engine::readFile(copy / "asked"), "install\nbuild\n");
+    }
+}
+
 }  // namespace
