@@ -14,7 +14,10 @@ def main(folder):
     try:
         sources.read_all(root)
         assemble.assemble(pack)
-        output.write(pack, Path(folder), cache=root.parent / "build" / "content-cache")
+        changed = output.write(pack, Path(folder), cache=root.parent / "build" / "content-cache")
+        # The build runs this every time, and says that it had nothing to build unless this tells of a change.
+        if changed:
+            print(f"The content: {changed} {'file' if changed == 1 else 'files'} changed", flush=True)
     except ContentError as error:
         sys.exit(f"content: {error}")
 

@@ -14,6 +14,7 @@ ITEM_IN_NAME = re.compile(r"(?:instructions(\d+)\.plist|(\d+)_[^/]*)")
 
 
 def write(pack, folder, cache):
+    """Returns how many files of the two folders it wrote or removed."""
     cache.mkdir(parents=True, exist_ok=True)
     with ThreadPoolExecutor(int(os.environ.get("JOBS", os.cpu_count()))) as pool:
         files = dict(zip(pack.files, pool.map(lambda content: made(content, cache), pack.files.values())))
@@ -29,8 +30,7 @@ def write(pack, folder, cache):
     files["downloads.json"] = json.dumps({"shared": {"shared": {"items": lists}}}).encode()
     files["bundledFileHashes.json"] = json.dumps({name: md5 for name, md5 in hashes.items() if name in files}).encode()
 
-    mirror(files, folder / "pack")
-    mirror(remote, folder / "remote")
+    return mirror(files, folder / "pack") + mirror(remote, folder / "remote")
 
 
 def made(content, cache):
@@ -51,16 +51,20 @@ def download_items(pack):
 
 
 def mirror(files, folder):
-    """Makes the folder hold exactly these files."""
+    """Makes the folder hold exactly these files. Returns how many it wrote or removed."""
     folder.mkdir(parents=True, exist_ok=True)
+    changed = 0
     for path in list(folder.rglob("*")):
         if path.is_file() and path.relative_to(folder).as_posix() not in files:
             path.unlink()
+            changed += 1
     for name, content in files.items():
         path = folder / name
         if not path.exists() or path.read_bytes() != content:
             path.parent.mkdir(parents=True, exist_ok=True)
             replace(path, content)
+            changed += 1
+    return changed
 
 
 def replace(path, content):
