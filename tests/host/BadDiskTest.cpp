@@ -35,7 +35,8 @@ public:
         } else if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
             // The mounts made here would be seen by everybody else.
             unavailable_ = errno == EINVAL
-                               ? "/ is not a mount point, as in a chroot, so its mounts cannot be kept apart"
+                               ? "/ is not a mount point, as in a chroot, so its mounts cannot be kept apart; bind "
+                                 "the chroot's folder on itself before entering it (mount --rbind DIR DIR)"
                                : std::string("The mounts cannot be kept apart: ") + std::strerror(errno);
         }
     }
