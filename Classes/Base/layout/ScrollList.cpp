@@ -104,7 +104,11 @@ void ScrollList::onTouchMoved(const Touch& touch) {
 
 void ScrollList::onTouchEnded(const Touch& touch) {
     scrollLayer_->onTouchEnded(touch);
-    if (onTap && !pressedButton_ && scrollLayer_->isTapCandidate()) onTap(touch);
+    if (!scrollLayer_->isTapCandidate()) {
+        if (onDragEnded) onDragEnded(touch);
+    } else if (onTap && !pressedButton_) {
+        onTap(touch);
+    }
 }
 
 void ScrollList::onTouchCancelled(const Touch& touch) {

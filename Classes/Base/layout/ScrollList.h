@@ -30,6 +30,8 @@ public:
 
     /// Called for a tap in the view that no button took.
     std::function<void(const engine::Touch&)> onTap;
+    /// Called as a touch that began in the view ends after it moved too far for a tap, on a button or not.
+    std::function<void(const engine::Touch&)> onDragEnded;
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;

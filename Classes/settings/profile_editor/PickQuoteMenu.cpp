@@ -55,6 +55,13 @@ void PickQuoteMenu::setScrollableLayer() {
     ScrollList& scroll = installList(view, *quotes_);
     scroll.setLength(top);
     scroll.onTap = [this](const Touch& touch) { quoteTapped(touch); };
+    scroll.onDragEnded = [this](const Touch&) { selectedIndex_ = -1; };
+}
+
+void PickQuoteMenu::onTouchEnded(const Touch& touch) {
+    // A touch beside the list, on the card or around it: the quote that was marked is no longer picked.
+    selectedIndex_ = -1;
+    BasePickerMenu::onTouchEnded(touch);
 }
 
 void PickQuoteMenu::quoteTapped(const Touch& touch) {

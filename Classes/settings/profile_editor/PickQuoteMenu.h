@@ -9,7 +9,8 @@
 inline constexpr std::string_view kNotificationPickQuoteExit = "pickQuoteExit";
 
 /// Lets the player pick a favourite quote from the parameters' list. The current quote, when the list has it, is
-/// marked, and closing without a tap picks it again.
+/// marked, and closing before any touch picks it again; after a touch that was no tap on a quote (a drag of the list,
+/// a tap beside it), closing picks nothing.
 class PickQuoteMenu : public BasePickerMenu {
 public:
     /// `currentQuote` is untranslated, as the player's state keeps it.
@@ -19,6 +20,7 @@ public:
     MenuType getType() const override { return MenuType::PickQuoteMenu; }
     ReturnButtonType getReturnButtonType() const override { return ReturnButtonType::Exit; }
     void setHeaderState() override { setHeader(HeaderMenuState::Empty, HeaderRightState::HideResources); }
+    void onTouchEnded(const engine::Touch& touch) override;
 
 private:
     void setScrollableLayer();

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -94,6 +95,30 @@ TEST_F(Pickers, TheQuotePickerMarksTheCurrentQuoteAndTellsTheTappedOneUntranslat
     player.tap(quote(2));
     player.untilGone("PickQuoteMenu");
     EXPECT_THAT(picks.quotes, ElementsAre(quote(1), quote(2)));
+}
+
+TEST_F(Pickers, ATouchThatPicksNoQuoteLeavesNoneToTell) {
+    start(holding({kOwen}));
+    const auto closeAfter = [this](const std::function<void()>& touch) {
+        open(PickQuoteMenu::create(quote(1)), "PickQuoteMenu");
+        touch();
+        player.wait(1);
+        ASSERT_TRUE(player.sees("PickQuoteMenu")) << "a touch that picks nothing leaves the picker open";
+        player.tap("exitButton");
+        player.untilGone("PickQuoteMenu");
+    };
+
+    // A drag that begins on a quote, the marked one or another, scrolls and picks nothing.
+    for (const int index : {1, 2}) {
+        closeAfter([&] {
+            const Vec2 from = player.placeOf(quote(index));
+            player.drag(from, from - Vec2(0, 0.08f), 0.5);
+        });
+    }
+    // A tap on the card's title, beside the list, and one on the dim around the card.
+    closeAfter([this] { player.tap("Your favourite quote"); });
+    closeAfter([this] { player.tapAt({0.5f, 0.97f}); });
+    EXPECT_THAT(picks.quotes, IsEmpty());
 }
 
 }  // namespace
