@@ -20,8 +20,8 @@ constexpr float kScrollPadding = 10 + 30;
 }  // namespace
 
 bool BasePickNPCMenu::init(std::string_view layoutFile, OnPicked onPicked, Callback onClosed) {
-    // A card over the screen that opened it, which waits for the choice: the screen below is dimmed.
-    if (!initScreen(layoutFile, {.dimmed = true})) return false;
+    // No dim of its own: a layout that must hide what lies around its card gives itself a ground.
+    if (!initScreen(layoutFile)) return false;
     onPicked_ = std::move(onPicked);
     onClosed_ = std::move(onClosed);
     return true;

@@ -58,6 +58,9 @@ info_page("DatingExperiencesInfoMenu", "Experiences",
 CELL = (160, 200)
 layout("DatingExperiencePickNPCMenu", node(
     "rootNode",
+    # The card's own ground, under which the experience waits for the choice; it hides the tab's buttons that would
+    # show around the card on a short phone.
+    sprite("ground", color=NIGHT, opacity=204, size=(FULL, FULL * 2)),
     panel("body",
           node("headerNode",
                heading(None, "Who comes along?", size=(FULL - 2 * MARGIN, 60), at=(MID, FULL - 70)),
