@@ -89,19 +89,20 @@ layout("NPCDescription", node(
          sprite("quotationSprite", glyph_picture("quote", 44), at=(48, FULL - 44)),
          label("favoriteQuoteLabel", font=ITALIC, align="left", at=(92, MID), anchor="left", size=(FULL - 116, FULL - 24)),
          size=(POPUP_WIDTH, 130), at=(MID, FULL), anchor="top"),
+    label(None, "My traits", font=BOLD, align="left", at=(MARGIN, FULL - 176), anchor="left"),
     node("traitsNode", [
         menu(f"traitMenu_{slot}",
              touch_area(f"trait_{slot}", "traitClicked", sprite(f"traitImage_{slot}", at=(MID, FULL - 70), scale=0.75),
                         sprite(f"icon_{slot}", at=(MID + 50, FULL - 24)),
                         label(f"label_{slot}", font=BOLD, font_size=SMALL, at=(MID, 24), size=(FULL, 40)), tag=slot),
              size=(210, FULL), at=(FULL * ((slot + 0.5) / 3), MID)) for slot in range(3)],
-         size=(POPUP_WIDTH, 184), at=(MID, FULL - 150), anchor="top"),
-    label(None, "About me", font=BOLD, align="left", at=(MARGIN, FULL - 384), anchor="left"),
+         size=(POPUP_WIDTH, 184), at=(MID, FULL - 196), anchor="top"),
+    label(None, "About me", font=BOLD, align="left", at=(MARGIN, FULL - 426), anchor="left"),
     node("zodiacNode", panel(None, color=PLUM_RAISED, radius=26), sprite("zodiacSprite", at=(36, MID)),
          label("zodiacName", font=BOLD, font_size=SMALL, color=WHITE, at=(MID + 22, MID), size=(FULL - 84, 40)),
-         size=(260, 56), at=(FULL - MARGIN, FULL - 384), anchor="right"),
-    label("aboutMeDescription", color=INK_SOFT, align="left", valign="top", size=(POPUP_WIDTH, FULL - 450),
-          at=(MID, FULL - 428), anchor="top")))
+         size=(260, 56), at=(FULL - MARGIN, FULL - 426), anchor="right"),
+    label("aboutMeDescription", color=INK_SOFT, align="left", valign="top", size=(POPUP_WIDTH, FULL - 490),
+          at=(MID, FULL - 470), anchor="top")))
 
 # Dates.
 
@@ -158,7 +159,7 @@ layout("AspirationRewardPopup", node(
     node("iconNode", size=200, at=(MID, FULL - 280)), size=(POPUP_WIDTH, 820)))
 
 translations("es", {"texts": {
-    "About me": "Sobre mí", "Profile": "Perfil", "FREE": "GRATIS", "UNLOCK": "DESBLOQUEAR", "CANCEL": "CANCELAR",
+    "About me": "Sobre mí", "My traits": "Mis rasgos", "Profile": "Perfil", "FREE": "GRATIS", "UNLOCK": "DESBLOQUEAR", "CANCEL": "CANCELAR",
     "Unmatch": "Deshacer match", "UNMATCH": "DESHACER MATCH", "Are you sure?": "¿Seguro?", "Date": "Cita",
     "PHOTOS": "FOTOS", "VIDEOS": "VÍDEOS", "AUDIOS": "AUDIOS", "ASPIRATIONS": "ASPIRACIONES", "DATES": "CITAS",
     "PERSONAL INFO": "INFORMACIÓN PERSONAL", "BONUS SCENES": "ESCENAS EXTRA", "Start over?": "¿Empezar de nuevo?",
