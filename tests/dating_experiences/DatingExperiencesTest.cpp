@@ -283,6 +283,8 @@ TEST_P(ExperiencesOnEachPhone, EveryScreenFitsThePhone) {
     player.tap("PLAY");
     player.until("Who comes along?");
     look("experience_picker");
+    // It puts no dim over the tab: the ground of its layout hides what lies around its card.
+    EXPECT_FALSE(player.node<QELLayer>("DatingExperiencePickNPCMenu").dimsWhatIsBehind());
     // Two matches sit in the middle of their row, and the card closes up under them.
     const engine::Rect nora = player.node("Nora Callahan").getWorldBoundingBox();
     const engine::Rect mei = player.node("Mei Tanaka").getWorldBoundingBox();

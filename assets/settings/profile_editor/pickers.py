@@ -43,7 +43,7 @@ quote_cell = node("quoteCell",
 picker("PickQuote", "Your favourite quote", "Tap the one that sounds like you.",
        list_view("quotesNode", node("quotesContent", at=(0, 0), anchor="bottom_left"), quote_cell))
 
-picker("PickTrait", "Pick a trait", "Traits on your card are greyed out.",
+picker("PickTrait", "Pick a trait", "Pale traits are on your card already.",
        list_view("traitsNode", menu("traitsMenu", at=(0, 0), anchor="bottom_left"), height=TRAIT_PICKER_HEIGHT),
        height=TRAIT_PICKER_HEIGHT)
 
