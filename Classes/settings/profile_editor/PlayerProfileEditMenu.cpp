@@ -1,6 +1,7 @@
 #include "settings/profile_editor/PlayerProfileEditMenu.h"
 
 #include "Base/hud/MenuOpenCause.h"
+#include "Base/nodes/NodeLayout.h"
 #include "engine/actions/Actions.h"
 #include "platform/analytics/AnalyticsController.h"
 #include "settings/profile_editor/PlayerProfileDetailsCard.h"
@@ -37,9 +38,16 @@ Handler PlayerProfileEditMenu::getHandleForSelector(std::string_view name) {
 void PlayerProfileEditMenu::limitCardHeight() {
     const float excess = node("detailsPlaceholder").getContentSize().height - scaled(kTallestCard);
     if (excess <= 0) return;
-    // The editor shrinks about its middle, and the card keeps hanging from its top.
+    // The editor shrinks about its middle, and the card keeps hanging from its top. The tray keeps its foot where it
+    // was, down at the footer, so that the tiles of the screen below do not show under it, and its buttons keep to
+    // its middle.
     Node& root = rootNode();
     root.setContentSize(root.getContentSize() - Size{0, excess});
+    const float footRise = excess * root.getAnchorPoint().y;
+    Node& tray = node("tray");
+    setContentHeight(tray, tray.getContentSize().height + footRise);
+    moveNodeByOffset(tray, 0, -footRise);
+    for (const char* name : {"previewMode", "editMode"}) moveNodeByOffset(node(name), 0, -footRise / 2);
     for (const char* name : {"detailsPlaceholder", "infoPlaceholder"}) {
         Node& place = node(name);
         place.setContentSize(place.getContentSize() - Size{0, excess});

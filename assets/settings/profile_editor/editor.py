@@ -164,7 +164,7 @@ layout("PlayerProfileEdit", node(
     "rootNode",
     # The card stands on a tray that holds its buttons, so that the tiles of the screen below do not show through
     # between the two.
-    panel(None, color=NIGHT, radius=CARD_RADIUS, size=(CARD_WIDTH, BUTTON_ROW + 2 * TRAY_MARGIN), at=(MID, -TRAY_MARGIN),
+    panel("tray", color=NIGHT, radius=CARD_RADIUS, size=(CARD_WIDTH, BUTTON_ROW + 2 * TRAY_MARGIN), at=(MID, -TRAY_MARGIN),
           anchor="bottom"),
     node("detailsPlaceholder", size=(CARD_WIDTH, CARD_HEIGHT), at=(MID, FULL), **TOP),
     node("infoPlaceholder", size=(CARD_WIDTH, CARD_HEIGHT), at=(MID, FULL), **TOP),

@@ -103,6 +103,12 @@ TEST_F(ProfileEditor, OnATallPhoneTheCardKeepsItsRowsTogether) {
     };
     EXPECT_LT(gap("favoriteQuoteLabel", "traitImage_0"), 150);
     EXPECT_LT(gap("label_0", "MY SIGN"), 150);
+    // The card is shorter than the editor, but the tray under its buttons still reaches down to the footer, so that
+    // the profile's tiles do not show between the two.
+    constexpr float kNear = 24;
+    const float footer = player.node("footerSize").getWorldBoundingBox().maxY();
+    EXPECT_NEAR(player.node("tray").getWorldBoundingBox().minY(), footer, QELLayer::scaled(kNear));
+    EXPECT_GT(player.node("Edit profile").getWorldBoundingBox().minY(), footer + QELLayer::scaled(kNear));
 }
 
 TEST_F(ProfileEditor, AClearedNameComesBackAndTheDiceDrawFromTheParametersNames) {
