@@ -127,13 +127,20 @@ layout("DatingShowChapterEndMenu", node(
                 label("chapterNumberLabel", "CHAPTER 2", font=BOLD, font_size=HEADING, color=CORAL, size=(FULL, 60),
                       at=(MID, FULL - 160)),
                 body_text("descriptionLabel", height=110, at=(MID, FULL - 260)),
-                node("timerHolder", panel(None, color=BLUSH, radius=30), icon(None, "clock", 36, CORAL, at=(44, MID)),
-                     label("timerLabel", "00:00:00", font=BOLD, font_size=HEADING, size=(220, 56), at=(MID + 20, MID)),
-                     size=(320, 72), at=(MID, FULL - 370)),
+                # While the next chapter waits, its holder says so, and that Play opens it early.
+                node("timerHolder", panel(None, color=BLUSH, radius=30),
+                     icon(None, "clock", 36, CORAL, at=(88, FULL - 40)),
+                     label(None, "Opens in", color=INK_SOFT, align="right", size=(180, 48), at=(MID + 6, FULL - 40),
+                           anchor="right"),
+                     label("timerLabel", "00:00:00", font=BOLD, font_size=HEADING, align="left", size=(200, 56),
+                           at=(MID + 22, FULL - 40), anchor="left"),
+                     label(None, "Or play now to open it early.", font_size=SMALL, color=INK_SOFT, size=(FULL - 48, 40),
+                           at=(MID, 36)),
+                     size=(520, 124), at=(MID, FULL - 410)),
                 menu(None, button("playButton", "playButtonClicked", "Play", size=(400, 96), at=(MID, 290)),
                      secondary_button("replayButton", "replayButtonClicked", "Replay", size=(400, 96), at=(MID, 90))),
                 body_text("replayDescriptionLabel", height=70, font_size=SMALL, at=(MID, 180)),
-                height=840)))
+                height=880)))
 
 layout("DatingShowEndMenu", node(
     "rootNode",
@@ -340,6 +347,7 @@ translations("es", {"texts": {
     "Ready for tonight's show? Your contestants are waiting!": "¿Lista para el show de esta noche? ¡Tus concursantes te esperan!",
     "CHAPTER 1": "CAPÍTULO 1", "CHAPTER 2": "CAPÍTULO 2", "Next chapter in": "Próximo capítulo en", "Play": "Jugar",
     "Replay": "Repetir", "Tasks": "Tareas", "Chapter complete!": "¡Capítulo terminado!",
+    "Or play now to open it early.": "O juega ya para abrirlo antes.",
     "The season is over!": "¡Se acabó la temporada!", "It's a match! Your bonus date is ready.":
         "¡Hay match! Tu cita extra está lista.",
     "The spark wasn't quite there. Replay and try again?": "No saltó la chispa. ¿Repites y lo intentas otra vez?",
