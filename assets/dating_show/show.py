@@ -13,7 +13,7 @@ from assets.story.screenplay import *
 SHOW = 87001
 SHOW_ART = 62000  # The download item of the show's own pictures.
 CHAPTERS = FIRST, SECOND, FINALE, BONUS = 87011, 87012, 87013, 87014
-LEO, AVA, KAI = 87201, 87202, 87203
+LEO, AVA, MILO = 87201, 87202, 87203
 LOVE_METER = 702
 CHOICES_TASK, ROSE_TASK = 87101, 87102
 PACKAGE, PRODUCT = 91030, 90030
@@ -29,7 +29,7 @@ CONTESTANTS = {
                         [shoes("#34303F"), trousers("#27365E"), shirt(WHITE, tucked=True), jacket("#7E2644")])),
     AVA: ("Ava", Person(WOMAN, Face("#C9906A", "#4B2E1E", "#2A1C24", "#C9486E", earrings=GOLD), hair.long("#2A1C24"),
                         [shoes(GOLD), dress(TEAL, "vee", None, 1200, 40, glitter(CREAM))])),
-    KAI: ("Kai", Person(MAN, Face("#F3CBAA", "#2F5E4A", "#2A2033"), hair.tousled("#2A2033"),
+    MILO: ("Milo", Person(MAN, Face("#F3CBAA", "#2F5E4A", "#2A2033"), hair.tousled("#2A2033"),
                         [shoes(WHITE), trousers(CREAM), shirt(CORAL, "short", dots(CREAM))])),
 }
 for character_id, (name, person) in CONTESTANTS.items():
@@ -52,7 +52,7 @@ records("loveMeters", [{"profileId": LOVE_METER, "intimacyLevels": [
     {"levelUpName": status, "maxPoints": points, "iconName": level_icon(status, color, glyph_name, 64),
      "bigIconName": level_icon(status, color, glyph_name, 260)} for status, points, color, glyph_name in LEVELS]}])
 
-leo, ava, kai = Character(LEO), Character(AVA), Character(KAI)
+leo, ava, milo = Character(LEO), Character(AVA), Character(MILO)
 chosen = Character(99999)  # Whoever the player picked in the finale.
 
 
@@ -81,10 +81,10 @@ chapter(FIRST, STAGE,
               option("Ask what's in it.", ava.says("Secrets. And lemons.", "laughing"), love=6)),
         narration("The host holds up a single red rose.", stay=True),
         outcome("performedTaskId", "datingShowFirstRose"),
-        kai.enters(),
-        kai.says("No rose for me tonight. It was fun while it lasted!", "sad"),
-        narration("Kai did not get a rose tonight. He waves goodbye from the stage.", stay=True),
-        outcome("eliminatedNPCId", KAI))
+        milo.enters(),
+        milo.says("No rose for me tonight. It was fun while it lasted!", "sad"),
+        narration("Milo did not get a rose tonight. He waves goodbye from the stage.", stay=True),
+        outcome("eliminatedNPCId", MILO))
 
 chapter(SECOND, BEACH,
         scene(BEACH, me, leo),
@@ -139,7 +139,7 @@ def chapter_art(number, place, sky):
 ART = [chapter_art(1, scenery.STAGE, NIGHT), chapter_art(2, scenery.BEACH, "#7E6BD0"),
        chapter_art(3, scenery.LOUNGE, "#3A1440"), chapter_art(4, scenery.PARK, "#8CCBF5")]
 records("datingShows", [{
-    "profileId": SHOW, "loveMeterId": LOVE_METER, "npcIds": [LEO, AVA, KAI], "taskIds": [CHOICES_TASK, ROSE_TASK],
+    "profileId": SHOW, "loveMeterId": LOVE_METER, "npcIds": [LEO, AVA, MILO], "taskIds": [CHOICES_TASK, ROSE_TASK],
     "conversations": [
         {"conversationId": FIRST, "loadingBackgroundFileName": ART[0],
          "loadingDescription": "Three contestants. One rose. Who will catch your eye?",

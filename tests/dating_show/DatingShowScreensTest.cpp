@@ -70,7 +70,7 @@ TEST_P(DatingShowScreens, FromTheBannerThroughAChapterToItsEnd) {
     readUntil("Take it with a smile.");
     shot("love_meter");
     readUntil("*waves goodbye from the stage.", {"Take it with a smile.", "Toast to the show."});
-    EXPECT_EQ(speakerInSight(), kKai) << "the contestant who leaves says goodbye himself";
+    EXPECT_EQ(speakerInSight(), kMilo) << "the contestant who leaves says goodbye himself";
     shot("farewell");
     readUntil("Chapter complete!");
     shot("chapter_end");
@@ -85,7 +85,7 @@ TEST_P(DatingShowScreens, TheListsAndTheEndsOfTheShow) {
     start(contestant(/*tutorialSeen=*/true).with([] {
         DatingShowStoryState& story = DatingShowState::get().addDatingShowStoryState(kShow);
         story.datingShowConversationStates.emplace_back(87011);
-        story.datingShowConversationStates.back().eliminatedNPCIds.insert(kKai);
+        story.datingShowConversationStates.back().eliminatedNPCIds.insert(kMilo);
         story.datingShowConversationStates.back().lovePointsForNPCId[kLeo] = 16;
         story.datingShowConversationStates.emplace_back(87012);
         story.activeConversationIndex = story.lastUnlockedConversationIndex = 2;

@@ -15,7 +15,7 @@ protected:
     static constexpr int kShow = 87001;
     static constexpr int kLeo = 87201;
     static constexpr int kAva = 87202;
-    static constexpr int kKai = 87203;
+    static constexpr int kMilo = 87203;
     static constexpr double kHour = 3600;
 
     /// `tutorialSeen` skips the tutorial and the introductory offer.
