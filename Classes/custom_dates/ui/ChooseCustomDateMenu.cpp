@@ -42,7 +42,8 @@ bool ChooseCustomDateMenu::init(OnChosen onChosen) {
     onChosen_ = std::move(onChosen);
     dates_ = CustomDateController::get().getDateProfiles();
     mapStart_ = node("mapNode").getPosition();
-    unlockedDateOffset_ = mapStart_.y / 2;
+    // An unlocked date's pin stands clear of the mood card that opens over the map, between it and the header.
+    unlockedDateOffset_ = node("chosenPinPlace").getPositionY() - mapStart_.y;
     addObserver("pickMoodMenuEnter", [this] { hideNPCText(); });
     addObserver("dateTransitionEnterFinished", [this] { exitMenu(); });
     addObserver("pickMoodMenuClosedEarly", [this] { resetMenu(); });

@@ -12,6 +12,7 @@
 #include "Base/scene/GameScene.h"
 #include "Base/touch/ScrollableLayer.h"
 #include "engagement/onboarding/OnboardingController.h"
+#include "engine/render/ClippingRectangleNode.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "platform/ads/AdController.h"
@@ -32,7 +33,11 @@ using namespace engine;
 namespace {
 
 constexpr float kHeaderRoom = 88;
-constexpr float kHeaderAndFooterRoom = 220;
+/// The footer's bar and the selected tab that rises out of it: the list ends above the tab, so that nothing scrolls
+/// under it.
+constexpr float kFooterBar = 132;
+constexpr float kRaisedTab = 28;
+constexpr float kHeaderAndFooterRoom = kHeaderRoom + kFooterBar + kRaisedTab;
 constexpr float kOutlineWidth = 4;
 constexpr int kPackageCells = 6;
 
@@ -132,8 +137,12 @@ void RedesignedGemsInAppMenu::fitScrollArea() {
     // Centred on the window, it has to make room for the header itself.
     const float drop = shownAsPopup ? scaled(kHeaderRoom) : 0;
     const float covered = scaled(showWithFooter && !shownAsPopup ? kHeaderAndFooterRoom : kHeaderRoom);
-    setContentHeight(node("scrollableArea"), scrollAreaHeight_ - covered);
-    node("scrollableArea").setPositionY(scrollAreaY_ - drop);
+    Node& area = node("scrollableArea");
+    setContentHeight(area, scrollAreaHeight_ - covered);
+    area.setPositionY(scrollAreaY_ - drop);
+    auto& clip = node<ClippingRectangleNode>("scrollableClip");
+    clip.setContentSize(area.getContentSize());
+    clip.setClippingRegion({Vec2{}, area.getContentSize()});
     node("headerNode").setPositionY(headerY_ - drop);
 }
 

@@ -60,6 +60,11 @@ date_pin = image_button(
     progress("datePinFill", pin_ring, radial=True, percentage=0, at=(MID, 112), scale=0.9),
     size=(150, 180), anchor="bottom", visible=False)
 
+# The mood card rises from the foot of the screen over the map; the map brings the chosen date's pin to the middle of
+# the room between the card and the header.
+MOOD_CARD_HEIGHT, MOOD_CARD_Y = 820, 480
+MOOD_CARD_TOP = MOOD_CARD_Y + MOOD_CARD_HEIGHT / 2
+
 layout("ChooseCustomDateMenu", node(
     "rootNode", at=(0, 0), anchor="bottom_left", *[
     backdrop(None, top="#3E2459", bottom="#8E3B6B"),
@@ -68,7 +73,8 @@ layout("ChooseCustomDateMenu", node(
          panel(None, label(None, "Where shall we go?", font=BOLD, color=INK, size=(FULL - 40, FULL)),
                color=CREAM, size=(380, 80), at=(300, MID)),
          love_ring("chat", PLUM_LINE, at=(90, MID)),
-         size=(FULL, 160), at=(MID, FULL - 120))]))
+         size=(FULL, 160), at=(MID, FULL - 120)),
+    node("chosenPinPlace", size=0, at=(MID, (FULL + MOOD_CARD_TOP) / 2))]))
 
 MOOD_BUTTON = (300, 230)
 mood_normal = picture("109_custom_date_mood.webp", Drawing(*MOOD_BUTTON, rect(0, 0, *MOOD_BUTTON, BLUSH, RADIUS)))
@@ -99,7 +105,7 @@ layout("PickMoodMenu", node("rootNode", popup_frame(
     body_text("descriptionLabel", height=70, at=(MID, FULL - 348)),
     menu(None, mood_button(0), mood_button(1),
          button("goButton", "goClicked", "Let's go!", at=(MID, 90))),
-    height=820, at=(MID, 480))))
+    height=MOOD_CARD_HEIGHT, at=(MID, MOOD_CARD_Y))))
 
 layout("DateLockedMenu", node("rootNode", popup_frame(
     None, disc(None, 150, icon(None, "lock", 76), color=INK_SOFT, at=(MID, FULL - 106)),
