@@ -1,4 +1,5 @@
 #include <chrono>
+#include <map>
 #include <optional>
 #include <thread>
 
@@ -9,6 +10,7 @@
 #include "Base/server/connection/QRSCacheManager.h"
 #include "Base/server/connection/RequestFileReader.h"
 #include "Base/threads/ThreadController.h"
+#include "Base/values/ValueAccessors.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Files.h"
 #include "engine/core/ManualClock.h"
@@ -238,26 +240,33 @@ TEST_F(RequestCache, AFileCutInsideItsThirdRecordSendsTheFirstTwo) {
 }
 
 TEST(RequestFiles, WhereverAFileIsCutWhatIsReadIsTheRecordsBeforeTheCut) {
+    // Each record, with the list that holds it. One holds a text that looks like the end of a list.
+    const std::pair<std::string, std::string> records[] = {
+        {"inQueue", R"({"header":{"requestId":"r1"}})"},
+        {"queue", R"({"id":"a","text":"x\"]},"})"},
+        {"queue", R"({"id":"b"})"},
+        {"queue", R"({"id":"c"})"},
+    };
     const std::string whole =
         R"({"inQueue":[{"header":{"requestId":"r1"}}],"queue":[{"id":"a","text":"x\"]},"},{"id":"b"},{"id":"c"}]})";
     const RequestFileContents all = readRequestFile(whole);
     ASSERT_TRUE(all.whole);
     ASSERT_EQ(all.recordCount(), 4u);
 
-    std::size_t previous = 0;
     for (std::size_t length = 0; length < whole.size(); ++length) {
+        // A record survives a cut that falls after its closing brace, whatever else the cut takes.
+        std::map<std::string, std::size_t> survivors;
+        for (const auto& [list, record] : records) {
+            if (whole.find(record) + record.size() <= length) ++survivors[list];
+        }
         const RequestFileContents cut = readRequestFile(std::string_view(whole).substr(0, length));
         EXPECT_FALSE(cut.whole) << length;
-        EXPECT_GE(cut.recordCount(), previous) << length;
-        previous = cut.recordCount();
-        for (const auto& [key, records] : cut.members) {
-            const ValueVector& kept = records.asValueVector();
-            const ValueVector& original = all.members.at(key).asValueVector();
-            ASSERT_LE(kept.size(), original.size());
-            EXPECT_TRUE(std::equal(kept.begin(), kept.end(), original.begin())) << length;
+        for (const auto& [list, original] : all.members) {
+            const ValueVector kept = valueVectorForKey(cut.members, list);
+            ASSERT_EQ(kept.size(), survivors[list]) << list << ", cut at " << length;
+            EXPECT_TRUE(std::equal(kept.begin(), kept.end(), original.asValueVector().begin())) << length;
         }
     }
-    EXPECT_EQ(previous, 4u);
     EXPECT_EQ(readRequestFile(R"({"queue":[{"id":"a"},{"id":"b"}]})" + std::string("\xff garbage")).recordCount(), 2u);
 }
 
