@@ -17,8 +17,10 @@ namespace host {
 /// player. Before the first login the current player has no name, and the first device to log in takes it over.
 class Account {
 public:
-    /// A saved game that holds nothing but its session.
-    static constexpr const char* kBareNewPlayersGame = R"({"gameState":{"sessionState":{"__class__":"SessionState"}}})";
+    /// A new player's saved game at its barest: a session that counts none, and no player yet. The game takes a saved
+    /// game without a player for a new player's only when its session says so.
+    static constexpr const char* kBareNewPlayersGame =
+        R"({"gameState":{"sessionState":{"__class__":"SessionState","sessionNumAll":0}}})";
 
     /// `newPlayersGame` is the JSON that a player without a saved game is served.
     explicit Account(std::string folder, std::string newPlayersGame = kBareNewPlayersGame);

@@ -38,8 +38,8 @@ std::vector<Request> requestsIn(const ValueMap& frame) {
     return requests;
 }
 
-/// What the real server gives a new player: the starting balance and quote, and an achievement at its start for every
-/// achievement of the content, which the game never makes itself.
+/// What the real server gives a new player: a session that counts none, the starting balance and quote, and an
+/// achievement at its start for every achievement of the content, which the game never makes itself.
 std::string newPlayersGame(const std::string& content) {
     if (content.empty()) return Account::kBareNewPlayersGame;
     ValueMap player{{"__class__", "PlayerState"}};
@@ -56,8 +56,8 @@ std::string newPlayersGame(const std::string& content) {
         achievements[std::to_string(id)] = ValueMap{{"__class__", "Achievement"}, {"achievementId", id}};
     }
     player["achievements"] = std::move(achievements);
-    const ValueMap game{{"gameState", ValueMap{{"sessionState", ValueMap{{"__class__", "SessionState"}}},
-                                               {"playerState", std::move(player)}}}};
+    const ValueMap session{{"__class__", "SessionState"}, {"sessionNumAll", 0}};
+    const ValueMap game{{"gameState", ValueMap{{"sessionState", session}, {"playerState", std::move(player)}}}};
     return orvautils::json::fromValueMap(game);
 }
 

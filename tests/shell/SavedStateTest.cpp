@@ -12,6 +12,7 @@
 #include "dating_experiences/model/DatingExperienceState.h"
 #include "dating_show/model/DatingShowUIState.h"
 #include "engine/core/Files.h"
+#include "host/server/Account.h"
 #include "matching/deck/MatchState.h"
 #include "npcs/state/NPCState.h"
 #include "platform/bridge/IosFunctions.h"
@@ -217,26 +218,55 @@ TEST_F(SavedState, ASavedGameCutShortNeverReadsAsAnotherGame) {
     EXPECT_EQ(SaveGameController::encodeSavedGame(), whole);
 }
 
-TEST_F(SavedState, AGameWithAnObjectOrAListOfTheWrongKindDoesNotRead) {
+TEST_F(SavedState, OnlyAPlayersGameOrANewPlayersReads) {
     const char* player = R"("playerState": {"__class__": "PlayerState", "playerGems": 100, "playerName": "Alex")";
     const auto game = [&](const std::string& more) {
         return R"({"gameState": {)" + std::string(player) + more + "}}}";
     };
+    const auto session = [](int sessions) {
+        return R"("sessionState": {"__class__": "SessionState", "sessionNumAll": )" + std::to_string(sessions) + "}";
+    };
     const std::pair<std::string, bool> documents[] = {
         {game(""), true},
+        {R"({"__class__": "SaveGame", "gameState": {"__class__": "gameState", )" + std::string(player) + "}}}", true},
         // Numbers, texts and flags of the wrong kind, null and absent keys read, as older saves need.
         {game(R"(, "collectedTraits": null, "fanGiftsStarted": "yes", "zodiacId": [3])"), true},
-        {R"({"gameState": {"playerState": null}})", true},
-        {"{}", true},
+        // An empty bracket holds nothing, whichever kind it is.
+        {game(R"(, "collectedTraits": {}, "pendingRewards": [], "currentPlayerLook": [])"), true},
+        {game(R"(}, "aiCharactersState": {"__class__": "AICharactersState", "matchedNPCStates": [])"), true},
+        // A new player's, before her first session, with or without a player.
+        {R"({"gameState": {)" + session(0) + "}}", true},
+        {host::Account::kBareNewPlayersGame, true},
+        {R"({"gameState": {)" + session(0) + ", " + player + "}}}", true},
         // A slot that holds an object or a list, as another kind of value.
         {R"({"gameState": {"playerState": "Alex"}})", false},
         {R"({"gameState": {"playerState": [100]}})", false},
         {game(R"(, "collectedTraits": 4)"), false},
         {game(R"(, "pendingRewards": [1, 2])"), false},
         {game(R"(, "currentPlayerLook": "look")"), false},
+        {game(R"(}, "aiCharactersState": {"__class__": "AICharactersState", "matchedNPCStates": [{}])"), false},
+        // A class that names nothing known, below the states, reads as null, as one of a later version would.
+        {game(R"(, "achievements": {"1": {"__class__": "LaterAchievement", "stars": 3}})"), true},
+        // A state of another class.
+        {R"({"gameState": {"playerState": {"__class__": "SessionState", "playerGems": 100}}})", false},
+        {R"({"gameState": {"playerState": {"playerGems": 100, "playerName": "Alex"}}})", false},
+        {game(R"(}, "matchState": {"__class__": "PlayerState", "playerGems": 7)"), false},
+        {R"({"gameState": {"__class__": "UIGameState", )" + std::string(player) + "}}}", false},
+        // No game: she would start anew, and her own would be saved over.
+        {"{}", false},
+        {R"({"__class__": "SaveGame"})", false},
+        {R"({"gameState": null})", false},
+        {R"({"gameState": {}})", false},
+        {R"({"gameState": []})", false},
+        {R"({"gameState": {"playerState": null}})", false},
+        {R"({"gameState": {"playerState": {}}})", false},
+        {R"({"gameState": {)" + session(3) + "}}", false},
+        {R"({"gameState": {"matchState": {"__class__": "MatchState"}}})", false},
+        {R"({"UIGameState": {"__class__": "UIGameState", "batchNumber": 2}})", false},
         // The whole game.
         {R"({"gameState": 7})", false},
         {"[1,2,3]", false},
+        {"[]", false},
         {"null", false},
         {R"("gameState")", false},
     };
@@ -245,7 +275,7 @@ TEST_F(SavedState, AGameWithAnObjectOrAListOfTheWrongKindDoesNotRead) {
         document.loadFromString(json);
         EXPECT_EQ(SaveGameController::loadSavedGame(document), reads) << json;
         EXPECT_EQ(GameState::exists(), reads) << json;
-        if (reads && json.find("Alex") != std::string::npos) {
+        if (reads && GameState::exists() && json.find("Alex") != std::string::npos) {
             EXPECT_EQ(PlayerState::get().getPlayerGems(), 100) << json;
         }
     }

@@ -2,11 +2,14 @@
 
 #include <zlib.h>
 
+#include "Base/content/Parameters.h"
 #include "Base/util/Encryption.h"
 #include "Base/util/FileHelpers.h"
+#include "Base/values/ValueAccessors.h"
 #include "dating_show/model/DatingShowUIState.h"
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
+#include "host/server/Account.h"
 #include "shell/app/GameApp.h"
 #include "shell/state/GameState.h"
 #include "shell/state/PlayerState.h"
@@ -80,6 +83,16 @@ TEST_F(Saving, ANewDeviceGetsTheUISaveFromTheServer) {
     EXPECT_FALSE(engine::isFile(phone.appFolder() + "tmp/tempUISave"));
 }
 
+TEST_F(Saving, ANewPlayersGameMayComeWithoutHerPlayer) {
+    // Before her first session the server may hold no player for her yet, and she starts with the parameters' gems.
+    server.setSavedGame(host::Account::kBareNewPlayersGame);
+    start();
+    EXPECT_EQ(player.gems(), intForKey(Parameters::get().getParameters(), "startPlayerGems", -1));
+    EXPECT_EQ(PlayerState::get().playerName, "");
+    player.quit();
+    EXPECT_THAT(server.savedGame(), HasSubstr(R"("playerState":{"__class__":"PlayerState")"));
+}
+
 /// Alex has played a while, and both the server and her phone hold her game.
 class DamagedSaves : public Saving {
 protected:
@@ -137,6 +150,8 @@ TEST_F(DamagedSaves, TheServersCopyIsAskedForAgainEverMoreSlowlyAndThenThePlayer
     for (auto& [damage, json] : damaged(savedGame, "playerState")) {
         copies.emplace_back(damage, base64Encode(deflated(json)));
     }
+    // What holds no game would start her anew.
+    for (const char* json : {"{}", R"({"gameState": null})"}) copies.emplace_back(json, base64Encode(deflated(json)));
 
     for (const auto& [damage, copy] : copies) {
         SCOPED_TRACE(damage);
@@ -165,6 +180,31 @@ TEST_F(DamagedSaves, TheServersCopyIsAskedForAgainEverMoreSlowlyAndThenThePlayer
         player.quit();
         savedGame = server.savedGame();
     }
+}
+
+TEST_F(DamagedSaves, AnEmptyListWhereAMapBelongsHoldsNothing) {
+    const std::string emptyMap = R"("matchedNPCStates":{})";
+    const std::size_t at = savedGame.find(emptyMap);
+    ASSERT_NE(at, std::string::npos);
+    server.setSavedGame(std::string(savedGame).replace(at, emptyMap.size(), R"("matchedNPCStates":[])"));
+    start();
+    expectAlexsGame();
+}
+
+TEST_F(DamagedSaves, AUISaveThatIsGoneComesBackFromTheServer) {
+    // The app's folder was cleared, and the settings still hold the hash of the last upload.
+    ASSERT_FALSE(engine::Settings::get().getString("kUserDefaultUISaveGameHash").empty());
+    orvautils::file::remove(uiSavePath());
+    phone.launch();
+    // Killed once the server's copy is written, before the game has started on it.
+    player.until([&] { return engine::isFile(uiSavePath()); }, "the server's copy of the UI save");
+    EXPECT_EQ(uiSave(), storedUISave);
+    phone.terminate();
+
+    start();
+    expectAlexsGame();
+    player.quit();
+    EXPECT_THAT(uiSave(), HasSubstr(R"("datesCompleted":3)"));
 }
 
 TEST_F(DamagedSaves, AUISaveThatDoesNotReadGivesWayToTheServersCopy) {

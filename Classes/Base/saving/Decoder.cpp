@@ -31,6 +31,11 @@ std::string_view textOf(const cJSON* node) {
     return cJSON_IsString(node) ? node->valuestring : "";
 }
 
+/// Absent, null, or an empty object or list.
+bool isNothing(const cJSON* node) {
+    return !node || cJSON_IsNull(node) || ((cJSON_IsObject(node) || cJSON_IsArray(node)) && !node->child);
+}
+
 }  // namespace
 
 Decoder::~Decoder() {
@@ -134,12 +139,23 @@ std::string_view Decoder::typeName() const {
     return textOf(memberOf(current(), saved::kTypeKey));
 }
 
+// An empty bracket of either kind holds nothing, and older writers put an empty map as "[]".
 void Decoder::expectObject() {
-    if (current() && !cJSON_IsObject(current()) && !cJSON_IsNull(current())) misshapen_ = true;
+    if (cJSON_IsObject(current()) || isNothing(current())) return;
+    misshapen_ = true;
 }
 
 void Decoder::expectArray() {
-    if (current() && !cJSON_IsArray(current()) && !cJSON_IsNull(current())) misshapen_ = true;
+    if (cJSON_IsArray(current()) || isNothing(current())) return;
+    misshapen_ = true;
+}
+
+bool Decoder::holdsNothing() const {
+    return isNothing(current());
+}
+
+std::string_view Decoder::className() const {
+    return cJSON_IsObject(current()) ? typeName() : "";
 }
 
 const cJSON* Decoder::current() const {

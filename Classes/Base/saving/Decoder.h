@@ -16,9 +16,11 @@ struct cJSON;
 /// it again. Most classes never see that: they are `Saved`.
 ///
 /// The format has no versions. A key that is absent leaves its member alone, one that nobody asks for is ignored, and a
-/// number, text or flag of the wrong kind reads as 0, false or empty, which older saves rely on. A member that holds an
-/// object or a list and comes as another kind of value reads as empty too, but marks the document `isMisshapen`: its
-/// reader would otherwise take it for a document that held nothing there, which for a whole game is a new player.
+/// number, text or flag of the wrong kind reads as 0, false or empty, which older saves rely on. An empty "{}" or "[]"
+/// holds nothing, and reads as the empty value of whichever kind is asked for. A member that holds an object or a list
+/// and comes as another kind of value reads as empty too, but marks the document `isMisshapen`: its reader would
+/// otherwise take it for a document that held nothing there, which for a whole game is a new player. A pointer whose
+/// "__class__" names no class that it can point to reads as null, as an object of a later version would.
 class Decoder {
 public:
     Decoder() = default;
@@ -32,9 +34,13 @@ public:
     bool isEmpty() const { return stack_.empty(); }
     /// True once an object or a list was read from a value of another kind. Null counts as absent, never as misshapen.
     bool isMisshapen() const { return misshapen_; }
-    /// Marks the document misshapen unless the current value is an object or null. For a reader that takes a whole
-    /// document, whose top must be an object.
+    /// Marks the document misshapen unless the current value is an object, or holds nothing. For a reader that takes a
+    /// whole document, whose top must be an object.
     void expectObject();
+    /// The "__class__" of the current value; empty for one that names none, or is no object.
+    std::string_view className() const;
+    /// True for an empty object or list, and for null.
+    bool holdsNothing() const;
 
     /// Reads the member of that name, if there is one.
     template <class T>

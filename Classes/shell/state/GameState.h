@@ -45,8 +45,13 @@ public:
     void checkVersionUpdate(std::string_view appVersion);
     const std::string& getUdid();
 
-    std::string encodeType() const override { return "gameState"; }
+    /// Its type name, which is also its key in a saved game.
+    static constexpr std::string_view kTypeName = "gameState";
+    std::string encodeType() const override { return std::string(kTypeName); }
     void initWithDecoder(Decoder& decoder) override;
+    /// Whether each state in a saved form, on which the decoder stands, is of its own class or holds nothing. One of
+    /// another class would read as none, and its feature would start afresh.
+    static bool holdsItsOwnStates(Decoder& savedForm);
     void listFields(FieldList& field) override;
 
     /// The state or controller of that class. It serves the members' own `get`, and is defined only beside them.

@@ -184,9 +184,21 @@ void listState(FieldList& field, Slot<std::type_identity_t<State>>& slot, SavedU
     if (decoded) slot.object = std::move(decoded);
 }
 
+template <class State>
+bool isOfItsClass(Decoder& savedForm, SavedUnder<State> state) {
+    if (!savedForm.getEncoded(state.key)) return true;
+    const bool ofItsClass = savedForm.holdsNothing() || savedForm.className() == savedTypeName(typeid(State));
+    savedForm.popData();
+    return ofItsClass;
+}
+
 }  // namespace
 
 struct GameState::Members : States, Controllers {};
+
+bool GameState::holdsItsOwnStates(Decoder& savedForm) {
+    return std::apply([&](auto... state) { return (isOfItsClass(savedForm, state) && ...); }, kSavedStates);
+}
 
 GameState::GameState() : members_(std::make_unique<Members>()) {}
 

@@ -49,8 +49,8 @@ public:
     void saveGameReceived(std::string savedGame);
     /// Replaces "gameUI.sav" with the server's copy, a zip archive in base64, unless only the device's own reads whole.
     void loadUISaveGameForQRS(std::string_view archive);
-    /// True when "gameUI.sav" is there but does not read whole, so that a login asks for the server's copy.
-    bool isUISaveDamaged() const;
+    /// True when "gameUI.sav" is there and reads whole. Otherwise a login asks for the server's copy.
+    bool hasWholeUISave() const;
     void saveConversationHistoryFromQRS(engine::ValueMap histories);
 
     // The UI save

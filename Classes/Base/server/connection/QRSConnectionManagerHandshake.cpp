@@ -76,8 +76,9 @@ void QRSConnectionManager::sendFirstComm() {
     firstCommunicationRequestId_ = QRSDataManager::generateRequestIdentifier();
 
     SaveGameController& saves = SaveGameController::get();
-    // A UI save that does not read is as good as none, so the server is told of none, and sends its copy.
-    const bool hasUISave = !saves.isUISaveDamaged();
+    // A UI save that is gone or does not read is none, though the hash of the last upload stays in the settings: the
+    // server is told of none, and sends its copy.
+    const bool hasUISave = saves.hasWholeUISave();
     ValueMap data{{"hashes", contentHashes()},
                   {"gameInstallation", isFirstSession()},
                   {"sid", Settings::get().getString("SID")},
