@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "Base/hud/HudLayer.h"
 #include "Base/hud/MainLayer.h"
@@ -344,20 +345,41 @@ bool isTutorialsCopyOf(const Node& node, const Node& button) {
            screenOf(node) != screenOf(button);
 }
 
-/// What a reader must see whole: a label's letters, or what a button draws, itself and its parts. Nothing for
-/// anything else.
-std::optional<Rect> targetBox(const Node& node, const std::vector<Node*>& nodes,
-                              const std::vector<std::optional<Rect>>& boxes, std::size_t index) {
-    if (dynamic_cast<const Label*>(&node)) return boxes[index];
+/// What a reader must see whole: a label's letters, or what a button draws, itself and its parts, each part by its
+/// own box, and the box around them all.
+struct Target {
+    Rect box;
+    std::vector<Rect> parts;
+};
+
+/// The target of a label or a button; nothing for anything else.
+std::optional<Target> targetOf(const Node& node, const std::vector<Node*>& nodes,
+                               const std::vector<std::optional<Rect>>& boxes, std::size_t index) {
+    if (dynamic_cast<const Label*>(&node)) {
+        if (!boxes[index]) return {};
+        return Target{*boxes[index], {*boxes[index]}};
+    }
     if (!isControl(node)) return {};
     // Its parts come after it in the drawing order, which runs from the top down, or just before it.
-    std::optional<Rect> drawn = boxes[index] ? shownBox(node, *boxes[index]) : std::nullopt;
+    std::vector<Rect> parts;
+    if (boxes[index]) {
+        if (const std::optional<Rect> shown = shownBox(node, *boxes[index])) parts.push_back(*shown);
+    }
     for (std::size_t part = 0; part < nodes.size(); ++part) {
         if (!boxes[part] || !isInside(*nodes[part], node)) continue;
-        const std::optional<Rect> shown = shownBox(*nodes[part], *boxes[part]);
-        if (shown) drawn = drawn ? drawn->united(*shown) : *shown;
+        if (const std::optional<Rect> shown = shownBox(*nodes[part], *boxes[part])) parts.push_back(*shown);
     }
-    return drawn;
+    if (parts.empty()) return {};
+    Rect box = parts.front();
+    for (const Rect& part : parts) box = box.united(part);
+    return Target{box, std::move(parts)};
+}
+
+/// Whether the node hides some of what one of the target's parts draws: a button's icon and its caption leave the
+/// corners of the box around them bare.
+bool hidesSomeOf(const Node& node, const Rect& nodeBox, const Target& target) {
+    return std::ranges::any_of(target.parts,
+                               [&](const Rect& part) { return hides(node, nodeBox, part, Extent::Some); });
 }
 
 }  // namespace
@@ -408,9 +430,9 @@ std::vector<LabelFault> findLabelFaults() {
     std::vector<LabelFault> faults;
     for (std::size_t index = 0; index < nodes.size(); ++index) {
         const Node& label = *nodes[index];
-        const std::optional<Rect> target = targetBox(label, nodes, boxes, index);
+        const std::optional<Target> target = targetOf(label, nodes, boxes, index);
         if (!target || !host::Screen::pointInSight(label)) continue;
-        const Rect box = *target;
+        const Rect& box = target->box;
 
         // A label that another screen hides whole, or that lies under a ground over the whole screen, is not
         // meant to be read while that screen is open.
@@ -428,7 +450,7 @@ std::vector<LabelFault> findLabelFaults() {
                 behind = contains(*boxes[above], box);
             } else if (isControl(label) && contains(box, *boxes[above])) {
                 // A caption or an icon laid on a button.
-            } else if (hides(node, *boxes[above], box, Extent::Some)) {
+            } else if (hidesSomeOf(node, *boxes[above], *target)) {
                 found.push_back({.label = &label, .above = &node});
             }
         }

@@ -42,6 +42,18 @@ protected:
         square->setOpacity(opacity);
         return square;
     }
+
+    /// A button in a menu of its own on the parent, with a plain face of that name and size.
+    static MenuItemSprite& button(Node& parent, const char* name, Vec2 at, const char* face,
+                                  Size faceSize = {200, 80}) {
+        auto* menu = Menu::create();
+        parent.addChild(menu);
+        MenuItemSprite* button = MenuItemSprite::create(square(face, {0, 0}, faceSize), nullptr);
+        button->setName(name);
+        button->setPosition(at);
+        menu->addChild(button);
+        return *button;
+    }
 };
 
 TEST_F(LabelFaults, AreTextsUnderWhatIsDrawnAboveThemAndTextsThatTheEdgeCuts) {
@@ -116,12 +128,7 @@ TEST_F(LabelFaults, CountOnlyThePixelsOfAPictureThatShow) {
 }
 
 TEST_F(LabelFaults, AreButtonsThatSomethingCoversAtTheirEdgeAndNotUnderTheirOwnCaptions) {
-    auto* menu = Menu::create();
-    add(menu);
-    MenuItemSprite* button = MenuItemSprite::create(square("buttonFace", {0, 0}, {200, 80}), nullptr);
-    button->setName("playButton");
-    button->setPosition({300, 500});
-    menu->addChild(button);
+    button(*scene, "playButton", {300, 500}, "buttonFace");
     add(square("caption", {220, 480}, {100, 40}));
     EXPECT_THAT(faults(), IsEmpty()) << "A caption laid on a button is part of its face";
 
@@ -129,19 +136,19 @@ TEST_F(LabelFaults, AreButtonsThatSomethingCoversAtTheirEdgeAndNotUnderTheirOwnC
     EXPECT_THAT(faults(), ElementsAre("the button playButton | seal"));
 }
 
+TEST_F(LabelFaults, CountAButtonByEachOfItsPartsAndNotTheBareCornersBetweenThem) {
+    // A tab: a narrow icon over a wide caption.
+    button(*scene, "tab_0", {300, 200}, "icon", {60, 60}).addChild(square("caption", {-40, -50}, {140, 40}));
+
+    add(square("seal", {200, 215}, {55, 60}));
+    EXPECT_THAT(faults(), IsEmpty()) << "The seal lies beside the icon and above the caption";
+    add(square("sticker", {200, 140}, {70, 40}));
+    EXPECT_THAT(faults(), ElementsAre("the button tab_0 | sticker"));
+}
+
 class LabelFaultsOfScreens : public LabelFaults {
 protected:
-    /// A screen of its own, and a button on it with the face given.
-    static MenuItemSprite& button(Node& screen, const char* name, Vec2 at, const char* face) {
-        auto* menu = Menu::create();
-        screen.addChild(menu);
-        MenuItemSprite* button = MenuItemSprite::create(square(face, {0, 0}, {200, 80}), nullptr);
-        button->setName(name);
-        button->setPosition(at);
-        menu->addChild(button);
-        return *button;
-    }
-
+    /// A screen of its own, as a menu or a popup of the game is.
     QELLayer& screen() { return add(QELLayer::create("")); }
 };
 

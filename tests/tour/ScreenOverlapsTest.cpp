@@ -54,9 +54,6 @@ struct MeantOverlap {
 const std::vector<MeantOverlap> kMeant = {
     // The deck's cards lie on one another.
     {"MatchTabbedMenu*", "*", "*", isOnALowerCard},
-    // The sale's seal sits on the footer's bar, beside the shop tab's icon and over its corner, which a caption
-    // longer than "Shop" widens to reach under the seal.
-    {"*", "tab_0", "engine::Sprite footer_sale_seal.webp in saleButtonIcon"},
     // A long text fades out under the bottom edge of the column that scrolls it.
     {"*", "*", "scrollFade in rootNode"},
     // A crossed-out amount has its stroke drawn across it.
