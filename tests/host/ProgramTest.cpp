@@ -167,8 +167,8 @@ TEST_F(Program, TheRunScriptRefusesAWrongOptionInTheProgramsWordsBeforeInstallin
 
     for (const char* options :
          {"--headless", "--nonsense words", "--save", "--save nobody", "--seed soon", "--size 10x", "--clock -1",
-          "--ca nowhere", "--seed 1 --seed 2", "--xdotool --headless --script -", "--exit-when-started --script -",
-          "--saved-game state", "--clock 5", "--size 10 --save nobody --script"}) {
+          "--ca nowhere", "--ca .", "--seed 1 --seed 2", "--xdotool --headless --script -",
+          "--exit-when-started --script -", "--saved-game state", "--clock 5", "--size 10 --save nobody --script"}) {
         SCOPED_TRACE(options);
         const int status = run(options);
         ASSERT_GT(status, 0);
