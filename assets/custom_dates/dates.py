@@ -93,7 +93,7 @@ parameters({"customDates": {
                    "timerLabelColor": "255, 194, 71", "headerSubtitleLabelColor": "201, 184, 224"}}})
 
 translations("es", {
-    "texts": {"Daring": "Atrevida", "Playful": "Juguetona", "Cosy": "Acogedora",
+    "texts": {"Daring": "Atrevido", "Playful": "Juguetón", "Cosy": "Acogedor",
               "I know a place with the best view in town.": "Conozco un sitio con las mejores vistas de la ciudad.",
               "Pick somewhere, and I'll bring the snacks.": "Elige un sitio y yo llevo algo de picar.",
               "I'd love to spend some time with you!": "¡Me encantaría pasar un rato contigo!",
