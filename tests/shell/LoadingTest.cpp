@@ -185,7 +185,10 @@ TEST_F(Languages, ConfirmingAnotherOneReloadsTheGameInIt) {
     player.wait(0.5);
     screenshot("language");
     player.tap("Confirm");
-    player.until("LoadingSceneProgress");
+    // The loading screen, laid out before the language changed, speaks it too.
+    player.until("ID de jugador");
+    EXPECT_TRUE(player.sees("LoadingSceneProgress"));
+    screenshot("loading_spanish");
     player.untilGameStarts();
 
     HudLayer::get().showPopup(ChangeLanguageMenu::create(), Show::Queued);

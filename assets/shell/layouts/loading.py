@@ -28,6 +28,6 @@ layout("LoadingSceneProgress", node(
     heading("loadingProgressLabel", color=CREAM, font_size=LARGE, at=(MID, BAR_Y + 50)),
     body_text("loadingLabel", color=CREAM, at=(MID, BAR_Y - 96)),
     node("userIDLabel",
-         label(None, "Player ID", font_size=SMALL, color=INK_SOFT, at=(MARGIN, 78), anchor="left"),
+         label("userIDTitle", "Player ID", font_size=SMALL, color=INK_SOFT, at=(MARGIN, 78), anchor="left"),
          label("userID", font_size=SMALL, color=LILAC, at=(MARGIN, 44), anchor="left")),
     label("versionLabel", font_size=SMALL, color=LILAC, at=(FULL - MARGIN, 44), anchor="right")))
