@@ -165,9 +165,16 @@ def _heart_outline(x, y, size, count):
     return points
 
 
+# The lighting rig hangs below the band that the header's buttons take at the top of either phone (about 160 units of
+# the height on a short one), so that it never runs behind the back button.
+_RIG_TOP, _RIG_DEPTH = 170, 22
+_LAMP_Y = _RIG_TOP + _RIG_DEPTH + 36
+
+
 def _spotlight(x, to_x, color):
-    return [polygon([(x - 18, 130), (x + 18, 130), (to_x + 170, FLOOR + 120), (to_x - 170, FLOOR + 120)], color, opacity=0.13),
-            rect(x - 26, 96, 52, 46, NIGHT, 10), circle(x, 142, 16, color)]
+    return [polygon([(x - 18, _LAMP_Y - 10), (x + 18, _LAMP_Y - 10), (to_x + 170, FLOOR + 120), (to_x - 170, FLOOR + 120)],
+                    color, opacity=0.13),
+            rect(x - 24, _RIG_TOP + _RIG_DEPTH, 48, 36, NIGHT, 10), circle(x, _LAMP_Y, 15, color)]
 
 
 def _marquee(x, y, size):
@@ -192,7 +199,8 @@ _SET = 440
 STAGE = place((NIGHT, "#3A1450", "#6E2470"), ("#4A1E5A", NIGHT),
               [rect(x, 0, 60, FLOOR, "#2A0F3C", opacity=0.5) for x in range(0, WIDTH, 120)],
               [_spotlight(_SET + x, _SET + to_x, color) for x, to_x, color in ((-210, -100, LAMP), (0, 0, "#FFB3C6"), (210, 100, LAMP))],
-              rect(0, 70, WIDTH, 26, "#3B2A4E"), stroke("".join(f"M{x} 70l30 26l30-26" for x in range(0, WIDTH, 60)), "#5E4A78", 4),
+              rect(0, _RIG_TOP, WIDTH, _RIG_DEPTH, "#3B2A4E"),
+              stroke("".join(f"M{x} {_RIG_TOP}l30 {_RIG_DEPTH}l30-{_RIG_DEPTH}" for x in range(0, WIDTH, 60)), "#5E4A78", 4),
               _marquee(_SET, 520, 460),
               ellipse(_SET, 1245, 275, 66, "#7A2A78"), ellipse(_SET, 1233, 264, 56, "#9A3A8E"),
               [[glow(_SET + 258 * math.cos(a), 1245 + 60 * math.sin(a), 18), circle(_SET + 258 * math.cos(a), 1245 + 60 * math.sin(a), 6, LAMP)]
