@@ -37,6 +37,11 @@ class Character:
     def thinks(self, text, face="thinking"):
         return self.says(text, face) | {"thinking": True}
 
+    def wears(self, outfit_id):
+        """Dresses the character in a record of "characterOutfits" for the rest of the chapter. Before the character
+        enters, they come on already dressed."""
+        return step("change_character_outfit", characterId=self.id, outfitId=outfit_id)
+
     def close_up(self, *steps):
         return [step("zoom_in", character=self.id, scale=1.6), *steps, step("zoom_out", character=self.id)]
 

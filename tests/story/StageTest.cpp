@@ -22,6 +22,9 @@ using testing::SizeIs;
 namespace {
 
 constexpr Vec2 kEmptyStage{0.5f, 0.3f};
+/// What Sam puts on, in place of his apron, for the date on the roof and for his morning off.
+constexpr int kSamsBestBlazer = 14211;
+constexpr int kSamsSundayKnit = 14212;
 
 class Stage : public ChatTest {
 protected:
@@ -311,6 +314,12 @@ protected:
         readUntil(narration);
         EXPECT_EQ(speakerInSight(), kSam) << narration;
     }
+
+    static bool samWears(int outfitId) {
+        const PlayerLook* worn = lookInSight(kSam);
+        const PlayerLook* outfit = GameProfile::get().getLookForId(ChangeLookType::Outfit, outfitId);
+        return worn && outfit && worn->isClothesEqual(*outfit);
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Phones, StageOnEachPhone, testing::Values(Size(828, 1792), Size(750, 1334)),
@@ -321,6 +330,7 @@ TEST_P(StageOnEachPhone, SamStaysInSightThroughTheNarrationOfTheirDate) {
     readUntil("ChooseLookMenu");
     player.tap("confirm*");
     readOnToSam("He is holding a baguette like a bouquet.");
+    EXPECT_TRUE(samWears(kSamsBestBlazer));
     shot("date_narration");
     readUntil("Accept it, and smell it like roses.");
     shot("date_choice");
@@ -336,6 +346,7 @@ TEST_P(StageOnEachPhone, SamStaysInSightThroughTheNarrationOfTheirDate) {
 TEST_P(StageOnEachPhone, TheBonusSceneOpensWithSamInThePark) {
     openTheBonusScene();
     readOnToSam("*barely started being awake.");
+    EXPECT_TRUE(samWears(kSamsSundayKnit));
     shot("bonus_narration");
     readOnToSam("*an orderly queue.");
     readUntil("Hide behind Sam.");

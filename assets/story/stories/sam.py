@@ -1,7 +1,22 @@
 """Sam bakes through the night at the Second Rise, and is working up the courage for a place of his own."""
+from assets.avatar.people.anatomy import MAN
+from assets.avatar.people.clothes import *
+from assets.avatar.people.person import declare_outfit
+from assets.npcs.cast import CHARCOAL, DENIM, TAN
 from assets.story.screenplay import *
 
 sam = Character(1001)
+
+# Sam lives in his apron. Off work he keeps to its teal and the cream of his shirts.
+APRON_TEAL = "#2F7F79"
+ROOFTOP_BEST, MORNING_OFF = 14211, 14212
+for item, name, description, garments in (
+        (ROOFTOP_BEST, "Sam's best blazer", "Teal, pressed, and not a speck of flour.",
+         [shoes(TAN), trousers(CHARCOAL), shirt(CREAM, "long", tucked=True), jacket(APRON_TEAL)]),
+        (MORNING_OFF, "Sam's Sunday knit", "A soft cardigan for ducks and the first light.",
+         [shoes(TAN, boots=True), trousers(DENIM), top(CREAM, "high", "long"), jacket("#B7793F", 700, lapels=False)])):
+    records("characterOutfits", [{"profileId": item, "name": name, "description": description, "gender": "m",
+                                  "clothIds": declare_outfit(item, MAN, garments)}])
 
 chapter(10011, CAFE, thread(
     sam.texts("Hi [playerName]! I should warn you that I'm typing this with one elbow.",
@@ -84,6 +99,7 @@ chapter(10013, ROOFTOP,
         scene(ROOFTOP, me),
         me.thinks("A rooftop, a sunset and a baker. What does one wear?"),
         closet({14001: 0, 14002: 3, 14003: 6}),
+        sam.wears(ROOFTOP_BEST),
         sam.enters(),
         step("start_date"),
         sam.close_up(sam.says("Oh. I had a whole sentence ready, and it's gone.", "surprised")),
@@ -123,6 +139,7 @@ chapter(10013, ROOFTOP,
         greeting="Tonight's the night. Bring an appetite!", wait_minutes=2, date_id=54001)
 
 chapter(10019, PARK,
+        sam.wears(MORNING_OFF),
         scene(PARK, me, sam),
         sam.says("Morning! Well, it's my evening. Come and meet the regulars.", "happy"),
         narration("Sunday, six in the morning. Sam has finished work, and you have barely started being awake.",
