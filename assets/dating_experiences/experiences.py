@@ -1,4 +1,7 @@
 """The dating experiences: one weekend by the sea in two chapters, its postcards and the feature's parameters."""
+from assets.avatar.people.anatomy import MAN
+from assets.avatar.people.clothes import *
+from assets.avatar.people.person import declare_outfit
 from assets.dating_experiences.art.postcards import POSTCARDS
 from assets.kit import *
 from assets.story.screenplay import *
@@ -6,6 +9,12 @@ from assets.story.screenplay import *
 SEA_WEEKEND = 86001
 FIRST_CHAPTER, SECOND_CHAPTER = 86011, 86012
 SHELL_CARD, SUNSET_CARD, LANTERN_CARD = POSTCARDS
+# What a man whom the player brings along is offered to wear on the beach, before his own look.
+SEASIDE_STRIPES = 14205
+records("characterOutfits", [{
+    "profileId": SEASIDE_STRIPES, "name": "Seaside stripes", "description": "Short sleeves and rolled trousers, for the tide.",
+    "gender": "m", "clothIds": declare_outfit(SEASIDE_STRIPES, MAN, [
+        shoes(WHITE), trousers("#E3D3B0", 6, 0.8), shirt(CREAM, "short", stripes("#7FC4BA"))])}])
 
 # The NPC whom the player picks plays this part.
 date = Character(99999)
@@ -51,7 +60,7 @@ records("datingExperiences", [{
     "cardOverlayFileName": f"{SEA_WEEKEND}_exp_card_overlay.webp",
     "PCOutfits": [14011, 14005, 14002],
     "PCHairstyles": [27108, 27101],
-    "NPCOutfits": {"female": [14006, 14011], "male": {"0": [0], "1": [0], "2": [0]}},
+    "NPCOutfits": {"female": [14006, 14011], "male": {body: [SEASIDE_STRIPES, 0] for body in ("0", "1", "2")}},
     "conversations": [
         {"conversationId": FIRST_CHAPTER, "unlockGemPrice": 0, "postcardRewards": [
             {"filename": f"{SHELL_CARD}_postcard.webp", "postcardId": SHELL_CARD, "milestoneTriggers": ["seaShell"]}]},
@@ -77,4 +86,6 @@ parameters({"datingExperiences": {
 }})
 
 translations("es", {"datingExperiences": {str(SEA_WEEKEND): {
-    "title": "Un fin de semana junto al mar", "description": "Dos días, una playa y ningún plan."}}})
+    "title": "Un fin de semana junto al mar", "description": "Dos días, una playa y ningún plan."}},
+    "characterOutfits": {str(SEASIDE_STRIPES): {"name": "Rayas de playa",
+                                                "description": "Manga corta y pantalón remangado, para la marea."}}})
