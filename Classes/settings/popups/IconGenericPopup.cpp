@@ -47,6 +47,19 @@ void IconGenericPopup::setIconRelativePosition(Vec2 fractions) {
     if (icon_) icon_->setPosition(node("iconNode").getContentSize().at(fractions));
 }
 
+void IconGenericPopup::setIconInsideCard(float overhang) {
+    if (!icon_) return;
+    Node& card = rootNode();
+    const float iconTop = icon_->convertToOtherNodeSpace(card, {0, icon_->getContentSize().height}).y;
+    const float drop = iconTop - card.getContentSize().height - scaled(overhang);
+    if (drop < 1) return;
+    // The band opens at the top of the texts, which keep their distance from the icon's bottom edge.
+    Label& description = node<Label>("descriptionLabel");
+    const float textTop = description.convertToOtherNodeSpace(card, {0, description.getContentSize().height}).y;
+    insertHorizontalBand(card, textTop, drop);
+    icon_->setPositionY(icon_->getPositionY() - drop / icon_->getParent()->getScaleY());
+}
+
 void IconGenericPopup::setText() {
     BaseGenericPopup::setText();
     if (!title_.text.empty()) setTitleLabelDimensions();

@@ -15,6 +15,9 @@ public:
 
     /// Moves the icon to these fractions of its frame.
     void setIconRelativePosition(engine::Vec2 fractions);
+    /// Lowers the icon until its top edge is `overhang` design points above the card's, and lengthens the card above
+    /// the texts to make room, so that an icon wider than the card's edge can carry hides nothing behind the popup.
+    void setIconInsideCard(float overhang);
 
 protected:
     std::string getPlistName() const override { return "LargeGenericPopup.plist"; }

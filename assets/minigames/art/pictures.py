@@ -115,11 +115,12 @@ for suffix, ground in (("", GOLD), ("_selected", darker(GOLD, 0.12)), ("_disable
     picture(f"wallet_btm_small{suffix}.webp", Drawing(96, 96, circle(48, 50, 44, darker(ground, 0.2)),
                                                      circle(48, 46, 44, ground), glyph("bag", 48, 46, 46, PLUM)))
 
-LOGO = picture("logo_placeholder.webp", Drawing(360, 200,
-    soft(10, ellipse(180, 110, 160, 70, CORAL, opacity=0.4)),
-    rect(40, 48, 280, 112, linear(CORAL, "#E0497A"), 56),
-    lettering("Dodi zi Ruve", 180, 118, 46, WHITE),
-    glyph("heart", 52, 52, 54, GOLD), glyph("sparkle", 316, 48, 40, GOLD)))
+# The pill leaves the height of its round ends free on either side of the name.
+LOGO = picture("logo_placeholder.webp", Drawing(400, 200,
+    soft(10, ellipse(200, 110, 180, 70, CORAL, opacity=0.4)),
+    rect(24, 48, 352, 112, linear(CORAL, "#E0497A"), 56),
+    lettering("Dodi zi Ruve", 200, 119, 42, WHITE),
+    glyph("heart", 40, 52, 54, GOLD), glyph("sparkle", 362, 48, 40, GOLD)))
 
 CUPID = Person(MAN, Face("#F3CBAA", "#4678B8", "#8A6234"), hair.quiff("#E8B84A"),
                [shoes(WHITE), trousers(WHITE), shirt(CORAL, sleeves="short")])

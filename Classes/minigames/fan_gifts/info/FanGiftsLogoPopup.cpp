@@ -7,6 +7,13 @@
 
 using engine::Sprite;
 
+namespace {
+
+/// The logo's picture has room for its glow above the pill, which may stand out of the card by this much.
+constexpr float kLogoOverhang = 16;
+
+}  // namespace
+
 IconGenericPopup* createFanGiftsLogoPopup(const FanGiftsLogoPopup& popup) {
     Sprite* logo = Sprite::create("logo_placeholder.webp");
     if (logo) logo->setScale(QELDeviceInfo::getDeviceScale());
@@ -16,6 +23,9 @@ IconGenericPopup* createFanGiftsLogoPopup(const FanGiftsLogoPopup& popup) {
     auto* dialog = IconGenericPopup::create(logo, LocalizedText::createEmpty(), translated(popup.text),
                                             translated(popup.confirm), popup.onConfirm, translated(popup.cancel), {},
                                             /*fit=*/false);
-    if (dialog) dialog->outsideTouchExits = popup.outsideTouchCloses;
+    if (!dialog) return nullptr;
+    dialog->outsideTouchExits = popup.outsideTouchCloses;
+    // Riding on the card's edge, the logo would lie over whatever is behind the popup.
+    dialog->setIconInsideCard(kLogoOverhang);
     return dialog;
 }
