@@ -61,7 +61,7 @@ void openUntilTheFailMenu(host::Player& player, int cards) {
 }
 
 /// The bubble holds a row for each four rewards shown, the lost card lies over its top edge, and every reward card
-/// lies inside it.
+/// lies inside it, with the places that the last row leaves free shown empty.
 void expectTheFailBubbleToShow(host::Player& player, int rewards) {
     const Node& bubble = player.node("bubbleBackground");
     const float height = (static_cast<float>((rewards + 3) / 4) * 180 + 220) * QELDeviceInfo::getDeviceScale();
@@ -71,14 +71,16 @@ void expectTheFailBubbleToShow(host::Player& player, int rewards) {
                     height * bubble.getScale() - 0.35f * placeholder.getBoundingBox().size.height);
     const Rect inside = bubble.getWorldBoundingBox();
     int cards = 0;
+    int empty = 0;
     for (const Node* card : player.node("rewardsHolder").getChildren()) {
         if (!card->isVisible()) continue;
-        ++cards;
+        ++(card->getName() == "emptyPlace" ? empty : cards);
         const Rect place = card->getWorldBoundingBox();
         EXPECT_TRUE(inside.contains({place.minX(), place.minY()}) && inside.contains({place.maxX(), place.maxY()}))
-            << "card " << cards;
+            << card->getName() << " " << cards + empty;
     }
     EXPECT_EQ(cards, rewards);
+    EXPECT_EQ(empty, (4 - rewards % 4) % 4);
 }
 
 TEST_F(FanGifts, LovePointsUnlockTheGameOnceTheThresholdIsReached) {

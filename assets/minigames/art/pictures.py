@@ -5,7 +5,7 @@ from assets.avatar.people import hair
 from assets.avatar.people.anatomy import MAN, WOMAN
 from assets.avatar.people.clothes import *
 from assets.avatar.people.faces import Face
-from assets.avatar.people.person import BUST, HALF, Person
+from assets.avatar.people.person import BUST, HALF, WHOLE, Person
 from assets.kit import *
 
 # The memory game
@@ -130,9 +130,10 @@ picture("fan_gifts_cupid.webp", Drawing(300, 460, group(path("M150 120 C60 20 0 
                                         CUPID.portrait(300, 460, None, HALF, "happy").placed(0, 0)))
 picture("fan_gifts_cupid_arm.webp", Drawing(300, 460, group(stroke("M230 250 L290 150", GOLD, 8),
                                                              polygon([(290, 130), (280, 160), (300, 156)], GOLD))))
+# Jinx, who deals the heartbreak: a showman, whole, from his quiff to his gold shoes, in the middle of a word.
 TRICKSTER = Person(MAN, Face("#C68B5E", "#241820", "#1E1418", beard="stubble"), hair.quiff("#1E1418"),
-                   [shoes(NIGHT), trousers(NIGHT), jacket(VIOLET)])
-picture("fan_gifts_trickster.webp", TRICKSTER.portrait(300, 460, None, HALF, "happy"))
+                   [shoes(GOLD), trousers("#4A3A7A"), shirt(CORAL, "long", tie=GOLD, tucked=True), jacket(VIOLET)])
+TRICKSTER_PICTURE = picture("fan_gifts_trickster.webp", TRICKSTER.portrait(300, 560, None, WHOLE, "happy", lean=-3))
 
 picture("fan_gifts_background.webp", Drawing(750, 600, rect(0, 0, 750, 600, linear("#3B1C57", PLUM, NIGHT)),
                                              [circle(x, y, r, WHITE, opacity=0.06) for x, y, r in

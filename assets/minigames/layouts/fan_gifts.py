@@ -4,7 +4,7 @@ Both screens are scaled so that 1642 points fill the screen's height. A short ph
 (about 920 against 760 on a tall one), so what sits across the screen is placed by shares of the width, and the texts
 are a size larger than elsewhere, since the scale shrinks them by a fifth there."""
 from assets.kit import *
-from assets.minigames.art.pictures import FAN_CARD
+from assets.minigames.art.pictures import FAN_CARD, TRICKSTER_PICTURE
 
 CANVAS_WIDTH = 759  # The width on a tall phone, where these screens were drawn.
 TEXT = 34  # The least type size here: a fifth smaller on a short phone, that is 27 points.
@@ -127,7 +127,9 @@ layout("FanGiftsMenu",
                  size=(360, 120), at=(across(-170), CARDS_MIDDLE + CELL[1] + 18 + 60)),
             node("cardsMenuHolder", [game_card(index) for index in range(4)], size=FILL),
             node("openCardNode",
-                 sprite("background", color=NIGHT, opacity=200, size=(FULL, FULL)),
+                 # The game fades it in to full opacity: the picture's own alpha keeps the board in sight beneath.
+                 nine_slice("background", picture("fan_gifts_dim.webp", Drawing(16, 16, rect(0, 0, 16, 16, NIGHT, opacity=0.62))),
+                            margins=0.25),
                  sprite("rays", "fan_gifts_rays.webp", at=(MID, MID + 230), scale=1.4),
                  record("ParticleSystem", "sparks", file="fan_gifts_sparks.plist", at=(MID, MID + 230)),
                  node("chosenCard", size=1, at=(MID, MID + 230)),
@@ -153,13 +155,31 @@ CONTINUE = node("continueHolderNode",
                 gem_icon("gemsIcon", 48),
                 label("gemsLabel", "10", font=BOLD, font_size=HEADING, color=WHITE, size=(90, 60)),
                 size=(340, 84), at=(MID, MID + 3))
+# The heartbreak is Jinx's doing: he stands at the bottom left, whole, and the bubble over the board is his, with its
+# tail at his head. The bubble is as wide as a row of four rewards and its margins, and the buttons stand to his right.
+BUBBLE_WIDTH = 600
+BUBBLE_BOTTOM = MID + 40
+JINX = (-262, 24, 1.2)  # off the middle, feet, scale
+BUTTONS_OFF = 108  # how far right of the middle the buttons stand
+EMPTY_PLACE = picture("fan_gifts_fail_empty_place.webp", Drawing(
+    124, 172, rect(2, 2, 120, 168, BLUSH, 16, stroke=lighter(LILAC, 0.2), stroke_width=3, stroke_dasharray="10 7")))
+SPEECH_TAIL = picture("fan_gifts_fail_tail.webp", Drawing(100, 152, path("M20 0H100Q52 62 4 152Q34 70 20 0Z", WHITE)))
+# The lost card lies over the middle of the bubble's top edge, and his name on its left.
+NAME_PLATE = node(None, sprite(None, picture("fan_gifts_name_plate.webp", Drawing(
+                      170, 56, rect(0, 0, 170, 56, CREAM, 28), rect(4, 4, 162, 48, linear(lighter(VIOLET, 0.14), darker(VIOLET, 0.06)), 24)))),
+                  label(None, "Jinx", font=BOLD, font_size=TEXT, color=WHITE, size=(140, 50), at=(MID, MID + 2)),
+                  size=(170, 56), at=(28 + 85, 36))
 layout("FanGiftsFailMenu",
        node("rootNode",
-            sprite(None, color=NIGHT, opacity=200, size=(FULL, FULL)),
-            sprite("tricksterSprite", "fan_gifts_trickster.webp", at=(across(-230), 250), scale=0.95),
+            # The card game's own dim lies under it, over the board.
+            sprite(None, picture("fan_gifts_fail_floor.webp", Drawing(240, 60, soft(8, ellipse(120, 30, 100, 16, LILAC, opacity=0.35)))),
+                   at=(MID + JINX[0], JINX[1] + 6)),
+            sprite("tricksterSprite", TRICKSTER_PICTURE, at=(MID + JINX[0], JINX[1]), anchor="bottom", scale=JINX[2]),
             node("bubbleBackground",
+                 sprite(None, SPEECH_TAIL, at=(60, 12), anchor="top_left"),
                  panel("bubbleGround", color=WHITE, radius=POPUP_RADIUS, size=(FULL, 400), at=(0, 0), anchor="bottom_left"),
                  node("fixedContent",
+                      NAME_PLATE,
                       # Below the lost card, which comes to lie over the bubble's top edge.
                       heading(None, "HEARTBREAK!", color=CORAL, font_size=DISPLAY, size=(FULL - 60, 76), at=(MID, -134)),
                       size=(FULL, 1), anchor="bottom"),
@@ -171,17 +191,18 @@ layout("FanGiftsFailMenu",
                                             label("cardLabel", "", font=BOLD, font_size=TEXT, color=INK, size=(120, 44),
                                                   at=(MID, 32)),
                                             size=(130, 170), visible=False),
+                      node("emptyPlace", sprite(None, EMPTY_PLACE, at=(MID, MID)), size=(130, 170), visible=False),
                       size=(560, 180), at=(MID, 0), anchor="top"),
-                 size=(FULL - 2 * MARGIN, 400), at=(MID, MID + 40), anchor="bottom"),
+                 size=(BUBBLE_WIDTH, 400), at=(MID, BUBBLE_BOTTOM), anchor="bottom"),
             # Where the bubble stands, so that the card's place is measured from the bubble's bottom; the bubble itself
             # grows from nothing as the card lands, and would shrink a child with it.
             node(None, node("failCardSpritePlaceholder", size=FAN_CARD, at=(MID, 0), scale=0.5, rotation=-6),
-                 size=(FULL - 2 * MARGIN, 1), at=(MID, MID + 40), anchor="bottom"),
+                 size=(BUBBLE_WIDTH, 1), at=(MID, BUBBLE_BOTTOM), anchor="bottom"),
             sprite("failCard", "card_fail_front.webp", at=(MID, MID + 200)),
             node("menuHolder",
-                 button("payButton", "payBtnClicked", None, CONTINUE, style="gem", size=(460, 112), at=(MID, 0)),
-                 button("giveUpButton", "giveUpBtnClicked", "Give up", style="dark", size=(340, 96), at=(MID, -132)),
-                 size=(FULL, 1), at=(MID, MID - 120))))
+                 button("payButton", "payBtnClicked", None, CONTINUE, style="gem", size=(400, 112), at=(MID, 0)),
+                 button("giveUpButton", "giveUpBtnClicked", "Give up", style="dark", size=(300, 96), at=(MID, -132)),
+                 size=(FULL, 1), at=(MID + BUTTONS_OFF, 730))))
 
 layout("FanGiftsFailPopup",
        popup_frame("rootNode",

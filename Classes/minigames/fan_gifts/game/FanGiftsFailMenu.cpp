@@ -79,6 +79,7 @@ void FanGiftsFailMenu::setAppearance() {
     // Its parent stands where the bubble does, which grows upwards from its bottom: the card sits over the top edge.
     placeholder.setPositionY(height * bubble.getScale() - kCardSunk * placeholder.getBoundingBox().size.height);
     for (int index = 0; index < count; ++index) addRewardCard(index, shown[index]);
+    addEmptyPlaces(count);
     Node& holder = node("rewardsHolder");
     bubbleScale = bubble.getScale();
     rewardsHolderScale = holder.getScale();
@@ -103,13 +104,25 @@ void FanGiftsFailMenu::addRewardCard(int index, const RewardData& reward) {
     if (const std::string front = RewardHelper::getFrontCardName(reward.type); !front.empty()) {
         if (auto* face = findNode<Sprite>("cardFront")) face->setTexture(front);
     }
-    Node& cardNode = detachAndClone("card");
+    placeInRow(detachAndClone("card"), index);
+}
+
+/// The places that the last row leaves free show empty, so that a short row reads as a row of four and not as a card
+/// lost in the bubble.
+void FanGiftsFailMenu::addEmptyPlaces(int rewards) {
+    if (!findNode("emptyPlace")) return;
+    const int places = (rewards + kPerRow - 1) / kPerRow * kPerRow;
+    for (int index = rewards; index < places; ++index) placeInRow(detachAndClone("emptyPlace"), index);
+}
+
+void FanGiftsFailMenu::placeInRow(Node& card, int index) {
+    const float device = QELDeviceInfo::getDeviceScale();
     Node& holder = node("rewardsHolder");
-    cardNode.setAnchorPoint({0, 1});
-    cardNode.setPosition(static_cast<float>(index % kPerRow) * kCardWidth * device,
-                         holder.getContentSize().height - static_cast<float>(index / kPerRow) * kRowHeight * device);
-    cardNode.setVisible(true);
-    holder.addChild(&cardNode);
+    card.setAnchorPoint({0, 1});
+    card.setPosition(static_cast<float>(index % kPerRow) * kCardWidth * device,
+                     holder.getContentSize().height - static_cast<float>(index / kPerRow) * kRowHeight * device);
+    card.setVisible(true);
+    holder.addChild(&card);
 }
 
 void FanGiftsFailMenu::onEnter() {

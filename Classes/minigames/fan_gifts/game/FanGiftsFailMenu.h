@@ -33,6 +33,8 @@ public:
 private:
     void setAppearance();
     void addRewardCard(int index, const RewardData& reward);
+    void addEmptyPlaces(int rewards);
+    void placeInRow(engine::Node& card, int index);
     void animateMenu();
 
     std::function<void()> continueCallback;
