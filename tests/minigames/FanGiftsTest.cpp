@@ -7,6 +7,7 @@
 #include "shell/state/PlayerState.h"
 #include "store/rewards/RewardType.h"
 #include "tests/minigames/MiniGamesTest.h"
+#include "tests/support/LabelFaults.h"
 
 using namespace engine;
 using testing::AllOf, testing::ElementsAre, testing::IsEmpty, testing::SizeIs, testing::StartsWith;
@@ -338,6 +339,44 @@ TEST_F(FanGiftsOnAShortPhone, TheFailMenuFitsTwoRowsOfRewards) {
     openUntilTheFailMenu(player, 6);
     screenshot("fan_gifts_fail_menu_rows_short");
     expectTheFailBubbleToShow(player, 5);
+}
+
+/// The heartbreak on either phone, in English and in Spanish.
+class FanGiftsHeartbreak : public MiniGamesTest, public testing::WithParamInterface<std::tuple<Size, std::string>> {
+protected:
+    FanGiftsHeartbreak() : MiniGamesTest(std::get<0>(GetParam())) {}
+
+    void SetUp() override {
+        MiniGamesTest::SetUp();
+        java.answer("OrvaAndroidFunctions.getLanguageCode", std::get<1>(GetParam()));
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Phones, FanGiftsHeartbreak,
+                         testing::Combine(testing::Values(Size(828, 1792), Size(750, 1334)),
+                                          testing::Values(std::string("en"), std::string("es"))),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).height > 1500 ? "Tall" : "Short") +
+                                    (std::get<1>(info.param) == "en" ? "" : "_Spanish");
+                         });
+
+/// Jinx's bubble, with the lost card on its top edge, his name, the prize and the empty places of its row, and the
+/// two buttons read whole; the bubble's white ground is the bubble's own size on a dense screen too.
+TEST_P(FanGiftsHeartbreak, EveryWordOfTheFailMenuReadsWhole) {
+    const auto& [size, language] = GetParam();
+    start(scripted({{"1", "gems"}, {"2", "fail"}}));
+    enterTheFanGiftsGame();
+    openUntilTheFailMenu(player, 2);
+    screenshot("fan_gifts_heartbreak_" + std::to_string(static_cast<int>(size.height)) + "_" + language);
+    expectTheFailBubbleToShow(player, 1);
+    EXPECT_NEAR(player.node("bubbleGround").getWorldBoundingBox().size.height,
+                player.node("bubbleBackground").getWorldBoundingBox().size.height, 1);
+    EXPECT_TRUE(player.sees(language == "en" ? "HEARTBREAK!" : "¡DESAMOR!"));
+    for (const LabelFault& fault : findLabelFaults()) {
+        // A prize's amount lies on its own shadow.
+        if (fault.above && fault.label->getName() == fault.above->getName() + "_shadow") continue;
+        ADD_FAILURE() << fault.what() << " under " << fault.aboveName();
+    }
 }
 
 }  // namespace

@@ -72,7 +72,9 @@ void FanGiftsFailMenu::setAppearance() {
     const float units = QELDeviceInfo::getDeviceScale();
     const float height = (std::ceil(static_cast<float>(count) / kPerRow) * kRowHeight + kBubbleBase) * units;
     setContentHeight(bubble, height);
-    setContentHeight(node("bubbleGround"), height);
+    // The white ground is a picture, which a dense screen scales as a whole: its height is the bubble's before that.
+    Node& ground = node("bubbleGround");
+    setContentHeight(ground, height / ground.getScaleY());
     node("fixedContent").setPositionY(height - kHeadingDepth * units);
     node("rewardsHolder").setPositionY(height - kBubbleBase * units);
     Node& placeholder = node("failCardSpritePlaceholder");
