@@ -19,6 +19,7 @@ BOX = 88
 WHEEL_Y = FULL - 200
 WHEEL = [(-300, 0.8), (-190, 1.3), (-80, 1), (20, 0.9), (110, 0.85), (190, 0.8), (260, 0.75), (330, 0.7)]
 SETS = {"basic": "card_basic", "special": "card_special", "mega": "card_mega"}
+DIM = picture("fan_gifts_dim.webp", Drawing(16, 16, rect(0, 0, 16, 16, NIGHT, opacity=0.62)))
 BUBBLE = picture("fan_gifts_bubble.webp", Drawing(360, 120, rect(0, 0, 360, 100, WHITE, 36),
                                                   polygon([(40, 90), (20, 120), (90, 98)], WHITE)))
 
@@ -128,8 +129,7 @@ layout("FanGiftsMenu",
             node("cardsMenuHolder", [game_card(index) for index in range(4)], size=FILL),
             node("openCardNode",
                  # The game fades it in to full opacity: the picture's own alpha keeps the board in sight beneath.
-                 nine_slice("background", picture("fan_gifts_dim.webp", Drawing(16, 16, rect(0, 0, 16, 16, NIGHT, opacity=0.62))),
-                            margins=0.25),
+                 nine_slice("background", DIM, margins=0.25),
                  sprite("rays", "fan_gifts_rays.webp", at=(MID, MID + 230), scale=1.4),
                  record("ParticleSystem", "sparks", file="fan_gifts_sparks.plist", at=(MID, MID + 230)),
                  node("chosenCard", size=1, at=(MID, MID + 230)),
@@ -164,16 +164,17 @@ BUTTONS_OFF = 108  # how far right of the middle the buttons stand
 EMPTY_PLACE = picture("fan_gifts_fail_empty_place.webp", Drawing(
     124, 172, rect(2, 2, 120, 168, BLUSH, 16, stroke=lighter(LILAC, 0.2), stroke_width=3, stroke_dasharray="10 7")))
 SPEECH_TAIL = picture("fan_gifts_fail_tail.webp", Drawing(100, 152, path("M20 0H100Q52 62 4 152Q34 70 20 0Z", WHITE)))
+FLOOR_LIGHT = picture("fan_gifts_fail_floor.webp", Drawing(240, 60, soft(8, ellipse(120, 30, 100, 16, LILAC, opacity=0.35))))
 # The lost card lies over the middle of the bubble's top edge, and his name on its left.
-NAME_PLATE = node(None, sprite(None, picture("fan_gifts_name_plate.webp", Drawing(
-                      170, 56, rect(0, 0, 170, 56, CREAM, 28), rect(4, 4, 162, 48, linear(lighter(VIOLET, 0.14), darker(VIOLET, 0.06)), 24)))),
+PLATE = picture("fan_gifts_name_plate.webp", Drawing(170, 56, rect(0, 0, 170, 56, CREAM, 28),
+                                                     rect(4, 4, 162, 48, linear(lighter(VIOLET, 0.14), darker(VIOLET, 0.06)), 24)))
+NAME_PLATE = node(None, sprite(None, PLATE),
                   label(None, "Jinx", font=BOLD, font_size=TEXT, color=WHITE, size=(140, 50), at=(MID, MID + 2)),
                   size=(170, 56), at=(28 + 85, 36))
 layout("FanGiftsFailMenu",
        node("rootNode",
-            # The card game's own dim lies under it, over the board.
-            sprite(None, picture("fan_gifts_fail_floor.webp", Drawing(240, 60, soft(8, ellipse(120, 30, 100, 16, LILAC, opacity=0.35)))),
-                   at=(MID + JINX[0], JINX[1] + 6)),
+            # No ground of its own: the card game's dim already lies over the board. Jinx stands in a pool of light.
+            sprite(None, FLOOR_LIGHT, at=(MID + JINX[0], JINX[1] + 6)),
             sprite("tricksterSprite", TRICKSTER_PICTURE, at=(MID + JINX[0], JINX[1]), anchor="bottom", scale=JINX[2]),
             node("bubbleBackground",
                  sprite(None, SPEECH_TAIL, at=(60, 12), anchor="top_left"),
