@@ -13,6 +13,13 @@ pkg_check_modules(Xml REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(Formats REQUIRED IMPORTED_TARGET libcjson libzip zlib)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 
+# Snowball's stemmers, with which the stand-in relay's characters match words. Debian ships no pkg-config file for them.
+find_path(STEMMER_INCLUDE_DIR libstemmer.h REQUIRED)
+find_library(STEMMER_LIBRARY stemmer REQUIRED)
+add_library(Stemmer INTERFACE IMPORTED)
+target_include_directories(Stemmer INTERFACE ${STEMMER_INCLUDE_DIR})
+target_link_libraries(Stemmer INTERFACE ${STEMMER_LIBRARY})
+
 set(LUMIQ_JDK /usr/lib/jvm/default-java CACHE PATH "The JDK whose jni.h is used")
 add_library(JniHeaders INTERFACE IMPORTED)
 target_include_directories(JniHeaders INTERFACE ${LUMIQ_JDK}/include ${LUMIQ_JDK}/include/linux)

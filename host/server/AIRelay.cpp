@@ -4,6 +4,8 @@
 #include <cctype>
 #include <charconv>
 #include <limits>
+#include <memory>
+#include <tuple>
 
 #include "Base/util/Encryption.h"
 #include "Base/util/JsonHelpers.h"
@@ -69,13 +71,17 @@ std::optional<int> characterIdOf(std::string_view key) {
 
 AIRelay::AIRelay(const std::string& personalities) {
     if (personalities.empty()) return;
-    for (const auto& [key, personality] : orvautils::json::toValueMap(personalities).value_or(ValueMap())) {
+    const ValueMap content = orvautils::json::toValueMap(personalities).value_or(ValueMap());
+    const auto reader = std::make_shared<const MessageReader>(valueMapForKey(content, "messageKinds"));
+    const ValueMap& topicWords = valueMapForKey(content, "topicWords");
+    for (const auto& [key, personality] : valueMapForKey(content, "characters")) {
         const std::optional<int> id = characterIdOf(key);
         if (!id || personality.getType() != Value::Type::Map) {
             logWarning("The relay's personalities name no character by \"{}\"; it is left out.", key);
             continue;
         }
-        characters_.emplace(*id, personality.asValueMap());
+        characters_.emplace(std::piecewise_construct, std::forward_as_tuple(*id),
+                            std::forward_as_tuple(personality.asValueMap(), topicWords, reader));
     }
 }
 
@@ -217,13 +223,15 @@ void AIRelay::reply(SocketId socket, MessageType type, const ValueMap& data, dou
 void AIRelay::chat(SocketId socket, const Session& session, const std::string& playerMessage, double now) {
     Chat& stored = chatOf({session.username, session.characterId});
     std::vector<Interaction>& history = stored.interactions;
-    std::vector<std::string> saidBefore;
+    AIRelayCharacter::Memory memory;
     for (const Interaction& interaction : history) {
-        saidBefore.insert(saidBefore.end(), interaction.aiMessages.begin(), interaction.aiMessages.end());
+        memory.characterSaid.insert(memory.characterSaid.end(), interaction.aiMessages.begin(),
+                                    interaction.aiMessages.end());
+        memory.playerSaid.push_back(interaction.playerMessage);
     }
     const AIRelayCharacter* character = characterOf(session);
     AIRelayCharacter::Answer answer =
-        character ? character->answer(playerMessage, saidBefore, seed + static_cast<unsigned>(history.size()))
+        character ? character->answer(playerMessage, memory, seed + static_cast<unsigned>(history.size()))
                   : AIRelayCharacter::Answer{{"..."}};
     const std::optional<int> holdAfter = std::exchange(holdAfterTexts_, std::nullopt);
     // Held frames never come due; they go with their socket.
@@ -244,7 +252,8 @@ void AIRelay::chat(SocketId socket, const Session& session, const std::string& p
         history.erase(history.begin(), history.begin() + gone);
         stored.forgotten += static_cast<int>(gone);
     }
-    history.push_back({playerMessage, std::move(answer.texts), answer.behaviour, answer.strength, now});
+    history.push_back(
+        {playerMessage, std::move(answer.texts), answer.behaviour, answer.strength, now, std::move(answer.reading)});
     reply(socket, MessageType::InteractionEnd, {{"interactionEndTimestamp", now}}, sendAt(index));
 }
 

@@ -44,9 +44,12 @@ public:
         int behaviour = 0;
         int strength = 0;
         double timestamp = 0;
+        /// What the character made of the player's message, and chose to answer.
+        AIRelayCharacter::Reading reading;
     };
 
-    /// `personalities` is the JSON of the characters' lines, by character id; empty for none.
+    /// `personalities` is the JSON of the characters' lines: {"characters": {id: personality}, "topicWords": {...},
+    /// "messageKinds": {...}} (AIRelayCharacter, MessageReader); empty for none.
     explicit AIRelay(const std::string& personalities);
 
     /// What a frame from the client leads to. Answers that must wait are queued (`takeDue`).

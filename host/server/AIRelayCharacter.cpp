@@ -1,7 +1,6 @@
 #include "host/server/AIRelayCharacter.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <set>
 
@@ -12,11 +11,14 @@ using namespace engine;
 namespace host {
 namespace {
 
-/// What a keyword that is the message's word is worth; one that is only a form of it ("stars" for "star") counts
-/// half, and a phrase one more than its words, so that "working on a song" is about the song, and "how are you"
-/// says more than "you".
-constexpr int kWholeWord = 2;
-constexpr int kFormOfWord = 1;
+/// Words that say nothing of what a question is about.
+const std::set<std::string, std::less<>> kNotASubject = {
+    "what",  "what's", "whats",  "who",      "where", "when", "why", "how",  "how's", "which", "do",   "does",  "did",
+    "you",   "your",   "you're", "yourself", "are",   "is",   "was", "were", "the",   "a",     "an",   "or",    "and",
+    "of",    "to",     "in",     "on",       "for",   "with", "me",  "my",   "i",     "i'm",   "more", "like",  "have",
+    "has",   "had",    "ever",   "be",       "would", "if",   "it",  "that", "this",  "about", "tell", "so",    "can",
+    "could", "there",  "should", "any",      "some",  "one",  "get", "go",   "got",   "now",   "then", "again", "too",
+    "just",  "really", "very",   "much",     "best",  "we",   "us",  "our"};
 
 std::vector<std::string> strings(const ValueVector& values) {
     std::vector<std::string> texts;
@@ -26,83 +28,39 @@ std::vector<std::string> strings(const ValueVector& values) {
     return texts;
 }
 
-/// The words of a text, in lower case; a phone's curly apostrophe counts as the plain one.
-std::vector<std::string> wordsOf(std::string_view text) {
-    std::string plain;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text.substr(at).starts_with("\u2019")) {
-            plain += '\'';
-            at += std::string_view("\u2019").size() - 1;
-        } else {
-            plain += text[at];
-        }
+std::vector<RelayWords> keywordsOf(const std::vector<std::string>& texts) {
+    std::vector<RelayWords> keywords;
+    for (const std::string& text : texts) {
+        if (RelayWords words = RelayWords::of(text); !words.empty()) keywords.push_back(std::move(words));
     }
-    std::vector<std::string> words(1);
-    for (const char c : plain) {
-        if (std::isalnum(static_cast<unsigned char>(c)) || c == '\'') {
-            words.back() += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        } else if (!words.back().empty()) {
-            words.emplace_back();
-        }
+    return keywords;
+}
+
+/// The parts of a line around its "{...}"s, which every saying of it holds.
+std::vector<std::string_view> fixedPartsOf(std::string_view line) {
+    std::vector<std::string_view> parts;
+    while (!line.empty()) {
+        const std::size_t open = line.find('{');
+        if (open != 0) parts.push_back(line.substr(0, open));
+        if (open == std::string_view::npos) break;
+        const std::size_t close = line.find('}', open);
+        if (close == std::string_view::npos) break;
+        line.remove_prefix(close + 1);
     }
-    if (words.back().empty()) words.pop_back();
-    return words;
+    return parts;
 }
 
-std::string joined(const std::vector<std::string>& words) {
-    std::string text;
-    for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
-    return text;
-}
-
-/// A word made from the keyword by an ending: "stars", "baker", "baking", "swimming", "puppies", "rainy".
-bool isFormOf(std::string_view word, std::string_view keyword) {
-    static constexpr std::array<std::string_view, 11> kEndings = {"s", "es", "'s", "d",   "ed", "ing",
-                                                                  "r", "rs", "er", "ers", "y"};
-    const auto endsAs = [word](std::string_view stem, auto endings) {
-        return word.size() > stem.size() && word.starts_with(stem) &&
-               std::ranges::find(endings, word.substr(stem.size())) != std::ranges::end(endings);
-    };
-    if (endsAs(keyword, kEndings)) return true;
-    const std::string_view stem = keyword.substr(0, keyword.size() - 1);
-    const char last = keyword.back();
-    if (last == 'e') return endsAs(stem, std::array<std::string_view, 1>{"ing"});
-    if (last == 'y') return endsAs(stem, std::array<std::string_view, 2>{"ies", "ied"});
-    // swim, swimming
-    return endsAs(std::string(keyword) + last, std::array<std::string_view, 3>{"ing", "ed", "er"});
-}
-
-/// How strongly the keywords point at a message, of which `words` are the words: each word counts once, by the
-/// keyword that fits it best, and each phrase that it holds beside.
-int score(const std::vector<std::string>& keywords, const std::vector<std::string>& words) {
-    const std::string padded = " " + joined(words) + " ";
-    int total = 0;
-    for (const std::string& keyword : keywords) {
-        if (keyword.find(' ') != std::string::npos && padded.find(" " + keyword + " ") != std::string::npos) {
-            total += 1 + static_cast<int>(std::ranges::count(keyword, ' ') + 1);
+/// Whether the line, or any saying of it, is among what was said, alone or with other lines.
+bool wasSaid(const std::vector<std::string>& saidBefore, std::string_view line) {
+    const std::vector<std::string_view> parts = fixedPartsOf(line);
+    return std::ranges::any_of(saidBefore, [&parts](std::string_view said) {
+        for (std::string_view part : parts) {
+            const std::size_t at = said.find(part);
+            if (at == std::string_view::npos) return false;
+            said.remove_prefix(at + part.size());
         }
-    }
-    for (const std::string& word : words) {
-        int best = 0;
-        for (const std::string& keyword : keywords) {
-            if (keyword.find(' ') != std::string::npos) continue;
-            best = std::max(best, word == keyword ? kWholeWord : isFormOf(word, keyword) ? kFormOfWord : 0);
-        }
-        total += best;
-    }
-    return total;
-}
-
-bool isQuestion(std::string_view message, const std::vector<std::string>& words) {
-    static const std::set<std::string, std::less<>> kOpenings = {
-        "what",  "what's", "who",   "who's", "where", "where's", "when", "why",    "how",   "how's", "which",
-        "whose", "is",     "are",   "do",    "does",  "did",     "can",  "could",  "would", "will",  "have",
-        "has",   "should", "shall", "may",   "am",    "were",    "was",  "aren't", "don't", "isn't"};
-    return message.find('?') != std::string_view::npos || (!words.empty() && kOpenings.contains(words.front()));
-}
-
-bool said(const std::vector<std::string>& saidBefore, const std::string& line) {
-    return std::ranges::find(saidBefore, line) != saidBefore.end();
+        return true;
+    });
 }
 
 /// One of the lines not said yet; none when every one was.
@@ -110,15 +68,55 @@ const std::string* pickFresh(const std::vector<std::string>& lines, const std::v
                              unsigned pick) {
     std::vector<const std::string*> fresh;
     for (const std::string& line : lines) {
-        if (!said(saidBefore, line)) fresh.push_back(&line);
+        if (!wasSaid(saidBefore, line)) fresh.push_back(&line);
     }
     return fresh.empty() ? nullptr : fresh[pick % fresh.size()];
 }
 
+std::string filledIn(std::string line, std::string_view placeholder, std::string_view text) {
+    const std::size_t at = line.find(placeholder);
+    if (at == std::string::npos) return line;
+    std::string filling(text);
+    if (at == 0 && !filling.empty())
+        filling[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(filling[0])));
+    return line.replace(at, placeholder.size(), filling);
+}
+
+std::string joined(const std::string& first, const std::string& second) {
+    return first.empty() ? second : second.empty() ? first : first + " " + second;
+}
+
+/// How many of the words that say what a text is about (not "what", "you", "the") two texts share, by their stems.
+std::size_t sharedSubjectOf(const RelayWords& first, const RelayWords& second) {
+    std::set<std::string> subject;
+    for (std::size_t at = 0; at < first.size(); ++at) {
+        if (!kNotASubject.contains(first.words[at])) subject.insert(first.stems[at]);
+    }
+    return static_cast<std::size_t>(std::ranges::count_if(subject, [&second](const std::string& stem) {
+        return std::ranges::find(second.stems, stem) != second.stems.end();
+    }));
+}
+
+/// Kinds of message whose answer is the character's line for the kind alone, not a topic's.
+bool takesNoTopic(MessageKind kind) {
+    using enum MessageKind;
+    return kind == Greeting || kind == Goodbye || kind == Compliment || kind == Rudeness || kind == Unknowable;
+}
+
+/// Kinds in which the player tells something: they answer the questions of its topic.
+bool tellsSomething(MessageKind kind) {
+    using enum MessageKind;
+    return kind == Statement || kind == GoodNews || kind == BadNews || kind == Activity;
+}
+
 }  // namespace
 
-AIRelayCharacter::AIRelayCharacter(const ValueMap& personality)
-    : questions_(readQuestions(valueVectorForKey(personality, "questions"), "")),
+AIRelayCharacter::AIRelayCharacter(const ValueMap& personality, const ValueMap& topicWords,
+                                   std::shared_ptr<const MessageReader> reader)
+    : reader_(std::move(reader)),
+      questions_(readQuestions(valueVectorForKey(personality, "questions"), "")),
+      reasons_(strings(valueVectorForKey(personality, "reasons"))),
+      likes_(keywordsOf(strings(valueVectorForKey(personality, "likes")))),
       unknownQuestions_(strings(valueVectorForKey(personality, "unknownQuestions"))),
       repeats_(strings(valueVectorForKey(personality, "repeats"))),
       fallbacks_(strings(valueVectorForKey(personality, "fallbacks"))),
@@ -126,19 +124,39 @@ AIRelayCharacter::AIRelayCharacter(const ValueMap& personality)
       opening_({{},
                 {},
                 strings(valueVectorForKey(personality, "openingChoices")),
-                strings(valueVectorForKey(personality, "openingReplies"))}) {
+                strings(valueVectorForKey(personality, "openingReplies")),
+                {},
+                {}}) {
     for (const Value& value : valueVectorForKey(personality, "topics")) {
-        if (value.getType() != Value::Type::Map) continue;
-        const ValueMap& topic = value.asValueMap();
-        std::vector<std::string> keywords;
-        for (const std::string& keyword : strings(valueVectorForKey(topic, "words"))) {
-            if (std::string words = joined(wordsOf(keyword)); !words.empty()) keywords.push_back(std::move(words));
-        }
-        const std::string kind = stringForKey(topic, "kind");
-        topics_.push_back({kind, std::move(keywords), strings(valueVectorForKey(topic, "lines")),
-                           readQuestions(valueVectorForKey(topic, "questions"), kind), intForKey(topic, "behaviour"),
-                           intForKey(topic, "strength"), boolForKey(topic, "closing")});
+        if (value.getType() == Value::Type::Map) topics_.push_back(readTopic(value.asValueMap(), topicWords));
     }
+    const ValueMap& replies = valueMapForKey(personality, "replies");
+    for (int kind = 0; kind <= static_cast<int>(MessageKind::OfferedAnswer); ++kind) {
+        const auto messageKind = static_cast<MessageKind>(kind);
+        if (const ValueMap* entry = tryGetValueMap(replies, nameOf(messageKind))) {
+            ValueMap topic = *entry;
+            topic["kind"] = std::string(nameOf(messageKind));
+            replies_.emplace(messageKind, readTopic(topic, {}));
+        }
+    }
+}
+
+AIRelayCharacter::Topic AIRelayCharacter::readTopic(const ValueMap& topic, const ValueMap& topicWords) {
+    const std::string kind = stringForKey(topic, "kind");
+    const ValueVector* shared = tryGetValueVector(topicWords, stringForKey(topic, "shares", kind));
+    std::vector<std::string> words = strings(valueVectorForKey(topic, "words"));
+    if (shared) {
+        const std::vector<std::string> common = strings(*shared);
+        words.insert(words.end(), common.begin(), common.end());
+    }
+    return {.kind = kind,
+            .words = keywordsOf(words),
+            .lines = strings(valueVectorForKey(topic, "lines")),
+            .questions = readQuestions(valueVectorForKey(topic, "questions"), kind),
+            .behaviour = intForKey(topic, "behaviour"),
+            .strength = intForKey(topic, "strength"),
+            .self = boolForKey(topic, "self"),
+            .own = !shared};
 }
 
 std::vector<AIRelayCharacter::Question> AIRelayCharacter::readQuestions(const ValueVector& values,
@@ -149,23 +167,36 @@ std::vector<AIRelayCharacter::Question> AIRelayCharacter::readQuestions(const Va
         const ValueMap& question = value.asValueMap();
         // A question is of its topic's kind unless it says what it is about.
         const std::string own = stringForKey(question, "kind");
-        questions.push_back({own.empty() ? kind : own, stringForKey(question, "text"),
-                             strings(valueVectorForKey(question, "choices")),
-                             strings(valueVectorForKey(question, "replies"))});
+        const std::string text = stringForKey(question, "text");
+        const auto subjectOf = [](const std::string& said, std::vector<std::string>& stems) {
+            const RelayWords words = RelayWords::of(said);
+            for (std::size_t at = 0; at < words.size(); ++at) {
+                if (!kNotASubject.contains(words.words[at])) stems.push_back(words.stems[at]);
+            }
+        };
+        Question read{own.empty() ? kind : own,
+                      text,
+                      strings(valueVectorForKey(question, "choices")),
+                      strings(valueVectorForKey(question, "replies")),
+                      {},
+                      {}};
+        subjectOf(text, read.subject);
+        for (const std::string& choice : read.choices) subjectOf(choice, read.answers);
+        questions.push_back(std::move(read));
     }
     return questions;
 }
 
-const AIRelayCharacter::Topic* AIRelayCharacter::bestTopic(std::string_view message,
+const AIRelayCharacter::Topic* AIRelayCharacter::bestTopic(const RelayWords& words,
                                                            const std::vector<std::string>& saidBefore) const {
-    const std::vector<std::string> words = wordsOf(message);
     const Topic* best = nullptr;
     int bestScore = 0;
     bool bestUsedUp = false;
     for (const Topic& topic : topics_) {
-        const int points = score(topic.words, words);
+        const int points = scoreOf(topic.words, words);
         if (points == 0 || points < bestScore) continue;
-        const bool usedUp = std::ranges::all_of(topic.lines, [&](const auto& line) { return said(saidBefore, line); });
+        const bool usedUp =
+            std::ranges::all_of(topic.lines, [&](const auto& line) { return wasSaid(saidBefore, line); });
         // Of two that match as well, one with something left to say answers.
         if (points > bestScore || (bestUsedUp && !usedUp)) {
             best = &topic;
@@ -174,6 +205,11 @@ const AIRelayCharacter::Topic* AIRelayCharacter::bestTopic(std::string_view mess
         }
     }
     return best;
+}
+
+const AIRelayCharacter::Topic* AIRelayCharacter::kindReplies(MessageKind kind) const {
+    const auto found = replies_.find(kind);
+    return found == replies_.end() ? nullptr : &found->second;
 }
 
 const AIRelayCharacter::Question* AIRelayCharacter::questionOf(std::string_view line) const {
@@ -186,61 +222,191 @@ const AIRelayCharacter::Question* AIRelayCharacter::questionOf(std::string_view 
 std::string AIRelayCharacter::replyToChoice(std::string_view message, std::string_view lastLine) const {
     const Question* question = lastLine.empty() ? &opening_ : questionOf(lastLine);
     if (!question) return {};
-    const std::vector<std::string> picked = wordsOf(message);
+    const std::vector<std::string> picked = RelayWords::of(message).words;
     for (std::size_t index = 0; index < question->choices.size() && index < question->replies.size(); ++index) {
-        if (!picked.empty() && wordsOf(question->choices[index]) == picked) return question->replies[index];
+        if (!picked.empty() && RelayWords::of(question->choices[index]).words == picked)
+            return question->replies[index];
     }
     return {};
 }
 
-std::string AIRelayCharacter::lineFor(std::string_view message, const Topic* topic,
-                                      const std::vector<std::string>& saidBefore, unsigned pick) const {
-    const std::string* line = nullptr;
-    if (topic) {
-        // A topic that has said everything says so, rather than something beside the point.
-        line = pickFresh(topic->lines, saidBefore, pick);
-        if (!line) line = pickFresh(repeats_, saidBefore, pick);
-    } else if (isQuestion(message, wordsOf(message))) {
-        line = pickFresh(unknownQuestions_, saidBefore, pick);
+std::string AIRelayCharacter::topicLine(const Topic& topic, const std::vector<std::string>& saidBefore, unsigned pick,
+                                        const RelayWords& near, bool mustBeNear) const {
+    // Of the lines not said yet, those that speak of what the message names: "your worst wipeout" gets the story of
+    // one, if the topic has it.
+    std::vector<std::string> fresh;
+    std::size_t closest = 0;
+    for (const std::string& line : topic.lines) {
+        if (wasSaid(saidBefore, line)) continue;
+        const std::size_t shared = sharedSubjectOf(near, RelayWords::of(line));
+        if (shared < closest) continue;
+        if (shared > closest) fresh.clear();
+        closest = shared;
+        fresh.push_back(line);
     }
-    if (!line) line = pickFresh(fallbacks_, saidBefore, pick);
-    if (!line && !fallbacks_.empty()) line = &fallbacks_[pick % fallbacks_.size()];
+    if (mustBeNear && closest == 0) return {};
+    if (!fresh.empty()) return fresh[pick % fresh.size()];
+    // A topic that has said everything says so, rather than something beside the point.
+    const std::string* line = pickFresh(repeats_, saidBefore, pick);
     return line ? *line : std::string();
 }
 
-const AIRelayCharacter::Question* AIRelayCharacter::nextQuestion(const Topic* topic,
-                                                                 const std::vector<std::string>& saidBefore,
+std::string AIRelayCharacter::kindLine(MessageKind kind, const Reading& reading,
+                                       const std::vector<std::string>& saidBefore, unsigned pick) const {
+    const Topic* replies = kindReplies(kind);
+    if (!replies || replies->lines.empty()) return {};
+    const std::string* line = pickFresh(replies->lines, saidBefore, pick);
+    if (!line) line = &replies->lines[pick % replies->lines.size()];
+    return filledIn(filledIn(*line, "{about}", reading.about.empty() ? "that" : reading.about), "{pick}", reading.pick);
+}
+
+std::string AIRelayCharacter::pickOf(const std::vector<std::string>& options, unsigned pick) const {
+    for (const std::string& option : options) {
+        const RelayWords words = RelayWords::of(option);
+        if (std::ranges::any_of(likes_, [&words](const RelayWords& like) { return words.holds(like); })) return option;
+    }
+    for (const std::string& option : options) {
+        if (const Topic* topic = bestTopic(RelayWords::of(option), {}); topic && topic->own) return option;
+    }
+    return options[pick % options.size()];
+}
+
+std::string AIRelayCharacter::bodyOf(const RelayWords& message, const Topic* topic, Reading& reading,
+                                     const std::vector<std::string>& saidBefore, unsigned pick) const {
+    using enum MessageKind;
+    const auto fromTopic = [&](const Topic* from) { return from ? topicLine(*from, saidBefore, pick, message) : ""; };
+    switch (reading.kind) {
+        case Invitation:
+        case Activity: return joined(kindLine(reading.kind, reading, saidBefore, pick), fromTopic(topic));
+        case Choice: {
+            reading.pick = pickOf(reading.options, pick);
+            // Its reason is what it says of the thing that it picked, or, where it says nothing of it, a reason of
+            // its own.
+            const RelayWords picked = RelayWords::of(reading.pick);
+            const Topic* ofPick = bestTopic(picked, saidBefore);
+            std::string why = ofPick ? topicLine(*ofPick, saidBefore, pick, picked, true) : "";
+            if (why.empty()) {
+                const std::string* reason = pickFresh(reasons_, saidBefore, pick);
+                why = reason ? *reason : "";
+            }
+            return joined(kindLine(Choice, reading, saidBefore, pick), why);
+        }
+        case AboutThem: {
+            if (topic) return fromTopic(topic);
+            const auto self = std::ranges::find_if(topics_, &Topic::self);
+            if (self == topics_.end()) return {};
+            reading.topic = self->kind;
+            return fromTopic(&*self);
+        }
+        case Question: {
+            if (topic) return fromTopic(topic);
+            const std::string* line = pickFresh(unknownQuestions_, saidBefore, pick);
+            return line ? *line : "";
+        }
+        case Statement: return fromTopic(topic);
+        default: return kindLine(reading.kind, reading, saidBefore, pick);
+    }
+}
+
+bool AIRelayCharacter::playerCovered(const Question& question, const std::vector<PlayerSaid>& playerSaid) {
+    const auto shares = [](const std::vector<std::string>& stems, const RelayWords& said) {
+        return static_cast<std::size_t>(std::ranges::count_if(stems, [&said](const std::string& stem) {
+            return std::ranges::find(said.stems, stem) != said.stems.end();
+        }));
+    };
+    for (const auto& [words, toldAbout] : playerSaid) {
+        // The player asked it, in words of their own.
+        const std::size_t enough = std::min<std::size_t>(2, question.subject.size());
+        if (enough > 0 && shares(question.subject, words) >= enough) return true;
+        // What the player told about answers the questions of its topic that ask about it: "I have a dog" answers
+        // "Do you have a pet?", whose answers speak of dogs.
+        if (toldAbout == question.kind && shares(question.subject, words) + shares(question.answers, words) > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const AIRelayCharacter::Question* AIRelayCharacter::nextQuestion(const std::vector<const Topic*>& from,
+                                                                 const Memory& memory, std::string_view message,
                                                                  unsigned pick) const {
-    if (topic && topic->closing) return nullptr;
     std::set<std::string> askedKinds;
-    for (const std::string& line : saidBefore) {
+    for (const std::string& line : memory.characterSaid) {
         if (const Question* asked = questionOf(line); asked && !asked->kind.empty()) askedKinds.insert(asked->kind);
+    }
+    // What the player said lately, and the topic of each thing that they told.
+    std::vector<PlayerSaid> playerSaid;
+    const std::size_t recent = std::min(memory.playerSaid.size(), kRememberedMessages);
+    std::vector<std::string_view> messages(memory.playerSaid.end() - static_cast<long>(recent),
+                                           memory.playerSaid.end());
+    messages.push_back(message);
+    for (std::string_view said : messages) {
+        RelayWords words = RelayWords::of(said);
+        const Topic* topic = bestTopic(words, {});
+        const bool told = topic && tellsSomething(reader_->read(said, topic->self).kind);
+        playerSaid.push_back({std::move(words), told ? topic->kind : ""});
     }
     const auto fresh = [&](const std::vector<Question>& questions) -> const Question* {
         std::vector<const Question*> left;
         for (const Question& question : questions) {
-            if (!said(saidBefore, question.text) && !askedKinds.contains(question.kind)) left.push_back(&question);
+            if (!wasSaid(memory.characterSaid, question.text) && !askedKinds.contains(question.kind) &&
+                !playerCovered(question, playerSaid)) {
+                left.push_back(&question);
+            }
         }
         return left.empty() ? nullptr : left[pick % left.size()];
     };
-    const Question* question = topic ? fresh(topic->questions) : nullptr;
-    return question ? question : fresh(questions_);
+    for (const Topic* topic : from) {
+        if (const Question* question = topic ? fresh(topic->questions) : nullptr) return question;
+    }
+    return fresh(questions_);
 }
 
-AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, const std::vector<std::string>& saidBefore,
-                                                  unsigned pick) const {
+AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, const Memory& memory, unsigned pick) const {
+    const std::vector<std::string>& saidBefore = memory.characterSaid;
     Answer answer;
+    Reading& reading = answer.reading;
     const std::string lastLine = saidBefore.empty() ? std::string() : saidBefore.back();
-    const Topic* topic = bestTopic(message, saidBefore);
+    const Topic* topic = bestTopic(RelayWords::of(message), saidBefore);
+
     // An answer that the character offered gets the reaction written for it.
     std::string line = replyToChoice(message, lastLine);
-    if (line.empty()) line = lineFor(message, topic, saidBefore, pick);
-    if (!line.empty()) answer.texts.push_back(line);
-    if (topic) {
-        answer.behaviour = topic->behaviour;
-        answer.strength = topic->strength;
+    if (!line.empty()) {
+        // Its topic still leads to the next question.
+        reading.kind = MessageKind::OfferedAnswer;
+        if (topic) reading.topic = topic->kind;
+    } else {
+        MessageReading read = reader_->read(message, topic && topic->self);
+        // A question about what is the character's own (its bakery, its seal) is a question about the character.
+        if (read.kind == MessageKind::Question && topic && topic->own) read.kind = MessageKind::AboutThem;
+        reading.kind = read.kind;
+        reading.about = std::move(read.about);
+        reading.options = std::move(read.options);
+        if ((reading.kind == MessageKind::GoodNews || reading.kind == MessageKind::BadNews) && reading.about.empty())
+            reading.about = "that";
+        if (takesNoTopic(reading.kind)) topic = nullptr;
+        if (topic) reading.topic = topic->kind;
+        line = bodyOf(RelayWords::of(message), topic, reading, saidBefore, pick);
     }
-    if (const Question* question = nextQuestion(topic, saidBefore, pick)) answer.texts.push_back(question->text);
+    if (line.empty()) {
+        const std::string* fallback = pickFresh(fallbacks_, saidBefore, pick);
+        if (!fallback && !fallbacks_.empty()) fallback = &fallbacks_[pick % fallbacks_.size()];
+        if (fallback) line = *fallback;
+    }
+    if (!line.empty()) answer.texts.push_back(line);
+
+    const Topic* replies = kindReplies(reading.kind);
+    if (const Topic* mood = replies && replies->behaviour != 0 ? replies : topic) {
+        answer.behaviour = mood->behaviour;
+        answer.strength = mood->strength;
+    }
+    // A goodbye asks nothing back.
+    if (reading.kind == MessageKind::Goodbye) return answer;
+    if (const Question* question = nextQuestion({replies, topic}, memory, message, pick)) {
+        answer.texts.push_back(question->text);
+        reading.question = question->text;
+        reading.questionKind = question->kind;
+    }
     return answer;
 }
 
@@ -248,6 +414,9 @@ std::vector<const AIRelayCharacter::Question*> AIRelayCharacter::allQuestions() 
     std::vector<const Question*> questions;
     for (const Topic& topic : topics_) {
         for (const Question& question : topic.questions) questions.push_back(&question);
+    }
+    for (const auto& [kind, replies] : replies_) {
+        for (const Question& question : replies.questions) questions.push_back(&question);
     }
     for (const Question& question : questions_) questions.push_back(&question);
     return questions;

@@ -1,44 +1,80 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Value.h"
+#include "host/server/MessageReading.h"
+#include "host/server/RelayWords.h"
 
 namespace host {
 
-/// One character behind the stand-in relay: no model, but lines written for it. A player's message is matched
-/// against topics by their words; the character answers from the best topic, acknowledges a question that no topic
-/// covers, and then asks something back. Each question comes with two answers that the player may pick, and the
-/// character's reaction to each.
+/// One character behind the stand-in relay: no model, but lines written for it. It first reads what kind of message
+/// the player wrote (news, a question about it, a choice, an invitation, a greeting, ...: MessageReader), then what
+/// it is about, by the words of the character's topics, and answers with its line for that kind, with the topic's
+/// where the kind takes one, and then asks something back. Each question comes with two answers that the player may
+/// pick, and the character's reaction to each.
 ///
 /// The chat so far is its memory: a line said before is not said again while there is anything new, a topic that has
-/// said all it has says so, and no two questions of one kind are asked in a chat. A number (the seed with the
-/// exchange's index) picks among what is left, so the same chat always reads the same.
+/// said all it has says so, no two questions of one kind are asked in a chat, and none that the player has asked it
+/// or answered already. A number (the seed with the exchange's index) picks among what is left, so the same chat
+/// always reads the same.
 ///
 /// A personality, as the content writes it:
 ///
 ///     {"topics": [{"kind": "stars", "words": ["star", "night sky"], "lines": ["..."],
 ///                  "questions": [{"text": "...", "choices": ["...", "..."], "replies": ["...", "..."]}],
-///                  "behaviour": 3, "strength": 2, "closing": false}],
+///                  "behaviour": 3, "strength": 2, "self": false}],
+///      "replies": {"good news": {"lines": ["Wait, {about}? ..."], "questions": [...]}, "choice": {...}, ...},
+///      "reasons": ["..."], "likes": ["beach", "sunrise"],
 ///      "questions": [{"kind": "seasons", "text": "...", ...}], "unknownQuestions": ["..."], "repeats": ["..."],
 ///      "fallbacks": ["..."], "starters": ["..."], "openingChoices": ["...", "..."], "openingReplies": ["...", "..."]}
+///
+/// A topic's words are those that the characters share for its kind (or for the kind that it "shares"), and its own.
+/// The topic that is the character's own life is "self". A line of a kind may say back what the message was about
+/// ("{about}") or what it picked
+/// ("{pick}"); a choice gives a reason after its line: what the topic of the pick says, or one of the "reasons". Of
+/// the two things of a choice it picks one that it "likes", or one of its own topics, or either.
 ///
 /// Topics are listed from the most particular to the most general: of two that match a message equally, the earlier
 /// answers.
 class AIRelayCharacter {
 public:
+    /// What the character made of a message, and what it chose to say.
+    struct Reading {
+        MessageKind kind = MessageKind::Statement;
+        /// The kind of the topic that the answer comes from; empty for none.
+        std::string topic;
+        /// What news or an activity was about, as the answer names it.
+        std::string about;
+        /// The two things of a choice, and which of them it picked.
+        std::vector<std::string> options;
+        std::string pick;
+        /// The question that it asked back, and its kind; empty for none.
+        std::string question;
+        std::string questionKind;
+    };
     struct Answer {
         std::vector<std::string> texts;
         /// An emotion to show with them; 0 for none.
         int behaviour = 0;
         int strength = 0;
+        Reading reading;
+    };
+    /// What was said in the chat so far, oldest first.
+    struct Memory {
+        std::vector<std::string> characterSaid;
+        std::vector<std::string> playerSaid;
     };
 
-    explicit AIRelayCharacter(const engine::ValueMap& personality);
+    /// `topicWords`: the words that the characters share, by a topic's kind.
+    AIRelayCharacter(const engine::ValueMap& personality, const engine::ValueMap& topicWords,
+                     std::shared_ptr<const MessageReader> reader);
 
-    Answer answer(std::string_view message, const std::vector<std::string>& saidBefore, unsigned pick) const;
+    Answer answer(std::string_view message, const Memory& memory, unsigned pick) const;
     /// What the player may answer to the character's last line (empty when it has only opened the chat): that
     /// question's answers, or, when it asked nothing, two subjects to raise that the player has not said yet.
     std::vector<std::string> choices(std::string_view lastLine, const std::vector<std::string>& playerSaid,
@@ -53,30 +89,61 @@ private:
         std::vector<std::string> choices;
         /// What the character says to each of the choices, in their order.
         std::vector<std::string> replies;
+        /// The stems of what it asks about, and of its answers, to tell a question that the player asked or
+        /// answered already.
+        std::vector<std::string> subject;
+        std::vector<std::string> answers;
     };
     struct Topic {
         std::string kind;
-        std::vector<std::string> words;
+        std::vector<RelayWords> words;
         std::vector<std::string> lines;
         std::vector<Question> questions;
         int behaviour = 0;
         int strength = 0;
-        /// A goodbye asks nothing back.
-        bool closing = false;
+        /// The character's own life: a question about it is about the character.
+        bool self = false;
+        /// Its words are the character's own, not those that the characters share.
+        bool own = false;
     };
 
     static std::vector<Question> readQuestions(const engine::ValueVector& values, const std::string& kind);
-    const Topic* bestTopic(std::string_view message, const std::vector<std::string>& saidBefore) const;
-    std::string lineFor(std::string_view message, const Topic* topic, const std::vector<std::string>& saidBefore,
-                        unsigned pick) const;
-    const Question* nextQuestion(const Topic* topic, const std::vector<std::string>& saidBefore, unsigned pick) const;
+    static Topic readTopic(const engine::ValueMap& topic, const engine::ValueMap& topicWords);
+    const Topic* bestTopic(const RelayWords& words, const std::vector<std::string>& saidBefore) const;
+    const Topic* kindReplies(MessageKind kind) const;
+    /// A line of the topic not said yet, one that speaks of what `near` names where there is one; with `mustBeNear`,
+    /// none where none does.
+    std::string topicLine(const Topic& topic, const std::vector<std::string>& saidBefore, unsigned pick,
+                          const RelayWords& near, bool mustBeNear = false) const;
+    /// The line of the kind, with what the message was about or the pick in it; empty when the kind has none.
+    std::string kindLine(MessageKind kind, const Reading& reading, const std::vector<std::string>& saidBefore,
+                         unsigned pick) const;
+    std::string pickOf(const std::vector<std::string>& options, unsigned pick) const;
+    /// The first text of the answer, of the reading's kind; empty when the character has no line for it.
+    std::string bodyOf(const RelayWords& message, const Topic* topic, Reading& reading,
+                       const std::vector<std::string>& saidBefore, unsigned pick) const;
+    const Question* nextQuestion(const std::vector<const Topic*>& from, const Memory& memory, std::string_view message,
+                                 unsigned pick) const;
+    /// A message of the player's, and the topic that it told about; empty when it told nothing.
+    struct PlayerSaid {
+        RelayWords words;
+        std::string toldAbout;
+    };
+    /// How many of the player's last messages it weighs when it asks something.
+    static constexpr std::size_t kRememberedMessages = 50;
+    static bool playerCovered(const Question& question, const std::vector<PlayerSaid>& playerSaid);
     std::vector<const Question*> allQuestions() const;
     const Question* questionOf(std::string_view line) const;
     /// The reaction written for one of the answers offered to the last question; empty when it was none of them.
     std::string replyToChoice(std::string_view message, std::string_view lastLine) const;
 
+    std::shared_ptr<const MessageReader> reader_;
     std::vector<Topic> topics_;
+    std::map<MessageKind, Topic> replies_;
     std::vector<Question> questions_;
+    /// Why it picked what it picked, where the pick has no topic.
+    std::vector<std::string> reasons_;
+    std::vector<RelayWords> likes_;
     /// For a question that no topic covers.
     std::vector<std::string> unknownQuestions_;
     /// For a topic that has said all its lines.

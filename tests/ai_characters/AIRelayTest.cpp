@@ -1,5 +1,6 @@
 #include <map>
 #include <set>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
@@ -8,6 +9,7 @@
 #include "Base/values/ValueAccessors.h"
 #include "engine/core/Files.h"
 #include "host/server/AIRelay.h"
+#include "host/server/RelayWords.h"
 #include "tests/ai_characters/AIChatSamples.h"
 #include "tests/support/Matchers.h"
 #include "tests/support/Paths.h"
@@ -22,16 +24,18 @@ namespace {
 
 using Message = InworldMessageType;
 
-constexpr const char* kPersonality = R"({"7": {
+constexpr const char* kPersonality = R"({"messageKinds": {"goodbye": ["bye", "good night"]},
+    "topicWords": {"work": ["work"]},
+    "characters": {"7": {
     "topics": [{"kind": "stars", "words": ["star"], "lines": ["Stars!"],
                 "questions": [{"text": "Seen one?", "choices": ["Yes", "No"], "replies": ["Lucky you.", "You will."]}]},
                {"kind": "songs", "words": ["song", "working on"], "lines": ["La la."]},
-               {"kind": "work", "words": ["work"], "lines": ["Busy."]},
-               {"kind": "goodbyes", "words": ["bye", "good night"], "lines": ["Sleep well."], "closing": true}],
+               {"kind": "work", "lines": ["Busy."]}],
+    "replies": {"goodbye": {"lines": ["Sleep well."]}},
     "questions": [{"kind": "stars", "text": "Like the sky?", "choices": ["Yes", "No"]},
                   {"kind": "days", "text": "And you?", "choices": ["Fine", "Tired"]}],
     "unknownQuestions": ["No idea."], "repeats": ["Said all that."], "fallbacks": ["Hm."],
-    "starters": ["A star?", "A song?", "Work?"]}})";
+    "starters": ["A star?", "A song?", "Work?"]}}})";
 
 /// One player on socket 1 of a stand-in relay, without the socket, and what the relay sent back.
 class RelayPlayer {
@@ -254,82 +258,140 @@ TEST(AIRelay, KeepsABoundedNumberOfChatsAndProfilesTheLeastRecentGoingFirst) {
 }
 
 TEST(AIRelay, APersonalityUnderAKeyThatIsNoIdIsLeftOut) {
-    AIRelay relay(R"({"juno": {"fallbacks": ["No."]}, "7": {"fallbacks": ["Hm."]}})");
+    AIRelay relay(R"({"characters": {"juno": {"fallbacks": ["No."]}, "7": {"fallbacks": ["Hm."]}}})");
     RelayPlayer player(relay, 7);
     player.say("a");
     EXPECT_THAT(player.texts(Message::Text, "text"), ElementsAre("Hm."));
 }
 
-/// The kind of each text in the content's personality of a character: its topic's, its question's own, or what a
-/// line that no topic holds is for.
-std::map<std::string, std::string> kindsOfTexts(const ValueMap& personality) {
-    std::map<std::string, std::string> kinds;
-    const auto add = [&kinds](const ValueVector& texts, const std::string& kind) {
-        for (const Value& text : texts) kinds.emplace(text.asString(), kind);
-    };
-    for (const Value& value : valueVectorForKey(personality, "topics")) {
-        const ValueMap& topic = value.asValueMap();
-        add(valueVectorForKey(topic, "lines"), stringForKey(topic, "kind"));
-        for (const Value& question : valueVectorForKey(topic, "questions")) {
-            const std::string own = stringForKey(question.asValueMap(), "kind");
-            kinds.emplace(stringForKey(question.asValueMap(), "text"), own.empty() ? stringForKey(topic, "kind") : own);
-        }
+// Words meet by their stems, and a phrase by its words' stems in a row; the word itself counts more than a form of it.
+TEST(AIRelayWords, MeetByTheirStems) {
+    using host::RelayWords;
+    for (const auto& [said, keyword] : std::vector<std::pair<const char*, const char*>>{{"We got married!", "marry"},
+                                                                                        {"I was baking", "bake"},
+                                                                                        {"Two puppies", "puppy"},
+                                                                                        {"I\u2019m swimming", "swim"},
+                                                                                        {"Saw the stars", "star"}}) {
+        EXPECT_GT(scoreOf({RelayWords::of(keyword)}, RelayWords::of(said)), 0) << said;
     }
-    for (const Value& question : valueVectorForKey(personality, "questions")) {
-        kinds.emplace(stringForKey(question.asValueMap(), "text"), stringForKey(question.asValueMap(), "kind"));
-    }
-    add(valueVectorForKey(personality, "unknownQuestions"), "unknown question");
-    add(valueVectorForKey(personality, "repeats"), "repeat");
-    add(valueVectorForKey(personality, "fallbacks"), "fallback");
-    return kinds;
+    EXPECT_GT(scoreOf({RelayWords::of("star")}, RelayWords::of("a star")),
+              scoreOf({RelayWords::of("star")}, RelayWords::of("stars")));
+    EXPECT_TRUE(RelayWords::of("Are you working on a song?").holds(RelayWords::of("work on")));
+    EXPECT_EQ(scoreOf({RelayWords::of("looking at")}, RelayWords::of("I'm looking for flights")), 0);
 }
 
-// Each answer comes from the topic that the message is about, then asks a question of a kind not asked yet, and
-// nothing that the character says comes twice.
-TEST(AIRelaySampleCharacters, TwentyVariedMessagesAreEachAnsweredToThePointAndNothingComesTwice) {
-    const std::string content = readFile(buildPath("content/pack/aiRelayPersonalities.json")).value();
-    const ValueMap personalities = orvautils::json::toValueMap(content).value();
-    AIRelay relay(content);
+/// The sample characters' personalities, by id.
+const ValueMap& samplePersonalities() {
+    static const ValueMap personalities = valueMapForKey(
+        orvautils::json::toValueMap(readFile(buildPath("content/pack/aiRelayPersonalities.json")).value()).value(),
+        "characters");
+    return personalities;
+}
+
+AIRelay sampleRelay() {
+    return AIRelay(readFile(buildPath("content/pack/aiRelayPersonalities.json")).value());
+}
+
+/// Whether a word of what the answer names, beyond "your" and "the", is a form of one of the message's.
+bool namesSomethingOf(const std::string& about, const std::string& message) {
+    const host::RelayWords named = host::RelayWords::of(about), said = host::RelayWords::of(message);
+    for (std::size_t at = 0; at < named.size(); ++at) {
+        if (named.words[at] == "your" || named.words[at] == "the" || named.words[at] == "a") continue;
+        if (std::ranges::find(said.stems, named.stems[at]) != said.stems.end()) return true;
+    }
+    return false;
+}
+
+// Each sample character reads every kind of message for what it is, answers from the topic that it is about, and over
+// the whole chat says no line twice, asks no question twice, and never asks what the player asked or told it.
+TEST(AIRelaySampleCharacters, AnswerEachKindOfMessageInKindAndOnTopicAndNeverRepeatOrAskBack) {
+    AIRelay relay = sampleRelay();
     for (const auto& [characterId, messages] : sampleChats()) {
         SCOPED_TRACE(characterId);
-        const std::map<std::string, std::string> kinds =
-            kindsOfTexts(valueMapForKey(personalities, std::to_string(characterId)));
         RelayPlayer player(relay, characterId);
-        std::set<std::string> said, askedKinds;
-        for (const auto& [message, kind] : messages) {
-            SCOPED_TRACE(message);
-            const std::size_t before = player.texts(Message::Text, "text").size();
-            player.say(message);
-            const std::vector<std::string> all = player.texts(Message::Text, "text");
-            const std::vector<std::string> answer(all.begin() + static_cast<long>(before), all.end());
-            ASSERT_THAT(answer, testing::Not(IsEmpty()));
-            EXPECT_EQ(kinds.at(answer[0]), kind) << answer[0];
-            EXPECT_EQ(answer.size(), kind == "goodbyes" ? 1u : 2u) << "a question back, except after a goodbye";
-            if (answer.size() == 2) {
-                EXPECT_TRUE(askedKinds.insert(kinds.at(answer[1])).second) << "asked again: " << answer[1];
+        std::set<std::string> said, toldTopics, askedKinds, kindsMet;
+        std::vector<std::string> playerSaid;
+        for (const SampleMessage& message : messages) {
+            SCOPED_TRACE(message.text);
+            player.say(message.text);
+            const AIRelay::Interaction& exchange = relay.history("alex", characterId).back();
+            const host::AIRelayCharacter::Reading& reading = exchange.reading;
+            kindsMet.insert(std::string(nameOf(message.kind)));
+            EXPECT_EQ(nameOf(reading.kind), nameOf(message.kind));
+            EXPECT_EQ(reading.topic, message.topic);
+            ASSERT_THAT(exchange.aiMessages, testing::Not(IsEmpty()));
+            const std::string& line = exchange.aiMessages.front();
+            switch (message.kind) {
+                case host::MessageKind::GoodNews:
+                case host::MessageKind::BadNews:
+                case host::MessageKind::Activity:
+                    EXPECT_THAT(host::RelayWords::of(line).text(0, line.size()),
+                                testing::HasSubstr(host::RelayWords::of(reading.about).text(0, reading.about.size())))
+                        << "names what the news or doing was about";
+                    EXPECT_TRUE(namesSomethingOf(reading.about, message.text)) << reading.about;
+                    break;
+                case host::MessageKind::Choice:
+                    EXPECT_THAT(reading.options, SizeIs(2));
+                    EXPECT_THAT(reading.options, testing::Contains(reading.pick));
+                    EXPECT_THAT(host::RelayWords::of(line).text(0, line.size()), testing::HasSubstr(reading.pick));
+                    break;
+                default: break;
             }
-            for (const std::string& text : answer) EXPECT_TRUE(said.insert(text).second) << "said again: " << text;
+            if (message.kind == host::MessageKind::Goodbye) {
+                EXPECT_THAT(exchange.aiMessages, SizeIs(1)) << "a goodbye asks nothing back";
+            } else if (!reading.question.empty()) {
+                EXPECT_EQ(exchange.aiMessages.back(), reading.question);
+                EXPECT_TRUE(askedKinds.insert(reading.questionKind).second) << "asked again: " << reading.question;
+                EXPECT_FALSE(toldTopics.contains(reading.questionKind)) << "told already: " << reading.question;
+                for (const std::string& asked : playerSaid) {
+                    EXPECT_NE(host::RelayWords::of(asked).words, host::RelayWords::of(reading.question).words)
+                        << "asked back";
+                }
+                EXPECT_NE(host::RelayWords::of(message.text).words, host::RelayWords::of(reading.question).words)
+                    << "asked back";
+            }
+            for (const std::string& text : exchange.aiMessages) {
+                EXPECT_TRUE(said.insert(text).second) << "said again: " << text;
+            }
+            playerSaid.push_back(message.text);
+            if (message.kind == host::MessageKind::Statement && !message.topic.empty())
+                toldTopics.insert(message.topic);
+        }
+        EXPECT_THAT(kindsMet, SizeIs(13)) << "every kind of message but an offered answer";
+    }
+}
+
+// The question that the player just asked, and one that they answered without being asked, are not asked back.
+TEST(AIRelaySampleCharacters, AQuestionThePlayerAskedOrAnsweredIsNotAskedBack) {
+    const std::vector<std::tuple<int, std::vector<std::string>, std::string>> chats = {
+        {88003, {"Are you more mountains or beach?"}, "Are you more mountains or beach?"},
+        {88003, {"I have a cat", "Nice, hey"}, "Beach dog or sofa cat, if you had to pick?"},
+        {88002, {"I'm a night owl too", "Hi Juno"}, "Are you a night owl too?"},
+    };
+    for (unsigned seed = 0; seed < 6; ++seed) {
+        for (const auto& [characterId, messages, never] : chats) {
+            SCOPED_TRACE(never);
+            AIRelay relay = sampleRelay();
+            relay.seed = seed;
+            RelayPlayer player(relay, characterId);
+            for (const std::string& message : messages) player.say(message);
+            EXPECT_THAT(player.texts(Message::Text, "text"), testing::Not(testing::Contains(never)));
         }
     }
 }
 
 // What the player is offered to raise, when the character asked nothing, is something that it has a topic for.
 TEST(AIRelaySampleCharacters, WhatThePlayerIsOfferedToRaiseHasATopic) {
-    const std::string content = readFile(buildPath("content/pack/aiRelayPersonalities.json")).value();
-    const ValueMap personalities = orvautils::json::toValueMap(content).value();
-    for (const auto& [id, value] : personalities) {
+    for (const auto& [id, value] : samplePersonalities()) {
         SCOPED_TRACE(id);
-        AIRelay relay(content);
+        AIRelay relay = sampleRelay();
         RelayPlayer player(relay, std::stoi(id));
-        const std::map<std::string, std::string> kinds = kindsOfTexts(value.asValueMap());
         const ValueVector& starters = valueVectorForKey(value.asValueMap(), "starters");
         EXPECT_THAT(starters, SizeIs(testing::Ge(4u)));
         for (const Value& starter : starters) {
-            const std::size_t before = player.texts(Message::Text, "text").size();
             player.say(starter.asString());
-            const std::string line = player.texts(Message::Text, "text").at(before);
-            EXPECT_THAT(kinds.at(line), testing::Not(testing::AnyOf("unknown question", "repeat", "fallback")))
-                << starter.asString();
+            const host::AIRelayCharacter::Reading& reading = relay.history("alex", std::stoi(id)).back().reading;
+            EXPECT_FALSE(reading.topic.empty() && reading.kind != host::MessageKind::Greeting) << starter.asString();
         }
     }
 }

@@ -1,0 +1,97 @@
+#include "host/server/RelayWords.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <utility>
+
+#include <libstemmer.h>
+
+namespace host {
+namespace {
+
+constexpr int kWholeWord = 2;
+constexpr int kFormOfWord = 1;
+
+/// The stemmer keeps state between calls, so each thread has its own.
+sb_stemmer& stemmer() {
+    thread_local const std::unique_ptr<sb_stemmer, void (*)(sb_stemmer*)> english(sb_stemmer_new("english", "UTF_8"),
+                                                                                  sb_stemmer_delete);
+    return *english;
+}
+
+}  // namespace
+
+std::string stemOf(std::string_view word) {
+    const sb_symbol* stem =
+        sb_stemmer_stem(&stemmer(), reinterpret_cast<const sb_symbol*>(word.data()), static_cast<int>(word.size()));
+    if (!stem) return std::string(word);
+    return {reinterpret_cast<const char*>(stem), static_cast<std::size_t>(sb_stemmer_length(&stemmer()))};
+}
+
+RelayWords RelayWords::of(std::string_view text) {
+    static constexpr std::string_view kCurlyApostrophe = "\u2019";
+    RelayWords found;
+    std::string word;
+    const auto end = [&] {
+        // A quote around a word is no part of it.
+        while (!word.empty() && word.back() == '\'') word.pop_back();
+        while (!word.empty() && word.front() == '\'') word.erase(word.begin());
+        if (word.empty()) return;
+        found.stems.push_back(stemOf(word));
+        found.words.push_back(std::exchange(word, {}));
+    };
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (text.substr(at).starts_with(kCurlyApostrophe)) {
+            word += '\'';
+            at += kCurlyApostrophe.size() - 1;
+        } else if (std::isalnum(c) || c == '\'' || c >= 0x80) {
+            word += static_cast<char>(std::tolower(c));
+        } else {
+            end();
+        }
+    }
+    end();
+    return found;
+}
+
+std::size_t RelayWords::find(const RelayWords& phrase, std::size_t from) const {
+    if (phrase.empty() || phrase.size() > size()) return std::string::npos;
+    for (std::size_t at = from; at + phrase.size() <= size(); ++at) {
+        if (std::equal(phrase.stems.begin(), phrase.stems.end(), stems.begin() + static_cast<long>(at))) return at;
+    }
+    return std::string::npos;
+}
+
+bool RelayWords::holdsWord(std::string_view word) const {
+    return std::ranges::find(words, word) != words.end();
+}
+
+std::string RelayWords::text(std::size_t from, std::size_t to) const {
+    std::string joined;
+    for (std::size_t at = from; at < std::min(to, size()); ++at) joined += (joined.empty() ? "" : " ") + words[at];
+    return joined;
+}
+
+int scoreOf(const std::vector<RelayWords>& keywords, const RelayWords& message) {
+    int total = 0;
+    for (const RelayWords& keyword : keywords) {
+        if (keyword.size() > 1 && message.holds(keyword)) total += 1 + static_cast<int>(keyword.size());
+    }
+    for (std::size_t at = 0; at < message.size(); ++at) {
+        int best = 0;
+        for (const RelayWords& keyword : keywords) {
+            if (keyword.size() != 1) continue;
+            if (keyword.words[0] == message.words[at]) {
+                best = kWholeWord;
+            } else if (keyword.stems[0] == message.stems[at]) {
+                best = std::max(best, kFormOfWord);
+            }
+        }
+        total += best;
+    }
+    return total;
+}
+
+}  // namespace host

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host {
+
+/// The words of a text as the relay's characters match them: in lower case, a phone's curly apostrophe as the plain
+/// one, each with its stem by Snowball's English stemmer, so that "baking" meets "bake" and "married" meets "marry".
+struct RelayWords {
+    std::vector<std::string> words;
+    std::vector<std::string> stems;
+
+    static RelayWords of(std::string_view text);
+    bool empty() const { return words.empty(); }
+    std::size_t size() const { return words.size(); }
+    /// Where the stems of `phrase` stand together in these, from `from` on; npos when they do not.
+    std::size_t find(const RelayWords& phrase, std::size_t from = 0) const;
+    bool holds(const RelayWords& phrase) const { return find(phrase) != std::string::npos; }
+    bool holdsWord(std::string_view word) const;
+    /// The words from `from` to `to`, excluded, with spaces between.
+    std::string text(std::size_t from, std::size_t to) const;
+};
+
+/// The stem of one word in lower case.
+std::string stemOf(std::string_view word);
+
+/// How strongly the keywords point at a message: each of its words counts once, by the keyword that fits it best (2
+/// for the word itself, 1 for another form of it), and each phrase that it holds counts one more than its words, so
+/// that "working on a song" is about the song, and "how are you" says more than "you".
+int scoreOf(const std::vector<RelayWords>& keywords, const RelayWords& message);
+
+}  // namespace host
