@@ -97,8 +97,8 @@ public:
     /// used least recently goes first.
     static constexpr std::size_t kMaxLogged = 5000;
     static constexpr std::size_t kMaxExchanges = 1000;
-    static constexpr std::size_t kMaxChats = 500;
-    static constexpr std::size_t kMaxProfiles = 500;
+    static constexpr std::size_t kMaxChats = 100;
+    static constexpr std::size_t kMaxProfiles = 100;
 
 private:
     struct Session {

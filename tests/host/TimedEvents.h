@@ -108,7 +108,7 @@ inline const TimedEvent kTimedEvents[] = {
      .way = kFirstStart + "back\ntap Match\ntap AITab\nuntil Juno Avery\nwait 1\ntap Juno Avery\ntap swipeRightBtn\n"
                           "tap Chat now\nuntil How do you like to answer?\ntap I'll type\n"
                           "until You can change it any time\ntap AICharactersAnswerTypeMenu\n",
-     .inside = "tap Write a message\ntype Hi Juno! What are you looking at tonight?\ntap sendButton\n"
+     .inside = "tap Write a message\ntype Hi Juno! What are you looking at in the sky tonight?\ntap sendButton\n"
                "until Have you ever looked through a telescope?\nwait 2\ntap Write a message\n"
                "type Never. Would you show me one night?\ntap sendButton\n"
                "until What's something small that made you happy lately?\nwait 2\ntap Write a message\n"
