@@ -13,12 +13,14 @@ namespace {
 
 /// Words that say nothing of what a question is about.
 const std::set<std::string, std::less<>> kNotASubject = {
-    "what",  "what's", "whats",  "who",      "where", "when", "why", "how",  "how's", "which", "do",   "does",  "did",
-    "you",   "your",   "you're", "yourself", "are",   "is",   "was", "were", "the",   "a",     "an",   "or",    "and",
-    "of",    "to",     "in",     "on",       "for",   "with", "me",  "my",   "i",     "i'm",   "more", "like",  "have",
-    "has",   "had",    "ever",   "be",       "would", "if",   "it",  "that", "this",  "about", "tell", "so",    "can",
-    "could", "there",  "should", "any",      "some",  "one",  "get", "go",   "got",   "now",   "then", "again", "too",
-    "just",  "really", "very",   "much",     "best",  "we",   "us",  "our"};
+    "what",  "what's",  "whats", "who",    "where",    "when",  "why",    "how",   "how's", "which", "do",    "does",
+    "did",   "you",     "your",  "you're", "yourself", "are",   "is",     "was",   "were",  "the",   "a",     "an",
+    "or",    "and",     "of",    "to",     "in",       "on",    "for",    "with",  "me",    "my",    "i",     "i'm",
+    "more",  "like",    "have",  "has",    "had",      "ever",  "be",     "would", "if",    "it",    "that",  "this",
+    "about", "tell",    "so",    "can",    "could",    "there", "should", "any",   "some",  "one",   "get",   "go",
+    "got",   "now",     "then",  "again",  "too",      "just",  "really", "very",  "much",  "best",  "we",    "us",
+    "our",   "through", "into",  "out",    "up",       "down",  "over",   "at",    "by",    "from",  "after", "before",
+    "never", "yet",     "still", "else",   "thing",    "things"};
 
 std::vector<std::string> strings(const ValueVector& values) {
     std::vector<std::string> texts;
