@@ -182,6 +182,8 @@ translations("es", {
     "datingShows": {str(SHOW): {"loadingDescription": "Tres concursantes. Una rosa. ¿Quién te robará el corazón?",
                                 "conversationEndDescription": "El próximo capítulo te espera."}},
     "loveMeters": {str(LOVE_METER): {"intimacyLevels": ["Chispa", "Flechazo", "Alma gemela"]}},
+    "datingShowTasks": {str(CHOICES_TASK): {"description": "Haz 5 elecciones"},
+                        str(ROSE_TASK): {"description": "Consigue la primera rosa"}},
     "texts": {"CHAPTER [chapterNumber]": "CAPÍTULO [chapterNumber]",
               "Want a different ending? Replay the chapter!": "¿Quieres otro final? ¡Repite el capítulo!",
               "Do you want to replay this chapter?": "¿Quieres repetir este capítulo?",

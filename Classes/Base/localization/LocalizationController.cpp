@@ -42,7 +42,8 @@ constexpr std::string_view kLocalizedProfileTables[] = {tables::kAchievements,
                                                         tables::kNPCs,
                                                         tables::kTraits,
                                                         tables::kZodiacs,
-                                                        tables::kDatingExperiences};
+                                                        tables::kDatingExperiences,
+                                                        tables::kDatingShowTasks};
 
 /// English texts and their translations. Where two have the same text, the later file wins.
 constexpr std::string_view kTranslationFiles[] = {"102_alerts.plist", "102_other.plist", "102_menu_localization.plist",

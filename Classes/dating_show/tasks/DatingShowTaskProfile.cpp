@@ -9,3 +9,7 @@ DatingShowTaskProfile::DatingShowTaskProfile(const ValueMap& record)
       description(stringForKey(record, "description")),
       amount(intForKey(record, "amount")),
       rewardGems(intForKey(record, "rewardGems")) {}
+
+void DatingShowTaskProfile::setLocalizedText(const ValueMap& entry) {
+    setLocalizedTextIfItExists(entry, description, "description");
+}
