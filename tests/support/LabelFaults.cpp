@@ -418,7 +418,17 @@ std::string LabelFault::aboveName() const {
     return above ? describeNode(*above) : "the screen's edge";
 }
 
-std::vector<LabelFault> findLabelFaults() {
+namespace {
+
+/// A label or a button that a player is meant to read now, and what keeps her from reading it whole.
+struct Reading {
+    const Node* node = nullptr;
+    bool cut = false;
+    std::vector<const Node*> above;
+};
+
+/// Reads every label and button of the running scene, as findLabelFaults says.
+std::vector<Reading> readScene() {
     const host::Screen reading;
     const std::vector<Node*>& nodes = reading.drawn();
     const Rect screen({}, Director::get().getWinSize());
@@ -427,7 +437,7 @@ std::vector<LabelFault> findLabelFaults() {
     boxes.reserve(nodes.size());
     for (const Node* node : nodes) boxes.push_back(visibleBox(*node));
 
-    std::vector<LabelFault> faults;
+    std::vector<Reading> readings;
     for (std::size_t index = 0; index < nodes.size(); ++index) {
         const Node& label = *nodes[index];
         const std::optional<Target> target = targetOf(label, nodes, boxes, index);
@@ -438,7 +448,7 @@ std::vector<LabelFault> findLabelFaults() {
         // meant to be read while that screen is open.
         const Node* labelsScreen = screenOf(label);
         bool behind = false;
-        std::vector<LabelFault> found;
+        Reading read{.node = &label};
         for (std::size_t above = 0; above < index && !behind; ++above) {
             const Node& node = *nodes[above];
             if (!boxes[above] || isInside(node, label) || isInside(label, node)) continue;
@@ -451,12 +461,31 @@ std::vector<LabelFault> findLabelFaults() {
             } else if (isControl(label) && contains(box, *boxes[above])) {
                 // A caption or an icon laid on a button.
             } else if (hidesSomeOf(node, *boxes[above], *target)) {
-                found.push_back({.label = &label, .above = &node});
+                read.above.push_back(&node);
             }
         }
         if (behind) continue;
-        if (isCutBy(box, screen)) faults.push_back({.label = &label});
-        faults.insert(faults.end(), found.begin(), found.end());
+        read.cut = isCutBy(box, screen);
+        readings.push_back(std::move(read));
+    }
+    return readings;
+}
+
+}  // namespace
+
+std::vector<LabelFault> findLabelFaults() {
+    std::vector<LabelFault> faults;
+    for (const Reading& read : readScene()) {
+        if (read.cut) faults.push_back({.label = read.node});
+        for (const Node* above : read.above) faults.push_back({.label = read.node, .above = above});
     }
     return faults;
+}
+
+std::vector<const Label*> findReadLabels() {
+    std::vector<const Label*> labels;
+    for (const Reading& read : readScene()) {
+        if (const auto* label = dynamic_cast<const Label*>(read.node)) labels.push_back(label);
+    }
+    return labels;
 }

@@ -27,6 +27,8 @@ struct LabelFault {
 /// draw. A node counts as above it where it draws something (a picture's pixels that show, a text, a shape or a
 /// colour) over it, and is not part of it. A list's clipping takes away what it hides, from both.
 std::vector<LabelFault> findLabelFaults();
+/// The labels that a player is meant to read now, by the same rules, whether or not something covers them.
+std::vector<const engine::Label*> findReadLabels();
 
 /// A node for a developer to find: its name, or its class and what it shows, in its nearest named parent.
 std::string describeNode(const engine::Node& node);

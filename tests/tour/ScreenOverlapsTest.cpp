@@ -1,9 +1,10 @@
 // Every screen that a player reaches, read at both phone sizes, in English and in Spanish: no text may be cut by the
 // screen's edge or lie under something drawn above it. A failure names the screen, the label and what covers it, in the
-// line that the list of overlaps still to mend takes.
+// line that the list of overlaps still to mend takes. In Spanish, no text of the game's own may show in English.
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -15,12 +16,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
+#include "engine/text/Label.h"
 #include "host/app/Player.h"
 #include "host/driver/Screen.h"
 #include "matching/cards/MatchBaseCard.h"
 #include "tests/support/EveryScreen.h"
 #include "tests/support/LabelFaults.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PackTranslations.h"
 #include "tests/support/Paths.h"
 #include "tests/support/SceneTest.h"
 #include "tests/support/TemporaryFolder.h"
@@ -150,10 +153,12 @@ protected:
         player.until(opened, opening.screen);
         if (opening.settle) opening.settle(player);
         std::vector<LabelFault> faults = findLabelFaults();
+        readLanguage(opening.title());
         // Its entrance plays for a moment; a screen that goes by itself, as a loading screen does, is read as it
         // was last seen.
         for (int look = 0; look < kLooks && opened(); ++look) {
             faults = findLabelFaults();
+            readLanguage(opening.title());
             player.wait(kBetweenLooks);
         }
         if (opened()) faults = findLabelFaults();
@@ -164,11 +169,31 @@ protected:
 
     static const std::string& language() { return std::get<2>(GetParam()); }
 
+    /// Notes each label in sight that shows the English of the pack: a text that has a translation, which the code
+    /// set without translating, or one of a record or a document that the language has none for.
+    void readLanguage(const std::string& screen) {
+        if (!translations) return;
+        for (const Label* label : findReadLabels()) {
+            const std::string text = host::Screen::textOf(*label);
+            const std::string name = LabelFault{.label = label}.labelName();
+            if (const std::optional<std::string> english = translations->translatedEnglishOf(label->getString())) {
+                inEnglish.insert(fmt::format("On {}, \"{}\" ({}) shows the English of \"{}\", which has a translation",
+                                             screen, shortened(text), name, shortened(*english)));
+            } else if (translations->lacksTranslation(label->getString())) {
+                inEnglish.insert(fmt::format("On {}, \"{}\" ({}) is English that has no translation", screen,
+                                             shortened(text), name));
+            }
+        }
+    }
+
     static constexpr int kLooks = 4;
     static constexpr double kBetweenLooks = 0.5;
 
     LogCapture log;
     TemporaryFolder data;
+    const std::optional<PackTranslations> translations =
+        language() == "en" ? std::nullopt : std::optional(PackTranslations(buildPath("content/pack"), language()));
+    std::set<std::string> inEnglish;
     const ScreenSitting walk = sitting();
     /// On the sitting's day from its start, as the screens' benchmark plays it.
     host::Player player{
@@ -204,6 +229,8 @@ TEST_P(ScreenOverlaps, EveryTextIsWhollyInSightAndUncovered) {
             closeScreen(player, opening);
         }
     }
+
+    for (const std::string& fault : inEnglish) ADD_FAILURE() << fault << " (" << size << ", " << language() << ").";
 
     const std::vector<FaultLine> stillToMend = readStillToMend();
     for (const FaultLine& fault : found) {
