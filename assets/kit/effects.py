@@ -1,6 +1,6 @@
 """Moving pictures: particle effects, sprite sheets and storyboards. docs/rendering.md describes their files."""
 from assets.kit.drawing import Drawing
-from assets.kit.pack import picture, property_list
+from assets.kit.pack import picture, property_list, translated_picture
 
 __all__ = ["particles", "sprite_sheet", "storyboard"]
 
@@ -24,7 +24,11 @@ def sprite_sheet(name, drawings):
 
 
 def storyboard(name, stills):
-    """What the video player shows for "name.mp4". Each still is (drawing, seconds)."""
-    return property_list(name + ".plist", {"stills": [
-        {"image": picture(f"{name}_still_{number}.webp", drawing), "seconds": seconds}
-        for number, (drawing, seconds) in enumerate(stills, 1)]})
+    """What the video player shows for "name.mp4". Each still is (drawing, seconds), or, for one that shows words of
+    the game's own, (function that draws the words, seconds, words): it is drawn again in each language."""
+    def still(number, drawing, seconds, *words):
+        file = f"{name}_still_{number}.webp"
+        image = translated_picture(file, words[0], drawing) if words else picture(file, drawing)
+        return {"image": image, "seconds": seconds}
+
+    return property_list(name + ".plist", {"stills": [still(number, *each) for number, each in enumerate(stills, 1)]})

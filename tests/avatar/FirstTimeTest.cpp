@@ -136,6 +136,19 @@ TEST_P(FirstTimeOnAnyPhone, ANewcomerTapsHerWayFromThePolicyToTheGift) {
     EXPECT_EQ(player.gems(), gems + kWelcomeGems);
 }
 
+TEST_P(FirstTimeOnAnyPhone, TheIntroEndsOnTheGamesWordsInHerLanguage) {
+    java.answer("OrvaAndroidFunctions.getLanguageCode", std::string("es"));
+    start();
+    player.tap("okButton");
+    player.tapAt({0.5f, 0.5f});
+    look("ftue_title_es", 7);
+    // The film's last picture, which carries the game's line, is found in the language's own folder first.
+    EXPECT_THAT(FileUtils::get().fullPathForFilename("LUMIQ_Cut_Scene_WITH_SOUND_still_4.webp"),
+                testing::HasSubstr("localization/es/"));
+    EXPECT_THAT(FileUtils::get().fullPathForFilename("LUMIQ_Cut_Scene_WITH_SOUND_still_1.webp"),
+                testing::Not(testing::HasSubstr("localization/")));
+}
+
 TEST_P(FirstTimeOnAnyPhone, TheGridsOfPhotosAndTraitsScrollToTheirLastRow) {
     const auto seenWhole = [this](std::string_view name) {
         const engine::Rect cell = player.node(name).getWorldBoundingBox();

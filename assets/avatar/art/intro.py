@@ -18,7 +18,7 @@ def first_message(name, expression, *lines, lean):
                    love_heart(CENTRE + 232, top + 168, 76))
 
 
-def title():
+def title(tagline):
     def face(name, x, y):
         member = CAST[name]
         portrait = member.person.portrait(180, 180, member.haunt, (-24, 400), "happy")
@@ -29,7 +29,7 @@ def title():
                    circle(CENTRE, 640, 520, radial((CORAL, 0.35), (CORAL, 0))),
                    face("Mei", CENTRE - 176, 380), face("Theo", CENTRE + 176, 380), face("Sam", CENTRE, 280),
                    face("Nora", CENTRE - 176, 990), face("Amara", CENTRE + 176, 990), face("Idris", CENTRE, 1090),
-                   STILL.placed(CENTRE - 240, 540), lettering("Every match is a story.", CENTRE, 800, 40, LILAC),
+                   STILL.placed(CENTRE - 240, 540), lettering(tagline, CENTRE, 800, 40, LILAC),
                    sparkles((CENTRE - 250, 560, 40), (CENTRE + 256, 720, 32), (CENTRE, 900, 28)))
 
 
@@ -37,5 +37,5 @@ storyboard("LUMIQ_Cut_Scene_WITH_SOUND", [
     (first_message("Sam", "happy", "I saved you the last", "cinnamon roll.", lean=-2), 2.2),
     (first_message("Nora", "shy", "This book made me", "think of you.", lean=2), 2.2),
     (first_message("Idris", "flirty", "Stay for one more song?", "It's about you.", lean=-1), 2.2),
-    (title(), 2.4),
+    (title, 2.4, "Every match is a story."),
 ])
