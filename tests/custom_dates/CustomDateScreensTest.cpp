@@ -23,6 +23,13 @@ protected:
         EXPECT_GE(box.minY(), QELLayer::scaled(16)) << name;
         EXPECT_LE(box.maxY(), static_cast<float>(GetParam().height)) << name;
     }
+
+    /// The map has brought the chosen date's pin into the room between the header and the card over the map.
+    void expectPinAbove(std::string_view pin, std::string_view card) {
+        const engine::Rect box = player.node(pin).getWorldBoundingBox();
+        EXPECT_GE(box.minY(), player.node(card).getWorldBoundingBox().maxY()) << pin << " under " << card;
+        EXPECT_LE(box.maxY(), player.node("ChooseCustomDateMenu").getWorldBoundingBox().maxY()) << pin;
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Phones, CustomDateScreens, testing::Values(Size(828, 1792), Size(750, 1334)),
@@ -67,6 +74,7 @@ TEST_P(CustomDateScreens, EveryStepOfTheRoadFitsTheScreen) {
     player.until("collectedLovePoints");
     shot("locked_date");
     expectInSight("OK");
+    expectPinAbove("datePin_85002", "lockedCard");
     player.tap("OK");
     player.untilGone("collectedLovePoints");
     player.wait(1);
@@ -74,6 +82,7 @@ TEST_P(CustomDateScreens, EveryStepOfTheRoadFitsTheScreen) {
     player.until("Let's go!");
     shot("mood");
     expectInSight("goButton");
+    expectPinAbove("datePin_85001", "moodCard");
     player.tap("Romantic");
     player.tap("Let's go!");
     player.until("Wear this");

@@ -42,8 +42,7 @@ bool ChooseCustomDateMenu::init(OnChosen onChosen) {
     onChosen_ = std::move(onChosen);
     dates_ = CustomDateController::get().getDateProfiles();
     mapStart_ = node("mapNode").getPosition();
-    // An unlocked date's pin stands clear of the mood card that opens over the map, between it and the header.
-    unlockedDateOffset_ = node("chosenPinPlace").getPositionY() - mapStart_.y;
+    unlockedDateOffset_ = mapStart_.y / 2;
     addObserver("pickMoodMenuEnter", [this] { hideNPCText(); });
     addObserver("dateTransitionEnterFinished", [this] { exitMenu(); });
     addObserver("pickMoodMenuClosedEarly", [this] { resetMenu(); });

@@ -60,21 +60,22 @@ date_pin = image_button(
     progress("datePinFill", pin_ring, radial=True, percentage=0, at=(MID, 112), scale=0.9),
     size=(150, 180), anchor="bottom", visible=False)
 
-# The mood card rises from the foot of the screen over the map; the map brings the chosen date's pin to the middle of
-# the room between the card and the header.
-MOOD_CARD_HEIGHT, MOOD_CARD_Y = 820, 480
-MOOD_CARD_TOP = MOOD_CARD_Y + MOOD_CARD_HEIGHT / 2
+# When a date is chosen, the map brings its pin to the height at which the map stands, and an open date's pin half as
+# high again, above the card that rises over the map. Standing on its own point at this share of the screen's height,
+# the map shows as it would from its middle, and lifts a locked date's pin above its card and an open one's above the
+# mood card, both below the header, on either phone.
+MAP_STAND = 0.58
 
 layout("ChooseCustomDateMenu", node(
     "rootNode", at=(0, 0), anchor="bottom_left", *[
     backdrop(None, top="#3E2459", bottom="#8E3B6B"),
-    node("mapNode", sprite(None, town_map, at=(MID, MID)), menu("datePinMenu", date_pin), size=FILL, at=(MID, MID)),
+    node("mapNode", sprite(None, town_map, at=(MID, MID)), menu("datePinMenu", date_pin), size=FILL,
+         at=(MID, share(MAP_STAND)), anchor=(0.5, MAP_STAND)),
     node("npcTextNode",
          panel(None, label(None, "Where shall we go?", font=BOLD, color=INK, size=(FULL - 40, FULL)),
                color=CREAM, size=(380, 80), at=(300, MID)),
          love_ring("chat", PLUM_LINE, at=(90, MID)),
-         size=(FULL, 160), at=(MID, FULL - 120)),
-    node("chosenPinPlace", size=0, at=(MID, (FULL + MOOD_CARD_TOP) / 2))]))
+         size=(FULL, 160), at=(MID, FULL - 120))]))
 
 MOOD_BUTTON = (300, 230)
 mood_normal = picture("109_custom_date_mood.webp", Drawing(*MOOD_BUTTON, rect(0, 0, *MOOD_BUTTON, BLUSH, RADIUS)))
@@ -98,24 +99,26 @@ def mood_button(i):
 
 
 layout("PickMoodMenu", node("rootNode", popup_frame(
-    None,
+    "moodCard",
     sprite("locationBackground", picture("109_custom_date_location.webp", Drawing(
         560, 220, rect(0, 0, 560, 220, linear(PLUM, CORAL), RADIUS))), at=(MID, FULL - 140), size=(560, 220)),
     heading("titleLabel", size=(FULL - 2 * MARGIN, 64), at=(MID, FULL - 290)),
     body_text("descriptionLabel", height=70, at=(MID, FULL - 348)),
     menu(None, mood_button(0), mood_button(1),
          button("goButton", "goClicked", "Let's go!", at=(MID, 90))),
-    height=MOOD_CARD_HEIGHT, at=(MID, MOOD_CARD_Y))))
+    height=820, at=(MID, 480))))
 
+# Low enough for the locked date's pin to show above it on a short phone, its foot a little below the screen's edge.
+LOCKED_CARD = 580
 layout("DateLockedMenu", node("rootNode", popup_frame(
-    None, disc(None, 150, icon(None, "lock", 76), color=INK_SOFT, at=(MID, FULL - 106)),
-    heading("titleLabel", size=(FULL - 2 * MARGIN, 64), at=(MID, FULL - 226)),
+    "lockedCard", disc(None, 128, icon(None, "lock", 64), color=INK_SOFT, at=(MID, FULL - 96)),
+    heading("titleLabel", size=(FULL - 2 * MARGIN, 64), at=(MID, FULL - 204)),
     node(None, heart_icon(None, 60, at=(MID - 160, MID)),
          label("collectedLovePoints", font=BOLD, font_size=DISPLAY, size=(220, 80), at=(MID + 20, MID)),
-         size=(FULL, 90), at=(MID, FULL - 322)),
-    body_text("collectMoreLabel", height=90, at=(MID, 204)),
-    primary_button(None, "okClicked", "OK", at=(MID, 90)),
-    height=650, at=(MID, 355))))
+         size=(FULL, 90), at=(MID, FULL - 292)),
+    body_text("collectMoreLabel", height=90, at=(MID, 196)),
+    primary_button(None, "okClicked", "OK", at=(MID, 88)),
+    height=LOCKED_CARD, at=(MID, 30 + LOCKED_CARD / 2))))
 
 translations("es", {"texts": {
     "Who will you take on a date?": "¿A quién llevarás a una cita?",
