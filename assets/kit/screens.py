@@ -7,13 +7,14 @@ from assets.kit.nodes import FULL, MID, label, menu, nine_slice, node, sprite
 from assets.kit.pack import layout, picture, translated_picture
 from assets.kit.theme import *
 
-__all__ = ["dialog_buttons", "FOOTER_HEIGHT", "generic_popup", "header_band", "HEADER_HEIGHT", "HEADER_ROW",
-           "info_page", "news_dot", "SUB_TAB_CLEARANCE", "sub_tab_icons", "TAB_GLOW", "tabbed_menu", "title_picture",
-           "tutorial", "tutorial_caption"]
+__all__ = ["dialog_buttons", "FOOTER_HEIGHT", "FOOTER_RISE", "generic_popup", "header_band", "HEADER_HEIGHT",
+           "HEADER_ROW", "info_page", "news_dot", "SUB_TAB_CLEARANCE", "sub_tab_icons", "TAB_GLOW", "tabbed_menu",
+           "title_picture", "tutorial", "tutorial_caption"]
 
 HEADER_HEIGHT = 140
 HEADER_ROW = 62  # From the screen's top to the middle of the header's buttons and title.
 FOOTER_HEIGHT = 132
+FOOTER_RISE = 28  # How far the footer's selected tab rises above its bar: a list that scrolls ends above it.
 SUB_TAB_CLEARANCE = 56  # How much of a page's top the row of sub-tabs needs.
 
 

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+
 #include "Base/content/Parameters.h"
 #include "Base/hud/HudLayer.h"
 #include "Base/hud/header/HudHeader.h"
@@ -271,19 +274,23 @@ protected:
         player.wait(1);
         screenshot(name + "_" + std::to_string(static_cast<int>(GetParam().height)));
     }
+
+    void openTheShop() {
+        start(host::sampleSaves().at("spent"));
+        player.until("Daily tasks");
+        player.tap("exitButton");
+        player.until("Your fans sent gifts!");
+        player.back();
+        player.tap("Shop");
+        player.until("Gem shop");
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Phones, ShopOnTheDayOfEveryOffer, testing::Values(Size(828, 1792), Size(750, 1334)),
                          [](const auto& info) { return info.index == 0 ? "Tall" : "Short"; });
 
 TEST_P(ShopOnTheDayOfEveryOffer, EachRunningOfferHasItsBannerAboveThePackages) {
-    start(host::sampleSaves().at("spent"));
-    player.until("Daily tasks");
-    player.tap("exitButton");
-    player.until("Your fans sent gifts!");
-    player.back();
-    player.tap("Shop");
-    player.until("Gem shop");
+    openTheShop();
     shot("shop_offers");
     for (const char* banner : {"SeasonalPackageCell", "DatingShowOfferCell", "CustomDatePackageCell"}) {
         EXPECT_TRUE(player.sees(banner)) << banner;
@@ -291,6 +298,22 @@ TEST_P(ShopOnTheDayOfEveryOffer, EachRunningOfferHasItsBannerAboveThePackages) {
     // The winter sale's gems, with their extra, end inside its banner's margin.
     EXPECT_LT(player.node("420").getWorldBoundingBox().maxX(),
               player.node("SeasonalPackageCell").getWorldBoundingBox().maxX() - QELLayer::scaled(16));
+}
+
+TEST_P(ShopOnTheDayOfEveryOffer, ScrolledToItsEndTheListEndsWholeAboveTheFootersRaisedTab) {
+    openTheShop();
+    player.wait(2);  // Until its sections have grown in and it takes touches.
+    for (int drag = 0; drag < 8; ++drag) player.drag({0.5f, 0.75f}, {0.5f, 0.25f}, 0.1);
+    player.wait(2);
+    shot("shop_end");
+
+    float listEnd = std::numeric_limits<float>::max();
+    for (const Node* section : player.node("scrollableLayer").getChildren()) {
+        if (section->isVisible()) listEnd = std::min(listEnd, section->getWorldBoundingBox().minY());
+    }
+    const float clipEnd = player.node("scrollableClip").getWorldBoundingBox().minY();
+    EXPECT_NEAR(listEnd, clipEnd, 1) << "the list has come to its end at the foot of its clip";
+    EXPECT_GE(clipEnd, player.node("back_0").getWorldBoundingBox().maxY()) << "the list ends above the raised tab";
 }
 
 TEST(OfferColours, AShadowTakesTheOffersColourUnblurredWhereTheLabelsOwnFalls) {

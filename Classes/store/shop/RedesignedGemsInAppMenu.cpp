@@ -33,11 +33,7 @@ using namespace engine;
 namespace {
 
 constexpr float kHeaderRoom = 88;
-/// The footer's bar and the selected tab that rises out of it: the list ends above the tab, so that nothing scrolls
-/// under it.
-constexpr float kFooterBar = 132;
-constexpr float kRaisedTab = 28;
-constexpr float kHeaderAndFooterRoom = kHeaderRoom + kFooterBar + kRaisedTab;
+constexpr float kHeaderAndFooterRoom = 220;
 constexpr float kOutlineWidth = 4;
 constexpr int kPackageCells = 6;
 
@@ -62,6 +58,7 @@ bool RedesignedGemsInAppMenu::init() {
     scrollAreaHeight_ = node("scrollableArea").getContentSize().height;
     scrollAreaY_ = node("scrollableArea").getPositionY();
     headerY_ = node("headerNode").getPositionY();
+    clipRise_ = node("scrollableClip").getPositionY();
     addChild(&node("headerNode"));
 
     refreshBackground();
@@ -136,13 +133,17 @@ void RedesignedGemsInAppMenu::onEnter() {
 void RedesignedGemsInAppMenu::fitScrollArea() {
     // Centred on the window, it has to make room for the header itself.
     const float drop = shownAsPopup ? scaled(kHeaderRoom) : 0;
-    const float covered = scaled(showWithFooter && !shownAsPopup ? kHeaderAndFooterRoom : kHeaderRoom);
+    const bool underFooter = showWithFooter && !shownAsPopup;
+    const float covered = scaled(underFooter ? kHeaderAndFooterRoom : kHeaderRoom);
     Node& area = node("scrollableArea");
     setContentHeight(area, scrollAreaHeight_ - covered);
     area.setPositionY(scrollAreaY_ - drop);
+    // The list scrolls within its clip, which ends above the footer's raised tab where the footer shows.
+    const float rise = underFooter ? clipRise_ : 0;
     auto& clip = node<ClippingRectangleNode>("scrollableClip");
-    clip.setContentSize(area.getContentSize());
-    clip.setClippingRegion({Vec2{}, area.getContentSize()});
+    clip.setPositionY(rise);
+    clip.setContentSize({area.getContentSize().width, area.getContentSize().height - rise});
+    clip.setClippingRegion({Vec2{}, clip.getContentSize()});
     node("headerNode").setPositionY(headerY_ - drop);
 }
 

@@ -98,4 +98,6 @@ private:
     float scrollAreaHeight_ = 0;
     float scrollAreaY_ = 0;
     float headerY_ = 0;
+    /// The room that the list's clip leaves at the area's foot for the footer's raised tab.
+    float clipRise_ = 0;
 };

@@ -6,9 +6,6 @@ from assets.matching.art.scenes import EMPTY_DECK, HAND
 GRID_TOP = 130
 FIRST_CARD = (MID - (CARD[0] / 2 + 20) / 2, FULL - HEADER_HEIGHT - GRID_TOP - (CARD[1] / 2 + 38) / 2)
 
-# The footer's raised tab rises this far above it: the grid scrolls out of sight above the tab, not under it.
-FOOTER_RISE = 28
-
 layout("TrendingProfilesMenu",
        node("rootNode", node("scrollableArea", node(
            "scrollableContent",

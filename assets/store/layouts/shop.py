@@ -125,12 +125,13 @@ column = [node(None, size=(SCREEN_WIDTH, 44), **COLUMN), node("bannerCells", fea
 layout("RedesignedGemsInAppMenu",
        node("rootNode", sprite("menuBackground", "110_background_shop.webp", at=(MID, FULL + HEADER_HEIGHT), anchor="top",
                                scale=1.3),
-            # The list goes out of sight at the area's foot, which the screen sets above the footer's raised tab.
+            # The area ends at the footer's bar. While the footer shows, the list goes out of sight above its raised
+            # tab: the screen keeps the room that the clip leaves below it here.
             node("scrollableArea",
                  clip("scrollableClip",
                       scrollable("scrollableLayer", [section | {"zOrder": z} for z, section in enumerate(column)],
                                  size=(SCREEN_WIDTH, 100)),
-                      at=(0, 0), anchor="bottom_left"),
+                      size=(FULL, FULL - FOOTER_RISE), at=(0, FOOTER_RISE), anchor="bottom_left"),
                  size=(FULL, FULL - 2 * TITLE_STRIP), at=(MID, FULL - TITLE_STRIP), anchor="top")),
        node("headerNode",
             header_band(None, heading(None, "Gem shop", color=CREAM, size=(320, 64), at=(MID, 50)),
