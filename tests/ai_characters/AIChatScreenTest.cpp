@@ -5,6 +5,8 @@
 #include "engine/render/ClippingRectangleNode.h"
 #include "engine/render/Image.h"
 #include "engine/scene/MenuItem.h"
+#include "engine/text/TextInput.h"
+#include "host/driver/Screen.h"
 #include "host/java/classes/InappPurchaseManager.h"
 #include "tests/ai_characters/AIChatSamples.h"
 #include "tests/ai_characters/AIChatTest.h"
@@ -287,6 +289,25 @@ TEST_F(AIChatScreen, TheProfileButtonOpensWhatTheCharactersKnowOfThePlayer) {
     EXPECT_EQ(aiState().textingResponseType, AITextingResponseType::Choice);
     EXPECT_THAT(relay().received(Message::PlayerProfileUpdated), ElementsAre(HasField("textingResponseType", 0)));
     player.until([] { return !characters().getPlayerChoicesForActiveCharacter().empty(); }, "offered answers");
+}
+
+TEST_F(AIChatScreen, WhatTheCharactersKnowOfThePlayerIsAskedInHerLanguage) {
+    java.answer("OrvaAndroidFunctions.getLanguageCode", std::string("es"));
+    start(chattingWith(kJuno, AITextingResponseType::Typing));
+    openChat(kJuno);
+    player.tap("profileDetailsButton");
+    player.until("Sobre ti");
+    player.wait(1);
+    screenshot("ai_player_profile_es");
+
+    std::vector<std::string> examples;
+    const host::Screen screen;
+    for (const Node* node : screen.drawn()) {
+        if (const auto* box = dynamic_cast<const TextInput*>(node); box && box->getString().empty()) {
+            examples.push_back(box->getPlaceholder());
+        }
+    }
+    EXPECT_THAT(examples, testing::IsSupersetOf({"Junto al mar", "Cine, comida y largos paseos"}));
 }
 
 TEST_F(AIChatScreen, BubblesGoOutOfSightAboveTheButtonsOverTheAnswerArea) {

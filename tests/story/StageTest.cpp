@@ -237,6 +237,20 @@ TEST_F(Stage, AMiddlingDateCanBeMadePerfect) {
     EXPECT_EQ(sent(RequestType::DateEnded), 1u);
 }
 
+TEST_F(Stage, AMiddlingDateIsJudgedInThePlayersLanguage) {
+    java.answer("OrvaAndroidFunctions.getLanguageCode", std::string("es"));
+    openChapter(2);
+    readUntil("ChooseLookMenu");
+    player.tap("confirm*");
+    for (const auto* option :
+         {"Is that all of dinner?", "I'm more of a microwave*", "Look for the matches.", "Thank him*"}) {
+        answer(option);
+    }
+    readUntil("EndDateMenu");
+    EXPECT_TRUE(player.sees("Una cita dulce. ¡Una chispa más y sería perfecta!"));
+    screenshot("end_date_es");
+}
+
 TEST_F(Stage, AMiddlingDateTakesAVideoForSomeOfItsPoints) {
     openChapter(2);
     haveAMiddlingDate();

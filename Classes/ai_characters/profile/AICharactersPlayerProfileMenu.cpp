@@ -73,7 +73,8 @@ void AICharactersPlayerProfileMenu::addFieldRow(const AIPlayerProfileFieldParame
     Color4B placeholderColor = box->getPlaceholderFontColor();
     placeholderColor.a = kPlaceholderAlpha;
     box->setPlaceholderFontColor(placeholderColor);
-    box->setPlaceholder(field.getPlaceholder());
+    // The example answer, in the player's language.
+    box->setPlaceholder(LocalizedText::createAndTranslate(field.getPlaceholder()).text);
     updateEditBoxFromState(field.getKey(), *box);
 
     auto& input = node<MenuItem>("inputSprites");

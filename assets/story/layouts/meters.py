@@ -168,4 +168,12 @@ translations("es", {"texts": {
     "A perfect date earns the most love.": "Una cita perfecta da más amor.", "Send it": "Enviar",
     "Your letter made it a perfect date!": "¡Tu carta hizo la cita perfecta!",
     "Say what you did not dare to tonight, and make this date perfect.":
-        "Di lo que no te atreviste a decir y haz que la cita sea perfecta."}})
+        "Di lo que no te atreviste a decir y haz que la cita sea perfecta.",
+    "A shy start. There is still time to win them over!": "Un comienzo tímido. ¡Aún hay tiempo para conquistarle!",
+    "[NPCShortName] is not sure about tonight.": "[NPCShortName] aún duda de esta noche.",
+    "A sweet date. One more spark would do it!": "Una cita dulce. ¡Una chispa más y sería perfecta!",
+    "[NPCShortName] had a sweet time with you.": "[NPCShortName] lo ha pasado muy bien contigo.",
+    "A wonderful date. So close to perfect!": "Una cita maravillosa. ¡Casi perfecta!",
+    "[NPCShortName] does not want tonight to end.": "[NPCShortName] no quiere que esta noche termine.",
+    "A night that neither of you will forget.": "Una noche que ninguno de los dos olvidará.",
+    "[NPCShortName] will never forget tonight.": "[NPCShortName] nunca olvidará esta noche."}})
