@@ -125,9 +125,40 @@ void Account::addLumiqHubPurchases(const ValueVector& records) {
     flush();
 }
 
-void Account::clearLumiqHubPurchases() {
-    player().erase("lumiqHubPurchases");
+void Account::markLumiqHubPurchasesSent() {
+    ValueVector sent;
+    for (const Value& record : lumiqHubPurchases()) sent.push_back(valueForKey(record.asValueMap(), "purchaseId"));
+    if (sent == valueVectorForKey(player(), "lumiqHubPurchasesSent")) return;
+    player()["lumiqHubPurchasesSent"] = std::move(sent);
     flush();
+}
+
+void Account::creditSentLumiqHubPurchases() {
+    const ValueVector sent = valueVectorForKey(player(), "lumiqHubPurchasesSent");
+    ValueVector& waiting = player()["lumiqHubPurchases"].asValueVector();
+    ValueVector& credited = player()["lumiqHubPurchasesCredited"].asValueVector();
+    std::erase_if(waiting, [&](const Value& record) {
+        if (std::ranges::count(sent, valueForKey(record.asValueMap(), "purchaseId")) == 0) return false;
+        credited.push_back(record);
+        return true;
+    });
+    player().erase("lumiqHubPurchasesSent");
+    flush();
+}
+
+ValueVector Account::creditedLumiqHubPurchases() const {
+    return valueVectorForKey(player(), "lumiqHubPurchasesCredited");
+}
+
+void Account::forgetLumiqHubPurchases(const std::function<bool(const ValueMap& record, bool credited)>& drop) {
+    bool changed = false;
+    for (const bool credited : {false, true}) {
+        const char* key = credited ? "lumiqHubPurchasesCredited" : "lumiqHubPurchases";
+        if (!player().contains(key)) continue;
+        changed |= std::erase_if(player()[key].asValueVector(),
+                                 [&](const Value& record) { return drop(record.asValueMap(), credited); }) > 0;
+    }
+    if (changed) flush();
 }
 
 double Account::webShopGiftTime() const {
@@ -137,6 +168,13 @@ double Account::webShopGiftTime() const {
 void Account::setWebShopGiftTime(double time) {
     player()["webShopGiftTime"] = time;
     flush();
+}
+
+int Account::nextWebShopSale() {
+    const int sale = intForKey(fields_, "webShopSales") + 1;
+    fields_["webShopSales"] = sale;
+    flush();
+    return sale;
 }
 
 bool Account::isRepeat(const std::string& requestId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,10 +59,19 @@ public:
     /// The purchases on the web shop that the game has not yet said that it credited.
     engine::ValueVector lumiqHubPurchases() const;
     void addLumiqHubPurchases(const engine::ValueVector& records);
-    void clearLumiqHubPurchases();
+    /// Notes that the game has been sent every purchase that waits.
+    void markLumiqHubPurchasesSent();
+    /// The game's word that it has credited what it was sent: those purchases wait no longer, and are kept as credited
+    /// until a saved game of hers holds them.
+    void creditSentLumiqHubPurchases();
+    engine::ValueVector creditedLumiqHubPurchases() const;
+    /// Forgets each waiting purchase and each credited one for which `drop` is true.
+    void forgetLumiqHubPurchases(const std::function<bool(const engine::ValueMap& record, bool credited)>& drop);
     /// Server time of the web shop's last free gift to her; 0 for none.
     double webShopGiftTime() const;
     void setWebShopGiftTime(double time);
+    /// The number of the web shop's next sale, to any player: never the same twice.
+    int nextWebShopSale();
 
     /// Notes the id, and says whether it is one of the recent ones.
     bool isRepeat(const std::string& requestId);

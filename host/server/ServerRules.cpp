@@ -1,11 +1,13 @@
 #include "host/server/ServerRules.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include <zlib.h>
 
 #include "Base/util/Encryption.h"
+#include "Base/util/JsonHelpers.h"
 #include "Base/values/ValueAccessors.h"
 #include "host/server/WebShop.h"
 
@@ -46,6 +48,11 @@ Response checkCreatorCode(const Request& request) {
     return {ResponseType::CreatorCodeChecked, std::move(data)};
 }
 
+/// The saved game's game state, where its states are kept.
+const ValueMap& gameStateOf(const ValueMap& savedGame) {
+    return valueMapForKey(savedGame, "gameState");
+}
+
 }  // namespace
 
 Answer ServerRules::answer(const Request& request) {
@@ -58,6 +65,77 @@ Answer ServerRules::answer(const Request& request) {
 
 void ServerRules::offerContent(const std::string& name, std::string hash, std::string url) {
     content_[name] = {{"hash", std::move(hash)}, {"url", std::move(url)}};
+}
+
+// The web shop's purchases
+
+int ServerRules::gemsOf(const ValueMap& purchase, bool fromPackages) const {
+    int gems = 0;
+    for (const Value& item :
+         valueVectorForKey(purchase, fromPackages ? "purchasedPackageProfileIds" : "freeDailyRewards")) {
+        if (!fromPackages) {
+            gems += item.asInt();
+        } else if (const auto package = packageGems_.find(item.asInt()); package != packageGems_.end()) {
+            gems += package->second;
+        }
+    }
+    return gems;
+}
+
+bool ServerRules::holds(const ValueMap& game, const ValueMap& purchase) const {
+    // The game writes a time to fifteen digits or so, which is a microsecond of the purchase's.
+    constexpr double kTimesAlike = 1e-3;
+    const ValueMap& hub = valueMapForKey(game, "lumiqHubState");
+    const auto creditedSince = [&](const char* newest) {
+        const double time = doubleForKey(hub, newest);
+        return time > 0 && time >= doubleForKey(purchase, "purchaseTimestamp") - kTimesAlike;
+    };
+    const bool free = gemsOf(purchase, false) > 0;
+    const bool paid = gemsOf(purchase, true) > 0;
+    return (free || paid) && (!free || creditedSince("dailyFreePackageClaimedTimestamp")) &&
+           (!paid || creditedSince("lastLumiqHubPurchaseTimestamp"));
+}
+
+std::string ServerRules::savedGame() const {
+    std::string json = account_.savedGame();
+    const ValueVector credited = account_.creditedLumiqHubPurchases();
+    if (credited.empty()) return json;
+    std::optional<ValueMap> savedGame = orvautils::json::toValueMap(json);
+    if (!savedGame) return json;
+    ValueMap& game = (*savedGame)["gameState"].asValueMap();
+    bool changed = false;
+    for (const Value& record : credited) {
+        const ValueMap& purchase = record.asValueMap();
+        if (holds(game, purchase)) continue;
+        // As the game credits it: the gems, and the time of the newest credit of each kind.
+        ValueMap& player = game["playerState"].asValueMap();
+        ValueMap& hub = game["lumiqHubState"].asValueMap();
+        hub.try_emplace("__class__", "LumiqHubState");
+        const double time = doubleForKey(purchase, "purchaseTimestamp");
+        for (const bool fromPackages : {false, true}) {
+            const int gems = gemsOf(purchase, fromPackages);
+            if (gems == 0) continue;
+            player["playerGems"] = intForKey(player, "playerGems") + gems;
+            Value& newest = hub[fromPackages ? "lastLumiqHubPurchaseTimestamp" : "dailyFreePackageClaimedTimestamp"];
+            newest = std::max(newest.asDouble(), time);
+            changed = true;
+        }
+    }
+    return changed ? orvautils::json::fromValueMap(*savedGame) : json;
+}
+
+void ServerRules::setSavedGame(std::string_view json) {
+    account_.setSavedGame(json);
+    settlePurchases(json);
+}
+
+void ServerRules::settlePurchases(std::string_view savedGame) {
+    const ValueMap whole = orvautils::json::toValueMap(savedGame).value_or(ValueMap{});
+    const ValueMap& game = gameStateOf(whole);
+    // A credited purchase that brings no gems has nothing to add; one that waits is sent all the same.
+    account_.forgetLumiqHubPurchases([&](const ValueMap& purchase, bool credited) {
+        return holds(game, purchase) || (credited && gemsOf(purchase, false) + gemsOf(purchase, true) == 0);
+    });
 }
 
 Response ServerRules::lumiqHubPurchasesMessage(std::string requestId) const {
@@ -78,7 +156,7 @@ Answer ServerRules::startSession(const Request& request) {
     };
 }
 
-Answer ServerRules::sendGame(const Request& firstCommunication) const {
+Answer ServerRules::sendGame(const Request& firstCommunication) {
     const ValueMap& clientHashes = valueMapForKey(firstCommunication.data, "hashes");
     ValueMap changed;
     for (const auto& [name, file] : content_) {
@@ -91,11 +169,14 @@ Answer ServerRules::sendGame(const Request& firstCommunication) const {
     }
     answer.push_back({ResponseType::Profiles, {{"profiles", std::move(changed)}}});
     answer.push_back(
-        {ResponseType::SavedGame, {{"savegame", orvautils::encryption::base64Encode(deflated(account_.savedGame()))}}});
-    // Under an id of its own, as the server sends what nobody asked for; the client holds it until the game starts.
+        {ResponseType::SavedGame, {{"savegame", orvautils::encryption::base64Encode(deflated(savedGame()))}}});
+    // What the game's own state holds is not sent again. Under an id of its own, as the server sends what nobody asked
+    // for; the client holds it until the game starts.
+    settlePurchases(account_.savedGame());
     if (Response purchases = lumiqHubPurchasesMessage("server-login-" + std::to_string(sessionCount_));
         purchases.type != ResponseType::None) {
         answer.push_back(std::move(purchases));
+        lumiqHubPurchasesSent();
     }
     answer.push_back({ResponseType::FirstCommunication});
     return answer;
@@ -132,7 +213,9 @@ Response ServerRules::reply(const Request& request) {
             return {
                 ResponseType::LumiqHubBasketUrl,
                 {{"basket", WebShop::basketAddress(stringForKey(request.data, "product_id"), account_.username())}}};
-        case LumiqHubConsumePendingPurchases: account_.clearLumiqHubPurchases(); return {};
+        case LumiqHubConsumePendingPurchases:
+            if (!request.isRepeat) account_.creditSentLumiqHubPurchases();
+            return {};
 
         case ConnectToQueues: return {ResponseType::ConnectedToQueues};
         case AiConversationStarted: return {ResponseType::AiConversationStarted};

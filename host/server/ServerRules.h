@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "host/server/Account.h"
 #include "host/server/Protocol.h"
@@ -9,27 +10,49 @@
 namespace host {
 
 /// What the stand-in server does with each request and what it answers, with no socket in sight.
+///
+/// The saved game that it serves is the one that the game last handed over, as the real server would have rebuilt it
+/// from the events. Only the web shop's purchases are the server's own: the real server adds a purchase's gems to the
+/// saved game when the game says that it has credited what it was sent (request 1375), and so does this one, to the
+/// game that it serves, until the game hands over a state that holds them. A state holds a purchase when it notes a
+/// credit of its kind at its time or later: the game notes the time of the newest package and of the newest free gift
+/// that it credits, and the web shop's purchases come in the order of their times.
 class ServerRules {
 public:
-    explicit ServerRules(Account& account) : account_(account) {}
+    /// `packageGems` are the gems of each package of the content, by its profile id.
+    explicit ServerRules(Account& account, std::map<int, int> packageGems = {})
+        : account_(account), packageGems_(std::move(packageGems)) {}
 
     Answer answer(const Request& request);
 
     /// From now on, a client whose copy of the content file has another hash is told to fetch this one.
     void offerContent(const std::string& name, std::string hash, std::string url);
 
+    /// What the next login is served.
+    std::string savedGame() const;
+    /// The game's own state. The purchases that it holds wait no longer.
+    void setSavedGame(std::string_view json);
+
     /// Purchases made on the web shop, which the account keeps. They are sent again at every login until the client
     /// says that it has credited them (request 1375).
     void addLumiqHubPurchases(const engine::ValueVector& records) { account_.addLumiqHubPurchases(records); }
     /// The message that carries the purchases still to credit; type None when there are none.
     Response lumiqHubPurchasesMessage(std::string requestId) const;
+    /// The message has reached a client: request 1375 is about its purchases.
+    void lumiqHubPurchasesSent() { account_.markLumiqHubPurchasesSent(); }
 
 private:
     Answer startSession(const Request& request);
-    Answer sendGame(const Request& firstCommunication) const;
+    Answer sendGame(const Request& firstCommunication);
     Response reply(const Request& request);
 
+    int gemsOf(const engine::ValueMap& purchase, bool fromPackages) const;
+    bool holds(const engine::ValueMap& game, const engine::ValueMap& purchase) const;
+    /// Forgets the purchases that the saved game holds.
+    void settlePurchases(std::string_view savedGame);
+
     Account& account_;
+    const std::map<int, int> packageGems_;
     /// The "hash" and "url" of each content file, by name.
     std::map<std::string, engine::ValueMap> content_;
     int sessionCount_ = 0;

@@ -71,6 +71,7 @@ std::string encode(Response response) {
 
 StandInServer::StandInServer(const Folders& folders)
     : account_(folders.data + "/server", newPlayersGame(folders.content)),
+      rules_(account_, WebShop::packageGems(folders.content)),
       webShop_(account_, folders.content),
       assets_(folders.assets),
       relay_(folders.content.empty() ? "" : readFile(folders.content + "/" + kRelayPersonalities).value_or("")),
@@ -225,7 +226,10 @@ void StandInServer::sendServerMessage(ResponseType type, ValueMap data) {
 
 void StandInServer::pushLumiqHubPurchases(const ValueVector& records) {
     rules_.addLumiqHubPurchases(records);
+    const bool sent = std::ranges::any_of(std::views::keys(sockets_),
+                                          [&](SocketId socket) { return !relaySockets_.contains(socket); });
     send(rules_.lumiqHubPurchasesMessage(fmt::format("server-{}", ++serverMessageCount_)));
+    if (sent) rules_.lumiqHubPurchasesSent();
 }
 
 WebShop::Page StandInServer::webShopPage(std::string_view address) const {

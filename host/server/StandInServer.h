@@ -55,9 +55,11 @@ public:
     void settle();
 
     // The player's data
-    /// The JSON that the next login is served.
-    void setSavedGame(std::string_view json) { account_.setSavedGame(json); }
-    std::string savedGame() const { return account_.savedGame(); }
+    /// The game's own state, as JSON, which the next login is served.
+    void setSavedGame(std::string_view json) { rules_.setSavedGame(json); }
+    /// What the next login is served: the game's state, with the web-shop purchases that the game has said that it
+    /// credited since.
+    std::string savedGame() const { return rules_.savedGame(); }
     std::string username() const { return account_.username(); }
     /// Another device's player, whose game a device that signs in to one of her accounts is offered.
     void keep(const Account::OtherPlayer& player) { account_.keep(player); }
@@ -94,6 +96,8 @@ public:
     /// Purchases made on the web shop ({"purchaseId", "purchaseTimestamp", "purchasedPackageProfileIds",
     /// "freeDailyRewards"}), sent now and at every login until the client confirms them.
     void pushLumiqHubPurchases(const engine::ValueVector& records);
+    /// The web-shop purchases that the game has yet to say that it credited.
+    engine::ValueVector lumiqHubPurchases() const { return account_.lumiqHubPurchases(); }
 
     // The web shop, whose pages the phone's browser opens
     /// The page at the address, as the current player sees it.
@@ -130,7 +134,7 @@ private:
     double serverTime() const;
 
     Account account_;
-    ServerRules rules_{account_};
+    ServerRules rules_;
     WebShop webShop_;
     AssetHost assets_;
     std::map<RequestType, Script> scripts_;

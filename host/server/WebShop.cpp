@@ -73,6 +73,14 @@ WebShop::WebShop(Account& account, const std::string& contentFolder) : account_(
     std::ranges::sort(packages_, {}, &Package::gems);
 }
 
+std::map<int, int> WebShop::packageGems(const std::string& contentFolder) {
+    std::map<int, int> gems;
+    for (const Value& offer : table(contentFolder, "basicGemsOffers")) {
+        if (offer.isMap()) gems[intForKey(offer.asValueMap(), "profileId")] = intForKey(offer.asValueMap(), "gain");
+    }
+    return gems;
+}
+
 std::string WebShop::basketAddress(std::string_view productId, std::string_view username) {
     return fmt::format("{}{}?product={}&user-id={}", kAddress, kBasketPath, productId, username);
 }
@@ -140,10 +148,11 @@ WebShop::Sale WebShop::buy(const Offer& offer, double now) {
         receipt = fmt::format("Thank you! {} gems are on their way to your game.", package->gems);
     }
     return {.receipt = std::move(receipt),
-            .record = ValueMap{{"purchaseId", fmt::format("web-{}-{}", static_cast<long long>(now), ++saleCount_)},
-                               {"purchaseTimestamp", now},
-                               {"purchasedPackageProfileIds", std::move(packages)},
-                               {"freeDailyRewards", std::move(freeGems)}}};
+            .record = ValueMap{
+                {"purchaseId", fmt::format("web-{}-{}", static_cast<long long>(now), account_.nextWebShopSale())},
+                {"purchaseTimestamp", now},
+                {"purchasedPackageProfileIds", std::move(packages)},
+                {"freeDailyRewards", std::move(freeGems)}}};
 }
 
 }  // namespace host

@@ -224,9 +224,10 @@ protected:
     void startTheDayOfEveryEvent() { clockOffset_ = kEveryEventsDay - realTime(); }
 
     /// Runs the program on the data folder until it ends or is killed, and answers it all the while. True when it was
-    /// killed. With `afterMark`, its time to live counts from the moment that its script first prints, and it is
-    /// killed anyway after `kPatienceForTheMark`; `markSeen` says whether it printed.
-    bool runProgram(const std::string& script, std::uint64_t seed, double secondsToLive, bool afterMark = false) {
+    /// killed. With a `mark`, its time to live counts from the moment that the mark is first seen, and it is killed
+    /// anyway after `kPatienceForTheMark`; `markSeen` says whether the mark came.
+    bool runProgram(const std::string& script, std::uint64_t seed, double secondsToLive,
+                    const std::function<bool()>& mark = {}) {
         const std::string scriptFile = folder.write("script", script);
         std::vector<std::string> arguments = programCommand(buildPath("lumiq"));
         const std::string program = arguments.front();
@@ -256,13 +257,13 @@ protected:
             return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                 std::chrono::duration<double>(count));
         };
-        auto deadline = start + seconds(afterMark ? kPatienceForTheMark : secondsToLive);
+        auto deadline = start + seconds(mark ? kPatienceForTheMark : secondsToLive);
         markSeen = false;
         auto lastAnswer = start;
         int status = 0;
         while (::waitpid(child, &status, WNOHANG) == 0) {
             const auto now = std::chrono::steady_clock::now();
-            if (afterMark && !markSeen && !readFile(folder / "output").value_or("").empty()) {
+            if (mark && !markSeen && mark()) {
                 markSeen = true;
                 deadline = now + seconds(secondsToLive);
             }
@@ -278,6 +279,11 @@ protected:
         const bool endedWell = WIFEXITED(status) && WEXITSTATUS(status) == 0;
         if (!endedWell) ADD_FAILURE() << "The program failed:\n" << readFile(folder / "errors").value_or("");
         return false;
+    }
+
+    /// A mark: the program's script has printed.
+    std::function<bool()> printed() const {
+        return [this] { return !readFile(folder / "output").value_or("").empty(); };
     }
 
     /// Starts the game here on what the program left, and plays until the stored events have reached the server.
@@ -431,8 +437,7 @@ TEST_F(Kill, AGameKilledInsideATimedEventComesBackWithTheProgressThatTheServerHa
 
         const std::string before = json::fromValueMap({{"", sectionOf(server.savedGame(), event.savedUnder)}});
         const auto requestsBefore = static_cast<std::ptrdiff_t>(server.log().size());
-        runProgram(event.way + "print\n" + event.inside + randomPlay(seed), seed, secondsInside,
-                   /*afterMark=*/true);
+        runProgram(event.way + "print\n" + event.inside + randomPlay(seed), seed, secondsInside, printed());
         if (markSeen) {
             ++killsInside[event.name];
         } else {
@@ -471,6 +476,90 @@ TEST_F(Kill, AGameKilledInsideATimedEventComesBackWithTheProgressThatTheServerHa
         "exchanges in the chats that were killed, and each was there after the start.\n",
         kills, fmt::join(killsInside, ", "), eventsReceived(), eventsWaiting, eventsLost, marksMissed, progressKept,
         exchangesBack);
+}
+
+int gemsIn(const std::string& savedGame) {
+    return static_cast<int>(measure(sectionOf(savedGame, "playerState"), "playerGems"));
+}
+
+TEST_F(Kill, AWebShopPurchaseIsCreditedOnceWhereverTheGameIsKilled) {
+    // The day's free gems and the content's package of 580 gems, as the web shop records them, and the popup that
+    // shows once the game has credited them.
+    struct Purchase {
+        const char* name;
+        ValueVector packages;
+        ValueVector freeGems;
+        int gems;
+        const char* popup;
+    };
+    const Purchase purchases[] = {
+        {"free gift", {}, {30}, 30, "LumiqHubFreeGemsConfirmationPopup"},
+        {"paid package", {91012}, {}, 580, "Purchase Completed"},
+    };
+    // The kill comes a moment after the program's start, after the credit (its popup), or after the server heard of
+    // the credit (request 1375). The program hands its state over twice a second, before or after each of these.
+    enum class From { Start, Credit, Word };
+    constexpr const char* kFromNames[] = {"the start", "the credit", "the server's word"};
+    constexpr double kLatestStart = 4;
+    constexpr double kLatestAfterMark = 1;
+
+    const std::uint64_t firstSeed = firstSeedOfRun();
+    player.phone().launch(host::returningPlayer());
+    player.untilGameStarts();
+    player.quit();
+    Settings::get().flush();
+
+    const int kills = fromEnvironment("LUMIQ_KILLS", kShortRun);
+    int lostPurchases = 0, repeatedPurchases = 0, eventsLost = 0;
+    std::map<std::string, int> killsAfter;
+    for (int kill = 1; kill <= kills; ++kill) {
+        const std::uint64_t seed = firstSeed + kill;
+        const Purchase& purchase = purchases[seed % std::size(purchases)];
+        const auto from = static_cast<From>(seed / std::size(purchases) % 3);
+        std::mt19937_64 random(seed);
+        const double secondsToLive = std::uniform_real_distribution(
+            from == From::Start ? kEarliestKill : 0, from == From::Start ? kLatestStart : kLatestAfterMark)(random);
+        const char* fromName = kFromNames[static_cast<int>(from)];
+        SCOPED_TRACE(fmt::format("kill {} of {}, with a {}, seed {} (LUMIQ_KILL_SEED={}), {:.2f} s after {}", kill,
+                                 kills, purchase.name, seed, firstSeed, secondsToLive, fromName));
+
+        // The server keeps what it has unless this program hands over a state of its own.
+        file::remove(savedGameFile());
+        const int gemsBefore = gemsIn(server.savedGame());
+        const auto requestsBefore = static_cast<std::ptrdiff_t>(server.log().size());
+        server.pushLumiqHubPurchases({ValueMap{{"purchaseId", fmt::format("web-kill-{}", seed)},
+                                               {"purchaseTimestamp", now()},
+                                               {"purchasedPackageProfileIds", purchase.packages},
+                                               {"freeDailyRewards", purchase.freeGems}}});
+        std::function<bool()> mark;
+        if (from == From::Credit) mark = printed();
+        if (from == From::Word) {
+            mark = [&] {
+                return std::any_of(server.log().begin() + requestsBefore, server.log().end(), [](const auto& request) {
+                    return request.type == RequestType::LumiqHubConsumePendingPurchases;
+                });
+            };
+        }
+        runProgram(fmt::format("until {}\nprint\nwait 600\n", purchase.popup), seed, secondsToLive, mark);
+        if (mark && !markSeen) ADD_FAILURE() << "The program never got past " << fromName;
+        ++killsAfter[fromName];
+
+        ASSERT_EQ(FileCheck(data).problems(), "");
+        const std::set<std::string> events = storedEvents(data + "/app/");
+        serveWhatTheProgramLeft();
+        eventsLost += restartAndDeliver(events, seed, [&] {
+            player.until([&] { return server.lumiqHubPurchases().empty(); }, "the server to hear of the credit");
+        });
+        const int gemsAfter = gemsIn(server.savedGame());
+        EXPECT_EQ(gemsAfter, gemsBefore + purchase.gems) << "The purchase was not credited once";
+        lostPurchases += gemsAfter < gemsBefore + purchase.gems;
+        repeatedPurchases += gemsAfter > gemsBefore + purchase.gems;
+    }
+    EXPECT_EQ(eventsLost, 0);
+    std::cout << fmt::format(
+        "{} kills with a web-shop purchase waiting, after {}. {} purchases were lost, and {} credited more than once; "
+        "{} stored events were lost.\n",
+        kills, fmt::join(killsAfter, ", "), lostPurchases, repeatedPurchases, eventsLost);
 }
 
 TEST_F(Kill, AKilledGameComesBackWholeAndLosesNoStoredEvent) {

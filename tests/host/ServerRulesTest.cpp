@@ -1,12 +1,19 @@
+#include <filesystem>
 #include <optional>
 
+#include <fmt/format.h>
+
+#include "Base/util/JsonHelpers.h"
 #include "Base/values/ValueAccessors.h"
+#include "engine/core/Files.h"
 #include "host/server/ServerRules.h"
 #include "tests/support/Matchers.h"
 #include "tests/support/TemporaryFolder.h"
 
 using namespace engine;
 using namespace host;
+using namespace orvautils;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
@@ -99,6 +106,123 @@ TEST_F(StandInRules, ADeletedAccountTakesNoLateSnapshot) {
     ServerRules(account).answer({RequestType::DeleteUserAccount, "id"});
     account.setSavedGame("after");
     EXPECT_THAT(account.savedGame(), HasSubstr("SessionState"));
+}
+
+/// The web shop's purchases between the shop, a game that credits them and the saved game that the server serves.
+class WebPurchases : public testing::Test {
+protected:
+    static constexpr int kPackage = 91012;
+    static constexpr int kPackageGems = 580;
+
+    static ValueMap aPurchase(const std::string& id, double time, ValueVector packages, ValueVector freeGems) {
+        return {{"purchaseId", id},
+                {"purchaseTimestamp", time},
+                {"purchasedPackageProfileIds", std::move(packages)},
+                {"freeDailyRewards", std::move(freeGems)}};
+    }
+    /// The game's own state, with the times of the newest free gift and package that it credited.
+    static std::string aGame(int gems, double newestFree = 0, double newestPackage = 0) {
+        return json::fromValueMap(
+            {{"gameState", ValueMap{{"playerState", ValueMap{{"__class__", "PlayerState"}, {"playerGems", gems}}},
+                                    {"lumiqHubState", ValueMap{{"__class__", "LumiqHubState"},
+                                                               {"dailyFreePackageClaimedTimestamp", newestFree},
+                                                               {"lastLumiqHubPurchaseTimestamp", newestPackage}}}}}});
+    }
+
+    /// The ids of the purchases that a login brings.
+    std::vector<std::string> logIn() {
+        std::vector<std::string> ids;
+        for (const Response& response :
+             rules->answer({RequestType::FirstCommunication, fmt::format("login-{}", ++requests)})) {
+            if (response.type != ResponseType::LumiqHubPurchases) continue;
+            for (const Value& record : valueVectorForKey(response.data, "lumiqHubPurchases"))
+                ids.push_back(stringForKey(record.asValueMap(), "purchaseId"));
+        }
+        return ids;
+    }
+    void gameCredited() {
+        rules->answer({RequestType::LumiqHubConsumePendingPurchases, fmt::format("credited-{}", ++requests)});
+    }
+    int gemsServed() const {
+        const ValueMap game = json::toValueMap(rules->savedGame()).value_or(ValueMap{});
+        return intForKey(valueMapForKey(valueMapForKey(game, "gameState"), "playerState"), "playerGems");
+    }
+    /// A server started again on the same folder.
+    void restartTheServer() {
+        rules.reset();
+        account.emplace(folder.path());
+        rules.emplace(*account, std::map<int, int>{{kPackage, kPackageGems}});
+    }
+
+    TemporaryFolder folder;
+    std::optional<Account> account{std::in_place, folder.path()};
+    std::optional<ServerRules> rules{std::in_place, *account, std::map<int, int>{{kPackage, kPackageGems}}};
+    int requests = 0;
+};
+
+TEST_F(WebPurchases, TheGamesWordCreditsWhatItWasSentAndNothingBoughtSince) {
+    rules->setSavedGame(aGame(100));
+    rules->addLumiqHubPurchases({aPurchase("gift", 1000, {}, {30})});
+    EXPECT_THAT(logIn(), ElementsAre("gift"));
+    // Bought while the game credits the gift.
+    rules->addLumiqHubPurchases({aPurchase("package", 1010, {kPackage}, {})});
+    gameCredited();
+    EXPECT_EQ(gemsServed(), 130);
+    EXPECT_THAT(logIn(), ElementsAre("package"));
+    gameCredited();
+    EXPECT_EQ(gemsServed(), 130 + kPackageGems);
+    EXPECT_THAT(logIn(), IsEmpty());
+}
+
+TEST_F(WebPurchases, ACreditIsServedUntilTheGameHandsOverAStateThatHoldsIt) {
+    struct Case {
+        const char* name;
+        ValueMap purchase;
+        int gems;
+        std::string holdingIt;
+    };
+    const Case cases[] = {
+        {"a free gift", aPurchase("gift", 1000, {}, {30}), 30, aGame(110, 1000)},
+        {"a package", aPurchase("package", 1000, {kPackage}, {}), kPackageGems, aGame(110, 0, 1000)},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        rules->setSavedGame(aGame(100));
+        rules->addLumiqHubPurchases({test.purchase});
+        logIn();
+        gameCredited();
+        EXPECT_EQ(gemsServed(), 100 + test.gems);
+        restartTheServer();
+        EXPECT_EQ(gemsServed(), 100 + test.gems);
+        // A state that the game wrote before it credited the purchase.
+        rules->setSavedGame(aGame(90));
+        EXPECT_EQ(gemsServed(), 90 + test.gems);
+        EXPECT_THAT(logIn(), IsEmpty());
+
+        // She spent some of them.
+        rules->setSavedGame(test.holdingIt);
+        EXPECT_EQ(gemsServed(), 110);
+        rules->setSavedGame(aGame(70));
+        EXPECT_EQ(gemsServed(), 70);
+    }
+}
+
+TEST_F(WebPurchases, AStateThatHoldsAPurchaseEndsItsWaitEvenWhereTheServerLostTheGamesWord) {
+    rules->setSavedGame(aGame(100));
+    rules->addLumiqHubPurchases({aPurchase("gift", 1000, {}, {30}), aPurchase("package", 1001, {kPackage}, {})});
+    logIn();
+    // The game has credited both, and the server could not store that it said so.
+    const std::string beforeItsWord = engine::readFile(folder / "account.json").value();
+    gameCredited();
+    rules->setSavedGame(aGame(130 + kPackageGems, 1000, 1001));
+    ASSERT_TRUE(engine::replaceFile(folder / "account.json", beforeItsWord));
+    restartTheServer();
+
+    EXPECT_THAT(logIn(), IsEmpty());
+    EXPECT_EQ(gemsServed(), 130 + kPackageGems);
+    // Nor does a state from before the credit bring them back.
+    rules->setSavedGame(aGame(100));
+    EXPECT_THAT(logIn(), IsEmpty());
 }
 
 }  // namespace

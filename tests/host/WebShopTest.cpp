@@ -77,6 +77,12 @@ TEST_F(WebShopPages, EachPurchaseIsARecordOfItsOwn) {
     const WebShop::Sale again = shop.buy(page.offers[2], kNoon);
     ASSERT_TRUE(again.record);
     EXPECT_NE(stringForKey(*again.record, "purchaseId"), stringForKey(*package.record, "purchaseId"));
+    // And in the same second after the server has started again.
+    Account restarted(folder.path());
+    const WebShop::Sale afterARestart = WebShop(restarted, buildPath("content/pack")).buy(page.offers[2], kNoon);
+    ASSERT_TRUE(afterARestart.record);
+    EXPECT_NE(stringForKey(*afterARestart.record, "purchaseId"), stringForKey(*package.record, "purchaseId"));
+    EXPECT_NE(stringForKey(*afterARestart.record, "purchaseId"), stringForKey(*again.record, "purchaseId"));
 }
 
 TEST_F(WebShopPages, TheDaysGiftIsGivenOnceAServerDay) {
