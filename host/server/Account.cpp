@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <fmt/format.h>
+
 #include "Base/util/Encryption.h"
 #include "Base/util/FileHelpers.h"
 #include "Base/util/JsonHelpers.h"
@@ -24,7 +26,29 @@ constexpr std::size_t kUsernameDigits = 6;
 constexpr const char* kSocialIdKinds[] = {"facebookId", "googleId", "appleId"};
 
 void store(const std::string& path, std::string_view contents) {
-    if (!replaceFile(path, contents)) logError("The stand-in server cannot write {}", path);
+    if (!replaceFile(path, contents)) {
+        logError("The stand-in server cannot write {}: what it has been told since it last could is lost when it stops",
+                 path);
+    }
+}
+
+/// The bindings and lists of an account, which must be of their kind where they stand.
+bool isWhole(const ValueMap& fields) {
+    const auto is = [&](const char* key, bool (Value::*kind)() const) {
+        const auto found = fields.find(key);
+        return found == fields.end() || (found->second.*kind)();
+    };
+    return is("players", &Value::isMap) && is("devices", &Value::isMap) && is("socialIds", &Value::isMap) &&
+           is("recentRequests", &Value::isVector) &&
+           std::ranges::all_of(valueMapForKey(fields, "players"),
+                               [](const auto& player) { return player.second.isMap(); });
+}
+
+/// A name beside the file that no other file has.
+std::string asideName(const std::string& path) {
+    std::string name = path + ".damaged";
+    for (int number = 2; isFile(name); ++number) name = fmt::format("{}.damaged-{}", path, number);
+    return name;
 }
 
 }  // namespace
@@ -33,11 +57,48 @@ Account::Account(std::string folder, std::string newPlayersGame)
     : folder_(std::move(folder)), newPlayersGame_(std::move(newPlayersGame)) {
     createDirectory(folder_);
     removeDrafts(folder_ + kAccountFile);
-    fields_ = json::toValueMap(readFile(folder_ + kAccountFile).value_or("")).value_or(ValueMap{});
+    readAccountFile();
     current_ = stringForKey(fields_, "current");
     device_ = stringForKey(fields_, "device");
     removeDrafts(savedGamePath(""));
     for (const auto& [name, player] : valueMapForKey(fields_, "players")) removeDrafts(savedGamePath(name));
+}
+
+void Account::readAccountFile() {
+    const std::string path = folder_ + kAccountFile;
+    const std::optional<std::string> text = readFile(path);
+    if (text) {
+        if (std::optional<ValueMap> fields = json::toValueMap(*text); fields && isWhole(*fields)) {
+            fields_ = std::move(*fields);
+            return;
+        }
+        // Kept for whoever can mend it, and never written over.
+        const std::string aside = asideName(path);
+        std::error_code error;
+        std::filesystem::rename(path, aside, error);
+        logError(
+            "The stand-in server's account {} does not read. {}. The players' saved games are kept, and their "
+            "web-shop purchases, UI saves and chats start afresh",
+            path, error ? "It cannot be moved aside: " + error.message() : "It is kept as " + aside);
+    }
+    // Each player's saved game is a file of its own, so each comes back, and a device finds her again under the name
+    // that its id gives.
+    ValueMap players;
+    const std::string prefix = std::string(kSavedGameFile).substr(1) + "-";
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder_, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        if (name.starts_with(prefix) && name.ends_with(".json")) {
+            players[name.substr(prefix.size(), name.size() - prefix.size() - std::string_view(".json").size())] =
+                ValueMap();
+        }
+    }
+    if (!text && !players.empty()) {
+        logWarning("The stand-in server's account {} is missing. It takes up the saved games of {} players beside it",
+                   path, players.size());
+    }
+    fields_ = {{"players", std::move(players)}};
 }
 
 void Account::logIn(std::string_view deviceId) {

@@ -14,6 +14,9 @@ namespace host {
 /// and the chat histories; which player each device plays as; and which player each linked social account belongs
 /// to. The real server rebuilds the saved game from the requests; this one is handed it whole.
 ///
+/// A folder without an account starts a new one. An account file that does not read is kept aside, and the account
+/// starts again from the players' saved games, which are files of their own.
+///
 /// One player is current: the one that the last login played as. Every operation but the linking ones is about that
 /// player. Before the first login the current player has no name, and the first device to log in takes it over.
 class Account {
@@ -89,6 +92,7 @@ private:
     /// The NPC's chats, by conversation id.
     engine::ValueMap& historiesOf(const engine::Value& npcId);
     std::string savedGamePath(const std::string& username) const;
+    void readAccountFile();
 
     const std::string folder_;
     const std::string newPlayersGame_;

@@ -7,6 +7,7 @@
 #include "Base/values/ValueAccessors.h"
 #include "engine/core/Files.h"
 #include "host/server/ServerRules.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/Matchers.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -223,6 +224,58 @@ TEST_F(WebPurchases, AStateThatHoldsAPurchaseEndsItsWaitEvenWhereTheServerLostTh
     // Nor does a state from before the credit bring them back.
     rules->setSavedGame(aGame(100));
     EXPECT_THAT(logIn(), IsEmpty());
+}
+
+/// The account that a server keeps in a folder, as a server started on it finds it.
+class StandInAccount : public testing::Test {
+protected:
+    /// Her saved game, in an account that also holds a purchase for her.
+    void keepHerGame() {
+        Account account(folder.path());
+        account.logIn("device-1");
+        account.setSavedGame(R"({"gameState":{"playerState":{"playerGems":70}}})");
+        account.addLumiqHubPurchases({ValueMap{{"purchaseId", "gift"}}});
+    }
+    std::string herGame() {
+        Account account(folder.path());
+        account.logIn("device-1");
+        return account.savedGame();
+    }
+
+    LogCapture log;
+    TemporaryFolder folder;
+};
+
+TEST_F(StandInAccount, ADamagedAccountIsKeptAsideAndTheSavedGamesAreFoundAgain) {
+    keepHerGame();
+    ASSERT_TRUE(engine::replaceFile(folder / "account.json", R"({"players": {"player-)"));
+    EXPECT_THAT(herGame(), HasSubstr("70"));
+    EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("account.json does not read. It is kept as")));
+    EXPECT_EQ(engine::readFile(folder / "account.json.damaged"), R"({"players": {"player-)");
+
+    // A second damage does not write over the first.
+    ASSERT_TRUE(engine::replaceFile(folder / "account.json", R"({"players": [])"));
+    herGame();
+    EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("It is kept as")));
+    EXPECT_EQ(engine::readFile(folder / "account.json.damaged-2"), R"({"players": [])");
+}
+
+TEST_F(StandInAccount, AMissingAccountSaysSoWhereSavedGamesShowThatThereWasOne) {
+    herGame();
+    EXPECT_THAT(log.takeWarnings(), IsEmpty());
+
+    keepHerGame();
+    ASSERT_TRUE(std::filesystem::remove(folder / "account.json"));
+    EXPECT_THAT(herGame(), HasSubstr("70"));
+    EXPECT_THAT(log.takeWarnings(), Contains(HasSubstr("account.json is missing")));
+}
+
+TEST_F(StandInAccount, AnAccountThatCannotBeWrittenSaysSo) {
+    // Its folder would be inside a file.
+    Account account(folder.write("file", "") + "/server");
+    account.logIn("device-1");
+    account.flush();
+    EXPECT_THAT(log.takeErrors(), Contains(HasSubstr("cannot write")));
 }
 
 }  // namespace
