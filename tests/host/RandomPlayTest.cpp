@@ -54,6 +54,9 @@
 #include "shell/app/GameApp.h"
 #include "shell/state/PlayerState.h"
 #include "shell/state/SaveGameController.h"
+#include "store/hub/LumiqHubPurchaseData.h"
+#include "store/hub/LumiqHubState.h"
+#include "store/products/BasicGemsOfferProfile.h"
 #include "store/rewards/PendingReward.h"
 #include "tests/host/Openings.h"
 #include "tests/host/TimedEvents.h"
@@ -409,16 +412,37 @@ protected:
         return true;
     }
 
-    /// The balance, and the gems that a launch pays: those of the gifts that have been granted but not yet opened, and
-    /// those won in a fan gifts' game that is not over, which leaving the app records as unclaimed.
-    static int gemsOwed() {
-        int gems = PlayerState::get().getPlayerGems();
+    /// The balance, and the gems that a launch pays: those of the gifts that have been granted but not yet opened,
+    /// those won in a fan gifts' game that is not over, which leaving the app records as unclaimed, and those of the
+    /// web shop's purchases that the game has yet to credit.
+    int gemsOwed() const {
+        int gems = PlayerState::get().getPlayerGems() + webPurchasesInFlight();
         for (const auto& [id, pending] : PlayerState::get().pendingRewards) {
             if (pending.reward.type == RewardType::Gems) gems += pending.reward.amount;
         }
         const FanGiftsGameState* game = FanGiftsController::get().getActiveGame();
         for (const RewardData& reward : game ? game->rewards : FanGiftsState::get().unclaimedRewards) {
             if (reward.type == RewardType::Gems) gems += reward.amount;
+        }
+        return gems;
+    }
+
+    /// Those that the server holds for her and that this load has not credited, and those that the game holds and has
+    /// not credited yet.
+    int webPurchasesInFlight() const {
+        const LumiqHubState& hub = LumiqHubState::get();
+        LumiqHubState::Purchases uncredited = hub.pendingPurchases;
+        for (const Value& record : server.lumiqHubPurchases()) {
+            LumiqHubPurchaseData purchase(record.asValueMap());
+            if (!hub.processedPurchases.contains(purchase.purchaseId))
+                uncredited.try_emplace(purchase.purchaseId, std::move(purchase));
+        }
+        int gems = 0;
+        for (const auto& [id, purchase] : uncredited) {
+            for (const int free : purchase.freeDailyRewards) gems += free;
+            for (const int package : purchase.purchasedPackageProfileIds) {
+                if (const BasicGemsOfferProfile* profile = BasicGemsOfferProfile::find(package)) gems += profile->gain;
+            }
         }
         return gems;
     }
