@@ -103,6 +103,20 @@ TEST_F(Store, CancellingIsQuietAndAnErrorIsNot) {
     EXPECT_EQ(player.gems(), 35);
 }
 
+TEST_F(Store, AnErrorIsToldInThePlayersLanguage) {
+    java.answer("OrvaAndroidFunctions.getLanguageCode", std::string("es"));
+    startWith(35);
+    player.tap("Tienda");
+    store.status = 1;
+    player.tap("€4.99");
+    player.until("Hay un problema con la tienda de Google Play. Inténtalo de nuevo más tarde.");
+    EXPECT_TRUE(player.sees("Error"));
+    screenshot("purchase_error_es");
+    player.tap("Aceptar");
+    player.untilGone("Aceptar");
+    EXPECT_EQ(player.gems(), 35);
+}
+
 TEST_F(Store, PurchasesThatArriveDuringLoadingOrTwiceAreCreditedOnce) {
     phone.launch(returningPlayer().withGems(0));
     for (const char* transaction : {"A", "B", "A"}) store.finish("gems_100", store.kPaid, transaction);
