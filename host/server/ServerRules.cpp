@@ -103,6 +103,8 @@ std::string ServerRules::savedGame() const {
     std::optional<ValueMap> savedGame = orvautils::json::toValueMap(json);
     if (!savedGame) return json;
     ValueMap& game = (*savedGame)["gameState"].asValueMap();
+    // A game without a player yet is a new player's, which the game makes for itself; the credit waits for her state.
+    if (!valueForKey(game, "playerState").isMap()) return json;
     bool changed = false;
     for (const Value& record : credited) {
         const ValueMap& purchase = record.asValueMap();

@@ -208,6 +208,17 @@ TEST_F(WebPurchases, ACreditIsServedUntilTheGameHandsOverAStateThatHoldsIt) {
     }
 }
 
+TEST_F(WebPurchases, ACreditWaitsForAPlayerWhereTheGameHasNoneYet) {
+    const std::string newPlayers = R"({"gameState":{"sessionState":{"__class__":"SessionState","sessionNumAll":0}}})";
+    rules->setSavedGame(newPlayers);
+    rules->addLumiqHubPurchases({aPurchase("gift", 1000, {}, {30})});
+    logIn();
+    gameCredited();
+    EXPECT_EQ(rules->savedGame(), newPlayers);
+    rules->setSavedGame(aGame(50));
+    EXPECT_EQ(gemsServed(), 80);
+}
+
 TEST_F(WebPurchases, AStateThatHoldsAPurchaseEndsItsWaitEvenWhereTheServerLostTheGamesWord) {
     rules->setSavedGame(aGame(100));
     rules->addLumiqHubPurchases({aPurchase("gift", 1000, {}, {30}), aPurchase("package", 1001, {kPackage}, {})});
