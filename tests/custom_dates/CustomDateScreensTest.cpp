@@ -1,5 +1,6 @@
 #include "Base/layout/QELLayer.h"
 #include "custom_dates/offer/CustomDateOfferController.h"
+#include "custom_dates/ui/ChooseCustomDateMenu.h"
 #include "tests/custom_dates/CustomDatesTest.h"
 #include "tests/story/OnStage.h"
 
@@ -83,6 +84,11 @@ TEST_P(CustomDateScreens, EveryStepOfTheRoadFitsTheScreen) {
     shot("mood");
     expectInSight("goButton");
     expectPinAbove("datePin_85001", "moodCard");
+    // The map knows its pins by their dates: the chosen one stays, and the others have gone.
+    const auto& map = player.node<ChooseCustomDateMenu>("ChooseCustomDateMenu");
+    EXPECT_EQ(map.getSelectedPinIndex(85002), 1u);
+    EXPECT_EQ(map.getSelectedPinIndex(1), std::nullopt);
+    EXPECT_FALSE(player.sees("datePin_85002"));
     player.tap("Romantic");
     player.tap("Let's go!");
     player.until("Wear this");

@@ -127,15 +127,8 @@ void ChooseCustomDateMenu::datePinClicked(MenuItem& pin) {
     setTouchEnabledOnScreen(false);
     const int dateId = pin.getTag();
     hideNPCText();
-    const auto found = std::ranges::find(pins_, &pin);
-    if (found != pins_.end()) selectedPin_ = static_cast<std::size_t>(found - pins_.begin());
-    for (MenuItem* each : pins_) {
-        if (each == &pin) {
-            each->runAction(AnimationController::getPressBounceAnimation(*each, *each, 0.2f, 0.1f, 0.3f));
-        } else {
-            AnimationController::animateDisappearWithBounce(*each, 0.1f, 0.3f, 0);
-        }
-    }
+    if (const auto index = getSelectedPinIndex(dateId)) selectedPin_ = index;
+    hideUnselectedDatePins(/*animated=*/true);
     runAction(sequence(delay(kPinChoiceDelay), call([this, dateId] {
                            centerMapToSelectedPin(/*animated=*/true, kMapMove);
                            if (onChosen_) onChosen_(dateId);
@@ -157,6 +150,26 @@ void ChooseCustomDateMenu::resetMenu() {
     UIGameState::get().customDatesDateId.reset();
     selectedPin_.reset();
     centerMapToSelectedPin(/*animated=*/true, kResetTouchDelay);
+}
+
+std::optional<std::size_t> ChooseCustomDateMenu::getSelectedPinIndex(int dateId) const {
+    const auto found = std::ranges::find(pins_, dateId, &MenuItem::getTag);
+    if (found == pins_.end()) return std::nullopt;
+    return static_cast<std::size_t>(found - pins_.begin());
+}
+
+void ChooseCustomDateMenu::hideUnselectedDatePins(bool animated) {
+    if (!selectedPin_) return;
+    for (std::size_t index = 0; index < pins_.size(); ++index) {
+        MenuItem& pin = *pins_[index];
+        if (index == *selectedPin_) {
+            if (animated) pin.runAction(AnimationController::getPressBounceAnimation(pin, pin, 0.2f, 0.1f, 0.3f));
+        } else if (animated) {
+            AnimationController::animateDisappearWithBounce(pin, 0.1f, 0.3f, 0);
+        } else {
+            pin.setScale(0);
+        }
+    }
 }
 
 Vec2 ChooseCustomDateMenu::getSelectedPinMiddlePosition() const {

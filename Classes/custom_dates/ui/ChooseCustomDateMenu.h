@@ -25,6 +25,10 @@ public:
 
     /// The share of the date's threshold that the love points reach, from 0 to 100; 100 for a threshold of 0 or less.
     static float getDateUnlockProgress(const CustomDateProfile& date);
+    /// The place in the map's pins of the date's pin, if the map has one.
+    std::optional<std::size_t> getSelectedPinIndex(int dateId) const;
+    /// With a pin chosen, the others go: with their bounce, or at once.
+    void hideUnselectedDatePins(bool animated);
 
 private:
     void setAppearance();
