@@ -51,6 +51,18 @@ std::string asideName(const std::string& path) {
     return name;
 }
 
+/// Moves a file that the server cannot take as it is to a name of its own beside it, where nothing writes over it and
+/// whoever can mend it finds it, with an error that says what the file is (`what`), what is wrong with it and what the
+/// server does instead. False when it cannot be moved.
+bool keepAside(const std::string& path, std::string_view what, std::string_view problem, std::string_view instead) {
+    const std::string aside = asideName(path);
+    std::error_code error;
+    std::filesystem::rename(path, aside, error);
+    logError("The stand-in server's {} {} {}. {}. {}", what, path, problem,
+             error ? "It cannot be moved aside: " + error.message() : "It is kept as " + aside, instead);
+    return !error;
+}
+
 }  // namespace
 
 Account::Account(std::string folder, std::string newPlayersGame)
@@ -72,14 +84,8 @@ void Account::readAccountFile() {
             fields_ = std::move(*fields);
             return;
         }
-        // Kept for whoever can mend it, and never written over.
-        const std::string aside = asideName(path);
-        std::error_code error;
-        std::filesystem::rename(path, aside, error);
-        logError(
-            "The stand-in server's account {} does not read. {}. The players' saved games are kept, and their "
-            "web-shop purchases, UI saves and chats start afresh",
-            path, error ? "It cannot be moved aside: " + error.message() : "It is kept as " + aside);
+        keepAside(path, "account", "does not read",
+                  "The players' saved games are kept, and their web-shop purchases, UI saves and chats start afresh");
     }
     // Each player's saved game is a file of its own, so each comes back, and a device finds her again under the name
     // that its id gives.
