@@ -67,14 +67,17 @@ void addDebugTools() {
     }
 }
 
-/// The web shop's page as the phone's browser shows it. What its buttons buy reaches the game from its server.
-java::OrvaAndroidFunctions::WebPage webShopPage(StandInServer& server, const std::string& address) {
-    WebShop::Page page = server.webShopPage(address);
+/// The web shop's page as the phone's browser shows it, in the phone's language. What its buttons buy reaches the game
+/// from its server.
+java::OrvaAndroidFunctions::WebPage webShopPage(StandInServer& server, const JavaSide& java,
+                                                const std::string& address) {
+    WebShop::Page page = server.webShopPage(address, java.language);
     java::OrvaAndroidFunctions::WebPage shown{.text = std::move(page.text)};
     for (WebShop::Offer& offer : page.offers) {
         std::string label = offer.label;
-        shown.links.push_back({std::move(label), [&server, offer = std::move(offer)] {
-                                   return java::OrvaAndroidFunctions::WebPage{.text = server.buyOnWebShop(offer)};
+        shown.links.push_back({std::move(label), [&server, &java, offer = std::move(offer)] {
+                                   return java::OrvaAndroidFunctions::WebPage{
+                                       .text = server.buyOnWebShop(offer, java.language)};
                                }});
     }
     return shown;
@@ -107,7 +110,7 @@ Phone::Phone(PhoneSetup setup)
     if (usesStandInServer()) {
         auto& functions = java.get<java::OrvaAndroidFunctions>();
         functions.webShopAddress = WebShop::kAddress;
-        functions.webShop = [this](const std::string& address) { return webShopPage(server, address); };
+        functions.webShop = [this](const std::string& address) { return webShopPage(server, java, address); };
     }
 
     // The settings belong to the device: the Java side writes to them before the app runs.

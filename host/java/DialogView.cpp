@@ -4,6 +4,7 @@
 
 #include "engine/render/DrawNode.h"
 #include "engine/scene/Menu.h"
+#include "engine/text/EditBox.h"
 #include "engine/text/Label.h"
 #include "host/java/Dialogs.h"
 
@@ -23,12 +24,22 @@ constexpr float kButtonHeight = 84;
 constexpr float kButtonGap = 16;
 /// More buttons than this stand one above the other.
 constexpr size_t kMaxButtonsInARow = 2;
+/// Four lines of the box's words.
+constexpr float kBoxHeight = 200;
+constexpr float kBoxPadding = 20;
+constexpr float kBoxRadius = 24;
+/// A button that waits for words in the box shows so.
+constexpr uint8_t kWaitingOpacity = 110;
 
 constexpr std::string_view kMessageName = "dialogMessage";
 
 constexpr Color4F kShade{0.f, 0.f, 0.f, 0.55f};
 constexpr Color4F kPaper{0.97f, 0.96f, 0.99f, 1.f};
 constexpr Color4F kButtonFace{0.89f, 0.87f, 0.96f, 1.f};
+constexpr Color4F kBoxGround{1.f, 1.f, 1.f, 1.f};
+constexpr Color4F kBoxEdge{0.47f, 0.45f, 0.51f, 1.f};
+constexpr Color4B kBoxInk{29, 27, 32, 255};
+constexpr Color4B kBoxHint{110, 105, 118, 255};
 
 const TextStyle kTitleStyle{
     .fontName = "NotoSans-Bold.ttf", .fontSize = 36, .dimensions = {kContentWidth, 0}, .color = {29, 27, 32, 255}};
@@ -56,7 +67,19 @@ MenuItem* createButton(const std::string& text, Size size, MenuItem::Callback ca
     return button;
 }
 
-Menu* createButtons(const Dialog& dialog, const DialogView::Callback& onPress) {
+/// Each button that waits for words in the box, which takes touches only once there are some.
+struct WaitingButtons {
+    std::vector<MenuItem*> buttons;
+
+    void update(bool written) const {
+        for (MenuItem* button : buttons) {
+            button->setEnabled(written);
+            button->setOpacity(written ? 255 : kWaitingOpacity);
+        }
+    }
+};
+
+Menu* createButtons(const Dialog& dialog, const DialogView::Callback& onPress, WaitingButtons& waiting) {
     const auto count = static_cast<float>(dialog.buttons.size());
     const bool inARow = dialog.buttons.size() <= kMaxButtonsInARow;
     const float width = inARow ? (kContentWidth + kButtonGap) / count - kButtonGap : kContentWidth;
@@ -71,12 +94,41 @@ Menu* createButtons(const Dialog& dialog, const DialogView::Callback& onPress) {
         MenuItem* button = createButton(dialog.buttons[index].text, {width, kButtonHeight}, press);
         button->setName(fmt::format("{}{}", DialogView::kButtonName, index));
         button->setPosition(place);
+        button->setCascadeOpacityEnabled(true);
+        if (dialog.buttons[index].sends) waiting.buttons.push_back(button);
         menu->addChild(button);
     }
     return menu;
 }
 
-Node* createCard(const Dialog& dialog, const DialogView::Callback& onPress) {
+/// A field of the phone's forms: the box, and the words written in it, which wrap.
+Node* createBox(const Dialog& dialog, const DialogView::WriteCallback& onWrite, const WaitingButtons& waiting) {
+    DrawNode* field = DrawNode::create();
+    field->setContentSize({kContentWidth, kBoxHeight});
+    field->drawRoundedRect({{0, 0}, field->getContentSize()}, kBoxRadius, kBoxEdge);
+    field->drawRoundedRect({{2, 2}, {kContentWidth - 4, kBoxHeight - 4}}, kBoxRadius - 2, kBoxGround);
+
+    EditBox* box = EditBox::create({kContentWidth - 2 * kBoxPadding, kBoxHeight - 2 * kBoxPadding});
+    box->setName(DialogView::kBoxName);
+    box->setInputMode(EditBox::InputMode::Any);
+    box->setTextVerticalAlignment(TextVAlignment::Top);
+    box->setFont("NotoSans-Regular", kMessageStyle.fontSize);
+    box->setFontColor(kBoxInk);
+    box->setPlaceholderFont("NotoSans-Regular", kMessageStyle.fontSize);
+    box->setPlaceholderFontColor(kBoxHint);
+    box->setPlaceholder(*dialog.box);
+    box->setString(dialog.written);
+    box->setPosition(field->getContentSize().at({0.5f, 0.5f}));
+    box->onTextChanged = [onWrite, waiting](EditBox& changed) {
+        onWrite(changed.getString());
+        waiting.update(!changed.getString().empty());
+    };
+    field->addChild(box);
+    waiting.update(!dialog.written.empty());
+    return field;
+}
+
+Node* createCard(const Dialog& dialog, const DialogView::Callback& onPress, const DialogView::WriteCallback& onWrite) {
     DrawNode* card = DrawNode::create();
     float top = kPadding;
     const auto stack = [&](Node* part, float gapAbove) {
@@ -85,7 +137,9 @@ Node* createCard(const Dialog& dialog, const DialogView::Callback& onPress) {
         card->addChild(part);
         top += part->getContentSize().height + gapAbove;
     };
-    stack(createButtons(dialog, onPress), kPadding);
+    WaitingButtons waiting;
+    stack(createButtons(dialog, onPress, waiting), kPadding);
+    if (dialog.box) stack(createBox(dialog, onWrite, waiting), kGap);
     const std::string message = dialog.liveMessage ? dialog.liveMessage() : dialog.message;
     if (!message.empty()) {
         Label* label = Label::create(DisplayText(message), kMessageStyle);
@@ -101,11 +155,11 @@ Node* createCard(const Dialog& dialog, const DialogView::Callback& onPress) {
 
 }  // namespace
 
-DialogView* DialogView::create(const Dialog& dialog, Callback onPress) {
-    return createObjectFunction<DialogView>(dialog, std::move(onPress));
+DialogView* DialogView::create(const Dialog& dialog, Callback onPress, WriteCallback onWrite) {
+    return createObjectFunction<DialogView>(dialog, std::move(onPress), std::move(onWrite));
 }
 
-bool DialogView::init(const Dialog& dialog, Callback onPress) {
+bool DialogView::init(const Dialog& dialog, Callback onPress, WriteCallback onWrite) {
     setName("nativeDialog");
     setTouchEnabled(true);
     setKeyboardEnabled(true);
@@ -118,7 +172,7 @@ bool DialogView::init(const Dialog& dialog, Callback onPress) {
     shade->drawSolidRect({{0, 0}, screen}, kShade);
     addChild(shade);
 
-    Node* card = createCard(dialog, onPress);
+    Node* card = createCard(dialog, onPress, onWrite);
     card->setAnchorPoint({0.5f, 0.5f});
     card->setPosition(screen.at({0.5f, 0.5f}));
     card->setScale(screen.width / kScreenWidth);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/scene/Layer.h"
@@ -15,11 +16,15 @@ class DialogView : public engine::Layer {
 public:
     /// Its buttons are named so, with their index in the dialog, so that the driver lists them among what it can tap.
     static constexpr std::string_view kButtonName = "dialogButton_";
+    /// The box in which the player writes, where the dialog has one.
+    static constexpr std::string_view kBoxName = "dialogBox";
 
     using Callback = std::function<void(size_t buttonIndex)>;
+    /// Hears each change of what the box holds.
+    using WriteCallback = std::function<void(std::string written)>;
 
-    static DialogView* create(const Dialog& dialog, Callback onPress);
-    bool init(const Dialog& dialog, Callback onPress);
+    static DialogView* create(const Dialog& dialog, Callback onPress, WriteCallback onWrite);
+    bool init(const Dialog& dialog, Callback onPress, WriteCallback onWrite);
 
     bool onTouchBegan(const engine::Touch& /*touch*/) override { return true; }
     void onKeyReleased(engine::KeyCode key) override;

@@ -9,7 +9,7 @@
 namespace host {
 
 void Dialogs::show(Dialog dialog) {
-    if (dialog.buttons.empty()) dialog.buttons.push_back({"OK"});
+    if (dialog.buttons.empty()) dialog.buttons.push_back({java_.words("OK")});
     java_.post([this, dialog = std::move(dialog)] {
         open_.push_back(dialog);
         redraw();
@@ -37,15 +37,28 @@ bool Dialogs::press(std::string_view button) {
 }
 
 void Dialogs::pressAt(size_t index) {
-    if (auto& action = open_.back().buttons[index].action) java_.post(std::move(action));
+    Dialog& dialog = open_.back();
+    Dialog::Button& button = dialog.buttons[index];
+    if (button.sends) {
+        if (dialog.written.empty()) return;
+        java_.post([sends = std::move(button.sends), written = std::move(dialog.written)] { sends(written); });
+    } else if (button.action) {
+        java_.post(std::move(button.action));
+    }
     open_.pop_back();
     redraw();
+}
+
+// Kept with the dialog rather than in its view, which a dialog shown above it and closed again draws anew.
+void Dialogs::write(std::string text) {
+    if (!open_.empty()) open_.back().written = std::move(text);
 }
 
 void Dialogs::redraw() {
     if (!engine::Director::exists()) return;
     const auto onPress = [this](size_t index) { pressAt(index); };
-    engine::Director::get().setOverlay(open_.empty() ? nullptr : DialogView::create(open_.back(), onPress));
+    const auto onWrite = [this](std::string text) { write(std::move(text)); };
+    engine::Director::get().setOverlay(open_.empty() ? nullptr : DialogView::create(open_.back(), onPress, onWrite));
 }
 
 }  // namespace host

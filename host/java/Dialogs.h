@@ -16,6 +16,9 @@ struct Dialog {
     struct Button {
         std::string text;
         std::function<void()> action;
+        /// For a dialog with a box: the button takes no touch while nothing is written in it, and its action is handed
+        /// what is.
+        std::function<void(const std::string& written)> sends;
     };
 
     /// Tells dialogs apart for `dismiss`.
@@ -23,6 +26,10 @@ struct Dialog {
     std::string title;
     std::string message;
     std::vector<Button> buttons;
+    /// A box under the message in which the player writes, as on a form, and what it says while it is empty.
+    std::optional<std::string> box;
+    /// What the box holds.
+    std::string written;
     /// Read again every frame in place of `message`, for a dialog that counts down.
     std::function<std::string()> liveMessage;
     /// The button that the back key presses. A screen that stands for another app, such as the browser or the mail
@@ -48,6 +55,7 @@ public:
 
 private:
     void pressAt(size_t index);
+    void write(std::string text);
     void redraw();
 
     JavaSide& java_;

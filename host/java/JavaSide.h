@@ -13,6 +13,7 @@
 #include <jni.h>
 
 #include "host/java/JavaMethod.h"
+#include "host/java/PhoneText.h"
 
 namespace host {
 
@@ -80,6 +81,15 @@ public:
     Dialogs& dialogs() { return *dialogs_; }
     VirtualMachine& vm() { return *vm_; }
     const std::string& dataFolder() const { return dataFolder_; }
+
+    /// The phone's language, as the player sets it in the phone's settings: the app reads it as the device's, and the
+    /// phone's own screens speak it from the next one that opens.
+    std::string language = "en";
+    /// A text of the phone's own screens in its language; see `phoneText`.
+    template <class... Values>
+    std::string words(std::string_view english, const Values&... values) const {
+        return phoneText(language, english, values...);
+    }
 
     /// Prints URLs, analytics, topics and crash lines as they are recorded.
     bool verbose = false;

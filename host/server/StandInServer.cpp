@@ -232,12 +232,12 @@ void StandInServer::pushLumiqHubPurchases(const ValueVector& records) {
     if (sent) rules_.lumiqHubPurchasesSent();
 }
 
-WebShop::Page StandInServer::webShopPage(std::string_view address) const {
-    return webShop_.page(address, serverTime());
+WebShop::Page StandInServer::webShopPage(std::string_view address, std::string_view language) const {
+    return webShop_.page(address, serverTime(), language);
 }
 
-std::string StandInServer::buyOnWebShop(const WebShop::Offer& offer) {
-    WebShop::Sale sale = webShop_.buy(offer, serverTime());
+std::string StandInServer::buyOnWebShop(const WebShop::Offer& offer, std::string_view language) {
+    WebShop::Sale sale = webShop_.buy(offer, serverTime(), language);
     if (sale.record) pushLumiqHubPurchases({std::move(*sale.record)});
     return sale.receipt;
 }

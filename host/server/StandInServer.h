@@ -100,11 +100,11 @@ public:
     engine::ValueVector lumiqHubPurchases() const { return account_.lumiqHubPurchases(); }
 
     // The web shop, whose pages the phone's browser opens
-    /// The page at the address, as the current player sees it.
-    WebShop::Page webShopPage(std::string_view address) const;
+    /// The page at the address, as the current player sees it in a browser that asks for the language.
+    WebShop::Page webShopPage(std::string_view address, std::string_view language = "en") const;
     /// Buys on the web shop, whose purchase this server sends the game as `pushLumiqHubPurchases` does. Returns what
     /// the page says then.
-    std::string buyOnWebShop(const WebShop::Offer& offer);
+    std::string buyOnWebShop(const WebShop::Offer& offer, std::string_view language = "en");
     WebShop& webShop() { return webShop_; }
 
     // The relay to the AI characters, on the same port under "/session". Its sockets are apart from the game server's.

@@ -9,6 +9,7 @@
 #include "Base/util/TimeHelpers.h"
 #include "Base/values/ValueAccessors.h"
 #include "engine/core/Files.h"
+#include "host/java/PhoneText.h"
 #include "host/java/StorePrice.h"
 #include "host/server/Account.h"
 
@@ -85,41 +86,42 @@ std::string WebShop::basketAddress(std::string_view productId, std::string_view 
     return fmt::format("{}{}?product={}&user-id={}", kAddress, kBasketPath, productId, username);
 }
 
-WebShop::Page WebShop::page(std::string_view address, double now) const {
-    const Page noSuchPage{.text = "There is no such page on the Lumiq web shop."};
+WebShop::Page WebShop::page(std::string_view address, double now, std::string_view language) const {
+    const Page noSuchPage{.text = phoneText(language, "There is no such page on the Lumiq web shop.")};
     if (!address.starts_with(kAddress)) return noSuchPage;
     const std::string_view path = address.substr(kAddress.size(), address.find('?') - kAddress.size());
     const std::string username = field(address, "user-id");
-    if (username.empty() || username != account_.username()) return {.text = std::string(kUnknownPlayer)};
-    if (path == kBasketPath) return basketPage(field(address, "product"), username);
-    if (std::ranges::find(kStorePaths, path) != std::end(kStorePaths)) return storePage(username, now);
+    if (username.empty() || username != account_.username()) return {.text = phoneText(language, kUnknownPlayer)};
+    if (path == kBasketPath) return basketPage(field(address, "product"), username, language);
+    if (std::ranges::find(kStorePaths, path) != std::end(kStorePaths)) return storePage(username, now, language);
     return noSuchPage;
 }
 
-WebShop::Page WebShop::storePage(const std::string& username, double now) const {
+WebShop::Page WebShop::storePage(const std::string& username, double now, std::string_view language) const {
     Page page;
     if (giftIsClaimed(now)) {
-        page.text = "You have claimed today's free gems. Another gift waits for you tomorrow.";
+        page.text = phoneText(language, "You have claimed today's free gems. Another gift waits for you tomorrow.");
     } else {
-        page.text = fmt::format("Your daily gift of {} gems is ready.", dailyGiftGems);
-        page.offers.push_back({.label = fmt::format("Claim {} free gems", dailyGiftGems),
+        page.text = phoneText(language, "Your daily gift of {} gems is ready.", dailyGiftGems);
+        page.offers.push_back({.label = phoneText(language, "Claim {} free gems", dailyGiftGems),
                                .username = username,
                                .freeGems = dailyGiftGems});
     }
-    if (!packages_.empty()) page.text += "\nMore gems for your money than in the app:";
+    if (!packages_.empty()) page.text += "\n" + phoneText(language, "More gems for your money than in the app:");
     for (const Package& package : packages_) {
-        page.offers.push_back({.label = fmt::format("{} gems for {}", package.gems, package.price),
+        page.offers.push_back({.label = phoneText(language, "{} gems for {}", package.gems, package.price),
                                .username = username,
                                .packageProfileId = package.profileId});
     }
     return page;
 }
 
-WebShop::Page WebShop::basketPage(std::string_view productId, const std::string& username) const {
+WebShop::Page WebShop::basketPage(std::string_view productId, const std::string& username,
+                                  std::string_view language) const {
     const auto package = std::ranges::find(packages_, productId, &Package::productId);
-    if (package == packages_.end()) return {.text = "Your basket is empty."};
-    return {.text = fmt::format("In your basket: {} gems, for {}.", package->gems, package->price),
-            .offers = {{.label = fmt::format("Pay {}", package->price),
+    if (package == packages_.end()) return {.text = phoneText(language, "Your basket is empty.")};
+    return {.text = phoneText(language, "In your basket: {} gems, for {}.", package->gems, package->price),
+            .offers = {{.label = phoneText(language, "Pay {}", package->price),
                         .username = username,
                         .packageProfileId = package->profileId}}};
 }
@@ -129,23 +131,23 @@ bool WebShop::giftIsClaimed(double now) const {
     return claimed > 0 && isSameServerDay(claimed, now);
 }
 
-WebShop::Sale WebShop::buy(const Offer& offer, double now) {
+WebShop::Sale WebShop::buy(const Offer& offer, double now, std::string_view language) {
     ValueVector packages;
     ValueVector freeGems;
     std::string receipt;
     // The player may have changed since the page was shown.
-    if (offer.username != account_.username()) return {.receipt = std::string(kUnknownPlayer)};
+    if (offer.username != account_.username()) return {.receipt = phoneText(language, kUnknownPlayer)};
     if (offer.freeGems > 0) {
-        if (giftIsClaimed(now)) return {.receipt = "You have claimed today's free gems already."};
+        if (giftIsClaimed(now)) return {.receipt = phoneText(language, "You have claimed today's free gems already.")};
         account_.setWebShopGiftTime(now);
         freeGems.push_back(offer.freeGems);
-        receipt = fmt::format("Your {} free gems are on their way to your game.", offer.freeGems);
+        receipt = phoneText(language, "Your {} free gems are on their way to your game.", offer.freeGems);
     }
     if (offer.packageProfileId != 0) {
         const auto package = std::ranges::find(packages_, offer.packageProfileId, &Package::profileId);
-        if (package == packages_.end()) return {.receipt = "That package is no longer for sale."};
+        if (package == packages_.end()) return {.receipt = phoneText(language, "That package is no longer for sale.")};
         packages.push_back(package->profileId);
-        receipt = fmt::format("Thank you! {} gems are on their way to your game.", package->gems);
+        receipt = phoneText(language, "Thank you! {} gems are on their way to your game.", package->gems);
     }
     return {.receipt = std::move(receipt),
             .record = ValueMap{

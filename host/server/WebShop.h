@@ -42,8 +42,8 @@ public:
         std::string text;
         std::vector<Offer> offers;
     };
-    /// The page at an address of the shop.
-    Page page(std::string_view address, double now) const;
+    /// The page at an address of the shop, in the language that the browser asks for, where the shop speaks it.
+    Page page(std::string_view address, double now, std::string_view language = "en") const;
 
     struct Sale {
         /// What the page says afterwards.
@@ -52,7 +52,7 @@ public:
         /// was no longer there, as the day's gift once claimed.
         std::optional<engine::ValueMap> record;
     };
-    Sale buy(const Offer& offer, double now);
+    Sale buy(const Offer& offer, double now, std::string_view language = "en");
 
     int dailyGiftGems = 30;
 
@@ -64,8 +64,8 @@ private:
         std::string price;
     };
 
-    Page storePage(const std::string& username, double now) const;
-    Page basketPage(std::string_view productId, const std::string& username) const;
+    Page storePage(const std::string& username, double now, std::string_view language) const;
+    Page basketPage(std::string_view productId, const std::string& username, std::string_view language) const;
     bool giftIsClaimed(double now) const;
 
     Account& account_;

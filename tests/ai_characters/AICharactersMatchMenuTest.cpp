@@ -85,7 +85,7 @@ class AICharactersPageInSpanish : public AICharactersPage {
 protected:
     void SetUp() override {
         AICharactersPage::SetUp();
-        java.answer("OrvaAndroidFunctions.getLanguageCode", std::string("es"));
+        java.language = "es";
     }
 };
 

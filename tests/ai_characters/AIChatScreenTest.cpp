@@ -292,7 +292,7 @@ TEST_F(AIChatScreen, TheProfileButtonOpensWhatTheCharactersKnowOfThePlayer) {
 }
 
 TEST_F(AIChatScreen, WhatTheCharactersKnowOfThePlayerIsAskedInHerLanguage) {
-    java.answer("OrvaAndroidFunctions.getLanguageCode", std::string("es"));
+    java.language = "es";
     start(chattingWith(kJuno, AITextingResponseType::Typing));
     openChat(kJuno);
     player.tap("profileDetailsButton");

@@ -137,7 +137,7 @@ TEST_P(FirstTimeOnAnyPhone, ANewcomerTapsHerWayFromThePolicyToTheGift) {
 }
 
 TEST_P(FirstTimeOnAnyPhone, TheIntroEndsOnTheGamesWordsInHerLanguage) {
-    java.answer("OrvaAndroidFunctions.getLanguageCode", std::string("es"));
+    java.language = "es";
     start();
     player.tap("okButton");
     player.tapAt({0.5f, 0.5f});

@@ -268,7 +268,7 @@ class LookBookInSpanish : public LookBook {
 protected:
     void SetUp() override {
         LookBook::SetUp();
-        java.answer("OrvaAndroidFunctions.getLanguageCode", std::string("es"));
+        java.language = "es";
     }
 };
 

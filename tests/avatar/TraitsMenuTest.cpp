@@ -155,7 +155,7 @@ class TraitsPageInSpanish : public TraitsPage {
 protected:
     void SetUp() override {
         TraitsPage::SetUp();
-        java.answer("OrvaAndroidFunctions.getLanguageCode", std::string("es"));
+        java.language = "es";
     }
 };
 

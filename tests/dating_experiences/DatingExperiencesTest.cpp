@@ -344,7 +344,7 @@ class ExperiencesInSpanish : public ExperiencesOnEachPhone {
 protected:
     void SetUp() override {
         ExperiencesOnEachPhone::SetUp();
-        java.answer("OrvaAndroidFunctions.getLanguageCode", std::string("es"));
+        java.language = "es";
     }
 
     static constexpr const char* kTitle = "Un fin de semana junto al mar";

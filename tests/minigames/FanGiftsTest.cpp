@@ -348,7 +348,7 @@ protected:
 
     void SetUp() override {
         MiniGamesTest::SetUp();
-        java.answer("OrvaAndroidFunctions.getLanguageCode", std::get<1>(GetParam()));
+        java.language = std::get<1>(GetParam());
     }
 };
 

@@ -3,6 +3,7 @@
 #include "Base/util/JsonHelpers.h"
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
+#include "engine/scene/MenuItem.h"
 #include "host/java/Dialogs.h"
 #include "host/java/classes/ZendeskBridge.h"
 #include "tests/settings/SettingsPageTest.h"
@@ -70,9 +71,22 @@ TEST_F(SupportHelp, HelpWithAKeptAddressOpensTheTicketScreenPrefilled) {
         EXPECT_THAT(line, Not(HasSubstr("Desktop")));
     }
 
-    // Sent, it thanks the player. The back key leaves the support screen, as it leaves any app, and it opens again.
+    // Nothing is sent before the player has written something in the form's box; then what she wrote goes, and the
+    // form thanks her. The back key leaves the support screen, as it leaves any app, and it opens again.
+    auto& support = java.get<host::java::ZendeskBridge>();
+    EXPECT_FALSE(player.node<MenuItem>("dialogButton_1").isEnabled());
+    player.tapOver("Send");
+    player.wait(1);
+    EXPECT_TRUE(player.sees("Contact Us"));
+    EXPECT_THAT(support.sent, IsEmpty());
+    player.tap("dialogBox");
+    player.type("I bought gems, and they never came.");
     player.tap("Send");
     player.until("Thank you! We will answer you at A@b.co.");
+    ASSERT_THAT(support.sent, SizeIs(1));
+    EXPECT_EQ(support.sent[0].message, "I bought gems, and they never came.");
+    EXPECT_EQ(support.sent[0].subject, "Lumiq support request (android)");
+    EXPECT_EQ(support.sent[0].email, kAddress);
     player.back();
     player.untilGone("Request sent");
     player.tap("contactButton");

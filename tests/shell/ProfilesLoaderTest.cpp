@@ -87,7 +87,7 @@ TEST_F(ContentUpdate, DownloadsThatDoNotReadGiveWayToTheShippedFilesWithoutALoad
     };
     const ValueMap shippedParameters = orvautils::json::toValueMap(shipped("parameters")).value();
     const std::size_t shippedSigns = orvautils::json::toValueVector(shipped(zodiacs)).value().size();
-    java.answer("OrvaAndroidFunctions.getLanguageCode", std::string("es"));
+    java.language = "es";
     start(returningPlayer());
     for (const auto& [name, published] : cases) {
         for (const std::string& broken : published) {

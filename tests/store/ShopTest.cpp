@@ -104,7 +104,7 @@ TEST_F(Store, CancellingIsQuietAndAnErrorIsNot) {
 }
 
 TEST_F(Store, AnErrorIsToldInThePlayersLanguage) {
-    java.answer("OrvaAndroidFunctions.getLanguageCode", std::string("es"));
+    java.language = "es";
     startWith(35);
     player.tap("Tienda");
     store.status = 1;

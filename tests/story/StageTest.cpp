@@ -238,7 +238,7 @@ TEST_F(Stage, AMiddlingDateCanBeMadePerfect) {
 }
 
 TEST_F(Stage, AMiddlingDateIsJudgedInThePlayersLanguage) {
-    java.answer("OrvaAndroidFunctions.getLanguageCode", std::string("es"));
+    java.language = "es";
     openChapter(2);
     readUntil("ChooseLookMenu");
     player.tap("confirm*");

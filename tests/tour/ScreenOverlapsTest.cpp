@@ -203,7 +203,7 @@ protected:
 
 TEST_P(ScreenOverlaps, EveryTextIsWhollyInSightAndUncovered) {
     const std::string size = sizeName(std::get<1>(GetParam()));
-    player.phone().java.answer("OrvaAndroidFunctions.getLanguageCode", language());
+    player.phone().java.language = language();
     player.phone().launch(walk.player);
     player.untilGameStarts();
     playSteps(player, walk.arrival);

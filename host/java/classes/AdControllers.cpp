@@ -72,10 +72,11 @@ void AdKind::show(const std::string& placement) {
     showing_ = true;
     shownAt_ = engine::Clock::monotonic();
 
-    java_.dialogs().show({.kind = kDialogKind,
-                          .title = format_.title,
-                          .buttons = {{kCloseButton, [this] { close(secondsLeft() <= 0 || !format_.rewarded); }}},
-                          .liveMessage = [this] { return countdownText(); }});
+    java_.dialogs().show(
+        {.kind = kDialogKind,
+         .title = java_.words(format_.title),
+         .buttons = {{java_.words(kCloseButton), [this] { close(secondsLeft() <= 0 || !format_.rewarded); }}},
+         .liveMessage = [this] { return countdownText(); }});
 
     java_.postNative("BaseAdController.pauseSound");
     java_.postNative("BaseAdController.videoStarted");
@@ -111,10 +112,10 @@ std::string AdKind::countdownText() const {
     const double left = secondsLeft();
     if (left > 0) {
         const auto seconds = static_cast<int>(std::ceil(left));
-        return format_.rewarded ? fmt::format("An ad plays here. Your reward is ready in {} s.", seconds)
-                                : fmt::format("An ad plays here. It ends in {} s.", seconds);
+        return format_.rewarded ? java_.words("An ad plays here. Your reward is ready in {} s.", seconds)
+                                : java_.words("An ad plays here. It ends in {} s.", seconds);
     }
-    return format_.rewarded ? "The ad is over. Close it to collect your reward." : "The ad is over.";
+    return java_.words(format_.rewarded ? "The ad is over. Close it to collect your reward." : "The ad is over.");
 }
 
 }  // namespace host::java

@@ -37,11 +37,12 @@ void ConsentController::ask(const std::string& screen, std::string title) {
             report("onConsent" + screen + "Closed");
         };
     };
-    java_.dialogs().show({.kind = kKind,
-                          .title = std::move(title),
-                          .message = "May Lumiq and its partners use data from this phone to choose ads and to learn "
-                                     "how the game is played?",
-                          .buttons = {{"Disagree", answer(kDisagreed)}, {"Agree", answer(kAgreed)}}});
+    java_.dialogs().show(
+        {.kind = kKind,
+         .title = java_.words(title),
+         .message = java_.words("May Lumiq and its partners use data from this phone to choose ads "
+                                "and to learn how the game is played?"),
+         .buttons = {{java_.words("Disagree"), answer(kDisagreed)}, {java_.words("Agree"), answer(kAgreed)}}});
     report("onConsent" + screen + "Opened");
 }
 

@@ -63,10 +63,10 @@ void InappPurchaseManager::sendPrices(const std::string& productIds) {
 void InappPurchaseManager::showSheet(const std::string& productId) {
     const ValueMap product = lookUp(productId);
     java_.dialogs().show({.kind = "purchase",
-                          .title = fmt::format("{} for {}", stringForKey(product, "productName"), priceTextOf(product)),
-                          .message = "This is a pretend store: no money is taken.",
-                          .buttons = {{"Cancel", [=, this] { finish(productId, kCancelled); }},
-                                      {"Pay", [=, this] { finish(productId); }}}});
+                          .title = java_.words("{} for {}", stringForKey(product, "productName"), priceTextOf(product)),
+                          .message = java_.words("This is a pretend store: no money is taken."),
+                          .buttons = {{java_.words("Cancel"), [=, this] { finish(productId, kCancelled); }},
+                                      {java_.words("Pay"), [=, this] { finish(productId); }}}});
 }
 
 std::string InappPurchaseManager::finish(const std::string& productId, int outcome, std::string transactionId) {

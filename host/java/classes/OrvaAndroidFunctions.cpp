@@ -80,7 +80,7 @@ OrvaAndroidFunctions::OrvaAndroidFunctions(JavaSide& java)
     constant("getGpsAdid", "00000000-0000-0000-0000-000000000000");
     constant("getCountryCode", "US");
     constant("getCountryCodeISO3", "USA");
-    constant("getLanguageCode", "en");
+    method("getLanguageCode", [this] { return java_.language; });
     constant("isMusicOn", false);
     method("generateUUID", [] { return randomUuid(); });
     method("isInternetReachable", [this] { report("checkInternetReachabilityResponse", kReachable); });
@@ -134,9 +134,10 @@ void OrvaAndroidFunctions::requestNotificationPermission() {
             java_.callNative("Tessarine.notificationPermissionInteracted", allowed);
         };
     };
-    java_.dialogs().show({.kind = "permission",
-                          .title = "Allow Lumiq to send you notifications?",
-                          .buttons = {{"Don't allow", answer(false)}, {"Allow", answer(true)}}});
+    java_.dialogs().show(
+        {.kind = "permission",
+         .title = java_.words("Allow Lumiq to send you notifications?"),
+         .buttons = {{java_.words("Don't allow"), answer(false)}, {java_.words("Allow"), answer(true)}}});
 }
 
 void OrvaAndroidFunctions::openURL(const std::string& url) {
@@ -149,15 +150,14 @@ void OrvaAndroidFunctions::openURL(const std::string& url) {
 
     java_.dialogs().show(
         {.kind = "offerWall",
-         .title = "Offers",
-         .message = fmt::format("On a phone, the browser would open a wall of offers here. One pays {} "
-                                "gems.",
+         .title = java_.words("Offers"),
+         .message = java_.words("On a phone, the browser would open a wall of offers here. One pays {} gems.",
                                 offerWallPayout),
-         .buttons = {{"Complete an offer",
+         .buttons = {{java_.words("Complete an offer"),
                       [this] {
                           if (onOfferWallPaid) onOfferWallPaid(offerWallPayout);
                       }},
-                     {"Close"}},
+                     {java_.words("Close")}},
          .backButton = 1});
 }
 
@@ -168,9 +168,9 @@ void OrvaAndroidFunctions::openPage(const std::string& url) {
     if (scheme == std::end(kWebSchemes) || url.size() == scheme->size()) return;
     java_.dialogs().show({.kind = "browser",
                           .title = addressBar(url),
-                          .message = "On a phone, this page would open now in the browser, or in the app that it "
-                                     "belongs to, and the game would wait behind it.",
-                          .buttons = {{"Back to the game"}},
+                          .message = java_.words("On a phone, this page would open now in the browser, or in the "
+                                                 "app that it belongs to, and the game would wait behind it."),
+                          .buttons = {{java_.words("Back to the game")}},
                           .backButton = 0});
 }
 
@@ -182,7 +182,7 @@ void OrvaAndroidFunctions::showWebPage(const std::string& url, WebPage page) {
                                if (follow) showWebPage(url, follow());
                            }});
     }
-    buttons.push_back({"Back to the game"});
+    buttons.push_back({java_.words("Back to the game")});
     const std::size_t back = buttons.size() - 1;
     java_.dialogs().show({.kind = "browser",
                           .title = addressBar(url),
@@ -194,7 +194,7 @@ void OrvaAndroidFunctions::showWebPage(const std::string& url, WebPage page) {
 void OrvaAndroidFunctions::composeMail(const std::string& link) {
     mails.push_back(link);
     const std::size_t query = std::min(link.find('?'), link.size());
-    std::string message = "To: " + link.substr(kMailto.size(), query - kMailto.size());
+    std::string message = java_.words("To") + ": " + link.substr(kMailto.size(), query - kMailto.size());
     for (std::size_t start = query + 1; start < link.size();) {
         const std::size_t end = std::min(link.find('&', start), link.size());
         const std::string_view field = std::string_view(link).substr(start, end - start);
@@ -202,14 +202,15 @@ void OrvaAndroidFunctions::composeMail(const std::string& link) {
             std::string name(field.substr(0, equals));
             name[0] = char(std::toupper(static_cast<unsigned char>(name[0])));
             // The body begins on a line of its own, as under a composer's subject line.
-            message += "\n" + name + (name == "Body" ? ":\n" : ": ") + percentDecoded(field.substr(equals + 1));
+            message +=
+                "\n" + java_.words(name) + (name == "Body" ? ":\n" : ": ") + percentDecoded(field.substr(equals + 1));
         }
         start = end + 1;
     }
     java_.dialogs().show({.kind = "mail",
-                          .title = "New message",
+                          .title = java_.words("New message"),
                           .message = std::move(message),
-                          .buttons = {{"Discard"}, {"Send"}},
+                          .buttons = {{java_.words("Discard")}, {java_.words("Send")}},
                           .backButton = 0});
 }
 
@@ -217,9 +218,9 @@ bool OrvaAndroidFunctions::showFileInWebView(const std::string& path) {
     std::error_code error;
     if (!fs::is_regular_file(path, error)) return false;
     java_.dialogs().show({.kind = "webView",
-                          .title = "Web view",
+                          .title = java_.words("Web view"),
                           .message = fs::path(path).filename(),
-                          .buttons = {{"Close", [this] { report("onWebViewClosed"); }}},
+                          .buttons = {{java_.words("Close"), [this] { report("onWebViewClosed"); }}},
                           .backButton = 0});
     return true;
 }

@@ -19,10 +19,10 @@ void signIn(JavaSide& java, const SignInScript& script, const std::string& servi
         return;
     }
     java.dialogs().show({.kind = "sign-in",
-                         .title = "Choose an account",
-                         .message = "to continue to Lumiq with " + service,
+                         .title = java.words("Choose an account"),
+                         .message = java.words("to continue to Lumiq with {}", service),
                          .buttons = {{script.accountName, [finish] { finish(SignInOutcome::Success); }},
-                                     {"Cancel", [finish] { finish(SignInOutcome::Cancel); }}}});
+                                     {java.words("Cancel"), [finish] { finish(SignInOutcome::Cancel); }}}});
 }
 
 }  // namespace

@@ -22,9 +22,9 @@ TapResearchController::TapResearchController(JavaSide& java)
         };
         java_.dialogs().show(
             {.kind = "survey",
-             .title = "Surveys",
-             .message = fmt::format("On a phone, a wall of surveys would open here. One pays {} gems.", payout),
-             .buttons = {{"Take a survey", taken}, {"Close", dismissed}}});
+             .title = java_.words("Surveys"),
+             .message = java_.words("On a phone, a wall of surveys would open here. One pays {} gems.", payout),
+             .buttons = {{java_.words("Take a survey"), taken}, {java_.words("Close"), dismissed}}});
         report("tapResearchContentShown");
     });
 }

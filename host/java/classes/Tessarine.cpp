@@ -15,10 +15,11 @@ public:
         recorded("enableAutomaticScreenLock");
         method("showQuitGameDialog", [this] {
             java_.dialogs().dismiss("quit");
-            java_.dialogs().show({.kind = "quit",
-                                  .title = "Quit Lumiq?",
-                                  .message = "Your matches will be here when you come back.",
-                                  .buttons = {{"Stay"}, {"Quit", [this] { java_.quitRequested = true; }}}});
+            java_.dialogs().show(
+                {.kind = "quit",
+                 .title = java_.words("Quit Lumiq?"),
+                 .message = java_.words("Your matches will be here when you come back."),
+                 .buttons = {{java_.words("Stay")}, {java_.words("Quit"), [this] { java_.quitRequested = true; }}}});
         });
     }
 };

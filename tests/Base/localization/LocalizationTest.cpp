@@ -31,7 +31,7 @@ protected:
     }
 
     void launchOnADeviceIn(const std::string& language) {
-        java.answer("OrvaAndroidFunctions.getLanguageCode", language);
+        java.language = language;
         localization.applyLocalization();
         finishLoading();
     }
@@ -133,7 +133,7 @@ TEST_F(Localization, GoingToTheBackgroundWhileTheLanguagesLoadKeepsThePlayersLan
 using UntranslatedChapters = GameTest;
 
 TEST_F(UntranslatedChapters, OfferEnglishOrAnotherLanguageAndATouchBesideChoosesNeither) {
-    java.answer("OrvaAndroidFunctions.getLanguageCode", std::string("es"));
+    java.language = "es";
     start(returningPlayer());
     std::string chosen;
     const auto show = [&] {

@@ -232,7 +232,7 @@ class ProfileEditorInSpanish : public ProfileEditor {
 protected:
     void SetUp() override {
         ProfileEditor::SetUp();
-        java.answer("OrvaAndroidFunctions.getLanguageCode", std::string("es"));
+        java.language = "es";
     }
 };
 
