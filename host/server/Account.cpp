@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ranges>
 
 #include <fmt/format.h>
 
@@ -25,23 +26,36 @@ constexpr std::size_t kUsernameDigits = 6;
 /// The kinds of social id that the client sends.
 constexpr const char* kSocialIdKinds[] = {"facebookId", "googleId", "appleId"};
 
-void store(const std::string& path, std::string_view contents) {
-    if (!replaceFile(path, contents)) {
-        logError("The stand-in server cannot write {}: what it has been told since it last could is lost when it stops",
-                 path);
-    }
+bool store(const std::string& path, std::string_view contents) {
+    if (replaceFile(path, contents)) return true;
+    logError("The stand-in server cannot write {}: what it has been told since it last could is lost when it stops",
+             path);
+    return false;
 }
 
-/// The bindings and lists of an account, which must be of their kind where they stand.
-bool isWhole(const ValueMap& fields) {
-    const auto is = [&](const char* key, bool (Value::*kind)() const) {
-        const auto found = fields.find(key);
-        return found == fields.end() || (found->second.*kind)();
+/// The value under the key is of its kind, where there is one.
+bool isKindOrAbsent(const ValueMap& map, const char* key, bool (Value::*kind)() const) {
+    const auto found = map.find(key);
+    return found == map.end() || (found->second.*kind)();
+}
+
+/// A player's web-shop purchases are lists, the records in them maps.
+bool isWholePlayer(const Value& player) {
+    const ValueMap& fields = player.asValueMap();
+    const auto isRecords = [&](const char* key) {
+        return isKindOrAbsent(fields, key, &Value::isVector) &&
+               std::ranges::all_of(valueVectorForKey(fields, key), &Value::isMap);
     };
-    return is("players", &Value::isMap) && is("devices", &Value::isMap) && is("socialIds", &Value::isMap) &&
-           is("recentRequests", &Value::isVector) &&
-           std::ranges::all_of(valueMapForKey(fields, "players"),
-                               [](const auto& player) { return player.second.isMap(); });
+    return player.isMap() && isRecords("lumiqHubPurchases") && isRecords("lumiqHubPurchasesCredited") &&
+           isKindOrAbsent(fields, "lumiqHubPurchasesSent", &Value::isVector);
+}
+
+/// An account holds its players, and its bindings and lists are of their kind where they stand.
+bool isWhole(const ValueMap& fields) {
+    return valueForKey(fields, "players").isMap() && isKindOrAbsent(fields, "devices", &Value::isMap) &&
+           isKindOrAbsent(fields, "socialIds", &Value::isMap) &&
+           isKindOrAbsent(fields, "recentRequests", &Value::isVector) &&
+           std::ranges::all_of(std::views::values(valueMapForKey(fields, "players")), isWholePlayer);
 }
 
 /// A name beside the file that no other file has.
@@ -143,8 +157,8 @@ std::string Account::savedGame() const {
     return readFile(savedGamePath(current_)).value_or(newPlayersGame_);
 }
 
-void Account::setSavedGame(std::string_view json) {
-    if (!deleted_) store(savedGamePath(current_), json);
+bool Account::setSavedGame(std::string_view json) {
+    return !deleted_ && store(savedGamePath(current_), json);
 }
 
 ValueVector Account::playersLinkedTo(const ValueMap& socialIds) const {

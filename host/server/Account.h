@@ -37,7 +37,8 @@ public:
 
     /// As JSON. A new player has one too.
     std::string savedGame() const;
-    void setSavedGame(std::string_view json);
+    /// False when it is not kept: it cannot be written, or the player is deleted.
+    bool setSavedGame(std::string_view json);
 
     // Linked accounts. The ids are the hashes that the client sends, by kind ("googleId", "facebookId", "appleId").
     /// The players that any of the ids belongs to, each once, with the server time of their last request.

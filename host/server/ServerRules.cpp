@@ -1,6 +1,8 @@
 #include "host/server/ServerRules.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -53,6 +55,10 @@ const ValueMap& gameStateOf(const ValueMap& savedGame) {
     return valueMapForKey(savedGame, "gameState");
 }
 
+int gemsIn(const ValueMap& gameState) {
+    return intForKey(valueMapForKey(gameState, "playerState"), "playerGems");
+}
+
 }  // namespace
 
 Answer ServerRules::answer(const Request& request) {
@@ -69,17 +75,33 @@ void ServerRules::offerContent(const std::string& name, std::string hash, std::s
 
 // The web shop's purchases
 
-int ServerRules::gemsOf(const ValueMap& purchase, bool fromPackages) const {
-    int gems = 0;
-    for (const Value& item :
-         valueVectorForKey(purchase, fromPackages ? "purchasedPackageProfileIds" : "freeDailyRewards")) {
-        if (!fromPackages) {
-            gems += item.asInt();
-        } else if (const auto package = packageGems_.find(item.asInt()); package != packageGems_.end()) {
-            gems += package->second;
-        }
+void ServerRules::addLumiqHubPurchases(ValueVector records, double now) {
+    for (Value& record : records) {
+        Value& time = record.asValueMap()["purchaseTimestamp"];
+        if (!(time.asDouble() > 0)) time = now;
     }
-    return gems;
+    account_.addLumiqHubPurchases(records);
+}
+
+ServerRules::Credit ServerRules::creditOf(const ValueMap& purchase, int balance) const {
+    // As the game credits it: the packages that the content knows, the gems held at the counter's end, then each gift
+    // that gives gems and that the counter holds on top.
+    constexpr long long kMostGems = std::numeric_limits<int>::max();
+    long long gems = balance;
+    for (const Value& id : valueVectorForKey(purchase, "purchasedPackageProfileIds")) {
+        if (const auto package = packageGems_.find(id.asInt()); package != packageGems_.end()) gems += package->second;
+    }
+    gems = std::min(gems, kMostGems);
+    Credit credit{.paid = static_cast<int>(gems - balance)};
+    for (const Value& gift : valueVectorForKey(purchase, "freeDailyRewards")) {
+        // The game reads an amount without its fraction, and leaves out one that an int cannot hold.
+        if (!(std::abs(gift.asDouble()) <= static_cast<double>(kMostGems))) continue;
+        const int amount = gift.asInt();
+        if (amount < 1 || amount > kMostGems - gems) continue;
+        credit.free += amount;
+        gems += amount;
+    }
+    return credit;
 }
 
 bool ServerRules::holds(const ValueMap& game, const ValueMap& purchase) const {
@@ -90,10 +112,10 @@ bool ServerRules::holds(const ValueMap& game, const ValueMap& purchase) const {
         const double time = doubleForKey(hub, newest);
         return time > 0 && time >= doubleForKey(purchase, "purchaseTimestamp") - kTimesAlike;
     };
-    const bool free = gemsOf(purchase, false) > 0;
-    const bool paid = gemsOf(purchase, true) > 0;
-    return (free || paid) && (!free || creditedSince("dailyFreePackageClaimedTimestamp")) &&
-           (!paid || creditedSince("lastLumiqHubPurchaseTimestamp"));
+    const Credit credit = creditOf(purchase, gemsIn(game));
+    return (credit.free > 0 || credit.paid > 0) &&
+           (credit.free == 0 || creditedSince("dailyFreePackageClaimedTimestamp")) &&
+           (credit.paid == 0 || creditedSince("lastLumiqHubPurchaseTimestamp"));
 }
 
 std::string ServerRules::savedGame() const {
@@ -114,10 +136,11 @@ std::string ServerRules::savedGame() const {
         ValueMap& hub = game["lumiqHubState"].asValueMap();
         hub.try_emplace("__class__", "LumiqHubState");
         const double time = doubleForKey(purchase, "purchaseTimestamp");
+        const Credit credit = creditOf(purchase, gemsIn(game));
         for (const bool fromPackages : {false, true}) {
-            const int gems = gemsOf(purchase, fromPackages);
+            const int gems = fromPackages ? credit.paid : credit.free;
             if (gems == 0) continue;
-            player["playerGems"] = intForKey(player, "playerGems") + gems;
+            player["playerGems"] = gemsIn(game) + gems;
             Value& newest = hub[fromPackages ? "lastLumiqHubPurchaseTimestamp" : "dailyFreePackageClaimedTimestamp"];
             newest = std::max(newest.asDouble(), time);
             changed = true;
@@ -127,16 +150,17 @@ std::string ServerRules::savedGame() const {
 }
 
 void ServerRules::setSavedGame(std::string_view json) {
-    account_.setSavedGame(json);
-    settlePurchases(json);
+    // Until the state is kept, what it holds is still to be added to the one that is.
+    if (account_.setSavedGame(json)) settlePurchases(json);
 }
 
 void ServerRules::settlePurchases(std::string_view savedGame) {
     const ValueMap whole = orvautils::json::toValueMap(savedGame).value_or(ValueMap{});
     const ValueMap& game = gameStateOf(whole);
-    // A credited purchase that brings no gems has nothing to add; one that waits is sent all the same.
+    // A credited purchase that brings this game no gems has nothing to add; one that waits is sent all the same.
     account_.forgetLumiqHubPurchases([&](const ValueMap& purchase, bool credited) {
-        return holds(game, purchase) || (credited && gemsOf(purchase, false) + gemsOf(purchase, true) == 0);
+        const Credit credit = creditOf(purchase, gemsIn(game));
+        return holds(game, purchase) || (credited && credit.free == 0 && credit.paid == 0);
     });
 }
 

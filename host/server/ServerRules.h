@@ -30,12 +30,13 @@ public:
 
     /// What the next login is served.
     std::string savedGame() const;
-    /// The game's own state. The purchases that it holds wait no longer.
+    /// The game's own state. Once it is written, the purchases that it holds wait no longer.
     void setSavedGame(std::string_view json);
 
     /// Purchases made on the web shop, which the account keeps. They are sent again at every login until the client
-    /// says that it has credited them (request 1375).
-    void addLumiqHubPurchases(const engine::ValueVector& records) { account_.addLumiqHubPurchases(records); }
+    /// says that it has credited them (request 1375). One without a time, or with one that is not positive, takes the
+    /// server time `now`: a state shows that it holds a purchase only by the time of its credit.
+    void addLumiqHubPurchases(engine::ValueVector records, double now);
     /// The message that carries the purchases still to credit; type None when there are none.
     Response lumiqHubPurchasesMessage(std::string requestId) const;
     /// The message has reached a client: request 1375 is about its purchases.
@@ -46,7 +47,12 @@ private:
     Answer sendGame(const Request& firstCommunication);
     Response reply(const Request& request);
 
-    int gemsOf(const engine::ValueMap& purchase, bool fromPackages) const;
+    /// The gems of a purchase, of either kind, that the game credits to a player who has `balance` gems.
+    struct Credit {
+        int paid = 0;
+        int free = 0;
+    };
+    Credit creditOf(const engine::ValueMap& purchase, int balance) const;
     bool holds(const engine::ValueMap& game, const engine::ValueMap& purchase) const;
     /// Forgets the purchases that the saved game holds.
     void settlePurchases(std::string_view savedGame);

@@ -225,7 +225,7 @@ void StandInServer::sendServerMessage(ResponseType type, ValueMap data) {
 }
 
 void StandInServer::pushLumiqHubPurchases(const ValueVector& records) {
-    rules_.addLumiqHubPurchases(records);
+    rules_.addLumiqHubPurchases(records, serverTime());
     const bool sent = std::ranges::any_of(std::views::keys(sockets_),
                                           [&](SocketId socket) { return !relaySockets_.contains(socket); });
     send(rules_.lumiqHubPurchasesMessage(fmt::format("server-{}", ++serverMessageCount_)));

@@ -1,11 +1,8 @@
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iostream>
 
 #include <fcntl.h>
-#include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -14,6 +11,7 @@
 #include "host/app/Player.h"
 #include "tests/support/FolderContents.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/MountNamespace.h"
 #include "tests/support/Paths.h"
 #include "tests/support/SceneTest.h"
 #include "tests/support/TemporaryFolder.h"
@@ -23,54 +21,6 @@ using host::returningPlayer;
 using host::SamplePlayer;
 
 namespace {
-
-/// A view of the mounts of its own, in which a test can make a folder read-only or full without touching anyone else's.
-/// It takes the right to mount, which the root user has. Threads started afterwards share the view.
-class MountNamespace {
-public:
-    MountNamespace() {
-        if (::unshare(CLONE_NEWNS) != 0) {
-            unavailable_ = errno == EPERM ? "Mounting a folder takes the root user"
-                                          : std::string("A view of the mounts of its own: ") + std::strerror(errno);
-        } else if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-            // The mounts made here would be seen by everybody else.
-            unavailable_ = errno == EINVAL
-                               ? "/ is not a mount point, as in a chroot, so its mounts cannot be kept apart; bind "
-                                 "the chroot's folder on itself before entering it (mount --rbind DIR DIR)"
-                               : std::string("The mounts cannot be kept apart: ") + std::strerror(errno);
-        }
-    }
-    ~MountNamespace() {
-        for (auto mount = mounts_.rbegin(); mount != mounts_.rend(); ++mount) ::umount2(mount->c_str(), MNT_DETACH);
-    }
-
-    /// Why the test cannot mount, or nothing when it can.
-    const std::string& unavailable() const { return unavailable_; }
-
-    void bind(const std::string& from, const std::string& to, unsigned long flags = 0) {
-        mount(from.c_str(), to, nullptr, MS_BIND | flags);
-    }
-    void makeReadOnly(const std::string& folder) {
-        if (::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
-            throw std::runtime_error("Cannot make " + folder + " read-only");
-        }
-    }
-    void mountMemory(const std::string& folder, std::size_t bytes) {
-        mount("tmpfs", folder, "tmpfs", 0, ("size=" + std::to_string(bytes)).c_str());
-    }
-
-private:
-    void mount(const char* source, const std::string& target, const char* type, unsigned long flags,
-               const char* options = nullptr) {
-        if (::mount(source, target.c_str(), type, flags, options) != 0) {
-            throw std::runtime_error("Cannot mount on " + target);
-        }
-        mounts_.push_back(target);
-    }
-
-    std::string unavailable_;
-    std::vector<std::string> mounts_;
-};
 
 /// The game on a phone whose data folder is read-only or full. The server is elsewhere, so what it keeps stays
 /// writable.

@@ -1,14 +1,17 @@
 #include <filesystem>
+#include <limits>
 #include <optional>
 
 #include <fmt/format.h>
 
+#include "Base/util/Encryption.h"
 #include "Base/util/JsonHelpers.h"
 #include "Base/values/ValueAccessors.h"
 #include "engine/core/Files.h"
 #include "host/server/ServerRules.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Matchers.h"
+#include "tests/support/MountNamespace.h"
 #include "tests/support/TemporaryFolder.h"
 
 using namespace engine;
@@ -21,6 +24,9 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
+
+/// The server time at which the tests' web-shop purchases reach the server.
+constexpr double kNow = 2000;
 
 auto Is(ResponseType type) {
     return Field(&Response::type, type);
@@ -88,12 +94,15 @@ TEST_F(StandInRules, WebPurchasesComeAtEachLoginUntilTheClientHasCreditedThem) {
     const ValueVector purchase{ValueMap{{"purchaseId", "web-1"}, {"freeDailyRewards", ValueVector{30}}}};
     {
         Account account(folder.path());
-        ServerRules(account).addLumiqHubPurchases(purchase);
+        ServerRules(account).addLumiqHubPurchases(purchase, kNow);
     }
     const Answer login = ask(RequestType::FirstCommunication);
     ASSERT_THAT(login,
                 ElementsAre(Is(Username), Is(Profiles), Is(SavedGame), Is(LumiqHubPurchases), Is(FirstCommunication)));
-    EXPECT_THAT(valueVectorForKey(login[3].data, "lumiqHubPurchases"), ElementsAre(Value(purchase[0])));
+    // With the time at which it came, since it came without one.
+    ValueMap sent = purchase[0].asValueMap();
+    sent["purchaseTimestamp"] = kNow;
+    EXPECT_THAT(valueVectorForKey(login[3].data, "lumiqHubPurchases"), ElementsAre(Value(sent)));
     EXPECT_THAT(ask(RequestType::FirstCommunication), testing::Contains(Is(LumiqHubPurchases)));
 
     ask(RequestType::LumiqHubConsumePendingPurchases);
@@ -130,15 +139,19 @@ protected:
                                                                {"lastLumiqHubPurchaseTimestamp", newestPackage}}}}}});
     }
 
-    /// The ids of the purchases that a login brings.
-    std::vector<std::string> logIn() {
-        std::vector<std::string> ids;
+    /// The purchases that a login brings.
+    ValueVector sentAtLogIn() {
         for (const Response& response :
              rules->answer({RequestType::FirstCommunication, fmt::format("login-{}", ++requests)})) {
-            if (response.type != ResponseType::LumiqHubPurchases) continue;
-            for (const Value& record : valueVectorForKey(response.data, "lumiqHubPurchases"))
-                ids.push_back(stringForKey(record.asValueMap(), "purchaseId"));
+            if (response.type == ResponseType::LumiqHubPurchases)
+                return valueVectorForKey(response.data, "lumiqHubPurchases");
         }
+        return {};
+    }
+    /// Their ids.
+    std::vector<std::string> logIn() {
+        std::vector<std::string> ids;
+        for (const Value& record : sentAtLogIn()) ids.push_back(stringForKey(record.asValueMap(), "purchaseId"));
         return ids;
     }
     void gameCredited() {
@@ -163,10 +176,10 @@ protected:
 
 TEST_F(WebPurchases, TheGamesWordCreditsWhatItWasSentAndNothingBoughtSince) {
     rules->setSavedGame(aGame(100));
-    rules->addLumiqHubPurchases({aPurchase("gift", 1000, {}, {30})});
+    rules->addLumiqHubPurchases({aPurchase("gift", 1000, {}, {30})}, kNow);
     EXPECT_THAT(logIn(), ElementsAre("gift"));
     // Bought while the game credits the gift.
-    rules->addLumiqHubPurchases({aPurchase("package", 1010, {kPackage}, {})});
+    rules->addLumiqHubPurchases({aPurchase("package", 1010, {kPackage}, {})}, kNow);
     gameCredited();
     EXPECT_EQ(gemsServed(), 130);
     EXPECT_THAT(logIn(), ElementsAre("package"));
@@ -189,7 +202,7 @@ TEST_F(WebPurchases, ACreditIsServedUntilTheGameHandsOverAStateThatHoldsIt) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         rules->setSavedGame(aGame(100));
-        rules->addLumiqHubPurchases({test.purchase});
+        rules->addLumiqHubPurchases({test.purchase}, kNow);
         logIn();
         gameCredited();
         EXPECT_EQ(gemsServed(), 100 + test.gems);
@@ -211,7 +224,7 @@ TEST_F(WebPurchases, ACreditIsServedUntilTheGameHandsOverAStateThatHoldsIt) {
 TEST_F(WebPurchases, ACreditWaitsForAPlayerWhereTheGameHasNoneYet) {
     const std::string newPlayers = R"({"gameState":{"sessionState":{"__class__":"SessionState","sessionNumAll":0}}})";
     rules->setSavedGame(newPlayers);
-    rules->addLumiqHubPurchases({aPurchase("gift", 1000, {}, {30})});
+    rules->addLumiqHubPurchases({aPurchase("gift", 1000, {}, {30})}, kNow);
     logIn();
     gameCredited();
     EXPECT_EQ(rules->savedGame(), newPlayers);
@@ -221,7 +234,7 @@ TEST_F(WebPurchases, ACreditWaitsForAPlayerWhereTheGameHasNoneYet) {
 
 TEST_F(WebPurchases, AStateThatHoldsAPurchaseEndsItsWaitEvenWhereTheServerLostTheGamesWord) {
     rules->setSavedGame(aGame(100));
-    rules->addLumiqHubPurchases({aPurchase("gift", 1000, {}, {30}), aPurchase("package", 1001, {kPackage}, {})});
+    rules->addLumiqHubPurchases({aPurchase("gift", 1000, {}, {30}), aPurchase("package", 1001, {kPackage}, {})}, kNow);
     logIn();
     // The game has credited both, and the server could not store that it said so.
     const std::string beforeItsWord = engine::readFile(folder / "account.json").value();
@@ -235,6 +248,70 @@ TEST_F(WebPurchases, AStateThatHoldsAPurchaseEndsItsWaitEvenWhereTheServerLostTh
     // Nor does a state from before the credit bring them back.
     rules->setSavedGame(aGame(100));
     EXPECT_THAT(logIn(), IsEmpty());
+}
+
+TEST_F(WebPurchases, ARecordIsCreditedOnceWhateverItsFields) {
+    constexpr int kMostGems = std::numeric_limits<int>::max();
+    struct Case {
+        const char* name;
+        int gems;
+        ValueMap purchase;
+        /// What the game credits of it, of each kind.
+        int paid;
+        int free;
+    };
+    const Case cases[] = {
+        {"a package and a gift", 100, aPurchase("both", 1000, {kPackage}, {30}), kPackageGems, 30},
+        {"no time", 100, ValueMap{{"purchaseId", "timeless"}, {"freeDailyRewards", ValueVector{30}}}, 0, 30},
+        {"gifts that are none", 100, aPurchase("none", 1000, {}, {-50, 0, 0.5}), 0, 0},
+        {"gifts past the gem counter", 0, aPurchase("past", 1000, {}, {kMostGems, 1, 3e9}), 0, kMostGems},
+        {"a package that the content does not know", 100, aPurchase("unknown", 1000, {99999}, {}), 0, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        restartTheServer();
+        rules->setSavedGame(aGame(test.gems));
+        rules->addLumiqHubPurchases({test.purchase}, kNow);
+        const ValueVector sent = sentAtLogIn();
+        ASSERT_THAT(sent, testing::SizeIs(1));
+        gameCredited();
+        const int credited = test.gems + test.paid + test.free;
+        EXPECT_EQ(gemsServed(), credited);
+
+        // The game's state, as it notes the credit: the gems, and the time that it was sent of each kind credited.
+        const double time = doubleForKey(sent[0].asValueMap(), "purchaseTimestamp");
+        rules->setSavedGame(aGame(credited, test.free > 0 ? time : 0, test.paid > 0 ? time : 0));
+        // Then it plays each start on what it was served, and hands that back.
+        for (int start = 1; start <= 5; ++start) {
+            SCOPED_TRACE(fmt::format("start {}", start));
+            EXPECT_THAT(logIn(), IsEmpty());
+            EXPECT_EQ(gemsServed(), credited);
+            rules->setSavedGame(rules->savedGame());
+        }
+    }
+}
+
+TEST_F(WebPurchases, AStateThatCannotBeWrittenLeavesTheCreditsAsTheyWere) {
+    LogCapture log;
+    rules->setSavedGame(aGame(100));
+    rules->addLumiqHubPurchases({aPurchase("package", 1000, {kPackage}, {})}, kNow);
+    logIn();
+    gameCredited();
+    {
+        MountNamespace mounts;
+        if (!mounts.unavailable().empty()) GTEST_SKIP() << mounts.unavailable();
+        // A mount point, which no new file replaces; the account beside it is written as usual.
+        const std::string savedGame = folder / "savegame.json";
+        ASSERT_TRUE(std::filesystem::exists(savedGame));
+        mounts.bind(savedGame, savedGame);
+        rules->setSavedGame(aGame(100 + kPackageGems, 0, 1000));
+        EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("savegame.json: what it has been told")));
+        restartTheServer();
+        EXPECT_EQ(gemsServed(), 100 + kPackageGems);
+    }
+    rules->setSavedGame(aGame(100 + kPackageGems, 0, 1000));
+    rules->setSavedGame(aGame(50));
+    EXPECT_EQ(gemsServed(), 50);
 }
 
 /// The account that a server keeps in a folder, as a server started on it finds it.
@@ -269,6 +346,34 @@ TEST_F(StandInAccount, ADamagedAccountIsKeptAsideAndTheSavedGamesAreFoundAgain) 
     herGame();
     EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("It is kept as")));
     EXPECT_EQ(engine::readFile(folder / "account.json.damaged-2"), R"({"players": [])");
+}
+
+TEST_F(StandInAccount, AnAccountThatHoldsNoPlayersOrWhosePurchasesAreOfAnotherKindIsKeptAside) {
+    // A server that has just begun keeps an account with no player yet, and reads it again.
+    Account(folder.path()).flush();
+    herGame();
+    EXPECT_THAT(log.takeErrors(), IsEmpty());
+
+    keepHerGame();
+    const std::string hers = "player-" + encryption::md5("device-1").substr(0, 6);
+    const std::string damages[] = {
+        R"({"gameState":{"playerState":{"playerGems":70}}})",
+        "{}",
+        R"({"players":{")" + hers + R"(":{"lumiqHubPurchases":{"web-1":{}}}}})",
+        R"({"players":{")" + hers + R"(":{"lumiqHubPurchases":[30]}}})",
+        R"({"players":{")" + hers + R"(":{"lumiqHubPurchasesCredited":"web-1"}}})",
+        R"({"players":{")" + hers + R"(":{"lumiqHubPurchasesSent":{}}}})",
+    };
+    for (const std::string& damage : damages) {
+        SCOPED_TRACE(damage);
+        for (const char* aside : {"account.json.damaged", "account.json.damaged-2"}) {
+            std::filesystem::remove(folder / aside);
+        }
+        ASSERT_TRUE(engine::replaceFile(folder / "account.json", damage));
+        EXPECT_THAT(herGame(), HasSubstr("70"));
+        EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("account.json does not read. It is kept as")));
+        EXPECT_EQ(engine::readFile(folder / "account.json.damaged"), damage);
+    }
 }
 
 TEST_F(StandInAccount, AMissingAccountSaysSoWhereSavedGamesShowThatThereWasOne) {
