@@ -1,7 +1,11 @@
+#include <limits>
+
 #include "Base/content/GameProfile.h"
 #include "Base/content/Parameters.h"
 #include "Base/server/QRSTime.h"
+#include "Base/util/JsonHelpers.h"
 #include "Base/util/TimeHelpers.h"
+#include "engine/core/Files.h"
 #include "store/first_purchase/FirstPurchaseOfferController.h"
 #include "store/hub/LumiqHubController.h"
 #include "store/hub/LumiqHubPopupProfile.h"
@@ -9,15 +13,21 @@
 #include "store/spending/Payment.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Matchers.h"
+#include "tests/support/Paths.h"
 
 using namespace engine;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Key;
 using testing::SizeIs;
+using testing::UnorderedElementsAre;
 
 namespace {
 
 constexpr int kGems100 = 91001;
+/// A package of a content that is not out yet.
+constexpr int kNewPackage = 99999;
 
 class Hub : public GameTest {
 protected:
@@ -169,6 +179,80 @@ TEST_F(Hub, APurchaseThatArrivesWhileTheGameIsAwayIsCreditedAtTheNextStart) {
     startWith();
     player.until("Purchase Completed");
     EXPECT_EQ(player.gems(), 100);
+}
+
+TEST_F(Hub, APackageThatTheContentDoesNotKnowIsReportedAndWaitsForAContentThatKnowsIt) {
+    startWith();
+    server.pushLumiqHubPurchases(aPurchase("web-3", {kGems100, kNewPackage}, {}));
+    player.tap("OK");
+    EXPECT_EQ(player.gems(), 100);
+    EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("web-3 bought package 99999, which this game's content")));
+    player.wait(kUntilEventsAreSent);
+    // One of that package alone credits nothing, so the game does not tell the server that it has credited it.
+    server.pushLumiqHubPurchases(aPurchase("web-4", {kNewPackage}, {}));
+    player.wait(kUntilEventsAreSent);
+    EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("web-4 bought package 99999")));
+    EXPECT_FALSE(player.sees("Purchase Completed"));
+    EXPECT_THAT(server.requests(RequestType::LumiqHubConsumePendingPurchases), SizeIs(1));
+    // The server sends it again at each login.
+    EXPECT_THAT(server.lumiqHubPurchases(),
+                ElementsAre(testing::ResultOf([](const Value& record) { return record.asValueMap(); },
+                                              HasField("purchaseId", "web-4"))));
+
+    restart();
+    EXPECT_EQ(player.gems(), 100);
+    EXPECT_THAT(log.takeErrors(), UnorderedElementsAre(HasSubstr("web-3 bought"), HasSubstr("web-4 bought")));
+    EXPECT_THAT(LumiqHubState::get().pendingPurchases, UnorderedElementsAre(Key("web-3"), Key("web-4")));
+
+    ValueVector packages =
+        orvautils::json::toValueVector(readFile(buildPath("content/pack/basicGemsOffers.json")).value()).value();
+    packages.emplace_back(ValueMap{{"profileId", kNewPackage}, {"gain", 200}, {"inAppProductProfileId", 90001}});
+    server.offerContent("basicGemsOffers", orvautils::json::fromValueVector(packages));
+    restart();
+    player.tap("OK");
+    EXPECT_EQ(player.gems(), 100 + 2 * 200);
+    EXPECT_THAT(LumiqHubState::get().pendingPurchases, IsEmpty());
+    restart();
+    EXPECT_EQ(player.gems(), 100 + 2 * 200);
+    EXPECT_FALSE(player.sees("Purchase Completed"));
+}
+
+TEST_F(Hub, ARecordWithoutATimeIsCreditedOnceOverFiveStarts) {
+    startWith();
+    server.pushLumiqHubPurchases({ValueMap{{"purchaseId", "web-5"},
+                                           {"purchasedPackageProfileIds", ValueVector{kGems100}},
+                                           {"freeDailyRewards", ValueVector{30}}}});
+    player.tap("Collect");
+    player.tap("OK");
+    EXPECT_EQ(player.gems(), 130);
+    for (int start = 1; start <= 5; ++start) {
+        SCOPED_TRACE(testing::Message() << "start " << start);
+        restart();
+        EXPECT_EQ(player.gems(), 130);
+        EXPECT_FALSE(player.sees("Purchase Completed"));
+    }
+}
+
+TEST_F(Hub, AGiftThatIsNoneOrPastTheGemCounterIsRefusedAndTheRestCredited) {
+    constexpr int kMostGems = std::numeric_limits<int>::max();
+    startWith();
+    server.pushLumiqHubPurchases(aPurchase("web-6", {}, {kMostGems, 1}));
+    player.tap("Collect");
+    EXPECT_EQ(player.gems(), kMostGems);
+    EXPECT_THAT(log.takeErrors(),
+                ElementsAre(HasSubstr("web-6 gives 1 free gems, more than the gem counter holds on top")));
+
+    server.pushLumiqHubPurchases(aPurchase("web-7", {}, {-50, 0, 3e9}));
+    player.wait(kUntilEventsAreSent);
+    EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("web-7 holds 3000000000 in \"freeDailyRewards\""),
+                                              HasSubstr("web-7 gives -50 free gems, which is no gift"),
+                                              HasSubstr("web-7 gives 0 free gems, which is no gift")));
+    EXPECT_EQ(player.gems(), kMostGems);
+    EXPECT_THAT(server.lumiqHubPurchases(), IsEmpty());
+    for (int start = 1; start <= 2; ++start) {
+        restart();
+        EXPECT_EQ(player.gems(), kMostGems);
+    }
 }
 
 TEST_F(Hub, TheDaysGiftClaimedOnTheWebShopIsCreditedOnceAlsoAcrossARestart) {

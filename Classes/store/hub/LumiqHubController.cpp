@@ -1,7 +1,12 @@
 #include "store/hub/LumiqHubController.h"
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
 #include <optional>
+#include <ranges>
+
+#include <fmt/ranges.h>
 
 #include "Base/content/GameProfile.h"
 #include "Base/content/Parameters.h"
@@ -14,6 +19,7 @@
 #include "Base/util/NumberHelpers.h"
 #include "Base/util/TimeHelpers.h"
 #include "Base/values/ValueAccessors.h"
+#include "engine/core/Log.h"
 #include "engine/core/PropertyList.h"
 #include "platform/ads/AdSegmentationController.h"
 #include "platform/analytics/AnalyticsController.h"
@@ -54,6 +60,30 @@ RequirementsChecker::Predicate daysSince(std::function<std::optional<double>()> 
         const int days = truncateToInt((now() - *since) / kSecondsPerDay);
         return ComparableValue::matches(days, intForKey(terms, "value", -1), stringForKey(terms, "comparison", ">="));
     };
+}
+
+bool isKnownPackage(int profileId) {
+    return BasicGemsOfferProfile::find(profileId) != nullptr;
+}
+
+/// A purchase of packages alone, none of which the content knows, has nothing to credit.
+bool waitsForContent(const LumiqHubPurchaseData& purchase) {
+    return purchase.freeDailyRewards.empty() && !purchase.purchasedPackageProfileIds.empty() &&
+           std::ranges::none_of(purchase.purchasedPackageProfileIds, isKnownPackage);
+}
+
+/// A gift gives gems, and no more than the gem counter holds on top of the player's.
+bool isCreditableGift(const LumiqHubPurchaseData& purchase, int gems) {
+    const bool fits = gems <= std::numeric_limits<int>::max() - PlayerState::get().getPlayerGems();
+    if (gems > 0 && fits) return true;
+    logError("The web-shop purchase {} gives {} free gems, {}. They are not credited", purchase.purchaseId, gems,
+             gems > 0 ? "more than the gem counter holds on top of the player's" : "which is no gift");
+    return false;
+}
+
+int saturatedSum(int total, int gems) {
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(total) + gems, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -203,25 +233,38 @@ void LumiqHubController::processPurchases(const ValueVector& records) {
 
 bool LumiqHubController::consumePendingPurchases(std::function<void()> onClosed) {
     LumiqHubState& state = LumiqHubState::get();
-    if (state.pendingPurchases.empty()) return false;
+    for (const LumiqHubPurchaseData& purchase : std::views::values(state.pendingPurchases)) {
+        reportUnknownPackages(purchase);
+    }
+    if (std::ranges::all_of(std::views::values(state.pendingPurchases), waitsForContent)) return false;
 
     int packageGems = 0;
     int freeGems = 0;
+    // The times of the newest purchases of which something was credited.
     double newestPackage = 0;
     double newestFree = 0;
+    LumiqHubState::Purchases stillWaiting;
     for (const auto& [id, purchase] : state.pendingPurchases) {
+        LumiqHubPurchaseData unknown = purchase;
+        unknown.purchasedPackageProfileIds.clear();
+        unknown.freeDailyRewards.clear();
         for (const int package : purchase.purchasedPackageProfileIds) {
-            packageGems += applyPurchasedPackageRewards(package, purchase.purchaseTimestamp);
-        }
-        if (!purchase.purchasedPackageProfileIds.empty())
+            if (!isKnownPackage(package)) {
+                unknown.purchasedPackageProfileIds.push_back(package);
+                continue;
+            }
+            packageGems = saturatedSum(packageGems, applyPurchasedPackageRewards(package, purchase.purchaseTimestamp));
             newestPackage = std::max(newestPackage, purchase.purchaseTimestamp);
+        }
         for (const int gems : purchase.freeDailyRewards) {
+            if (!isCreditableGift(purchase, gems)) continue;
             PlayerState::get().awardPlayerGems(gems);
             freeGems += gems;
+            newestFree = std::max(newestFree, purchase.purchaseTimestamp);
         }
-        if (!purchase.freeDailyRewards.empty()) newestFree = std::max(newestFree, purchase.purchaseTimestamp);
+        if (!unknown.purchasedPackageProfileIds.empty()) stillWaiting.emplace(id, std::move(unknown));
     }
-    state.clearPendingPurchases();
+    state.clearPendingPurchases(std::move(stillWaiting));
 
     if (packageGems > 0) {
         state.onPurchaseProcessed(newestPackage);
@@ -235,6 +278,17 @@ bool LumiqHubController::consumePendingPurchases(std::function<void()> onClosed)
     QRSLumiqHub::get().consumePendingPurchases();
     if (onClosed) onClosed();
     return true;
+}
+
+void LumiqHubController::reportUnknownPackages(const LumiqHubPurchaseData& purchase) {
+    std::vector<int> unknown;
+    std::ranges::copy_if(purchase.purchasedPackageProfileIds, std::back_inserter(unknown),
+                         [](int package) { return !isKnownPackage(package); });
+    if (unknown.empty() || !reportedPurchases_.insert(purchase.purchaseId).second) return;
+    logError(
+        "The web-shop purchase {} bought {} {}, which this game's content does not know. It waits in the saved game, "
+        "uncredited, until a content comes that knows it",
+        purchase.purchaseId, unknown.size() == 1 ? "package" : "packages", fmt::format("{}", fmt::join(unknown, ", ")));
 }
 
 int LumiqHubController::applyPurchasedPackageRewards(int profileId, double timestamp) {

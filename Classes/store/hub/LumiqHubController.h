@@ -12,6 +12,7 @@
 
 class BaseOfferProfile;
 class LumiqHubBanner;
+class LumiqHubPurchaseData;
 
 /// Posted when purchases on the web shop have been credited.
 inline constexpr std::string_view kNotificationLumiqHubPurchaseCompleted = "lumiqHubPurchaseCompleted";
@@ -20,6 +21,10 @@ inline constexpr std::string_view kNotificationLumiqHubURLReceived = "lumiqHubUR
 
 /// The web shop: a page outside the game where the player buys gems and claims a daily free package. The game opens
 /// the page in the system browser, and credits what the server reports bought there, once for each purchase id.
+///
+/// A package that the content does not know waits in the saved game, with an error in the log, until a content comes
+/// that knows it; the rest of its purchase is credited at once. A free gift that gives no gems, or more than the gem
+/// counter holds on top of the player's, is refused with an error.
 ///
 /// Its texts come from the localized "111_lumiq_hub_parameters.plist", its rules from the parameters "lumiqHub",
 /// whose requirement maps may use three kinds of their own: whole days since the last purchase on the web shop
@@ -37,7 +42,7 @@ public:
     void onGameStarted();
 
     /// Credits the waiting purchases and shows their popups, the first of which calls back once it closes; false
-    /// when nothing waits, and then nothing calls back.
+    /// when nothing waits but packages that the content does not know, and then nothing calls back.
     bool consumePendingPurchases(std::function<void()> onClosed);
     /// The server's purchase records.
     void processPurchases(const engine::ValueVector& records);
@@ -69,6 +74,8 @@ private:
     bool passes(std::string_view requirementsKey) const;
     void showLumiqHubPopup();
     int applyPurchasedPackageRewards(int profileId, double timestamp);
+    /// Once in each load for each purchase.
+    void reportUnknownPackages(const LumiqHubPurchaseData& purchase);
     void showPurchaseRewardPopup(std::function<void()> onClosed);
     void showFreeRewardPopup(int gems, std::function<void()> onClosed);
 
@@ -77,4 +84,6 @@ private:
     bool basketUrlPending_ = false;
     RequirementsChecker requirementsChecker_;
     engine::ValueMap uiParameters_;
+    /// The purchases whose unknown packages this load has reported.
+    std::set<std::string, std::less<>> reportedPurchases_;
 };

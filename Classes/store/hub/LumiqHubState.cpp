@@ -16,9 +16,9 @@ void LumiqHubState::addPendingPurchases(const engine::ValueVector& records) {
     }
 }
 
-void LumiqHubState::clearPendingPurchases() {
+void LumiqHubState::clearPendingPurchases(Purchases stillWaiting) {
     processedPurchases.merge(pendingPurchases);
-    pendingPurchases.clear();
+    pendingPurchases = std::move(stillWaiting);
 }
 
 void LumiqHubState::listFields(FieldList& field) {

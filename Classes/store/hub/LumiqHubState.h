@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -10,7 +11,8 @@
 /// The player's web-shop purchases and the promotions they have seen. Times are server seconds.
 ///
 /// A purchase waits in `pendingPurchases` until it is credited; then it is remembered in `processedPurchases` for as
-/// long as this load lasts, so that the same record pushed again is not credited twice.
+/// long as this load lasts, so that the same record pushed again is not credited twice. Of a purchase of packages that
+/// the content does not know, those packages alone wait on, in `pendingPurchases`.
 class LumiqHubState : public Saved<> {
 public:
     using Purchases = std::map<std::string, LumiqHubPurchaseData, std::less<>>;
@@ -18,11 +20,14 @@ public:
     static LumiqHubState& get();
 
     void lumiqHubPopupShown(double time) { lastLumiqHubPopupSeenTimestamp = time; }
-    void onPurchaseProcessed(double time) { lastLumiqHubPurchaseTimestamp = time; }
+    /// A package that waited for the content may be credited after newer ones.
+    void onPurchaseProcessed(double time) {
+        lastLumiqHubPurchaseTimestamp = std::max(lastLumiqHubPurchaseTimestamp, time);
+    }
     /// Keeps what waits already, and leaves out what was credited.
     void addPendingPurchases(const engine::ValueVector& records);
-    /// Counts every waiting purchase as credited.
-    void clearPendingPurchases();
+    /// Counts every waiting purchase as credited; what is left of some waits on.
+    void clearPendingPurchases(Purchases stillWaiting = {});
 
     void listFields(FieldList& field) override;
 
