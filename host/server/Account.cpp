@@ -94,11 +94,13 @@ void Account::readAccountFile() {
     const std::string path = folder_ + kAccountFile;
     const std::optional<std::string> text = readFile(path);
     if (text) {
-        if (std::optional<ValueMap> fields = json::toValueMap(*text); fields && isWhole(*fields)) {
+        std::optional<ValueMap> fields = json::toValueMap(*text);
+        if (fields && isWhole(*fields)) {
             fields_ = std::move(*fields);
             return;
         }
-        keepAside(path, "account", "does not read",
+        keepAside(path, "account",
+                  fields ? "is not one: it holds no players, or something of another kind" : "does not read",
                   "The players' saved games are kept, and their web-shop purchases, UI saves and chats start afresh");
     }
     // Each player's saved game is a file of its own, so each comes back, and a device finds her again under the name

@@ -371,7 +371,8 @@ TEST_F(StandInAccount, AnAccountThatHoldsNoPlayersOrWhosePurchasesAreOfAnotherKi
         }
         ASSERT_TRUE(engine::replaceFile(folder / "account.json", damage));
         EXPECT_THAT(herGame(), HasSubstr("70"));
-        EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("account.json does not read. It is kept as")));
+        EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("account.json is not one: it holds no players, or "
+                                                            "something of another kind. It is kept as")));
         EXPECT_EQ(engine::readFile(folder / "account.json.damaged"), damage);
     }
 }
