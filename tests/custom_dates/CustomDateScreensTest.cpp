@@ -70,6 +70,8 @@ TEST_P(CustomDateScreens, EveryStepOfTheRoadFitsTheScreen) {
 
     player.tap("dateButton_0");
     player.until("Where shall we go?");
+    EXPECT_TRUE(player.sees("The Rooftop"));
+    EXPECT_TRUE(player.sees("The Park"));
     shot("map");
     player.tap("datePin_85002");
     player.until("collectedLovePoints");
@@ -110,6 +112,24 @@ TEST_P(CustomDateScreens, EveryStepOfTheRoadFitsTheScreen) {
     readUntil("*neither of you looks at the time.");
     EXPECT_EQ(speakerInSight(), kSam) << "the date stays through the last line";
     shot("story_narration");
+}
+
+// The names of the pins' places lie over the map, in the player's language, and move with it.
+TEST_P(CustomDateScreens, ThePinsNameTheirPlacesInThePlayersLanguage) {
+    java.language = "es";
+    start(dating({{kSam, kDatable}}, 100));
+    openCard();
+    player.tap("Empezar una cita");
+    player.tap("dateButton_0");
+    player.until("¿Adónde vamos?");
+    EXPECT_TRUE(player.sees("La azotea"));
+    EXPECT_TRUE(player.sees("El parque"));
+    EXPECT_FALSE(player.sees("The Rooftop"));
+    shot("map_es");
+    player.tap("datePin_85001");
+    player.until("¡Vamos!");
+    EXPECT_TRUE(player.sees("La azotea"));
+    shot("mood_es");
 }
 
 TEST_P(CustomDateScreens, TheOfferAndItsShopCellFitTheScreen) {

@@ -3,8 +3,9 @@ bridges, the park of the picnic, the rooftop terrace of the dinner, and the sea 
 
 The map is 1500 x 2400 points, and its middle is the middle of the screen, which shows 750 points of its width on every
 phone: from one street to another, so that no block is cut at the side. A date's pin stands at its place in the dates'
-records, counted from that middle with y upward (`position`); each pin's place has its name on the map, under the pin.
-The rooftop keeps to the right, clear of the NPC's question at the top left of a short phone."""
+records, counted from that middle with y upward (`position`); each pin's place has its name under the pin, on a plate
+that the menu's layout lays over the map, so that it reads in the player's language. The rooftop keeps to the right,
+clear of the NPC's question at the top left of a short phone."""
 from assets.kit import *
 
 WIDTH, HEIGHT = 1500, 2400
@@ -29,6 +30,11 @@ PIN_NAMES = ((ROOFTOP_PIN, "The Rooftop"), (PARK_PIN, "The Park"))
 def position(pin):
     """A pin's place as a date's record gives it: from the middle of the map, with y upward."""
     return {"positionX": pin[0] - WIDTH // 2, "positionY": HEIGHT // 2 - pin[1]}
+
+
+def from_middle(x, y):
+    """A point of the map, from its middle with y upward, as the layout lays things over the map."""
+    return x - WIDTH / 2, HEIGHT / 2 - y
 
 
 def _roads():
@@ -149,14 +155,6 @@ def _rooftop():
             soft(18, [circle(x, y, 40, LIT, opacity=0.35) for x, y in spots]), strings, tables, plants, bulbs]
 
 
-def _name_plate(tip, name):
-    """The name of a pin's place, on a plate under its tip."""
-    x, y = tip
-    width = 34 + len(name) * 16
-    return [rect(x - width / 2 + 3, y + 22, width, 48, NIGHT, 24, opacity=0.5),
-            rect(x - width / 2, y + 18, width, 48, CREAM, 24), lettering(name, x, y + 52, 28, PLUM)]
-
-
 def _river():
     bank = "M-40 1560Q300 1660 620 1720T1540 1820"
     return [stroke(bank, "#23606B", 170), stroke(bank, RIVER, 140), stroke(bank, "#5FB9C2", 6, opacity=0.5,
@@ -186,5 +184,4 @@ town_map = picture("109_custom_date_map.webp", Drawing(
     _roads(), _blocks(), _park(), _rooftop(), _river(), _seaside(), _observatory(),
     # A soft shade under each pin's tip, so that it stands on the map.
     [ellipse(x, y + 4, 56, 18, NIGHT, opacity=0.55) for (x, y), _ in PIN_NAMES],
-    [_name_plate(tip, name) for tip, name in PIN_NAMES],
     sparkles((1010, 1760, 30), (300, 600, 24), (1300, 900, 22), (200, 2100, 26), (1350, 400, 22), color=GOLD)))

@@ -1,5 +1,5 @@
 """The road into a custom date: the NPC, the date on the map, and its mood."""
-from assets.custom_dates.art.town_map import town_map
+from assets.custom_dates.art.town_map import PIN_NAMES, from_middle, town_map
 from assets.kit import *
 from assets.story.love_meter import BARS, ICON_SIDE, bar_picture, status_icon
 from assets.texting.love_ring import love_ring
@@ -60,6 +60,21 @@ date_pin = image_button(
     progress("datePinFill", pin_ring, radial=True, percentage=0, at=(MID, 112), scale=0.9),
     size=(150, 180), anchor="bottom", visible=False)
 
+# The names of the pins' places, in Spanish too: a plate under each pin's tip, wide enough for the longer of the two.
+PLACE_NAMES_ES = {"The Rooftop": "La azotea", "The Park": "El parque"}
+PLATE_HEIGHT = 48
+
+
+def name_plate(tip, name):
+    x, y = from_middle(tip[0], tip[1] + 18 + PLATE_HEIGHT / 2)
+    width = 34 + max(len(name), len(PLACE_NAMES_ES[name])) * 16
+    size = (width, PLATE_HEIGHT)
+    return node(None, panel(None, color=NIGHT, radius=PLATE_HEIGHT // 2, opacity=128, size=size, at=(MID + 3, MID - 4)),
+                panel(None, label(None, name, font=BOLD, font_size=28, color=PLUM, size=(FULL - 24, FULL)),
+                      radius=PLATE_HEIGHT // 2, size=size),
+                size=size, at=(MID + x, MID + y))
+
+
 # When a date is chosen, the map brings its pin to the height at which the map stands, and an open date's pin half as
 # high again, above the card that rises over the map. Standing on its own point at this share of the screen's height,
 # the map shows as it would from its middle, and lifts a locked date's pin above its card and an open one's above the
@@ -69,7 +84,8 @@ MAP_STAND = 0.58
 layout("ChooseCustomDateMenu", node(
     "rootNode", at=(0, 0), anchor="bottom_left", *[
     backdrop(None, top="#3E2459", bottom="#8E3B6B"),
-    node("mapNode", sprite(None, town_map, at=(MID, MID)), menu("datePinMenu", date_pin), size=FILL,
+    node("mapNode", sprite(None, town_map, at=(MID, MID)), [name_plate(tip, name) for tip, name in PIN_NAMES],
+         menu("datePinMenu", date_pin), size=FILL,
          at=(MID, share(MAP_STAND)), anchor=(0.5, MAP_STAND)),
     node("npcTextNode",
          panel(None, label(None, "Where shall we go?", font=BOLD, color=INK, size=(FULL - 40, FULL)),
@@ -122,4 +138,4 @@ layout("DateLockedMenu", node("rootNode", popup_frame(
 
 translations("es", {"texts": {
     "Who will you take on a date?": "¿A quién llevarás a una cita?",
-    "Where shall we go?": "¿Adónde vamos?", "Let's go!": "¡Vamos!"}})
+    "Where shall we go?": "¿Adónde vamos?", "Let's go!": "¡Vamos!", **PLACE_NAMES_ES}})
