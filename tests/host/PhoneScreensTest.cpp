@@ -1,5 +1,5 @@
-// The screens that the phone shows of its own, over the game: the browser, the web shop's page in it and the support
-// form. They speak the phone's language, which the game follows too, and fit both phones.
+// The screens that the phone shows of its own, over the game: the browser, the web shop's page in it, the support
+// form and the help centre. They speak the phone's language, which the game follows too, and fit both phones.
 
 #include <string>
 #include <tuple>
@@ -11,6 +11,8 @@
 #include "host/java/DialogView.h"
 #include "host/java/Dialogs.h"
 #include "host/java/PhoneText.h"
+#include "platform/support/SupportContext.h"
+#include "platform/support/SupportController.h"
 #include "store/hub/LumiqHubController.h"
 #include "tests/settings/SettingsPageTest.h"
 
@@ -53,6 +55,13 @@ const Words kTicketForm[] = {
      "Cuéntanos qué ha pasado y qué estabas haciendo justo antes."},
     {"Close", "Cerrar"},
     {"Send", "Enviar"},
+};
+const Words kHelpCenter[] = {
+    {"Help Center", "Centro de ayuda"},
+    {"How can we help? Search the answers to what players ask most, or write to us.",
+     "¿Cómo podemos ayudarte? Busca las respuestas a lo que más preguntan los jugadores, o escríbenos."},
+    {"Contact Us", "Contáctanos"},
+    {"Close", "Cerrar"},
 };
 const Words kRequestSent[] = {
     {"Request sent", "Solicitud enviada"},
@@ -130,6 +139,14 @@ TEST_P(PhoneScreens, SpeakThePhonesLanguageAndFitTheScreen) {
     expectScreen(kRequestSent, "request_sent");
     player.tap(inLanguage(kRequestSent[2]));
     player.untilGone(inLanguage(kRequestSent[0]));
+
+    // The help centre, which the support library opens as well, leads to the same form.
+    ASSERT_TRUE(corvane::support::SupportController::openHelpCenter(corvane::support::SupportContext(), {}));
+    expectScreen(kHelpCenter, "help_center");
+    player.tap(inLanguage(kHelpCenter[2]));
+    player.until(inLanguage(kTicketForm[0]));
+    player.tap(inLanguage(kTicketForm[3]));
+    player.untilGone(inLanguage(kTicketForm[0]));
 }
 
 INSTANTIATE_TEST_SUITE_P(, PhoneScreens,
