@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "bench/support/Runs.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/View.h"
@@ -136,6 +137,6 @@ void RotatingSprites(benchmark::State& state) {
     director.mainLoop();
 }
 
-BENCHMARK(RotatingSprites)->Iterations(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(RotatingSprites)->Apply(bench::runs<400>)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "Base/util/JsonHelpers.h"
 #include "bench/support/DatingProgress.h"
 #include "bench/support/Process.h"
+#include "bench/support/Runs.h"
 #include "dating_experiences/model/ActiveDatingExperienceStates.h"
 #include "dating_show/model/DatingShowState.h"
 #include "engine/core/FileUtils.h"
@@ -134,7 +135,7 @@ void LoadTables(benchmark::State& state) {
     state.counters["records"] = static_cast<double>(count);
 }
 
-BENCHMARK(LoadTables)->Arg(50'000)->Arg(500'000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(LoadTables)->Arg(50'000)->Arg(500'000)->Unit(benchmark::kMillisecond)->Apply(bench::runs<1, 3>);
 
 /// The top of a saved game, as the login reads it.
 struct SavedGame : Saved<> {
@@ -170,7 +171,7 @@ void DecodeSave(benchmark::State& state) {
     state.counters["matches"] = static_cast<double>(ActiveNPCsState::get().getActivatedNPCStates().size());
 }
 
-BENCHMARK(DecodeSave)->Arg(300)->Arg(3'000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9);
+BENCHMARK(DecodeSave)->Arg(300)->Arg(3'000)->Unit(benchmark::kMillisecond)->Apply(bench::runs<1, 9>);
 
 /// A player who has played that many dating shows and dating experiences to their end.
 void DecodeDatingProgress(benchmark::State& state) {
@@ -184,6 +185,6 @@ void DecodeDatingProgress(benchmark::State& state) {
         static_cast<double>(ActiveDatingExperienceStates::get().datingExperienceStates.size());
 }
 
-BENCHMARK(DecodeDatingProgress)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9);
+BENCHMARK(DecodeDatingProgress)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->Apply(bench::runs<1, 9>);
 
 }  // namespace

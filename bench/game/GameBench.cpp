@@ -14,6 +14,7 @@
 #include "Base/server/QRSTime.h"
 #include "Base/util/JsonHelpers.h"
 #include "bench/support/RunningGame.h"
+#include "bench/support/Runs.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -206,7 +207,7 @@ BENCHMARK(bench::guarded<ScrollThread>)
     ->Name("ScrollThread")
     ->Arg(200)
     ->Arg(2'000)
-    ->Iterations(3)
+    ->Apply(bench::runs<3>)
     ->Unit(benchmark::kMillisecond);
 
 /// What the process holds once the game has started again, without the memory that the allocator keeps for later.

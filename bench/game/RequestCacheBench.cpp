@@ -8,6 +8,7 @@
 
 #include "Base/server/QRSDataManager.h"
 #include "Base/server/connection/QRSCacheManager.h"
+#include "bench/support/Runs.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/ManualClock.h"
 #include "tests/support/TemporaryFolder.h"
@@ -50,7 +51,7 @@ void QueueEvents(benchmark::State& state) {
     state.counters["events"] = count;
 }
 
-BENCHMARK(QueueEvents)->Arg(100)->Arg(1'000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(QueueEvents)->Arg(100)->Arg(1'000)->Unit(benchmark::kMillisecond)->Apply(bench::runs<1, 5>);
 
 /// Takes up a queue of that many events, as a start does.
 void LoadEvents(benchmark::State& state) {
@@ -73,6 +74,6 @@ void LoadEvents(benchmark::State& state) {
     }
 }
 
-BENCHMARK(LoadEvents)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+BENCHMARK(LoadEvents)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond)->Apply(bench::runs<3, 5>);
 
 }  // namespace

@@ -84,6 +84,8 @@ ScreenBuild ScreenClock::time(const ScreenOpening& opening) {
 }
 
 void ScreenClock::close(const ScreenOpening& opening) {
+    // Its way out starts where a player spends her time on it, such as the memory game's board once dealt.
+    if (opening.settle) opening.settle(game_.player);
     closeScreen(game_.player, opening);
 }
 

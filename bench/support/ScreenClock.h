@@ -38,7 +38,8 @@ public:
 
     /// Takes the opening's way, opens the screen and waits until a frame has shown it.
     ScreenBuild time(const ScreenOpening& opening);
-    /// Goes back to the matching screen, or throws DriverError.
+    /// Takes the screen to where a player spends her time on it, as its way back expects, and goes back to the
+    /// matching screen, or throws DriverError.
     void close(const ScreenOpening& opening);
 
 private:
