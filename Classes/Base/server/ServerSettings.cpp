@@ -5,8 +5,10 @@
 namespace {
 
 constexpr bool kDevelopment = QRSDataManager::debugLevel == QRSDataManager::kDevelopmentLevel;
-constexpr const char* kServerUrl = kDevelopment ? "wss://play.dev.lumiq.game/v4" : "wss://play.lumiq.game:443/v4";
-constexpr const char* kAssetUrl = kDevelopment ? "https://assets.dev.lumiq.game/" : "https://assets.lumiq.game/";
+// Whoever starts the app names its servers. The built-in ones lie under a name that can never resolve, so that an app
+// that was not told where to go reaches no one's host rather than whoever holds the name.
+constexpr const char* kServerUrl = kDevelopment ? "wss://play.dev.lumiq.invalid/v4" : "wss://play.lumiq.invalid:443/v4";
+constexpr const char* kAssetUrl = kDevelopment ? "https://assets.dev.lumiq.invalid/" : "https://assets.lumiq.invalid/";
 
 std::string asFolder(std::string url) {
     if (!url.empty() && !url.ends_with('/')) url += '/';

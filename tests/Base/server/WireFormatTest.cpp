@@ -41,10 +41,10 @@ TEST(WireFormat, TheServerKnows168Events) {
 }
 
 TEST(WireFormat, SettingsReplaceOnlyTheAddressesThatTheyName) {
-    EXPECT_EQ(ServerSettings::getRelayUrl(), "wss://play.lumiq.game:443/session");
+    EXPECT_EQ(ServerSettings::getRelayUrl(), "wss://play.lumiq.invalid:443/session");
 
     const ServerSettings settings("", "http://assets.test/lumiq");
-    EXPECT_EQ(ServerSettings::getServerUrl(), "wss://play.lumiq.game:443/v4");
+    EXPECT_EQ(ServerSettings::getServerUrl(), "wss://play.lumiq.invalid:443/v4");
     EXPECT_EQ(ServerSettings::getAssetUrl(), "http://assets.test/lumiq/");
 }
 
