@@ -1,9 +1,13 @@
+#include <fmt/format.h>
+
 #include "Base/content/GameProfile.h"
+#include "Base/layout/QELLayer.h"
 #include "npcs/records/PhotoProfile.h"
 #include "npcs/state/NPCState.h"
 #include "shell/state/PlayerState.h"
 #include "store/rewards/RewardType.h"
 #include "story/conversation/ConversationController.h"
+#include "story/meters/LovePointsAnimatedIcon.h"
 #include "tests/texting/ChatTest.h"
 
 using testing::ElementsAre;
@@ -24,6 +28,19 @@ protected:
         greetSam();
         player.until("Bye!");
         player.wait(1.5);
+    }
+
+    /// The look of the heart badge on a locked bubble of that class: the number of its layout's group that shows.
+    int heartLookOn(std::string_view bubbleClass) {
+        player.scrollTo(bubbleClass);
+        const auto* heart = player.node<QELLayer>(bubbleClass)
+                                .node("lovePointsNode")
+                                .getChildByTag<QELLayer>(LovePointsAnimatedIcon::kTag);
+        if (!heart) return -1;
+        for (int look = 0; look < 5; ++look) {
+            if (heart->node(fmt::format("variant_{}", look)).isVisible()) return look;
+        }
+        return -1;
     }
 };
 
@@ -57,6 +74,13 @@ TEST_F(Media, ATicketPaysForOnePhotoAndTheOtherThenShowsItsPrice) {
     EXPECT_EQ(player.gems(), 100);
     EXPECT_FALSE(player.sees("Tap to unlock"));
     EXPECT_EQ(player.count("priceLabel"), 1);
+}
+
+TEST_F(Media, AVoiceMessagesHeartLooksUnlikeThatOfAPhotoOrAClip) {
+    receive(medium("show_media", 52002, 2) + photo() + medium("show_spine", 51001));
+    EXPECT_EQ(heartLookOn("TextingAudioBubble"), 1);
+    EXPECT_EQ(heartLookOn("TextingImageBubble"), 2);
+    EXPECT_EQ(heartLookOn("TextingSpineBubble"), 2);
 }
 
 TEST_F(Media, AMediumWithoutLovePointsLeavesNoHeartOnItsWay) {

@@ -86,5 +86,5 @@ void AudioCell::showMessage(bool forSale) {
         content.addChild(blurred, 0, kBlurTag);
     }
     player.setVisible(false);
-    showOffer(static_cast<int>(LovePointsAnimatedIcon::Variant::MediaBubble));
+    showOffer(static_cast<int>(LovePointsAnimatedIcon::Variant::AudioBubble));
 }

@@ -10,8 +10,9 @@ class NPCState;
 /// The NPC holds its love meter still until the badge has landed.
 class LovePointsAnimatedIcon : public QELLayer {
 public:
-    /// How the small hearts lie around the badge.
-    enum class Variant { PremiumChoice = 0, MediaBubble = 1, AudioBubble = 2, AfterChoice = 3, PhotoMenu = 4 };
+    /// How the small hearts lie around the badge. A voice message has a look of its own, in the thread and in the
+    /// gallery; the thread's photos and clips share another.
+    enum class Variant { PremiumChoice = 0, AudioBubble = 1, MediaBubble = 2, AfterChoice = 3, PhotoMenu = 4 };
 
     static constexpr int kTag = 123;
 

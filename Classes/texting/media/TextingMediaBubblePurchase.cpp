@@ -1,5 +1,7 @@
 // A locked medium's price, its purchase and the love points that come with it.
 
+#include "Base/content/GameProfile.h"
+#include "Base/content/Tables.h"
 #include "Base/hud/HudLayer.h"
 #include "Base/hud/header/HudHeader.h"
 #include "Base/nodes/ButtonImages.h"
@@ -41,8 +43,8 @@ void TextingMediaBubble::setUnlockNodeAppearance(bool animated) {
     Node& holder = node("lovePointsNode");
     holder.setVisible(points > 0);
     if (points <= 0) return;
-    const Variant variant =
-        collectible_->getType() == CollectibleKind::Audio ? Variant::AudioBubble : Variant::MediaBubble;
+    const bool voice = GameProfile::get().getProfile(collectible_->profileId, tables::kAudios.name) != nullptr;
+    const Variant variant = voice ? Variant::AudioBubble : Variant::MediaBubble;
     holder.addChild(LovePointsAnimatedIcon::create(variant, points, /*collectOnAppear=*/false,
                                                    /*startHidden=*/animated && !entered_));
 }
