@@ -5,6 +5,7 @@
 #include "host/java/classes/AdControllers.h"
 #include "matching/deck/MatchState.h"
 #include "npcs/state/ActiveConversationsState.h"
+#include "platform/ads/AdController.h"
 #include "platform/marketing/MarketingState.h"
 #include "shell/app/GameApp.h"
 #include "shell/state/GameState.h"
@@ -62,9 +63,10 @@ protected:
     }
 };
 
-TEST_F(Ads, TheShopsVideoPaysThroughAGiftAndThenRestsForEightHours) {
+TEST_F(Ads, TheShopsVideoPaysThroughAGiftAndIsOfferedUntilTheDaysVideosAreWatched) {
     start(shopper());
     openTheShopsVideoRow();
+    EXPECT_EQ(player.textOf("videoCouterLabel"), "5");
     player.tap("watchAdButton");
     player.wait(1);
     screenshot("ad_panel");
@@ -74,12 +76,24 @@ TEST_F(Ads, TheShopsVideoPaysThroughAGiftAndThenRestsForEightHours) {
     EXPECT_EQ(collectTheGift(), 105);
     EXPECT_THAT(sent(RequestType::RewardedVideoStarted), ElementsAre(HasField("rewardedVideoType", 1)));
     EXPECT_THAT(server.requests(RequestType::RewardedVideoWatched), SizeIs(1));
-    EXPECT_FALSE(player.node<MenuItem>("watchAdButton").isEnabled());
+
+    // The eight hours' rest after a paid video quiets the reminders, but the shop offers every video that is left.
+    EXPECT_FALSE(AdController::get().isRewardedVideoAvailableGems());
+    EXPECT_EQ(player.textOf("videoCouterLabel"), "4");
+    EXPECT_TRUE(player.node<MenuItem>("watchAdButton").isEnabled());
+    player.tap("watchAdButton");
+    watchToTheEnd();
+    EXPECT_EQ(collectTheGift(), 110);
 
     player.wait(kGemsVideoPause);
-    player.tap("Match");
-    openTheShopsVideoRow();
-    EXPECT_TRUE(player.node<MenuItem>("watchAdButton").isEnabled());
+    EXPECT_TRUE(AdController::get().isRewardedVideoAvailableGems());
+    for (int video = 3; video <= 5; ++video) {
+        player.tap("watchAdButton");
+        watchToTheEnd();
+        EXPECT_EQ(collectTheGift(), 100 + 5 * video);
+    }
+    EXPECT_EQ(player.textOf("videoCouterLabel"), "0");
+    EXPECT_FALSE(player.node<MenuItem>("watchAdButton").isEnabled());
 }
 
 TEST_F(Ads, AVideoLeftEarlyPaysNothing) {

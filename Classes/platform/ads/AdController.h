@@ -19,13 +19,13 @@ inline constexpr std::string_view kNotificationAdWatchedAnimatedGiftPopupUpdate 
 /// Decides whether an ad may be offered, shows rewarded videos, interstitials, the offer wall and surveys, and pays
 /// what the player earned by them.
 ///
-/// A screen asks the availability of its placement first, and then shows the ad: `isRewardedVideoAvailableGems()`
-/// before `showRewardedVideo(RewardVideoPlacement::IAPMenu)`, and for an interstitial
-/// `isInterstitialEnabledForPlacement` and `isInterstitialAvailable`, in that order, before `showInterstitial`. The
-/// Java side reports the end of an ad through the static entry points, on the main thread, also while no game state
-/// exists (while loading or reloading): what finished then is counted in the settings store and settled by
-/// `onGameStarted`, one of each kind per call. Started videos wait in `MarketingState`, and a finished one pays the
-/// placement started last.
+/// A screen asks the availability of its placement first, and then shows the ad: `isRewardedVideoAvailable` with the
+/// placement before `showRewardedVideo` (the header's reminder of the shop's video waits for
+/// `isRewardedVideoAvailableGems()`), and for an interstitial `isInterstitialEnabledForPlacement` and
+/// `isInterstitialAvailable`, in that order, before `showInterstitial`. The Java side reports the end of an ad through
+/// the static entry points, on the main thread, also while no game state exists (while loading or reloading): what
+/// finished then is counted in the settings store and settled by `onGameStarted`, one of each kind per call. Started
+/// videos wait in `MarketingState`, and a finished one pays the placement started last.
 ///
 /// It lives in the game state; its files are split by concern: availability, videos and their rewards,
 /// interstitials, the offer wall and surveys, and what this file holds.

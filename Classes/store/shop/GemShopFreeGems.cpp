@@ -35,7 +35,10 @@ void RedesignedGemsInAppMenu::updateRewardedVideoNode() {
     setLabel("videoRewardLabel", std::to_string(ads.iappVideoReward));
     centerIconAndLabel(node("adGemsHolder"), node("adGemIcon"), node<Label>("videoRewardLabel"), 0, /*iconFirst=*/true);
     setLabel("videoCouterLabel", std::to_string(videosLeft));
-    node<MenuItem>("watchAdButton").setEnabled(videosLeft > 0 && AdController::get().isRewardedVideoAvailableGems());
+    // Offered while videos are left, also in the rest after a paid one, which only quiets the reminders; but not while
+    // the Java side has no video loaded, since a tap would then show nothing.
+    node<MenuItem>("watchAdButton")
+        .setEnabled(videosLeft > 0 && AdController::get().isRewardedVideoAvailable(RewardVideoPlacement::IAPMenu));
 }
 
 void RedesignedGemsInAppMenu::updateDailyRewardNodes() {
