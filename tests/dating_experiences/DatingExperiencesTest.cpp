@@ -378,6 +378,29 @@ TEST_P(ExperiencesInSpanish, NameTheExperienceInSpanishWhereverItIsNamed) {
     look("experience_picker_es");
 }
 
+TEST_P(ExperiencesOnEachPhone, TheInfoPagesTextKeepsItsMarginsAndScrollsToItsLastLine) {
+    start(experienced());
+    openExperiences();
+    player.tap("infoButton");
+    player.until("DatingExperiencesInfoMenu");
+    const auto& page = player.node<QELLayer>("DatingExperiencesInfoMenu");
+    const Node& text = page.node("descriptionNode");
+    const Node& column = page.node("scrollNode");
+    EXPECT_FLOAT_EQ(text.getPositionY(), QELLayer::scaled(15));
+    EXPECT_FLOAT_EQ(column.getContentSize().height, text.getBoundingBox().size.height + QELLayer::scaled(30));
+
+    // Its words are longer than the page on either phone: the fade at the foot says so, until the last line is
+    // scrolled into sight above it.
+    ASSERT_GT(column.getContentSize().height, page.node("body").getContentSize().height);
+    EXPECT_TRUE(player.sees("scrollFade"));
+    for (int drag = 0; drag < 4; ++drag) player.drag({0.5f, 0.6f}, {0.5f, 0.2f});
+    player.wait(2);
+    look("experiences_info_end");
+    EXPECT_FALSE(player.sees("scrollFade"));
+    EXPECT_NEAR(text.getWorldBoundingBox().minY(),
+                page.node("body").getWorldBoundingBox().minY() + QELLayer::scaled(15), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Experiences, ExperiencesInSpanish, testing::Values(Size(828, 1792), Size(750, 1334)),
                          [](const auto& size) { return std::to_string(static_cast<int>(size.param.width)); });
 

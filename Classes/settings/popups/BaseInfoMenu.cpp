@@ -1,5 +1,7 @@
 #include "settings/popups/BaseInfoMenu.h"
 
+#include <algorithm>
+
 #include "Base/nodes/NodeLayout.h"
 #include "Base/touch/ScrollWrapping.h"
 #include "Base/touch/ScrollableLayer.h"
@@ -11,6 +13,7 @@ namespace {
 
 /// Points by which a column must outgrow its body to scroll.
 constexpr float kScrollSlack = 1;
+constexpr std::string_view kFadeTimer = "scrollFade";
 
 }  // namespace
 
@@ -22,22 +25,27 @@ bool BaseInfoMenu::init(std::string_view layoutFile) {
 void BaseInfoMenu::setScrollableLayer() {
     Node& body = node("body");
     Node& column = node("scrollNode");
-    auto* fade = findNode<Node>("scrollFade");
-    // A page closed up around its column can leave the body a hair shorter than the column, from the sums in scaled
-    // points: that is no text to scroll.
-    if (fade && column.getContentSize().height > body.getContentSize().height + kScrollSlack) {
-        // A text longer than the body fades out at its foot, and ends that much higher, so that its last line can be
-        // scrolled clear of the fade.
-        const float room = fade->getContentSize().height;
-        for (Node* child : column.getChildren()) child->setPositionY(child->getPositionY() + room);
-        column.setContentSize({column.getContentSize().width, column.getContentSize().height + room});
-        fade->setVisible(true);
-    }
     auto* clip = ClippingRectangleNode::create({Vec2{}, body.getContentSize()});
     clip->setContentSize(body.getContentSize());
     body.addChild(clip);
-    scrollableLayer_ = createScrollableLayer(*clip, node("scrollNode"), 0, true);
+    scrollableLayer_ = createScrollableLayer(*clip, column, 0, true);
     scrollableLayer_->setTouchEnabled(false);
+
+    // A page closed up around its column can leave the body a hair shorter than the column, from the sums in scaled
+    // points: that is no text to scroll.
+    auto* fade = findNode<Node>("scrollFade");
+    if (fade && column.getContentSize().height > body.getContentSize().height + kScrollSlack) {
+        followTextWithFade(*fade);
+        schedule(kFadeTimer, 0, [this, fade] { followTextWithFade(*fade); });
+    }
+}
+
+void BaseInfoMenu::followTextWithFade(Node& fade) {
+    // How far the column reaches below the body's foot: the fade lies over the text there, and thins out as the last
+    // line comes up, so that it never hides that line.
+    const float below = node("body").getWorldBoundingBox().minY() - node("scrollNode").getWorldBoundingBox().minY();
+    fade.setVisible(below > kScrollSlack);
+    fade.setOpacity(static_cast<int>(255 * std::clamp(below / fade.getWorldBoundingBox().size.height, 0.f, 1.f)));
 }
 
 void BaseInfoMenu::fitPageToScrollNode() {

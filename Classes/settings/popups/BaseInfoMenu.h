@@ -16,7 +16,8 @@ public:
 
 protected:
     /// Makes the layout's "scrollNode" scroll inside its "body". Call it once the text has its final height. A text
-    /// that is longer than the body shows the layout's "scrollFade" at the body's foot, as a sign that it scrolls.
+    /// that is longer than the body shows the layout's "scrollFade" over its foot, as a sign that it scrolls, until
+    /// its end comes into sight. The fade moves nothing.
     void setScrollableLayer();
     /// The page is as tall as the screen allows; when its "scrollNode" is shorter than its "body", this closes the page
     /// up around it, so that no empty room is left under the text. Call it before `setScrollableLayer`.
@@ -24,6 +25,7 @@ protected:
 
 private:
     bool scrollsFor(const engine::Touch& touch) const;
+    void followTextWithFade(engine::Node& fade);
 
     ScrollableLayer* scrollableLayer_ = nullptr;
 };
