@@ -105,6 +105,13 @@ TEST_P(CustomDateScreens, EveryStepOfTheRoadFitsTheScreen) {
     player.tap("Wear this");
     player.until("CustomDateClosetCompletedTransitionMenu");
     shot("transition");
+    // The couple is drawn at the phone's scale, as the rest of the screen is.
+    const auto& transition = player.node<QELLayer>("CustomDateClosetCompletedTransitionMenu");
+    for (const char* holder : {"playerModelNode", "NPCModelNode"}) {
+        ASSERT_EQ(transition.node(holder).getChildrenCount(), 1) << holder;
+        EXPECT_FLOAT_EQ(transition.node(holder).getChildren().front()->getScale(), QELLayer::ipadRetinaScaleFactor)
+            << holder;
+    }
 
     readUntil("Make a wish on the first star.");
     shot("story_choice");

@@ -43,6 +43,6 @@ void DateClosetCompletedTransitionMenu::createModels() {
 
 void DateClosetCompletedTransitionMenu::stand(engine::Node& model, std::string_view holder) {
     model.setAnchorPoint({0.5f, 0});
-    model.setScale(1);
+    model.setScale(ipadRetinaScaleFactor);
     node(holder).addChild(&model);
 }
