@@ -138,20 +138,22 @@ def chapter_art(number, place, sky):
 
 ART = [chapter_art(1, scenery.STAGE, NIGHT), chapter_art(2, scenery.BEACH, "#7E6BD0"),
        chapter_art(3, scenery.LOUNGE, "#3A1440"), chapter_art(4, scenery.PARK, "#8CCBF5")]
+# A chapter's "conversationEndDescription" introduces it: the end of the chapter before it shows the text.
 records("datingShows", [{
     "profileId": SHOW, "loveMeterId": LOVE_METER, "npcIds": [LEO, AVA, MILO], "taskIds": [CHOICES_TASK, ROSE_TASK],
     "conversations": [
         {"conversationId": FIRST, "loadingBackgroundFileName": ART[0],
          "loadingDescription": "Three contestants. One rose. Who will catch your eye?",
-         "conversationEndDescription": "The beach is calling. Who will you spend the day with?"},
+         "conversationEndDescription": "The studio lights are up. Three contestants are waiting for you."},
         {"conversationId": SECOND, "cooldownDelayMinutes": 60, "unlockGemPrice": 30, "loadingBackgroundFileName": ART[1],
          "loadingDescription": "Sun, sand and a sandcastle contest.",
-         "conversationEndDescription": "The finale is near. Only one rose is left."},
+         "conversationEndDescription": "The beach is calling. Who will you spend the day with?"},
         {"conversationId": FINALE, "unlockGemPrice": 30, "loadingBackgroundFileName": ART[2],
          "loadingDescription": "The finale. Give your last rose.",
-         "conversationEndDescription": "A date without cameras awaits."},
+         "conversationEndDescription": "The finale is near. Only one rose is left."},
         {"conversationId": BONUS, "loadingBackgroundFileName": ART[3],
-         "loadingDescription": "Your bonus date, far from the cameras."}]}])
+         "loadingDescription": "Your bonus date, far from the cameras.",
+         "conversationEndDescription": "A date without cameras awaits."}]}])
 
 records("datingShowTasks", [
     {"profileId": CHOICES_TASK, "description": "Make 5 choices", "trackingEvent": "choiceSelected", "amount": 5,
