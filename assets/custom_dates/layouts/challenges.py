@@ -2,10 +2,13 @@
 from assets.kit import *
 
 CELL = (POPUP_WIDTH, 190)
-CHALLENGES = {86001: ("heart", CORAL, "Go on a custom date", "Finish a custom date", 1, 10, "customDateCompleted"),
-              86002: ("star", GOLD, "Please your date", "Pick your date's favourite mood", 1, 15, "favoriteNPCMoodPicked"),
-              86003: ("sparkle", VIOLET, "Wish on a star", "Make a wish on the rooftop", 1, 20, "86003"),
-              86004: ("bolt", GREEN, "Race to the pond", "Race your date across the park", 1, 20, "86004")}
+# A card shows its level's text until the challenge is done and the challenge's own after, so the two are one.
+CHALLENGES = {86001: ("heart", CORAL, "Go on a custom date", 1, 10, "customDateCompleted"),
+              86002: ("star", GOLD, "Pick your date's favourite mood", 1, 15, "favoriteNPCMoodPicked"),
+              86003: ("sparkle", VIOLET, "Make a wish on the rooftop", 1, 20, "86003"),
+              86004: ("bolt", GREEN, "Race your date across the park", 1, 20, "86004")}
+SPANISH = {86001: "Ve a una cita a medida", 86002: "Elige el ambiente favorito de tu cita",
+           86003: "Pide un deseo en la azotea", 86004: "Echa una carrera por el parque"}
 
 
 def badge_art(glyph_name, color, done):
@@ -13,12 +16,12 @@ def badge_art(glyph_name, color, done):
     return Drawing(120, 120, circle(60, 60, 58, ground), glyph("check" if done else glyph_name, 60, 60, 64))
 
 
-for achievement_id, (glyph_name, color, title, level, amount, gems, event) in CHALLENGES.items():
+for achievement_id, (glyph_name, color, text, amount, gems, event) in CHALLENGES.items():
     picture(f"{achievement_id}_challenge.webp", badge_art(glyph_name, color, False))
     picture(f"{achievement_id}_challenge_complete.webp", badge_art(glyph_name, color, True))
-    records("achievements", [{"profileId": achievement_id, "customDateChallenge": True, "description": title,
+    records("achievements", [{"profileId": achievement_id, "customDateChallenge": True, "description": text,
                               "iconName": f"{achievement_id}_challenge.webp", "trackingEvent": event,
-                              "levels": [{"amount": amount, "rewardGems": gems, "description": level}]}])
+                              "levels": [{"amount": amount, "rewardGems": gems, "description": text}]}])
 
 picture("date_challenge_icon.webp", badge_art("heart", CORAL, False))
 picture("date_challenge_icon_complete.webp", badge_art("heart", CORAL, True))
@@ -74,7 +77,5 @@ layout("CustomDateChallengesMenu", node(
 translations("es", {
     "texts": {"Done!": "¡Hecho!", "All done!": "¡Todo hecho!", "Challenges": "Retos", "Collected!": "¡Recogido!",
               "Finish every challenge for a final gift": "Completa todos los retos para un regalo final"},
-    "achievements": {"86001": {"description": "Ve a una cita", "levelsDescription": ["Termina una cita"]},
-                     "86002": {"description": "Complace a tu cita", "levelsDescription": ["Elige el ambiente favorito de tu cita"]},
-                     "86003": {"description": "Pide un deseo", "levelsDescription": ["Pide un deseo en la azotea"]},
-                     "86004": {"description": "Carrera al estanque", "levelsDescription": ["Echa una carrera por el parque"]}}})
+    "achievements": {str(achievement_id): {"description": text, "levelsDescription": [text]}
+                     for achievement_id, text in SPANISH.items()}})
