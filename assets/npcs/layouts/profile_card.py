@@ -62,7 +62,7 @@ layout("NPCMenuShort", node(
     heading("nameLabel", color=WHITE, font_size=50, align="left", anchor="left", size=(390, 130), at=(250, FULL - 122)),
     icon("quotationSprite", "quote", 56, at=(LEFT + 26, FULL - 312)),
     label("favoriteQuoteLabel", font=ITALIC, size=(FULL - 2 * LEFT - 76, 126), at=(LEFT + 76, FULL - 268), **PARAGRAPH),
-    caption("LOOKING FOR", 574),
+    caption("MY TRAITS", 574),
     node("traitsNode", [trait_slot(i) for i in range(3)], size=(FULL - 2 * LEFT, 170), at=(MID, 460)),
     caption("ABOUT ME", 334),
     label("aboutMeDescription", font_size=28, color=INK_SOFT, valign="top", size=(FULL - 2 * LEFT, 164), at=(LEFT, 308), **PARAGRAPH),
