@@ -5,11 +5,15 @@
 #include <utility>
 
 #include "Base/animation/AnimationController.h"
+#include "Base/hud/HudLayer.h"
+#include "Base/layout/QELDeviceInfo.h"
 #include "Base/localization/LocalizedText.h"
+#include "Base/touch/ScrollableLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Settings.h"
 #include "engine/input/Device.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/MenuItem.h"
 #include "platform/analytics/AnalyticsController.h"
 
 using namespace engine;
@@ -19,6 +23,19 @@ namespace {
 constexpr std::string_view kAnalyticsType = "In Game";
 constexpr float kExitStill = 0.5F;
 constexpr float kExitFade = 0.5F;
+/// Between a banner and the buttons below it, in design points.
+constexpr float kGapAboveButtons = 16;
+
+/// Where the buttons of a screen that take a touch lie on the window. A button in a list, which the player can
+/// scroll from under a banner, is left out.
+void collectFixedButtons(const Node& node, std::vector<Rect>& boxes) {
+    if (!node.isVisible() || node.getDisplayedOpacity() == 0 || dynamic_cast<const ScrollableLayer*>(&node)) return;
+    if (const auto* item = dynamic_cast<const MenuItem*>(&node); item && item->isEnabled()) {
+        const Rect box = item->getWorldBoundingBox();
+        if (box.size.width > 0 && box.size.height > 0) boxes.push_back(box);
+    }
+    for (const Node* child : node.getChildren()) collectFixedButtons(*child, boxes);
+}
 
 }  // namespace
 
@@ -104,6 +121,9 @@ void InGameNotificationMenu::onEnter() {
     isAppearing = true;
 
     Node& root = rootNode();
+    if (!canBeShownInChapter() && HudLayer::exists()) {
+        if (const QELLayer* screen = HudLayer::get().getTopActiveObject()) keepClearOfButtons(*screen);
+    }
     const MoveDirection side = canBeShownInChapter() ? MoveDirection::Up : MoveDirection::Down;
     std::vector<engine::Action*> steps{AnimationController::getAnimateAppearFrom(side, root, kAppearDuration)};
     if (autoClose) {
@@ -139,6 +159,28 @@ float InGameNotificationMenu::animatePopupDisappear() {
     root.stopAllActions();
     root.runAction(sequence(delay(kExitStill), fadeTo(kExitFade, 0)));
     return kExitStill + kExitFade;
+}
+
+// Rises from the place that its layout gives it, above each button that it would cover, as long as it stays in the
+// lower half of the window; a screen with buttons higher up than that keeps it where it was.
+void InGameNotificationMenu::keepClearOfButtons(const Node& screen) {
+    std::vector<Rect> buttons;
+    collectFixedButtons(screen, buttons);
+    Node& root = rootNode();
+    const Rect laid = root.getWorldBoundingBox();
+    Rect place = laid;
+    for (bool raised = true; raised;) {
+        raised = false;
+        for (const Rect& button : buttons) {
+            if (!place.intersects(button)) continue;
+            place.origin.y = button.maxY() + scaled(kGapAboveButtons);
+            raised = true;
+        }
+    }
+    if (place.maxY() > QELDeviceInfo::getDeviceSize().height / 2) return;
+    const Node& parent = *root.getParent();
+    const float lift = parent.convertToNodeSpace(place.origin).y - parent.convertToNodeSpace(laid.origin).y;
+    root.setPositionY(root.getPositionY() + lift);
 }
 
 void InGameNotificationMenu::openNotification() {

@@ -21,7 +21,8 @@ enum class InGameNotificationMenuType {
 
 /// A banner that slides in over the game, stays a few seconds and fades out. A tap runs the action its creator gave.
 ///
-/// Chapter banners come in from the top, the others from the bottom. The banner's own area lets touches through;
+/// Chapter banners come in from the top, the others from the bottom. A banner from the bottom sits above the footer,
+/// and above the buttons at the foot of the screen that it shows over. The banner's own area lets touches through;
 /// only its buttons take them.
 class InGameNotificationMenu : public QELLayer {
 public:
@@ -69,6 +70,7 @@ private:
     void setAppearance(const LocalizedText& title, const LocalizedText& text, std::string_view mediaIcon,
                        engine::Node* icon);
     void openNotification();
+    void keepClearOfButtons(const engine::Node& screen);
 };
 
 /// The dating show's banner, which reports its chapter to analytics.
