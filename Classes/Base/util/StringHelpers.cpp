@@ -137,6 +137,13 @@ int compareVersionStrings(std::string_view a, std::string_view b) {
     return compareParts(a, b, leadingNumberIfAny);
 }
 
+std::string shortenWithEllipsis(std::string_view text, std::size_t characters) {
+    std::u32string all = utf8::utf8to32(utf8::replace_invalid(text));
+    if (all.size() <= characters) return std::string(text);
+    all.resize(characters);
+    return utf8::utf32to8(all).append("\u2026");
+}
+
 std::string toUpperCase(std::string text) {
     std::ranges::transform(text, text.begin(), upper);
     return text;

@@ -40,6 +40,9 @@ int extractFrontNumber(std::string_view text, char delimiter);
 int compareVersions(std::string_view a, std::string_view b);
 int compareVersionStrings(std::string_view a, std::string_view b);
 
+/// The text, or where it has more than `characters` characters, its first ones and an ellipsis.
+std::string shortenWithEllipsis(std::string_view text, std::size_t characters);
+
 std::string toUpperCase(std::string text);
 std::string toLowerCase(std::string text);
 void toAlphaNumeric(std::string& text);

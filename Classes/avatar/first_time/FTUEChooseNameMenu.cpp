@@ -12,7 +12,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kMaxNameLength = 32;
 constexpr float kKeyboardDelay = 0.3f;
 
 }  // namespace
@@ -27,7 +26,7 @@ bool FTUEChooseNameMenu::init(OnChosen onChosen, bool delayKeyboard) {
     delayKeyboard_ = delayKeyboard;
 
     // While the keyboard is open nothing can be pressed, so the continue button never lags behind the text.
-    field_ = replaceLabelWithEditBox(node<Label>("nameLabel"), {}, kMaxNameLength, /*allowEmoji=*/false);
+    field_ = replaceLabelWithEditBox(node<Label>("nameLabel"), {}, PlayerState::kMaxNameLength, /*allowEmoji=*/false);
     field_->setName("nameField");
     field_->onEditingBegan = [this](EditBox&) { setTouchEnabledOnScreen(false); };
     field_->onEditingEnded = [this](EditBox&, EditBox::EndAction) {

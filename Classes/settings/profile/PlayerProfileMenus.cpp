@@ -1,6 +1,7 @@
 #include "settings/profile/PlayerProfileMenus.h"
 
 #include "Base/layout/QELLayer.h"
+#include "Base/util/StringHelpers.h"
 #include "engagement/achievements/AchievementController.h"
 #include "shell/state/PlayerState.h"
 
@@ -10,7 +11,10 @@ void updateProfileNotificators(QELLayer& screen) {
     screen.node("traitsBtnNotificator").setVisible(!PlayerState::get().unseenTraits.empty());
 }
 
+std::string shownPlayerName() {
+    return shortenWithEllipsis(PlayerState::get().playerName, PlayerState::kMaxNameLength);
+}
+
 void setProfileName(QELLayer& screen) {
-    const std::string& name = PlayerState::get().playerName;
-    if (!name.empty()) screen.setLabel("nameLabel", name);
+    if (!PlayerState::get().playerName.empty()) screen.setLabel("nameLabel", shownPlayerName());
 }

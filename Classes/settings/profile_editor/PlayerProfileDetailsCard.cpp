@@ -26,6 +26,7 @@
 #include "engine/text/EditBox.h"
 #include "engine/text/Label.h"
 #include "platform/analytics/AnalyticsController.h"
+#include "settings/profile/PlayerProfileMenus.h"
 #include "settings/profile_editor/PickQuoteMenu.h"
 #include "settings/profile_editor/PickTraitMenu.h"
 #include "settings/profile_editor/PickZodiacMenu.h"
@@ -37,7 +38,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kMaxNameLength = 32;
 constexpr int kPlusSpriteTag = 10;
 constexpr int kDisabledReadMoreOpacity = 51;
 constexpr Color4F VIOLETE_RED{0.957f, 0.243f, 0.603f, 1};
@@ -87,7 +87,8 @@ void PlayerProfileDetailsCard::setAppearance(OnFlip onFlip) {
         if (onFlip && pressed) onFlip(*pressed);
     });
 
-    nameField_ = replaceLabelWithEditBox(node<Label>("nameLabel"), {}, kMaxNameLength, /*allowEmoji=*/true);
+    nameField_ =
+        replaceLabelWithEditBox(node<Label>("nameLabel"), {}, PlayerState::kMaxNameLength, /*allowEmoji=*/true);
     nameField_->setName("nameField");
     nameField_->onEditingBegan = [this](EditBox&) { setTouchEnabledOnScreen(false); };
     nameField_->onEditingEnded = [this](EditBox& box, EditBox::EndAction) {
@@ -111,9 +112,10 @@ void PlayerProfileDetailsCard::addObservers() {
 void PlayerProfileDetailsCard::reload() {
     const PlayerState& player = PlayerState::get();
     if (!player.playerName.empty()) {
-        setLabel("nameLabel", player.playerName);
+        setLabel("nameLabel", shownPlayerName());
         nameField_->setString(player.playerName);
     }
+    untouchedName_ = nameField_->getString();
     showQuote(player.playerQuote);
     if (isPlayerAvatarSaved()) {
         if (Sprite* avatar = AvatarCreator::getPlayerAvatar("npc_profile_avatar_mask_default.webp")) {
@@ -271,10 +273,13 @@ void PlayerProfileDetailsCard::saveChanges() {
     PlayerStateController& profile = PlayerStateController::get();
     bool changed = false;
 
-    const std::string name = nameField_->getString();
+    // The field holds no more than a typed name: one that she left as it was keeps all of the stored name.
+    const std::string typed = nameField_->getString();
+    const std::string name = typed == untouchedName_ ? player.playerName : typed;
     if (!name.empty() && name != player.playerName) {
         profile.playerNameChanged(name);
-        setLabel("nameLabel", name);
+        setLabel("nameLabel", shownPlayerName());
+        untouchedName_ = typed;
         changed = true;
     }
     if (!editedQuote_.empty() && editedQuote_ != player.playerQuote) {

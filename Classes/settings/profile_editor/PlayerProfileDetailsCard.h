@@ -64,6 +64,8 @@ private:
     void itemChosen(int outfitPrice, int hairPrice, int backgroundPrice);
 
     engine::EditBox* nameField_ = nullptr;
+    /// What the field showed before she edited it.
+    std::string untouchedName_;
     std::array<int, kTraitSlots> editedTraits_{};
     engine::AutoManagedPtr<PlayerLook> editedLook_;
     int editedSkinId_ = -1;

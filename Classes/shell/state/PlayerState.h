@@ -30,6 +30,8 @@ enum class RewardType;
 class PlayerState : public Saved<engine::Ref> {
 public:
     static constexpr int kTraitSlots = 3;
+    /// The most characters that the player may type for her name. A name from elsewhere may be longer.
+    static constexpr int kMaxNameLength = 32;
 
     static PlayerState& get();
     /// The "playerParameters" section of the game's parameters.

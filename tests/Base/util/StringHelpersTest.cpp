@@ -65,6 +65,13 @@ TEST(StringHelpers, TypedTextLosesPictographsRefusedCharactersAndBrokenBytes) {
     EXPECT_EQ(getStringWithLegalCharacters("x\xFFy\xED\xA0\x80z\xF0\x9F", {}, true), "xyz");
 }
 
+TEST(StringHelpers, ShorteningCountsCharactersAndMarksWhatItCut) {
+    EXPECT_EQ(shortenWithEllipsis("Zoë", 3), "Zoë");
+    EXPECT_EQ(shortenWithEllipsis("Zoëy", 3), "Zoë\u2026");
+    EXPECT_EQ(shortenWithEllipsis("\U0001F600\U0001F600", 1), "\U0001F600\u2026");
+    EXPECT_EQ(shortenWithEllipsis("", 0), "");
+}
+
 TEST(StringHelpers, APatternMustMatchTheWholeTextAndNoneCrashes) {
     EXPECT_TRUE(validateRegex("abc", "[a-c]+"));
     EXPECT_TRUE(validateRegex("abc", R"((?!\s*$)(a|ab)c)"));

@@ -1,5 +1,6 @@
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "Base/events/ObserverEventHandler.h"
 #include "Base/layout/QELLayer.h"
@@ -10,9 +11,10 @@
 #include "shell/state/PlayerState.h"
 #include "tests/avatar/LookBookTest.h"
 #include "tests/settings/profile/ProfileTest.h"
+#include "tests/support/LabelFaults.h"
 
 using namespace engine;
-using testing::AllOf, testing::ElementsAre, testing::Not;
+using testing::AllOf, testing::ElementsAre, testing::IsEmpty, testing::Not;
 
 namespace {
 
@@ -60,6 +62,53 @@ protected:
         player.wait(0.5);
     }
 
+    /// The faults that a shown name has: where the screen's edge cuts it, or where it lies over a text or a button.
+    static std::vector<std::string> faultsOfTheName() {
+        const auto isName = [](const Node* node) {
+            return node && (node->getName() == "nameLabel" || node->getName() == "characterName_0");
+        };
+        std::vector<std::string> faults;
+        for (const LabelFault& fault : findLabelFaults()) {
+            if (isName(fault.label) || isName(fault.above))
+                faults.push_back(fault.what() + " under " + fault.aboveName());
+        }
+        return faults;
+    }
+
+    /// A name from a save, far longer than a typed one, on each face of the profile and through a save that leaves it
+    /// as it was.
+    void showTheLongNameCutAndKeepItThroughASave(bool reworked, const std::string& shot) {
+        const std::string name(10000, 'W');
+        const std::string shown = std::string(PlayerState::kMaxNameLength, 'W') + "\u2026";
+        start(alex(reworked).with([name] { PlayerState::get().playerName = name; }));
+        openProfile(reworked ? "PlayerProfileMenuSide" : "PlayerProfileMenu");
+        screenshot("long_name_" + shot);
+        EXPECT_EQ(player.textOf("nameLabel"), shown);
+        EXPECT_THAT(faultsOfTheName(), IsEmpty());
+
+        player.tap("My profile");
+        player.until("PlayerProfileEditMenu");
+        player.wait(1);
+        screenshot("long_name_card_" + shot);
+        EXPECT_THAT(faultsOfTheName(), IsEmpty());
+        press("readMoreButton");
+        screenshot("long_name_card_back_" + shot);
+        EXPECT_EQ(player.textOf("characterName_0"), shown);
+        EXPECT_THAT(faultsOfTheName(), IsEmpty());
+        press("readMoreTouchArea_0");
+
+        updates.listen();
+        press("Edit profile");
+        press("Save");
+        EXPECT_EQ(PlayerState::get().playerName, name);
+        EXPECT_THAT(sent(RequestType::ChangePlayerProfile), ElementsAre(HasField("name", name)));
+        EXPECT_EQ(updates.count, 0);
+        EXPECT_EQ(player.textOf("nameLabel"), shown);
+
+        restart();
+        EXPECT_EQ(PlayerState::get().playerName, name);
+    }
+
     ProfileUpdates updates;
 };
 
@@ -87,6 +136,10 @@ TEST_F(ProfileEditor, ANewNameAndATraitAreSavedTogetherInOneRequestAndSurviveARe
     restart();
     EXPECT_EQ(PlayerState::get().playerName, "Mia");
     EXPECT_EQ(PlayerState::get().chosenTraits[2], 607);
+}
+
+TEST_F(ProfileEditor, ANameLongerThanATypedOneIsCutToItsFieldAndKeptWhole) {
+    showTheLongNameCutAndKeepItThroughASave(/*reworked=*/false, "tall");
 }
 
 TEST_F(ProfileEditor, OnATallPhoneTheCardKeepsItsRowsTogether) {
@@ -261,6 +314,10 @@ class ProfileEditorOnAShortPhone : public ProfileEditor {
 protected:
     ProfileEditorOnAShortPhone() : ProfileEditor(Size(750, 1334)) {}
 };
+
+TEST_F(ProfileEditorOnAShortPhone, ANameLongerThanATypedOneIsCutToItsFieldAndKeptWhole) {
+    showTheLongNameCutAndKeepItThroughASave(/*reworked=*/true, "short");
+}
 
 TEST_F(ProfileEditorOnAShortPhone, TheCardFitsAndClosingItBringsTheSidePanelBack) {
     start(alex(/*reworked=*/true));
