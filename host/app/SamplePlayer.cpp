@@ -90,16 +90,18 @@ void becomeAlex() {
 constexpr std::string_view kSwiped = "swipe";
 constexpr std::string_view kMatched = "npcMatched";
 constexpr std::string_view kChapterRead = "endConversation";
+constexpr std::string_view kPremiumChoice = "premiumChoiceSelected";
+constexpr std::string_view kTraitCollected = "traitCollected";
 
-/// Her achievements that count every event of this kind, as `count` of them made them: each level that the count
-/// reaches is collected, and one that she finished has given her its trait, long seen. Setting the same count again
-/// changes nothing.
-void reachAchievements(std::string_view trackingEvent, int count) {
+/// Her achievements that count every event of this kind, or those of it that carry `filter`, as `count` of them made
+/// them: each level that the count reaches is collected, and one that she finished has given her its trait, long
+/// seen. Setting the same count again changes nothing.
+void reachAchievements(std::string_view trackingEvent, int count, std::string_view filter = {}) {
     PlayerState& player = PlayerState::get();
     for (const AchievementProfile* profile : GameProfile::get().getProfiles(tables::kAchievements)) {
-        const bool countsEvery =
-            profile->eventFilter.empty() && profile->eventFilters.empty() && profile->eventFilterNum.empty();
-        if (profile->trackingEvent != trackingEvent || !countsEvery) continue;
+        const bool countsThese =
+            profile->eventFilter == filter && profile->eventFilters.empty() && profile->eventFilterNum.empty();
+        if (profile->trackingEvent != trackingEvent || !countsThese) continue;
         Achievement* achievement = player.getAchievementWithId(profile->profileId);
         if (!achievement) continue;
         achievement->currentCount = count;
@@ -115,12 +117,27 @@ void reachAchievements(std::string_view trackingEvent, int count) {
     }
 }
 
-/// The achievements that count matches and chapters agree with the matches and chapters of her history. Every sample
-/// save ends with it.
+/// How many of her traits her finished hidden achievements gave her, as the one that counts them saw them: it stops
+/// counting as it finishes, before its own trait comes.
+int hiddenTraitsCounted() {
+    const PlayerState& player = PlayerState::get();
+    const auto gaveHerItsTrait = [&](const AchievementProfile* profile) {
+        const Achievement* achievement = player.getAchievementWithId(profile->profileId);
+        return profile->achievementType == AchievementType::Hidden && profile->trackingEvent != kTraitCollected &&
+               achievement && achievement->isFinished() &&
+               std::ranges::find(player.collectedTraits, profile->rewardTraitId) != player.collectedTraits.end();
+    };
+    return static_cast<int>(
+        std::ranges::count_if(GameProfile::get().getProfiles(tables::kAchievements), gaveHerItsTrait));
+}
+
+/// The achievements that count matches and chapters agree with the matches and chapters of her history, and the one
+/// that counts hidden traits with the traits that her hidden achievements gave her. Every sample save ends with it.
 void earnWhatHerHistoryEarned() {
     const ActiveNPCsState& npcs = ActiveNPCsState::get();
     reachAchievements(kMatched, npcs.getMatchedNPCCount() + static_cast<int>(npcs.getUnmatchedNPCStates().size()));
     reachAchievements(kChapterRead, ActiveConversationsState::get().chaptersRead);
+    reachAchievements(kTraitCollected, hiddenTraitsCounted(), "hidden");
 }
 
 /// A running event opens the mini-games tab at a day's first start; she has seen it today, and starts on matching.
@@ -158,7 +175,8 @@ std::vector<AIRelay::Interaction> chatWithJuno(int exchanges) {
     return chat;
 }
 
-/// She has played for a few days and sessions, swiped past the first batch, and read enough chapters for the games,
+/// She has played for a few days and sessions, swiped past the first batch, taken a premium choice, and read enough
+/// chapters for the games,
 /// the dating show, the dating experiences and the AI characters (and too few for full-screen ads). Her chats have
 /// earned the love points that open the fan gifts and a custom date, and Sam knows her well enough to go on one.
 void becomeARegular() {
@@ -174,6 +192,8 @@ void becomeARegular() {
     // The deck brought her the new storyline's Nora on her second day, and she swiped on.
     MatchState::get().addHighlightedNPCShownForType(npcCalled("Nora").profileId, "newStoryline");
     reachAchievements(kSwiped, kSwipes);
+    // Once, in one of her chapters, she took a premium choice, and found the secret achievement of the premium road.
+    reachAchievements(kPremiumChoice, 1);
     ActiveConversationsState::get().chaptersRead = kRegularsChapters;
     FanGiftsState::get().lovePointsCollected = FanGiftsController::get().getLovePointsThreshold();
     // The custom dates' event has started for her already, so that its love points stay.

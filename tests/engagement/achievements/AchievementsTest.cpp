@@ -18,7 +18,7 @@ namespace {
 
 // The sample achievements.
 constexpr int kMatches = 80001, kSwipes = 80002, kPremiumRoad = 80003, kChapters = 80004, kHiddenTrait = 80005;
-constexpr int kDaring = 620;
+constexpr int kDaring = 620, kLucky = 624;
 
 class Achievements : public MatchingTest {
 protected:
@@ -166,7 +166,8 @@ TEST_F(Achievements, TheTutorialPageStacksItsSections) {
     EXPECT_TRUE(player.sees("Achievements and traits"));
 }
 
-// She has matched twice, swiped eight profiles and read five chapters, and collected what they earned on the way.
+// She has matched twice, swiped eight profiles, taken a premium choice and read five chapters, and collected what they
+// earned on the way: the premium road's trait, and the trait of the hidden one that it finished.
 TEST_F(Achievements, TheRegularSampleSaveShowsWhatHerHistoryEarned) {
     start(host::regularPlayer().with([] {
         UIGameState::get().didFanGiftsAutomaticOpen = true;
@@ -184,9 +185,16 @@ TEST_F(Achievements, TheRegularSampleSaveShowsWhatHerHistoryEarned) {
     EXPECT_FALSE(player.sees("Find your first match"));
     EXPECT_TRUE(isFull(cellOf(kChapters), 1));
     EXPECT_FALSE(isFull(cellOf(kChapters), 2));
+    EXPECT_TRUE(achievement(kPremiumRoad).isFinished());
+    EXPECT_TRUE(achievement(kHiddenTrait).isFinished());
+    EXPECT_THAT(PlayerState::get().collectedTraits, ElementsAre(kDaring, kLucky));
+    EXPECT_THAT(PlayerState::get().unseenTraits, IsEmpty());
+    player.scrollTo("Lucky");
+    screenshot("achievements_regular_hidden");
 
     restart();
     EXPECT_EQ(achievement(kMatches).currentLevel, 1);
+    EXPECT_EQ(achievement(kHiddenTrait).currentCount, 1);
 }
 
 // Thirty chapters finish the chapters' achievement, whose trait she has had for a long time.
