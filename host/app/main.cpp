@@ -1,5 +1,4 @@
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +21,7 @@
 #include "host/app/Desktop.h"
 #include "host/app/Phone.h"
 #include "host/app/Player.h"
+#include "host/app/ProgramOptions.h"
 #include "host/app/SoundDevice.h"
 
 namespace fs = std::filesystem;
@@ -30,124 +30,16 @@ using namespace host;
 namespace {
 
 constexpr int kUsageError = 2;
-constexpr int kSmallestSide = 200;
-constexpr int kLargestSide = 4096;
 constexpr int kLargeBlock = 256 * 1024;
-
-constexpr const char* kHelpFooter =
-    R"(In the window the mouse is the finger, the wheel scrolls, Escape is the back key, and minimising
-sends the app to the background.
-
-A script has one step a line, and # begins a comment:
-  wait SECONDS        let time pass          until TEXT         wait until it is in sight
-  tap TEXT            tap it when it can be  tapover TEXT       tap where it is, whatever takes the touch
-  tapat X Y           tap there              drag X1 Y1 X2 Y2   drag from one place to the other
-  scroll TEXT         drag its list until it is in sight
-  type TEXT           type on the keyboard   back               press the back key
-  background          leave the app          foreground         come back to it
-  stayaway SECONDS    leave for that long    jump SECONDS       the clock jumps ahead between two frames
-  notification TEXT   away from the app, open the notification that says it
-  quit                end the app            launch             start it again
-  drop                the stand-in server drops its sockets
-  responsive          wait until a button takes a touch again
-  shot FILE           take a screenshot      print              what is on screen
-  requests            what the server has received
-TEXT is a visible text or a node's name, where * stands for anything; in `type`, \n is the return key
-and \b the backspace key.
-Coordinates are fractions of the screen from its top left.)";
 
 /// What `--exit-when-started` prints once the main screen is on show, for a timer that waits for it.
 constexpr const char* kMainScreenDrawn = "The main screen is drawn";
-
-struct Options {
-    PhoneSetup phone;
-    std::optional<std::uint64_t> seed;
-    std::optional<double> clock;
-    std::string script;
-    std::string save;
-    std::string campaign;
-    std::string frameTimes;
-    bool developerBuild = false;
-    bool headless = false;
-    bool realEvents = false;
-    bool exitWhenStarted = false;
-    bool verbose = false;
-    bool narrate = false;
-};
 
 std::string defaultDataFolder() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && *dataHome) return std::string(dataHome) + "/lumiq";
     const char* home = std::getenv("HOME");
     return std::string(home ? home : ".") + "/.local/share/lumiq";
-}
-
-engine::Size parseSize(const std::string& text) {
-    int width = 0, height = 0;
-    char rest = 0;
-    const auto fits = [](int side) { return side >= kSmallestSide && side <= kLargestSide; };
-    if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &rest) != 2 || !fits(width) || !fits(height)) {
-        throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, each from " + std::to_string(kSmallestSide) +
-                                                 " to " + std::to_string(kLargestSide));
-    }
-    return engine::Size(width, height);
-}
-
-void declareOptions(CLI::App& cli, Options& options) {
-    PhoneSetup& phone = options.phone;
-    cli.add_option("--data", phone.dataFolder, "Where the game keeps its data (default: the XDG data folder)")
-        ->option_text("DIR");
-    cli.add_option("--save", options.save,
-                   "Start an empty data folder from a sample save; without --data, a folder of its own that goes when "
-                   "the game ends")
-        ->check(CLI::IsMember(sampleSaves()))
-        ->type_name("NAME");
-    cli.add_option("--campaign", options.campaign, "The app was installed through the ad campaign of this id")
-        ->option_text("ID");
-    cli.add_flag("--developer", options.developerBuild,
-                 "Play a developer's build: a debug button over the game opens the debug menus");
-    cli.add_option_function<std::string>(
-           "--size", [&](const std::string& text) { phone.screenSize = parseSize(text); },
-           "The phone's screen (default: 828x1792)")
-        ->option_text("WxH");
-    cli.add_option("--seed", options.seed, "Make everything random repeat")->option_text("N");
-    auto* script =
-        cli.add_option("--script", options.script, "Play a script and exit; - is standard input")->option_text("FILE");
-    auto* headless =
-        cli.add_flag("--headless", options.headless, "Play the script without a window, as fast as it goes")
-            ->needs(script);
-    cli.add_flag("--xdotool", options.realEvents,
-                 "Play the script's taps, drags and keys in the window as real mouse and key events, sent by xdotool")
-        ->needs(script)
-        ->excludes(headless);
-    cli.add_flag("--narrate", options.narrate,
-                 "Print the first sentence of the comment that opens a paragraph of the script as it reaches it")
-        ->needs(script);
-    cli.add_option("--clock", options.clock, "Start the script's clock at this time, in seconds since 1970")
-        ->check(CLI::NonNegativeNumber)
-        ->needs(script)
-        // A text of its own hides what the option needs, which the help says as it does for the others.
-        ->option_text("TIME Needs: --script");
-    cli.add_option("--server", phone.serverUrl, "Use this game server in place of the stand-in")->option_text("URL");
-    cli.add_option("--assets", phone.assetUrl, "Use this asset host")->option_text("URL");
-    cli.add_option("--saved-game", phone.savedGameFile,
-                   "Write the game's state here twice a second, for a stand-in server to serve")
-        ->needs("--server")
-        ->option_text("FILE Needs: --server");
-    cli.add_option("--ca", phone.caFile, "Check the server against these certificates")
-        ->check(CLI::ExistingFile)
-        ->option_text("FILE");
-    cli.add_flag("--exit-when-started", options.exitWhenStarted,
-                 "Exit as soon as the main screen has been drawn, to time the launch; a line on standard output says "
-                 "when, before the exit's save")
-        ->excludes(script);
-    cli.add_option("--frame-times", options.frameTimes,
-                   "Write what each frame cost the game, without rasterising, a line each: milliseconds of real time, "
-                   "then of the main thread's processor time")
-        ->option_text("FILE");
-    cli.add_flag("--verbose", options.verbose,
-                 "Print the URLs, analytics, topics and crash lines that the app reports");
-    cli.footer(kHelpFooter);
 }
 
 void prepareDataFolder(const std::string& folder) {
@@ -181,7 +73,7 @@ private:
     std::string folder_;
 };
 
-SamplePlayer firstPlayer(const Options& options) {
+SamplePlayer firstPlayer(const ProgramOptions& options) {
     if (options.save.empty()) return newPlayer();
     if (fs::is_empty(options.phone.dataFolder)) return sampleSaves().at(options.save);
     std::cerr << "lumiq: The data folder is in use, so the game goes on from there and --save has no effect\n";
@@ -206,7 +98,7 @@ void endScriptOnTermination(Player& player) {
 }
 
 /// False when there is no display, which the view has then said.
-bool launch(Phone& phone, const SamplePlayer& player, const Options& options) {
+bool launch(Phone& phone, const SamplePlayer& player, const ProgramOptions& options) {
     if (!options.headless && !phone.view.openWindow("Lumiq")) return false;
     if (!options.headless) openSoundDevice();
     phone.java.verbose = options.verbose;
@@ -248,7 +140,7 @@ private:
     std::vector<std::pair<double, double>> times_;
 };
 
-int playByHand(const Options& options) {
+int playByHand(const ProgramOptions& options) {
     const SamplePlayer player = firstPlayer(options);
     Phone phone(options.phone);
     const FrameTimes frameTimes(phone, options.frameTimes);
@@ -265,7 +157,7 @@ int playByHand(const Options& options) {
     return EXIT_SUCCESS;
 }
 
-int playScript(const Options& options) {
+int playScript(const ProgramOptions& options) {
     std::ifstream file;
     if (options.script != "-") {
         file.open(options.script);
@@ -292,10 +184,10 @@ int main(int argc, char** argv) {
     // The allocator hands a large block back to the system once it is freed, as a phone's does. Left to itself it
     // raises this threshold after the first screenshot's buffers, and keeps every later one's for good.
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-    Options options{.phone = {.dataFolder = defaultDataFolder()}};
+    ProgramOptions options{.phone = {.dataFolder = defaultDataFolder()}};
     CLI::App cli("Lumiq, the dating and chat-story game, on a phone in a window.", "lumiq");
-    declareOptions(cli, options);
     try {
+        declareProgramOptions(cli, options);
         cli.parse(argc, argv);
         std::optional<RunOfItsOwn> ownRun;
         if (!options.save.empty() && cli.count("--data") == 0) options.phone.dataFolder = ownRun.emplace().folder();

@@ -147,10 +147,13 @@ TEST_F(Program, RefusesABadStartInOneLine) {
 }
 
 TEST_F(Program, TheRunScriptRefusesAWrongOptionInTheProgramsWordsBeforeInstallingOrBuilding) {
-    // A copy of the script beside the program's help, whose installing and building only say that they were asked.
+    // A copy of the script beside the program's table of options and its help, whose installing and building only say
+    // that they were asked.
     const TemporaryFolder copy;
     ASSERT_TRUE(engine::createDirectory(copy / "scripts") && engine::createDirectory(copy / "host/app"));
-    copy.write("host/app/usage.txt", engine::readFile(sourcePath("host/app/usage.txt")).value());
+    for (const char* file : {"host/app/options.txt", "host/app/usage.txt"}) {
+        copy.write(file, engine::readFile(sourcePath(file)).value());
+    }
     copy.write("scripts/run", engine::readFile(sourcePath("scripts/run")).value());
     copy.write("scripts/install", "echo install >>\"$(dirname \"$0\")/../asked\"\n");
     copy.write("scripts/build", "echo build >>\"$(dirname \"$0\")/../asked\"\nexit 1\n");
@@ -165,10 +168,27 @@ TEST_F(Program, TheRunScriptRefusesAWrongOptionInTheProgramsWordsBeforeInstallin
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     };
 
-    for (const char* options :
-         {"--headless", "--nonsense words", "--save", "--save nobody", "--seed soon", "--size 10x", "--clock -1",
-          "--ca nowhere", "--ca .", "--seed 1 --seed 2", "--xdotool --headless --script -",
-          "--exit-when-started --script -", "--saved-game state", "--clock 5", "--size 10 --save nobody --script"}) {
+    // A value of each kind that the table names, missing or wrong; what options need and exclude; and the rest.
+    for (const char* options : {"--headless",
+                                "--nonsense words",
+                                "--save",
+                                "--save nobody",
+                                "--seed soon",
+                                "--size 10x",
+                                "--size 5000x300",
+                                "--clock -1",
+                                "--clock=soon",
+                                "--ca nowhere",
+                                "--ca .",
+                                "--frame-times",
+                                "--seed 1 --seed 2",
+                                "--xdotool --headless --script -",
+                                "--script - --headless --xdotool",
+                                "--exit-when-started --script -",
+                                "--saved-game state",
+                                "--clock 5",
+                                "--narrate",
+                                "--size 10 --save nobody --script"}) {
         SCOPED_TRACE(options);
         const int status = run(options);
         ASSERT_GT(status, 0);
