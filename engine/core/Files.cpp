@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <random>
+#include <span>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -24,6 +26,23 @@ std::string draftPattern(const std::string& path) {
 bool isDraftOf(const std::string& name, const std::string& fileName) {
     if (name.size() != fileName.size() + 1 + kDraftSuffixLength || !name.starts_with(fileName + '.')) return false;
     return std::all_of(name.end() - kDraftSuffixLength, name.end(), [](char c) { return std::isalnum(c) != 0; });
+}
+
+/// Opens a new draft beside the path. mkostemp makes it its owner's alone; a draft for the umask's readers is made as
+/// any new file is, from 0666, under a name of the same form.
+int createDraft(std::string& draft, Readers readers) {
+    if (readers == Readers::Owner) return ::mkostemp(draft.data(), O_CLOEXEC);
+    static constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::minstd_rand random(std::random_device{}());
+    constexpr int kTries = 100;
+    for (int tries = 0; tries < kTries; ++tries) {
+        for (char& letter : std::span(draft).last(kDraftSuffixLength)) {
+            letter = kLetters[std::uniform_int_distribution<std::size_t>(0, kLetters.size() - 1)(random)];
+        }
+        const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (file >= 0 || errno != EEXIST) return file;
+    }
+    return -1;
 }
 
 bool writeAll(int file, std::string_view bytes) {
@@ -71,9 +90,9 @@ std::optional<std::string> readFile(const std::string& path) {
     return failed ? std::nullopt : std::optional(std::move(contents));
 }
 
-bool replaceFile(const std::string& path, std::string_view contents) {
+bool replaceFile(const std::string& path, std::string_view contents, Readers readers) {
     std::string draft = draftPattern(path);
-    const int file = ::mkostemp(draft.data(), O_CLOEXEC);
+    const int file = createDraft(draft, readers);
     if (file < 0) return false;
 
     const bool written = writeAll(file, contents);

@@ -17,9 +17,13 @@ bool createDirectory(const std::string& path);
 
 std::optional<std::string> readFile(const std::string& path);
 
+/// Who may read a file that `replaceFile` writes: its owner alone, as suits the game's own files, or whoever the umask
+/// lets read a new file, as suits one that is written for the user, such as a screenshot.
+enum class Readers { Owner, AsTheUmaskLets };
+
 /// Gives a file new contents, all or nothing: whatever fails, and whenever the process is killed, the path holds either
 /// the old file or the whole new one.
-bool replaceFile(const std::string& path, std::string_view contents);
+bool replaceFile(const std::string& path, std::string_view contents, Readers readers = Readers::Owner);
 /// Removes what a `replaceFile` of that path left beside it when the process was killed halfway. For a start, when
 /// nobody is writing the file.
 void removeDrafts(const std::string& path);

@@ -106,14 +106,15 @@ bool savePng(const std::string& path, std::vector<Color4B>& pixels, PixelSize si
     const bool encoded = surface && IMG_SavePNG_RW(surface.get(), memory, false) == 0;
     const auto length = static_cast<std::size_t>(SDL_RWtell(memory));
     SDL_RWclose(memory);
-    return encoded && replaceFile(path, {bytes.get(), length});
+    return encoded && replaceFile(path, {bytes.get(), length}, Readers::AsTheUmaskLets);
 }
 
 bool saveWebp(const std::string& path, const std::vector<Color4B>& pixels, PixelSize size) {
     std::uint8_t* bytes = nullptr;
     const std::size_t length = WebPEncodeLosslessRGBA(reinterpret_cast<const std::uint8_t*>(pixels.data()), size.width,
                                                       size.height, size.width * kBytesPerPixel, &bytes);
-    const bool saved = length > 0 && replaceFile(path, {reinterpret_cast<const char*>(bytes), length});
+    const bool saved =
+        length > 0 && replaceFile(path, {reinterpret_cast<const char*>(bytes), length}, Readers::AsTheUmaskLets);
     WebPFree(bytes);
     return saved;
 }

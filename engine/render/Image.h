@@ -44,8 +44,9 @@ public:
     /// each pixel the mean of what it covers of this one.
     Image halved() const;
 
-    /// Writes WebP when the path ends in ".webp", else PNG. Without its alpha the picture is as if laid on black. An
-    /// image that is done with is converted in place, a screen's worth of memory less than a copy.
+    /// Writes WebP when the path ends in ".webp", else PNG, which others may read as the umask lets them, as a
+    /// screenshot is. Without its alpha the picture is as if laid on black. An image that is done with is converted in
+    /// place, a screen's worth of memory less than a copy.
     bool save(const std::string& path, Alpha alpha = Alpha::Keep) const&;
     bool save(const std::string& path, Alpha alpha = Alpha::Keep) &&;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "engine/core/Files.h"
@@ -45,6 +46,10 @@ TEST_F(Program, PlaysAScriptAndGoesOnFromThereTheNextTime) {
     EXPECT_THAT(errors, testing::Not(HasSubstr("error")));
     EXPECT_NE(output, "");
     EXPECT_EQ(engine::Image::measure(engine::readFile(folder / "main.png").value()), (engine::PixelSize{400, 800}));
+    // A screenshot is the user's to hand on, and others read it as the umask lets them, as they do any new file.
+    const mode_t umask = ::umask(0);
+    ::umask(umask);
+    EXPECT_EQ(std::filesystem::status(folder / "main.png").permissions(), std::filesystem::perms(0666 & ~umask));
 
     EXPECT_EQ(run("--headless --script script --data home/lumiq", "wait 5\nprint\nbackground\nforeground\ntap Nothing"),
               1);

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <sys/stat.h>
+
 #include "engine/core/Files.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/ClippingRectangleNode.h"
@@ -10,6 +12,7 @@
 #include "engine/text/LabelTTF.h"
 #include "tests/render/PixelTest.h"
 #include "tests/support/Memory.h"
+#include "tests/support/TemporaryFolder.h"
 
 using namespace engine;
 using namespace engine::colors;
@@ -20,6 +23,11 @@ using testing::IsEmpty;
 using testing::Not;
 
 namespace {
+
+mode_t permissionsOf(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? status.st_mode & 0777 : 0;
+}
 
 using Rendering = PixelTest;
 
@@ -372,6 +380,24 @@ TEST(Image, HalvingMixesEachPixelWithTheRowsAndColumnsThatItCovers) {
     ASSERT_EQ(half.size(), (PixelSize{1, 2}));
     EXPECT_EQ(half.pixels()[0], Color4B(40, 50, 0, 255));
     EXPECT_EQ(half.pixels()[1], Color4B(160, 50, 0, 255));
+}
+
+// A picture is written for the user to share, as any new file is; the game's own files stay its owner's.
+TEST(Image, IsWrittenReadableAsTheUmaskLetsWhereTheGamesOwnFilesStayPrivate) {
+    const TemporaryFolder folder;
+    const mode_t before = ::umask(0);
+    for (const mode_t umask : {022, 077, 027, 002}) {
+        SCOPED_TRACE(umask);
+        ::umask(umask);
+        ASSERT_TRUE(Image({2, 2}, kRed).save(folder / "shot.png"));
+        ASSERT_TRUE(Image({2, 2}, kRed).save(folder / "shot.webp"));
+        ASSERT_TRUE(replaceFile(folder / "game.sav", "saved"));
+        for (const char* picture : {"shot.png", "shot.webp"}) {
+            EXPECT_EQ(permissionsOf(folder / picture), 0666 & ~umask) << picture;
+        }
+        EXPECT_EQ(permissionsOf(folder / "game.sav"), 0600);
+    }
+    ::umask(before);
 }
 
 TEST_F(Rendering, AShaderThatDoesNotCompileIsLoggedOnceAndDrawsAsTheDefault) {
