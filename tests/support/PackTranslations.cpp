@@ -102,6 +102,39 @@ void pairTexts(const Value& english, const Value* translation,
     }
 }
 
+const ValueMap* mapOrNull(const Value* value) {
+    return value && value->getType() == Value::Type::Map ? &value->asValueMap() : nullptr;
+}
+
+/// The value of a record's field, if the record is there and has it.
+const Value* fieldOf(const ValueMap* record, std::string_view field) {
+    const auto found = record ? record->find(field) : ValueMap::const_iterator();
+    return record && found != record->end() ? &found->second : nullptr;
+}
+
+/// The pack's tables by their names in small letters: "NPCs.json" is "npcs".
+std::map<std::string, fs::path> tablesIn(const std::string& packFolder) {
+    std::map<std::string, fs::path> tables;
+    for (const fs::directory_entry& entry : fs::directory_iterator(packFolder)) {
+        if (entry.path().extension() != ".json") continue;
+        std::string name = entry.path().stem().string();
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+        tables.emplace(name, entry.path());
+    }
+    return tables;
+}
+
+/// The fields that a table's translations translate in any of its records.
+std::set<std::string> translatedFields(const ValueMap& translations) {
+    std::set<std::string> fields;
+    for (const auto& [id, record] : translations) {
+        if (const ValueMap* texts = mapOrNull(&record)) {
+            for (const auto& [field, text] : *texts) fields.insert(field);
+        }
+    }
+    return fields;
+}
+
 }  // namespace
 
 PackTranslations::PackTranslations(const std::string& packFolder, const std::string& languageCode) {
@@ -148,50 +181,33 @@ void PackTranslations::readRecords(const std::string& packFolder, const std::str
     if (!fs::exists(folder)) return;
     // A table's translations are "TABLE_CODE_ID.plist", the table in small letters: {record id: {field: text}}.
     const std::string infix = "_" + languageCode + "_";
-    std::map<std::string, fs::path> tables;
-    for (const fs::directory_entry& entry : fs::directory_iterator(packFolder)) {
-        if (entry.path().extension() != ".json") continue;
-        std::string name = entry.path().stem().string();
-        std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
-        tables.emplace(name, entry.path());
-    }
+    const std::map<std::string, fs::path> tables = tablesIn(packFolder);
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().stem().string();
         const auto at = name.find(infix);
-        if (entry.path().extension() != ".plist" || at == std::string::npos || !tables.contains(name.substr(0, at))) {
-            continue;
-        }
+        const auto table = at == std::string::npos ? tables.end() : tables.find(name.substr(0, at));
+        if (entry.path().extension() != ".plist" || table == tables.end()) continue;
         const Value translations = readPropertyList(entry.path());
-        if (translations.getType() != Value::Type::Map) continue;
-        std::set<std::string> fields;
-        for (const auto& [id, record] : translations.asValueMap()) {
-            if (record.getType() != Value::Type::Map) continue;
-            for (const auto& [field, text] : record.asValueMap()) fields.insert(field);
-        }
-        const auto records = orvautils::json::toValueVector(readFile(tables.at(name.substr(0, at))));
-        if (!records) continue;
-        for (const Value& record : *records) {
-            if (record.getType() != Value::Type::Map) continue;
-            const ValueMap& english = record.asValueMap();
-            const auto id = english.find("profileId");
-            if (id == english.end()) continue;
-            const auto translation = translations.asValueMap().find(id->second.asString());
-            for (const std::string& field : fields) {
-                const auto text = english.find(field);
-                if (text == english.end() || !text->second.isString()) continue;
-                const Value* other = nullptr;
-                if (translation != translations.asValueMap().end() &&
-                    translation->second.getType() == Value::Type::Map) {
-                    const auto found = translation->second.asValueMap().find(field);
-                    if (found != translation->second.asValueMap().end()) other = &found->second;
-                }
-                pairTexts(text->second, other, [&](const std::string& english, const std::string* spanish) {
-                    if (spanish) {
-                        add(english, *spanish);
-                    } else if (hasAWord(english)) {
-                        untranslated_.insert(folded(english));
-                    }
-                });
+        const auto records = orvautils::json::toValueVector(readFile(table->second));
+        if (translations.getType() == Value::Type::Map && records) readTable(*records, translations.asValueMap());
+    }
+}
+
+void PackTranslations::readTable(const ValueVector& records, const ValueMap& translations) {
+    const std::set<std::string> fields = translatedFields(translations);
+    for (const Value& record : records) {
+        const ValueMap* english = mapOrNull(&record);
+        const Value* id = fieldOf(english, "profileId");
+        if (!id) continue;
+        const ValueMap* translation = mapOrNull(fieldOf(&translations, id->asString()));
+        for (const std::string& field : fields) {
+            const Value* text = fieldOf(english, field);
+            const Value* translated = fieldOf(translation, field);
+            if (!text || !text->isString()) continue;
+            if (translated && translated->isString()) {
+                add(text->asString(), translated->asString());
+            } else if (hasAWord(text->asString())) {
+                untranslated_.insert(folded(text->asString()));
             }
         }
     }

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Value.h"
+
 /// What the content pack translates into one language, read from its files as the game reads them: the English texts
 /// with their translations, the English of the documents and the records with theirs, and the English of the
 /// translated documents and records that the language leaves out. A test reads a screen against it: a label that shows
@@ -28,6 +30,8 @@ private:
     void readTexts(const std::string& folder);
     void readDocuments(const std::string& packFolder, const std::string& languageCode);
     void readRecords(const std::string& packFolder, const std::string& languageCode);
+    /// A table's records, read against their translations: {record id: {field: text}}.
+    void readTable(const engine::ValueVector& records, const engine::ValueMap& translations);
 
     /// By the English in capitals, each with one line: the English as written.
     std::map<std::string, std::string, std::less<>> translated_;
