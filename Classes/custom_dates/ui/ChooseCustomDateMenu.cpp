@@ -51,13 +51,10 @@ bool ChooseCustomDateMenu::init(OnChosen onChosen) {
 
     const std::optional<int> chosen = UIGameState::get().customDatesDateId;
     if (!chosen) return true;
-    const auto found = std::ranges::find_if(pins_, [&](const MenuItem* pin) { return pin->getTag() == *chosen; });
-    if (found != pins_.end()) selectedPin_ = static_cast<std::size_t>(found - pins_.begin());
+    selectedPin_ = getSelectedPinIndex(*chosen);
     centerMapToSelectedPin(/*animated=*/false, kMapMove);
     node("npcTextNode").setOpacity(0);
-    for (std::size_t index = 0; selectedPin_ && index < pins_.size(); ++index) {
-        if (index != *selectedPin_) pins_[index]->setScale(0);
-    }
+    hideUnselectedDatePins(/*animated=*/false);
     return true;
 }
 
