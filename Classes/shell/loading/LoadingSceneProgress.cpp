@@ -4,7 +4,6 @@
 
 #include "Base/layout/QELDeviceInfo.h"
 #include "Base/localization/LocalizationController.h"
-#include "Base/localization/LocalizedText.h"
 #include "Base/scene/LevelSpine.h"
 #include "Base/server/QRSDataManager.h"
 #include "Base/server/QRSNotifications.h"
@@ -26,7 +25,6 @@ constexpr float kBarMoveDuration = 0.1f;
 constexpr float kTipInterval = 2;
 constexpr float kLogoScale = 0.95f;
 constexpr std::string_view kTipTimer = "changeLabel";
-constexpr std::string_view kUserIDTitle = "Player ID";
 
 }  // namespace
 
@@ -77,8 +75,9 @@ void LoadingSceneProgress::setUsername() {
 }
 
 void LoadingSceneProgress::loadGameStarted() {
-    // The screen was built before the player's language was applied, which a load does first.
-    setLabel("userIDTitle", LocalizedText::createAndTranslate(kUserIDTitle));
+    // The screen was built before the player's language was applied, which a load does first: the caption over the
+    // player's id is built again from the layout, in her language.
+    detachAndClone("userIDTitle");
     // A bar that an earlier load filled must not start the game for this one.
     progressDone_ = false;
     if (isScheduled(kTipTimer) || percentage_ > 0) setProgress(0);
