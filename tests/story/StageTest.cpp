@@ -283,23 +283,6 @@ TEST_F(Stage, AChoiceGivesItsTextTheRowUpToThePriceBesideIt) {
     EXPECT_LT(premium.getWorldBoundingBox().maxX(), player.node("priceNode_" + row).getWorldBoundingBox().minX());
 }
 
-class StageOnAShortPhone : public Stage {
-protected:
-    StageOnAShortPhone() : Stage(Size(750, 1334)) {}
-};
-
-TEST_F(StageOnAShortPhone, TheBubbleOverAnAnswerOnADateLeavesTheMeterInSight) {
-    openChapter(2);
-    readUntil("ChooseLookMenu");
-    screenshot("story_closet_short");
-    player.tap("confirm*");
-    readUntil("Is that all of dinner?");
-    screenshot("date_choice_short");
-    const Rect bubble = player.node("TalkBubble").getWorldBoundingBox();
-    EXPECT_LE(player.node("meterNode").getWorldBoundingBox().maxY(), bubble.minY());
-    EXPECT_LE(bubble.maxY(), View::get().getFrameSize().height);
-}
-
 TEST_F(Stage, ALoveLetterMakesADatePerfect) {
     openChapter(2, 100, /*withLoveLetter=*/true);
     haveAMiddlingDate();
@@ -355,6 +338,17 @@ TEST_P(StageOnEachPhone, SamStaysInSightThroughTheNarrationOfTheirDate) {
     answer("Ask him to dance.");
     readOnToSam("*most of a jingle.");  // He hums where he can be seen.
     shot("date_dance");
+}
+
+TEST_P(StageOnEachPhone, TheThoughtOverAnAnswerOnADateLeavesTheMeterClear) {
+    openChapter(2);
+    readUntil("ChooseLookMenu");
+    shot("closet");
+    player.tap("confirm*");
+    readUntil("Accept it, and smell it like roses.");
+    const Rect bubble = player.node("TalkBubble").getWorldBoundingBox();
+    EXPECT_LE(player.node("backgroundCenter").getWorldBoundingBox().maxY(), bubble.minY());
+    EXPECT_LE(bubble.maxY(), View::get().getFrameSize().height);
 }
 
 TEST_P(StageOnEachPhone, TheBonusSceneOpensWithSamInThePark) {

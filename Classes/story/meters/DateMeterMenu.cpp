@@ -170,9 +170,10 @@ void DateMeterMenu::movePositionY(float y) {
     restart(*this, moveTo(kSlideDuration, {getPositionX(), y - node("choiceNode").getContentSize().height}));
 }
 
-float DateMeterMenu::getGaugeTopAt(float y) const {
-    const Node& gauge = node("meterNode");
-    const float top = gauge.convertToOtherNodeSpace(*this, {0, gauge.getContentSize().height}).y;
+float DateMeterMenu::getTopAt(float y) const {
+    // The dome behind the gauge rises highest, and its picture leaves a little air above its rim.
+    const Node& dome = node("backgroundCenter");
+    const float top = dome.convertToOtherNodeSpace(*this, {0, dome.getContentSize().height}).y;
     return y - node("choiceNode").getContentSize().height + top * getScaleY();
 }
 

@@ -18,8 +18,8 @@ public:
     /// Back to the bottom of the screen, with no gain previewed.
     void resetPosition();
     void movePositionY(float y);
-    /// Where the top of the gauge will stand in the parent once `movePositionY(y)` is done.
-    float getGaugeTopAt(float y) const;
+    /// Where the top of the meter, the dome behind its gauge, will stand in the parent once `movePositionY(y)` is done.
+    float getTopAt(float y) const;
     void showPotentialProgress(int points);
     void hidePotentialProgress() { showPotentialProgress(0); }
     void decreaseZOrder();

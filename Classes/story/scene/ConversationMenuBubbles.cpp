@@ -154,8 +154,9 @@ void ConversationMenu::createDateChoice(const std::vector<DialogueOption>& optio
     dateMeterMenu_->resetPosition();
     dateMeterMenu_->movePositionY(meterY);
     dateMeterMenu_->showPotentialProgress(bestGain);
-    // On a short screen the bubble would reach down over the gauge: it rises until both can be read.
-    const float overlap = dateMeterMenu_->getGaugeTopAt(meterY) - currentBubble_->getBoundingBox().minY();
+    // A short screen's bubble would reach down over the meter, and a tall one's to its dome: it rises until the dome
+    // is clear of it.
+    const float overlap = dateMeterMenu_->getTopAt(meterY) - currentBubble_->getBoundingBox().minY();
     if (overlap > 0) currentBubble_->setPositionY(currentBubble_->getPositionY() + overlap);
     if (std::ranges::any_of(options, &DialogueOption::premium)) {
         OnboardingController::get().showNewOnboardingHint(OnboardingPlacement::kConversationChoice);

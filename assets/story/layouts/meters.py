@@ -62,9 +62,12 @@ def reward_bar(**keys):
 
 
 BELOW = 900  # The ground that comes into sight behind the choices.
-DOME = (380, 224)
+# The dome hugs the dial with a narrow rim, and its picture leaves a little air above it, which the conversation keeps
+# clear of the bubble over a choice.
+DOME_RADIUS = DIAL / 2 + 12
+DOME = (380, HUB + DOME_RADIUS + 10)
 LEDGE = 34
-dome = picture("date_meter_dome.webp", Drawing(*DOME, circle(DOME[0] / 2, DOME[1] - HUB, 174, PLUM),
+dome = picture("date_meter_dome.webp", Drawing(*DOME, circle(DOME[0] / 2, DOME[1] - HUB, DOME_RADIUS, PLUM),
                                                rect(0, DOME[1] - LEDGE, DOME[0], LEDGE, PLUM)))
 layout("DateMeter", node(
     "rootNode",
