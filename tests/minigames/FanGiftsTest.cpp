@@ -361,7 +361,8 @@ INSTANTIATE_TEST_SUITE_P(Phones, FanGiftsHeartbreak,
                          });
 
 /// Jinx's bubble, with the lost card on its top edge, his name, the prize and the empty places of its row, and the
-/// two buttons read whole; the bubble's white ground is the bubble's own size on a dense screen too.
+/// two buttons read whole; the bubble's white ground is the bubble's own size on a dense screen too. Jinx stands above
+/// the tray of prizes, whose prize won and next place stay in sight under the dim, and below his bubble.
 TEST_P(FanGiftsHeartbreak, EveryWordOfTheFailMenuReadsWhole) {
     const auto& [size, language] = GetParam();
     start(scripted({{"1", "gems"}, {"2", "fail"}}));
@@ -372,6 +373,12 @@ TEST_P(FanGiftsHeartbreak, EveryWordOfTheFailMenuReadsWhole) {
     EXPECT_NEAR(player.node("bubbleGround").getWorldBoundingBox().size.height,
                 player.node("bubbleBackground").getWorldBoundingBox().size.height, 1);
     EXPECT_TRUE(player.sees(language == "en" ? "HEARTBREAK!" : "¡DESAMOR!"));
+    const Rect jinx = player.node("tricksterSprite").getWorldBoundingBox();
+    EXPECT_GE(jinx.minY(), player.node("rightBackground").getWorldBoundingBox().maxY());
+    EXPECT_LE(jinx.maxY(), player.node("bubbleBackground").getWorldBoundingBox().minY());
+    for (const char* button : {"payButton", "giveUpButton"}) {
+        EXPECT_FALSE(jinx.intersects(player.node(button).getWorldBoundingBox())) << button;
+    }
     for (const LabelFault& fault : findLabelFaults()) {
         // A prize's amount lies on its own shadow.
         if (fault.above && fault.label->getName() == fault.above->getName() + "_shadow") continue;

@@ -155,11 +155,13 @@ CONTINUE = node("continueHolderNode",
                 gem_icon("gemsIcon", 48),
                 label("gemsLabel", "10", font=BOLD, font_size=HEADING, color=WHITE, size=(90, 60)),
                 size=(340, 84), at=(MID, MID + 3))
-# The heartbreak is Jinx's doing: he stands at the bottom left, whole, and the bubble over the board is his, with its
-# tail at his head. The bubble is as wide as a row of four rewards and its margins, and the buttons stand to his right.
+# The heartbreak is Jinx's doing: he stands whole on the top edge of the tray of prizes, at its left, so that every
+# prize and place of the tray stays in sight, and the bubble over the board is his, with its short tail over his head.
+# The bubble is as wide as a row of four rewards and its margins, and the buttons stand to his right.
 BUBBLE_WIDTH = 600
 BUBBLE_BOTTOM = MID + 40
-JINX = (-262, 24, 1.2)  # off the middle, feet, scale
+JINX = (-250, TRAY[0] + TRAY[1] + 2, 0.78)  # off the middle, feet, scale
+TAIL_SCALE = 0.6
 BUTTONS_OFF = 108  # how far right of the middle the buttons stand
 EMPTY_PLACE = picture("fan_gifts_fail_empty_place.webp", Drawing(
     124, 172, rect(2, 2, 120, 168, BLUSH, 16, stroke=lighter(LILAC, 0.2), stroke_width=3, stroke_dasharray="10 7")))
@@ -177,7 +179,7 @@ layout("FanGiftsFailMenu",
             sprite(None, FLOOR_LIGHT, at=(MID + JINX[0], JINX[1] + 6)),
             sprite("tricksterSprite", TRICKSTER_PICTURE, at=(MID + JINX[0], JINX[1]), anchor="bottom", scale=JINX[2]),
             node("bubbleBackground",
-                 sprite(None, SPEECH_TAIL, at=(60, 12), anchor="top_left"),
+                 sprite(None, SPEECH_TAIL, at=(60, 12), anchor="top_left", scale=TAIL_SCALE),
                  panel("bubbleGround", color=WHITE, radius=POPUP_RADIUS, size=(FULL, 400), at=(0, 0), anchor="bottom_left"),
                  node("fixedContent",
                       NAME_PLATE,
