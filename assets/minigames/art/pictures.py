@@ -122,14 +122,17 @@ LOGO = picture("logo_placeholder.webp", Drawing(400, 200,
     lettering("Dodi zi Ruve", 200, 119, 42, WHITE),
     glyph("heart", 40, 52, 54, GOLD), glyph("sparkle", 362, 48, 40, GOLD)))
 
+# Cupid, who hosts the fan gifts: whole, from his quiff to his white shoes, with wings behind his shoulders. His arrow
+# is a picture of its own, laid over him, since the card game moves the two together.
 CUPID = Person(MAN, Face("#F3CBAA", "#4678B8", "#8A6234"), hair.quiff("#E8B84A"),
                [shoes(WHITE), trousers(WHITE), shirt(CORAL, sleeves="short")])
-picture("fan_gifts_cupid.webp", Drawing(300, 460, group(path("M150 120 C60 20 0 120 60 200 L150 260Z", WHITE, opacity=0.85),
-                                                         path("M150 120 C240 20 300 120 240 200 L150 260Z", WHITE,
-                                                              opacity=0.85)),
-                                        CUPID.portrait(300, 460, None, HALF, "happy").placed(0, 0)))
-picture("fan_gifts_cupid_arm.webp", Drawing(300, 460, group(stroke("M230 250 L290 150", GOLD, 8),
-                                                             polygon([(290, 130), (280, 160), (300, 156)], GOLD))))
+CUPID_SIZE = (300, 560)
+picture("fan_gifts_cupid.webp", Drawing(*CUPID_SIZE, group(path("M150 103 C70 14 16 103 70 175 L150 229Z", WHITE, opacity=0.85),
+                                                           path("M150 103 C230 14 284 103 230 175 L150 229Z", WHITE,
+                                                                opacity=0.85)),
+                                        CUPID.portrait(*CUPID_SIZE, None, WHOLE, "happy").placed(0, 0)))
+picture("fan_gifts_cupid_arm.webp", Drawing(*CUPID_SIZE, group(stroke("M222 220 L275 130", GOLD, 7),
+                                                               polygon([(275, 112), (266, 139), (284, 136)], GOLD))))
 # Jinx, who deals the heartbreak: a showman, whole, from his quiff to his gold shoes, in the middle of a word.
 TRICKSTER = Person(MAN, Face("#C68B5E", "#241820", "#1E1418", beard="stubble"), hair.quiff("#1E1418"),
                    [shoes(GOLD), trousers("#4A3A7A"), shirt(CORAL, "long", tie=GOLD, tucked=True), jacket(VIOLET)])

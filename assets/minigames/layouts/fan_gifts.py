@@ -4,7 +4,7 @@ Both screens are scaled so that 1642 points fill the screen's height. A short ph
 (about 920 against 760 on a tall one), so what sits across the screen is placed by shares of the width, and the texts
 are a size larger than elsewhere, since the scale shrinks them by a fifth there."""
 from assets.kit import *
-from assets.minigames.art.pictures import FAN_CARD, TRICKSTER_PICTURE
+from assets.minigames.art.pictures import CUPID_SIZE, FAN_CARD, TRICKSTER_PICTURE
 
 CANVAS_WIDTH = 759  # The width on a tall phone, where these screens were drawn.
 TEXT = 34  # The least type size here: a fifth smaller on a short phone, that is 27 points.
@@ -13,7 +13,7 @@ CELL = (278, 388)  # The game moves each card at random inside a cell of this si
 TRAY = (32, 310)  # bottom, height
 CARDS_MIDDLE = TRAY[0] + TRAY[1] + 6 + CELL[1]
 COLUMNS_OFF = 66  # how far right of the middle the two columns stand on a tall phone
-CUPID = (-288, 1000, 0.5)  # off the middle, y, scale
+CUPID = (-288, 975, 0.5)  # off the middle, y, scale: whole, his legs beside the upper row of cards
 BOXES = 7
 BOX = 88
 WHEEL_Y = FULL - 200
@@ -136,7 +136,8 @@ layout("FanGiftsMenu",
                  node("missedRewardNode", missed(0), missed(1), missed(2), size=(share(600 / CANVAS_WIDTH), 300),
                       at=(MID, MID - 230)),
                  node("bottomNode",
-                      sprite("cupid2", "fan_gifts_cupid.webp", at=(150, 160), scale=0.6),
+                      # Standing on the screen's bottom edge.
+                      sprite("cupid2", "fan_gifts_cupid.webp", at=(150, 24 + 0.6 * CUPID_SIZE[1] / 2), scale=0.6),
                       node("cardChosenBubble", sprite(None, BUBBLE),
                            label("cupid2Label", "", font=BOLD, font_size=TEXT, size=(310, 90), at=(MID, MID + 10)),
                            size=(360, 120), at=(FULL - 230, 260)),

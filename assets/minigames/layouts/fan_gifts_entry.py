@@ -2,6 +2,7 @@
 from assets.kit import *
 
 HEART = 180
+CUPID_FEET = 30  # above the banner's bottom edge
 
 
 def play_button(width=300, **keys):
@@ -35,7 +36,9 @@ def banner(name, height, big):
                 shadow(), sprite("fgEnterBackground", art), sprite("fgEnterBackgroundLocked", locked, visible=False),
                 sprite("gameOfLove", "logo_placeholder.webp", at=(MARGIN + 170, title_y - 20), scale=0.9 if big else 0.75),
                 node("gameOfLoveLockedPosition", size=1, at=(MID, title_y - 20)),
-                sprite(None, "fan_gifts_cupid.webp", at=(FULL - 130, 180 if big else 150), scale=0.5 if big else 0.4),
+                # Cupid stands whole on the banner's foot, beside its buttons.
+                sprite(None, "fan_gifts_cupid.webp", at=(FULL - 130, CUPID_FEET), anchor="bottom",
+                       scale=0.56 if big else 0.45),
                 node("unlockedNode",
                      body_text(None, "Open one card a level and keep what it holds. Mind the heartbreak!" if big
                                else "Open a card, win a prize!", color=LILAC, align="left",
@@ -59,9 +62,10 @@ def banner(name, height, big):
                            at=(MARGIN + 110, 150)),
                      node(None, panel(None, color=WHITE, radius=30),
                           label("cupidSpeechLabel", "", font=BOLD, font_size=SMALL, size=(300, 110)),
-                          size=(340, 140), at=(MID + 20, height - 230)),
-                     label(None, "Earn love points on dates to unlock!", color=LILAC, font_size=SMALL, size=(420, 40),
-                           at=(MID + 20, 50)),
+                          size=(340, 140), at=(MID, height - 230)),
+                     # Beside the heart that it explains, clear of Cupid's legs.
+                     label(None, "Earn love points on dates to unlock!", color=LILAC, font_size=SMALL, size=(240, 150),
+                           at=(MARGIN + 110 + HEART / 2 + 10 + 120, 130)),
                      size=FILL, visible=False),
                 icon_button("fanGiftsInfoButton", "infoClicked", "info", side=68, at=(FULL - 58, height - 58)),
                 size=(686, height), at=(MID, FULL), anchor="top"))
@@ -102,7 +106,8 @@ layout("FanGiftsEnter",
                  nine_slice(None, CURTAIN, margins=(0.25, 0.01, 0.25, 0.01)),
                  sprite(None, FOLDS, at=(MID, FULL), anchor="top", flipY=True),
                  card("basic", MID - 230, 330, -14), card("special", MID + 230, 340, 12), card("mega", MID + 150, 250, 24),
-                 node("tricksterNode", sprite(None, "fan_gifts_cupid.webp", at=(MID, 300), scale=0.7), size=FILL),
+                 node("tricksterNode", sprite(None, "fan_gifts_cupid.webp", at=(MID, 60), anchor="bottom", scale=0.78),
+                      size=FILL),
                  sprite("bottomBorder", "fan_gifts_border.webp", size=(FULL, 24), at=(MID, FULL)),
                  sprite("bottomLine", "fan_gifts_line.webp", size=(FULL, 8), at=(MID, FULL), visible=False),
                  size=(FULL, share(0.5)), at=(MID, 0), anchor="bottom"),
