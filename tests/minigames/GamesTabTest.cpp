@@ -38,13 +38,13 @@ TEST_P(GamesTab, EveryRunningEventHasItsBannerOneUnderAnother) {
     player.until("MiniGameMenu");
     player.wait(1);
     shot("top");
-    // The footer's sale button sits on the bar; its glow keeps off the custom date's button as the tab opens.
+    // The footer's sale button sits on the bar (its place beside the shop's tab is the seal's own test); its glow keeps
+    // off the custom date's button as the tab opens.
     EXPECT_FALSE(player.node("saleButtonBackground")
                      .getWorldBoundingBox()
                      .intersects(player.node("startButton").getWorldBoundingBox()));
     const engine::Rect seal = player.node("saleButtonIcon").getWorldBoundingBox();
     EXPECT_LT(seal.center().y, player.node("footerSize").getWorldBoundingBox().maxY());
-    EXPECT_FALSE(seal.intersects(player.node("Shop").getWorldBoundingBox()));
     // The custom date's bubble keeps off its gift and its button.
     for (const char* neighbour : {"giftButton", "startButton"}) {
         EXPECT_FALSE(

@@ -1,8 +1,10 @@
 #include "Base/content/Parameters.h"
+#include "Base/layout/QELDeviceInfo.h"
 #include "Base/layout/QELLayer.h"
 #include "Base/util/Encryption.h"
 #include "Base/util/JsonHelpers.h"
 #include "engine/core/Files.h"
+#include "engine/text/Label.h"
 #include "host/java/classes/InappPurchaseManager.h"
 #include "shell/state/UIGameState.h"
 #include "store/first_purchase/FirstPurchaseOfferController.h"
@@ -10,6 +12,7 @@
 #include "store/seasonal/SeasonalOfferState.h"
 #include "store/spending/Payment.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/LabelFaults.h"
 #include "tests/support/Matchers.h"
 #include "tests/support/Paths.h"
 
@@ -218,6 +221,58 @@ TEST_F(Seasonal, TheSaleHasAPopupAQuickPurchaseAndABanner) {
 
 TEST_F(SeasonalOnAShortPhone, TheSaleHasAPopupAQuickPurchaseAndABanner) {
     openThePopupAndTheQuickPurchase();
+}
+
+/// The sale's seal on either phone, in English and in Spanish, whose word is the longer.
+class SaleSeal : public Seasonal, public testing::WithParamInterface<std::tuple<Size, std::string>> {
+protected:
+    SaleSeal() : Seasonal(std::get<0>(GetParam())) {}
+
+    void SetUp() override {
+        Seasonal::SetUp();
+        java.answer("OrvaAndroidFunctions.getLanguageCode", std::get<1>(GetParam()));
+    }
+
+    /// The size that a label's text is drawn at, in the design's points.
+    static float pointsOf(const Label& label) {
+        float scale = 1;
+        for (const Node* node = &label; node; node = node->getParent()) scale *= node->getScale();
+        return label.getRenderingFontSize() * scale / QELDeviceInfo::getDeviceScale();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Phones, SaleSeal,
+                         testing::Combine(testing::Values(Size(828, 1792), Size(750, 1334)),
+                                          testing::Values(std::string("en"), std::string("es"))),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).height > 1500 ? "Tall" : "Short") +
+                                    (std::get<1>(info.param) == "en" ? "" : "_Spanish");
+                         });
+
+/// The seal sits whole on the footer's bar, in its corner beside the shop's tab, whose icon and caption it leaves
+/// uncovered, and its word is drawn whole at the least type size.
+TEST_P(SaleSeal, TheWordKeepsItsSizeOnASealInTheBarsCorner) {
+    startAt(kSeasonStart + 60, offeredBefore());
+    player.until("saleButton");
+    player.wait(1);
+    const Label& word = player.node<Label>("saleButtonTextIcon");
+    EXPECT_EQ(word.getString(), std::get<1>(GetParam()) == "en" ? "SALE" : "OFERTA");
+    EXPECT_FLOAT_EQ(word.getRenderingFontSize(), word.getFontSize());
+    EXPECT_GE(pointsOf(word), 26 - 0.01f);
+
+    const Rect seal = player.node("saleButtonIcon").getWorldBoundingBox();
+    const Rect bar = player.node("footerSize").getWorldBoundingBox();
+    EXPECT_TRUE(bar.contains({seal.minX(), seal.minY()}) && bar.contains({seal.maxX(), seal.maxY()}));
+    const auto onTheSeal = [](const Node* node) {
+        for (; node; node = node->getParent()) {
+            if (node->getName() == "saleButtonIcon" || node->getName() == "saleButtonBackground") return true;
+        }
+        return false;
+    };
+    for (const LabelFault& fault : findLabelFaults()) {
+        if (onTheSeal(fault.label) || onTheSeal(fault.above))
+            ADD_FAILURE() << fault.what() << " under " << fault.aboveName();
+    }
 }
 
 }  // namespace

@@ -3,13 +3,16 @@ from assets.kit import *
 
 TABS = [("Shop", "bag"), ("Match", "heart"), ("Chats", "chat"), ("Games", "dice")]
 ICON_Y, RAISED_Y, CAPTION_Y = 84, 102, 30
+# The outer tabs stand this far in from the bar's ends, which leaves the sale's seal the left corner.
+TAB_ROW_INSET = 170
+TAB_WIDTH = 136
 
 MOUND = picture("footer_tab_back.webp", Drawing(116, 116, circle(58, 58, 57.5, PLUM)))
 DISC = picture("footer_tab_front.webp", Drawing(96, 96, circle(48, 48, 47.5, linear(PEACH, CORAL, CORAL, to=(0.5, 1)))))
 
 
 def caption(text, **keys):
-    return label(None, text, font_size=SMALL, size=(156, 40), at=(MID, CAPTION_Y), **keys)
+    return label(None, text, font_size=SMALL, size=(TAB_WIDTH - 4, 40), at=(MID, CAPTION_Y), **keys)
 
 
 def shop_badges():
@@ -33,35 +36,35 @@ def tab(i):
     badge_node = node(f"notificator_{i}", shop_badges() if i == 0 else sprite(None, news_dot()), size=28,
                       at=(MID + 30, ICON_Y + 24), visible=False)
     return touch_area(f"tab_{i}", "tabSelected", selected, unselected, disabled, badge_node, tag=i, visible=i < 3,
-                      size=(166, FULL), at=(share(i / 2), MID))
+                      size=(TAB_WIDTH, FULL), at=(share(i / 2), MID))
 
 
 def sale_button():
+    # Its word keeps the least type size in both languages, "OFERTA" being the longest at 98 points, so the seal's face
+    # is a disc of 112 points in a thin scalloped gold rim. It is seated whole in the bar's left corner, left of the
+    # shop's icon and above its caption, so that nothing that scrolls behind the bar passes under it.
     side = 124
     middle = side / 2
+    face = 56
 
     def seal(fill):
-        return polygon(star_points(14, middle - 4, middle - 12, middle, middle), fill, stroke=fill, stroke_width=6,
+        return polygon(star_points(14, middle - 2, face - 2, middle, middle), fill, stroke=fill, stroke_width=4,
                        stroke_linejoin="round")
 
     picture("56000_black_friday_icon_front_mask01.webp", Drawing(side, side, seal(WHITE)))
     picture("56000_black_friday_icon_front_shine.webp",
             Drawing(70, side, polygon([(40, 0), (70, 0), (30, side), (0, side)], WHITE, opacity=0.55)))
     glow = picture("footer_sale_glow.webp", Drawing(180, 180, circle(90, 90, 90, radial((GOLD, 0.9), (GOLD, 0)))))
-    face = picture("footer_sale_seal.webp",
-                   Drawing(side, side, seal(GOLD), circle(middle, middle, 50, linear(CORAL, darker(CORAL, 0.18)))))
+    seal_face = picture("footer_sale_seal.webp",
+                        Drawing(side, side, seal(GOLD), circle(middle, middle, face, linear(CORAL, darker(CORAL, 0.18)))))
     sparks = [node(f"spark_{i}", icon(None, "sparkle", 32), size=32, at=at)
-              for i, at in enumerate([(FULL - 14, FULL - 14), (14, 20), (FULL - 16, 16)])]
-    # Seated in the bar's left corner, above the shop's caption and beside its icon, so that nothing that scrolls
-    # behind the bar passes under it. Its word keeps the least type size at this scale.
-    scale = 0.65
-    seated = side * scale / 2
-    place = (seated + 6, FULL - seated - 0.5)
-    return [sprite("saleButtonBackground", glow, at=place, scale=0.45),
+              for i, at in enumerate([(FULL - 20, FULL - 20), (16, 22), (20, FULL - 20)])]
+    place = (side / 2 + 4, MID)
+    return [sprite("saleButtonBackground", glow, at=place, scale=0.7),
             # The shine sweeps over the seal's face, under its word.
-            node("saleButtonIcon", sprite(None, face), node("shineHolder"),
-                 label("saleButtonTextIcon", "SALE", font=BOLD, font_size=40, color=WHITE, size=(100, 50)), sparks,
-                 menu("saleButtonMenu", touch_area("saleButton", "saleButtonClicked")), size=side, at=place, scale=scale)]
+            node("saleButtonIcon", sprite(None, seal_face), node("shineHolder"),
+                 label("saleButtonTextIcon", "SALE", font=BOLD, font_size=SMALL, color=WHITE, size=(100, 36)), sparks,
+                 menu("saleButtonMenu", touch_area("saleButton", "saleButtonClicked")), size=side, at=place)]
 
 
 # The tabs sit on the edges of their menu, and the code spreads them over it when the fourth appears.
@@ -69,6 +72,6 @@ layout("MainMenuFooter",
        node("rootNode",
             node("footerSize", sprite(None, color=PLUM, size=FILL)),
             node(None, menu("footerMenu", [tab(i) for i in range(len(TABS))], at=(0, 0), anchor="bottom_left"),
-                 size=(FULL - 250, FULL)),
+                 size=(FULL - 2 * TAB_ROW_INSET, FULL)),
             sale_button(),
             size=(FULL, FOOTER_HEIGHT), at=(0, 0), anchor="bottom_left"))
