@@ -8,6 +8,7 @@
 #include "store/rewards/RewardType.h"
 #include "tests/minigames/MiniGamesTest.h"
 #include "tests/support/LabelFaults.h"
+#include "tests/support/Phones.h"
 
 using namespace engine;
 using testing::AllOf, testing::ElementsAre, testing::IsEmpty, testing::SizeIs, testing::StartsWith;
@@ -342,7 +343,7 @@ TEST_F(FanGiftsOnAShortPhone, TheFailMenuFitsTwoRowsOfRewards) {
 }
 
 /// The heartbreak on either phone, in English and in Spanish.
-class FanGiftsHeartbreak : public MiniGamesTest, public testing::WithParamInterface<std::tuple<Size, std::string>> {
+class FanGiftsHeartbreak : public MiniGamesTest, public testing::WithParamInterface<PhoneAndLanguage> {
 protected:
     FanGiftsHeartbreak() : MiniGamesTest(std::get<0>(GetParam())) {}
 
@@ -352,13 +353,7 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Phones, FanGiftsHeartbreak,
-                         testing::Combine(testing::Values(Size(828, 1792), Size(750, 1334)),
-                                          testing::Values(std::string("en"), std::string("es"))),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).height > 1500 ? "Tall" : "Short") +
-                                    (std::get<1>(info.param) == "en" ? "" : "_Spanish");
-                         });
+INSTANTIATE_TEST_SUITE_P(Phones, FanGiftsHeartbreak, everyPhoneAndLanguage(), phoneAndLanguageName);
 
 /// Jinx's bubble, with the lost card on its top edge, his name, the prize and the empty places of its row, and the
 /// two buttons read whole; the bubble's white ground is the bubble's own size on a dense screen too. Jinx stands above

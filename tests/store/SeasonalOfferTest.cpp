@@ -15,6 +15,7 @@
 #include "tests/support/LabelFaults.h"
 #include "tests/support/Matchers.h"
 #include "tests/support/Paths.h"
+#include "tests/support/Phones.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -224,7 +225,7 @@ TEST_F(SeasonalOnAShortPhone, TheSaleHasAPopupAQuickPurchaseAndABanner) {
 }
 
 /// The sale's seal on either phone, in English and in Spanish, whose word is the longer.
-class SaleSeal : public Seasonal, public testing::WithParamInterface<std::tuple<Size, std::string>> {
+class SaleSeal : public Seasonal, public testing::WithParamInterface<PhoneAndLanguage> {
 protected:
     SaleSeal() : Seasonal(std::get<0>(GetParam())) {}
 
@@ -241,13 +242,7 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Phones, SaleSeal,
-                         testing::Combine(testing::Values(Size(828, 1792), Size(750, 1334)),
-                                          testing::Values(std::string("en"), std::string("es"))),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).height > 1500 ? "Tall" : "Short") +
-                                    (std::get<1>(info.param) == "en" ? "" : "_Spanish");
-                         });
+INSTANTIATE_TEST_SUITE_P(Phones, SaleSeal, everyPhoneAndLanguage(), phoneAndLanguageName);
 
 /// The seal sits whole on the footer's bar, in its corner beside the shop's tab, whose icon and caption it leaves
 /// uncovered, and its word is drawn whole at the least type size.
