@@ -72,7 +72,8 @@ std::optional<int> characterIdOf(std::string_view key) {
 AIRelay::AIRelay(const std::string& personalities) {
     if (personalities.empty()) return;
     const ValueMap content = orvautils::json::toValueMap(personalities).value_or(ValueMap());
-    const auto reader = std::make_shared<const MessageReader>(valueMapForKey(content, "messageKinds"));
+    const auto reader = std::make_shared<const MessageReader>(valueMapForKey(content, "messageKinds"),
+                                                              valueMapForKey(content, "words"));
     const ValueMap& topicWords = valueMapForKey(content, "topicWords");
     for (const auto& [key, personality] : valueMapForKey(content, "characters")) {
         const std::optional<int> id = characterIdOf(key);

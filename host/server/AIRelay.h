@@ -49,7 +49,7 @@ public:
     };
 
     /// `personalities` is the JSON of the characters' lines: {"characters": {id: personality}, "topicWords": {...},
-    /// "messageKinds": {...}} (AIRelayCharacter, MessageReader); empty for none.
+    /// "messageKinds": {...}, "words": {...}} (AIRelayCharacter, MessageReader); empty for none.
     explicit AIRelay(const std::string& personalities);
 
     /// What a frame from the client leads to. Answers that must wait are queued (`takeDue`).

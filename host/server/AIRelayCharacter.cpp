@@ -11,17 +11,6 @@ using namespace engine;
 namespace host {
 namespace {
 
-/// Words that say nothing of what a question is about.
-const std::set<std::string, std::less<>> kNotASubject = {
-    "what",  "what's",  "whats", "who",    "where",    "when",  "why",    "how",   "how's", "which", "do",    "does",
-    "did",   "you",     "your",  "you're", "yourself", "are",   "is",     "was",   "were",  "the",   "a",     "an",
-    "or",    "and",     "of",    "to",     "in",       "on",    "for",    "with",  "me",    "my",    "i",     "i'm",
-    "more",  "like",    "have",  "has",    "had",      "ever",  "be",     "would", "if",    "it",    "that",  "this",
-    "about", "tell",    "so",    "can",    "could",    "there", "should", "any",   "some",  "one",   "get",   "go",
-    "got",   "now",     "then",  "again",  "too",      "just",  "really", "very",  "much",  "best",  "we",    "us",
-    "our",   "through", "into",  "out",    "up",       "down",  "over",   "at",    "by",    "from",  "after", "before",
-    "never", "yet",     "still", "else",   "thing",    "things"};
-
 std::vector<std::string> strings(const ValueVector& values) {
     std::vector<std::string> texts;
     for (const Value& value : values) {
@@ -88,17 +77,6 @@ std::string joined(const std::string& first, const std::string& second) {
     return first.empty() ? second : second.empty() ? first : first + " " + second;
 }
 
-/// How many of the words that say what a text is about (not "what", "you", "the") two texts share, by their stems.
-std::size_t sharedSubjectOf(const RelayWords& first, const RelayWords& second) {
-    std::set<std::string> subject;
-    for (std::size_t at = 0; at < first.size(); ++at) {
-        if (!kNotASubject.contains(first.words[at])) subject.insert(first.stems[at]);
-    }
-    return static_cast<std::size_t>(std::ranges::count_if(subject, [&second](const std::string& stem) {
-        return std::ranges::find(second.stems, stem) != second.stems.end();
-    }));
-}
-
 /// Kinds of message whose answer is the character's line for the kind alone, not a topic's.
 bool takesNoTopic(MessageKind kind) {
     using enum MessageKind;
@@ -133,17 +111,16 @@ AIRelayCharacter::AIRelayCharacter(const ValueMap& personality, const ValueMap& 
         if (value.getType() == Value::Type::Map) topics_.push_back(readTopic(value.asValueMap(), topicWords));
     }
     const ValueMap& replies = valueMapForKey(personality, "replies");
-    for (int kind = 0; kind <= static_cast<int>(MessageKind::OfferedAnswer); ++kind) {
-        const auto messageKind = static_cast<MessageKind>(kind);
-        if (const ValueMap* entry = tryGetValueMap(replies, nameOf(messageKind))) {
+    for (const auto& [kind, name] : kMessageKinds) {
+        if (const ValueMap* entry = tryGetValueMap(replies, name)) {
             ValueMap topic = *entry;
-            topic["kind"] = std::string(nameOf(messageKind));
-            replies_.emplace(messageKind, readTopic(topic, {}));
+            topic["kind"] = std::string(name);
+            replies_.emplace(kind, readTopic(topic, {}));
         }
     }
 }
 
-AIRelayCharacter::Topic AIRelayCharacter::readTopic(const ValueMap& topic, const ValueMap& topicWords) {
+AIRelayCharacter::Topic AIRelayCharacter::readTopic(const ValueMap& topic, const ValueMap& topicWords) const {
     const std::string kind = stringForKey(topic, "kind");
     const ValueVector* shared = tryGetValueVector(topicWords, stringForKey(topic, "shares", kind));
     std::vector<std::string> words = strings(valueVectorForKey(topic, "words"));
@@ -151,9 +128,16 @@ AIRelayCharacter::Topic AIRelayCharacter::readTopic(const ValueMap& topic, const
         const std::vector<std::string> common = strings(*shared);
         words.insert(words.end(), common.begin(), common.end());
     }
+    std::vector<LinesFor> linesFor;
+    for (const Value& entry : valueVectorForKey(topic, "linesFor")) {
+        if (entry.getType() != Value::Type::Map) continue;
+        linesFor.push_back({keywordsOf(strings(valueVectorForKey(entry.asValueMap(), "words"))),
+                            strings(valueVectorForKey(entry.asValueMap(), "lines"))});
+    }
     return {.kind = kind,
             .words = keywordsOf(words),
             .lines = strings(valueVectorForKey(topic, "lines")),
+            .linesFor = std::move(linesFor),
             .questions = readQuestions(valueVectorForKey(topic, "questions"), kind),
             .behaviour = intForKey(topic, "behaviour"),
             .strength = intForKey(topic, "strength"),
@@ -162,7 +146,7 @@ AIRelayCharacter::Topic AIRelayCharacter::readTopic(const ValueMap& topic, const
 }
 
 std::vector<AIRelayCharacter::Question> AIRelayCharacter::readQuestions(const ValueVector& values,
-                                                                        const std::string& kind) {
+                                                                        const std::string& kind) const {
     std::vector<Question> questions;
     for (const Value& value : values) {
         if (value.getType() != Value::Type::Map) continue;
@@ -170,10 +154,10 @@ std::vector<AIRelayCharacter::Question> AIRelayCharacter::readQuestions(const Va
         // A question is of its topic's kind unless it says what it is about.
         const std::string own = stringForKey(question, "kind");
         const std::string text = stringForKey(question, "text");
-        const auto subjectOf = [](const std::string& said, std::vector<std::string>& stems) {
+        const auto subjectOf = [this](const std::string& said, std::vector<std::string>& stems) {
             const RelayWords words = RelayWords::of(said);
             for (std::size_t at = 0; at < words.size(); ++at) {
-                if (!kNotASubject.contains(words.words[at])) stems.push_back(words.stems[at]);
+                if (reader_->isSubject(words.words[at])) stems.push_back(words.stems[at]);
             }
         };
         Question read{own.empty() ? kind : own,
@@ -232,34 +216,79 @@ std::string AIRelayCharacter::replyToChoice(std::string_view message, std::strin
     return {};
 }
 
-std::string AIRelayCharacter::topicLine(const Topic& topic, const std::vector<std::string>& saidBefore, unsigned pick,
-                                        const RelayWords& near, bool mustBeNear) const {
-    // Of the lines not said yet, those that speak of what the message names: "your worst wipeout" gets the story of
-    // one, if the topic has it.
-    std::vector<std::string> fresh;
+std::size_t AIRelayCharacter::sharedSubjectOf(const RelayWords& first, const RelayWords& second) const {
+    std::set<std::string> subject;
+    for (std::size_t at = 0; at < first.size(); ++at) {
+        if (reader_->isSubject(first.words[at])) subject.insert(first.stems[at]);
+    }
+    return static_cast<std::size_t>(std::ranges::count_if(subject, [&second](const std::string& stem) {
+        return std::ranges::find(second.stems, stem) != second.stems.end();
+    }));
+}
+
+const std::string* AIRelayCharacter::nearestFresh(const std::vector<const std::string*>& lines,
+                                                  const std::vector<std::string>& saidBefore, unsigned pick,
+                                                  const RelayWords& near, std::size_t* closeness) const {
+    std::vector<const std::string*> fresh;
     std::size_t closest = 0;
-    for (const std::string& line : topic.lines) {
-        if (wasSaid(saidBefore, line)) continue;
-        const std::size_t shared = sharedSubjectOf(near, RelayWords::of(line));
+    for (const std::string* line : lines) {
+        if (wasSaid(saidBefore, *line)) continue;
+        const std::size_t shared = sharedSubjectOf(near, RelayWords::of(*line));
         if (shared < closest) continue;
         if (shared > closest) fresh.clear();
         closest = shared;
         fresh.push_back(line);
     }
-    if (mustBeNear && closest == 0) return {};
-    if (!fresh.empty()) return fresh[pick % fresh.size()];
+    if (closeness) *closeness = closest;
+    return fresh.empty() ? nullptr : fresh[pick % fresh.size()];
+}
+
+std::vector<const std::string*> AIRelayCharacter::linesFor(const Topic& topic, const RelayWords& message) {
+    std::vector<const std::string*> lines;
+    for (const LinesFor& entry : topic.linesFor) {
+        if (scoreOf(entry.words, message) == 0) continue;
+        for (const std::string& line : entry.lines) lines.push_back(&line);
+    }
+    return lines;
+}
+
+std::string AIRelayCharacter::topicLine(const Topic& topic, const std::vector<std::string>& saidBefore, unsigned pick,
+                                        const RelayWords& near, bool mustBeNear) const {
+    if (const std::string* line = nearestFresh(linesFor(topic, near), saidBefore, pick, near)) return *line;
+    // Of the lines not said yet, those that speak of what the message names: "your worst wipeout" gets the story of
+    // one, if the topic has it.
+    std::vector<const std::string*> lines;
+    for (const std::string& line : topic.lines) lines.push_back(&line);
+    std::size_t closeness = 0;
+    const std::string* line = nearestFresh(lines, saidBefore, pick, near, &closeness);
+    if (mustBeNear && closeness == 0) return {};
+    if (line) return *line;
     // A topic that has said everything says so, rather than something beside the point.
-    const std::string* line = pickFresh(repeats_, saidBefore, pick);
+    line = pickFresh(repeats_, saidBefore, pick);
     return line ? *line : std::string();
 }
 
-std::string AIRelayCharacter::kindLine(MessageKind kind, const Reading& reading,
+std::string AIRelayCharacter::kindLine(MessageKind kind, const Reading& reading, const RelayWords& message,
                                        const std::vector<std::string>& saidBefore, unsigned pick) const {
     const Topic* replies = kindReplies(kind);
     if (!replies || replies->lines.empty()) return {};
-    const std::string* line = pickFresh(replies->lines, saidBefore, pick);
+    // Its lines for what the message names first. Where the message named what it was about, a line that says it
+    // back; where it named nothing, one that needs nothing said back ("I'm so sorry", not "I'm so sorry about that").
+    const auto sayingBack = [&reading](const std::string* line) {
+        return (line->find("{about}") != std::string::npos) == !reading.about.empty();
+    };
+    std::vector<const std::string*> general;
+    for (const std::string& line : replies->lines) general.push_back(&line);
+    const std::string* line = nullptr;
+    for (std::vector<const std::string*> lines : {linesFor(*replies, message), general}) {
+        auto others = std::ranges::stable_partition(lines, sayingBack);
+        const std::vector<const std::string*> fitting(lines.begin(), others.begin());
+        line = nearestFresh(fitting, saidBefore, pick, message);
+        if (!line) line = nearestFresh({others.begin(), others.end()}, saidBefore, pick, message);
+        if (line) break;
+    }
     if (!line) line = &replies->lines[pick % replies->lines.size()];
-    return filledIn(filledIn(*line, "{about}", reading.about.empty() ? "that" : reading.about), "{pick}", reading.pick);
+    return filledIn(filledIn(*line, "{about}", reading.about.empty() ? "it" : reading.about), "{pick}", reading.pick);
 }
 
 std::string AIRelayCharacter::pickOf(const std::vector<std::string>& options, unsigned pick) const {
@@ -279,7 +308,7 @@ std::string AIRelayCharacter::bodyOf(const RelayWords& message, const Topic* top
     const auto fromTopic = [&](const Topic* from) { return from ? topicLine(*from, saidBefore, pick, message) : ""; };
     switch (reading.kind) {
         case Invitation:
-        case Activity: return joined(kindLine(reading.kind, reading, saidBefore, pick), fromTopic(topic));
+        case Activity: return joined(kindLine(reading.kind, reading, message, saidBefore, pick), fromTopic(topic));
         case Choice: {
             reading.pick = pickOf(reading.options, pick);
             // Its reason is what it says of the thing that it picked, or, where it says nothing of it, a reason of
@@ -291,7 +320,7 @@ std::string AIRelayCharacter::bodyOf(const RelayWords& message, const Topic* top
                 const std::string* reason = pickFresh(reasons_, saidBefore, pick);
                 why = reason ? *reason : "";
             }
-            return joined(kindLine(Choice, reading, saidBefore, pick), why);
+            return joined(kindLine(Choice, reading, message, saidBefore, pick), why);
         }
         case AboutThem: {
             if (topic) return fromTopic(topic);
@@ -306,7 +335,7 @@ std::string AIRelayCharacter::bodyOf(const RelayWords& message, const Topic* top
             return line ? *line : "";
         }
         case Statement: return fromTopic(topic);
-        default: return kindLine(reading.kind, reading, saidBefore, pick);
+        default: return kindLine(reading.kind, reading, message, saidBefore, pick);
     }
 }
 
@@ -384,8 +413,6 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
         reading.kind = read.kind;
         reading.about = std::move(read.about);
         reading.options = std::move(read.options);
-        if ((reading.kind == MessageKind::GoodNews || reading.kind == MessageKind::BadNews) && reading.about.empty())
-            reading.about = "that";
         if (takesNoTopic(reading.kind)) topic = nullptr;
         if (topic) reading.topic = topic->kind;
         line = bodyOf(RelayWords::of(message), topic, reading, saidBefore, pick);

@@ -28,16 +28,19 @@ namespace host {
 ///     {"topics": [{"kind": "stars", "words": ["star", "night sky"], "lines": ["..."],
 ///                  "questions": [{"text": "...", "choices": ["...", "..."], "replies": ["...", "..."]}],
 ///                  "behaviour": 3, "strength": 2, "self": false}],
-///      "replies": {"good news": {"lines": ["Wait, {about}? ..."], "questions": [...]}, "choice": {...}, ...},
+///      "replies": {"good news": {"lines": ["Wait, {about}? ...", "Oh, brilliant!"], "questions": [...]},
+///                  "compliment": {"lines": ["..."], "linesFor": [{"words": ["laugh"], "lines": ["My laugh? ..."]}]},
+///                  "choice": {...}, ...},
 ///      "reasons": ["..."], "likes": ["beach", "sunrise"],
 ///      "questions": [{"kind": "seasons", "text": "...", ...}], "unknownQuestions": ["..."], "repeats": ["..."],
 ///      "fallbacks": ["..."], "starters": ["..."], "openingChoices": ["...", "..."], "openingReplies": ["...", "..."]}
 ///
 /// A topic's words are those that the characters share for its kind (or for the kind that it "shares"), and its own.
 /// The topic that is the character's own life is "self". A line of a kind may say back what the message was about
-/// ("{about}") or what it picked
+/// ("{about}"), and one that says nothing back is for a message that named nothing; a line may say what it picked
 /// ("{pick}"); a choice gives a reason after its line: what the topic of the pick says, or one of the "reasons". Of
-/// the two things of a choice it picks one that it "likes", or one of its own topics, or either.
+/// the two things of a choice it picks one that it "likes", or one of its own topics, or either. A topic's or a kind's
+/// "linesFor" are said only where the message names one of their words, and before its other lines.
 ///
 /// Topics are listed from the most particular to the most general: of two that match a message equally, the earlier
 /// answers.
@@ -94,10 +97,16 @@ private:
         std::vector<std::string> subject;
         std::vector<std::string> answers;
     };
+    /// Lines said only where a message names one of their words: a compliment of the character's laugh.
+    struct LinesFor {
+        std::vector<RelayWords> words;
+        std::vector<std::string> lines;
+    };
     struct Topic {
         std::string kind;
         std::vector<RelayWords> words;
         std::vector<std::string> lines;
+        std::vector<LinesFor> linesFor;
         std::vector<Question> questions;
         int behaviour = 0;
         int strength = 0;
@@ -107,17 +116,27 @@ private:
         bool own = false;
     };
 
-    static std::vector<Question> readQuestions(const engine::ValueVector& values, const std::string& kind);
-    static Topic readTopic(const engine::ValueMap& topic, const engine::ValueMap& topicWords);
+    std::vector<Question> readQuestions(const engine::ValueVector& values, const std::string& kind) const;
+    Topic readTopic(const engine::ValueMap& topic, const engine::ValueMap& topicWords) const;
+    /// How many of the words that say what a text is about (not "what", "you", "the") two texts share, by their stems.
+    std::size_t sharedSubjectOf(const RelayWords& first, const RelayWords& second) const;
+    /// One of the lines not said yet that speak most of what `near` names, and in `closeness` how many of its words
+    /// they share; none when every one was said.
+    const std::string* nearestFresh(const std::vector<const std::string*>& lines,
+                                    const std::vector<std::string>& saidBefore, unsigned pick, const RelayWords& near,
+                                    std::size_t* closeness = nullptr) const;
     const Topic* bestTopic(const RelayWords& words, const std::vector<std::string>& saidBefore) const;
     const Topic* kindReplies(MessageKind kind) const;
-    /// A line of the topic not said yet, one that speaks of what `near` names where there is one; with `mustBeNear`,
-    /// none where none does.
+    /// Of the topic's lines for what the message names, those not said yet.
+    static std::vector<const std::string*> linesFor(const Topic& topic, const RelayWords& message);
+    /// A line of the topic not said yet: one of its lines for what `near` names, or one that speaks of it where there
+    /// is one; with `mustBeNear`, none where none does.
     std::string topicLine(const Topic& topic, const std::vector<std::string>& saidBefore, unsigned pick,
                           const RelayWords& near, bool mustBeNear = false) const;
-    /// The line of the kind, with what the message was about or the pick in it; empty when the kind has none.
-    std::string kindLine(MessageKind kind, const Reading& reading, const std::vector<std::string>& saidBefore,
-                         unsigned pick) const;
+    /// The line of the kind, with what the message was about or the pick in it, and of its lines one that speaks of
+    /// what the message names ("your laugh"); empty when the kind has none.
+    std::string kindLine(MessageKind kind, const Reading& reading, const RelayWords& message,
+                         const std::vector<std::string>& saidBefore, unsigned pick) const;
     std::string pickOf(const std::vector<std::string>& options, unsigned pick) const;
     /// The first text of the answer, of the reading's kind; empty when the character has no line for it.
     std::string bodyOf(const RelayWords& message, const Topic* topic, Reading& reading,

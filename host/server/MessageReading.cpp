@@ -1,9 +1,7 @@
 #include "host/server/MessageReading.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
-#include <set>
 
 #include "Base/values/ValueAccessors.h"
 
@@ -12,42 +10,10 @@ using namespace engine;
 namespace host {
 namespace {
 
-using WordSet = std::set<std::string, std::less<>>;
-
-const WordSet kSecondPerson = {"you", "your", "yours", "yourself", "you're", "you've", "you'd", "you'll", "u", "ur"};
-const WordSet kFirstPerson = {"i",  "i'm",  "im", "i've",  "i'd",   "i'll", "my",
-                              "me", "mine", "we", "we're", "we've", "our"};
-/// Chat drops the "I" before these: "Just got back", "Finally passed".
-const WordSet kDroppedSubject = {"just", "finally", "spent", "went", "finished", "got"};
-/// What may come before a verb's "-ing" when the player is the one doing it.
-const WordSet kDoingSubject = {"i", "i'm", "im", "am", "we're", "been", "was", "were", "spent", "spend", "just"};
-/// Words in "-ing" that are not what someone is doing, or not something to take up.
-const WordSet kNotDoing = {"morning", "evening", "nothing", "something", "anything", "everything", "thing",
-                           "things",  "during",  "spring",  "string",    "ceiling",  "wedding",    "building",
-                           "king",    "ring",    "bring",   "sing",      "wing",     "swing",      "thinking",
-                           "feeling", "going",   "getting", "trying",    "hoping",   "wondering",  "wishing",
-                           "missing", "loving",  "being",   "kidding",   "joking"};
-/// Where a phrase said back ends.
-const WordSet kPhraseEnd = {"a",       "an",        "the", "some",  "and",     "but",  "so",    "or",      "with",
-                            "to",      "at",        "in",  "on",    "for",     "from", "of",    "about",   "today",
-                            "tonight", "yesterday", "now", "right", "again",   "this", "that",  "is",      "was",
-                            "are",     "were",      "be",  "been",  "has",     "had",  "have",  "got",     "just",
-                            "really",  "very",      "lol", "haha",  "too",     "all",  "it",    "it's",    "me",
-                            "you",     "i",         "i'm", "my",    "finally", "last", "night", "morning", "yet"};
-const WordSet kArticles = {"a", "an", "the", "some"};
-const WordSet kQuestionOpenings = {"what",  "what's", "who",   "who's", "where", "where's", "when",  "why",
-                                   "how",   "how's",  "which", "whose", "is",    "are",     "do",    "does",
-                                   "did",   "can",    "could", "would", "will",  "have",    "has",   "should",
-                                   "shall", "may",    "am",    "were",  "was",   "aren't",  "don't", "isn't",
-                                   "tell",  "wanna",  "want",  "fancy", "ever",  "whats",   "hows"};
-/// A command that is an invitation without a question mark.
-const WordSet kInvitingOpenings = {"let's", "lets", "come", "join", "meet"};
-/// What follows the second thing of a choice and is no part of it.
-const WordSet kAfterChoice = {"then", "lol", "haha", "for", "you", "tho", "though", "more", "better", "most"};
-
-bool holdsAnyOf(const RelayWords& words, const WordSet& set) {
-    return std::ranges::any_of(words.words, [&set](const std::string& word) { return set.contains(word); });
-}
+/// How many words before a cue a "not" denies it: "you're not very funny".
+constexpr std::size_t kNegationReach = 3;
+/// How many words may stand between "my" and someone close: "my little brother".
+constexpr std::size_t kBeforeSomeoneClose = 1;
 
 std::vector<RelayWords> cuesOf(const ValueMap& cues, std::string_view key) {
     std::vector<RelayWords> found;
@@ -68,79 +34,125 @@ std::vector<std::pair<RelayWords, std::string>> newsCuesOf(const ValueMap& cues,
     return found;
 }
 
-/// The words from `from` on until a phrase ends, at most `longest`, said back to the player ("my" as "your").
-std::string phraseFrom(const RelayWords& words, std::size_t from, std::size_t longest, bool articleFirst) {
-    std::vector<std::string> phrase;
-    std::size_t at = from;
-    if (articleFirst && at < words.size() && (kArticles.contains(words.words[at]) || words.words[at] == "my")) {
-        phrase.push_back(words.words[at] == "my" ? "your" : words.words[at]);
-        ++at;
+std::set<std::string, std::less<>> wordsOf(const ValueMap& words, std::string_view key) {
+    std::set<std::string, std::less<>> found;
+    for (const Value& word : valueVectorForKey(words, key)) {
+        if (word.getType() == Value::Type::String) found.insert(RelayWords::of(word.asString()).text(0, 1));
     }
-    for (; at < words.size() && phrase.size() < longest && !kPhraseEnd.contains(words.words[at]); ++at) {
-        phrase.push_back(words.words[at]);
-    }
-    if (phrase.empty() || (phrase.size() == 1 && (kArticles.contains(phrase[0]) || phrase[0] == "your"))) return {};
-    std::string text;
-    for (const std::string& word : phrase) text += (text.empty() ? "" : " ") + word;
-    return text;
+    found.erase("");
+    return found;
 }
 
-/// A sum: two numbers and a sign or a word between them.
-bool isSum(std::string_view message, const RelayWords& words) {
-    const auto isNumber = [](const std::string& word) { return std::ranges::all_of(word, ::isdigit); };
-    if (std::ranges::count_if(words.words, isNumber) < 2) return false;
-    static const WordSet kSigns = {"times", "plus", "minus", "divided", "x", "multiplied"};
-    return holdsAnyOf(words, kSigns) || message.find_first_of("+*/=\u00d7") != std::string_view::npos;
+std::string withoutPrefix(std::string text, std::string_view prefix) {
+    if (text.starts_with(prefix)) text.erase(0, prefix.size());
+    return text;
 }
 
 }  // namespace
 
 std::string_view nameOf(MessageKind kind) {
-    static constexpr std::array<std::string_view, 14> kNames = {
-        "statement", "question",   "greeting",   "goodbye",  "good news", "bad news",   "about them",
-        "choice",    "invitation", "compliment", "rudeness", "activity",  "unknowable", "offered answer"};
-    return kNames.at(static_cast<std::size_t>(kind));
+    for (const auto& [each, name] : kMessageKinds) {
+        if (each == kind) return name;
+    }
+    return {};
 }
 
-MessageReader::MessageReader(const ValueMap& cues)
-    : greeting_(cuesOf(cues, "greeting")),
-      goodbye_(cuesOf(cues, "goodbye")),
-      rudeness_(cuesOf(cues, "rudeness")),
-      rudenessAlone_(cuesOf(cues, "rudenessAlone")),
-      invitation_(cuesOf(cues, "invitation")),
-      compliment_(cuesOf(cues, "compliment")),
-      unknowable_(cuesOf(cues, "unknowable")),
-      unknowableUnlessAboutThem_(cuesOf(cues, "unknowableUnlessAboutThem")),
-      activity_(cuesOf(cues, "activity")),
-      badNews_(newsCuesOf(cues, "badNews")),
-      goodNews_(newsCuesOf(cues, "goodNews")) {}
+MessageReader::MessageReader(const ValueMap& kinds, const ValueMap& words)
+    : greeting_(cuesOf(kinds, "greeting")),
+      greetingFiller_(cuesOf(kinds, "greetingFiller")),
+      goodbye_(cuesOf(kinds, "goodbye")),
+      rudeness_(cuesOf(kinds, "rudeness")),
+      rudenessAlone_(cuesOf(kinds, "rudenessAlone")),
+      boredom_(cuesOf(kinds, "boredom")),
+      invitation_(cuesOf(kinds, "invitation")),
+      compliment_(cuesOf(kinds, "compliment")),
+      complimentQuestions_(cuesOf(kinds, "complimentQuestions")),
+      unknowable_(cuesOf(kinds, "unknowable")),
+      unknowableUnlessAboutThem_(cuesOf(kinds, "unknowableUnlessAboutThem")),
+      activity_(cuesOf(kinds, "activity")),
+      someoneClose_(cuesOf(kinds, "someoneClose")),
+      badNews_(newsCuesOf(kinds, "badNews")),
+      goodNews_(newsCuesOf(kinds, "goodNews")),
+      you_(wordsOf(words, "you")),
+      me_(wordsOf(words, "me")),
+      possessives_(wordsOf(words, "possessives")),
+      negations_(wordsOf(words, "negations")),
+      droppedSubject_(wordsOf(words, "droppedSubject")),
+      doingSubject_(wordsOf(words, "doingSubject")),
+      notDoing_(wordsOf(words, "notDoing")),
+      phraseEnd_(wordsOf(words, "phraseEnd")),
+      articles_(wordsOf(words, "articles")),
+      questionOpenings_(wordsOf(words, "questionOpenings")),
+      invitingOpenings_(wordsOf(words, "invitingOpenings")),
+      afterChoice_(wordsOf(words, "afterChoice")),
+      sumSigns_(wordsOf(words, "sumSigns")),
+      notASubject_(wordsOf(words, "notASubject")) {}
 
-bool MessageReader::isQuestion(std::string_view message, const RelayWords& words) {
+bool MessageReader::isQuestion(std::string_view message, const RelayWords& words) const {
     return message.find('?') != std::string_view::npos ||
-           (!words.empty() && kQuestionOpenings.contains(words.words.front()));
+           (!words.empty() && questionOpenings_.contains(words.words.front()));
 }
 
 bool MessageReader::holdsAny(const RelayWords& words, const Cues& cues) {
     return std::ranges::any_of(cues, [&words](const RelayWords& cue) { return words.holds(cue); });
 }
 
-bool MessageReader::isGreetingOnly(const RelayWords& words) const {
-    std::vector<bool> covered(words.size());
-    for (const RelayWords& cue : greeting_) {
-        for (std::size_t at = words.find(cue); at != std::string::npos; at = words.find(cue, at + 1)) {
-            std::fill_n(covered.begin() + static_cast<long>(at), cue.size(), true);
-        }
-    }
-    // A greeting, and at most one more word: the character's name.
-    return !covered.empty() && covered.front() && std::ranges::count(covered, false) <= 1;
+bool MessageReader::holdsAnyOf(const RelayWords& words, const WordSet& set) {
+    return std::ranges::any_of(words.words, [&set](const std::string& word) { return set.contains(word); });
 }
 
-std::vector<std::string> MessageReader::optionsOf(const RelayWords& words) {
+bool MessageReader::holdsAffirmed(const RelayWords& words, const Cues& cues, bool* denied, std::size_t from) const {
+    bool affirmed = false;
+    for (const RelayWords& cue : cues) {
+        for (std::size_t at = words.find(cue, from); at != std::string::npos; at = words.find(cue, at + 1)) {
+            const auto reach = words.words.begin() + static_cast<long>(at - std::min(at, kNegationReach));
+            const bool negated = std::any_of(reach, words.words.begin() + static_cast<long>(at),
+                                             [this](const std::string& word) { return negations_.contains(word); });
+            if (negated && denied) *denied = true;
+            affirmed = affirmed || !negated;
+        }
+    }
+    return affirmed;
+}
+
+bool MessageReader::opensWithAWordAlone(std::string_view message) {
+    const auto isLetter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '\''; };
+    const auto word = std::ranges::find_if(message, isLetter);
+    const auto end = std::find_if_not(word, message.end(), isLetter);
+    return end != message.end() && std::string_view(",!.").find(*end) != std::string_view::npos &&
+           std::any_of(end, message.end(), isLetter);
+}
+
+bool MessageReader::isGreetingOnly(const RelayWords& words) const {
+    std::vector<bool> covered(words.size());
+    const auto cover = [&](const Cues& cues) {
+        bool found = false;
+        for (const RelayWords& cue : cues) {
+            for (std::size_t at = words.find(cue); at != std::string::npos; at = words.find(cue, at + 1)) {
+                std::fill_n(covered.begin() + static_cast<long>(at), cue.size(), true);
+                found = true;
+            }
+        }
+        return found;
+    };
+    if (!cover(greeting_)) return false;
+    cover(greetingFiller_);
+    // A greeting, the words that go with one ("today"), and at most one more word: the character's name.
+    return std::ranges::count(covered, false) <= 1;
+}
+
+bool MessageReader::isSum(std::string_view message, const RelayWords& words) const {
+    const auto isNumber = [](const std::string& word) { return std::ranges::all_of(word, ::isdigit); };
+    if (std::ranges::count_if(words.words, isNumber) < 2) return false;
+    return holdsAnyOf(words, sumSigns_) || message.find_first_of("+*/=\u00d7") != std::string_view::npos;
+}
+
+std::vector<std::string> MessageReader::optionsOf(const RelayWords& words) const {
     const auto orAt = std::ranges::find(words.words, "or");
     if (orAt == words.words.begin() || orAt == words.words.end() || orAt + 1 == words.words.end()) return {};
     const auto at = static_cast<std::size_t>(orAt - words.words.begin());
     std::size_t end = words.size();
-    while (end > at + 1 && kAfterChoice.contains(words.words[end - 1])) --end;
+    while (end > at + 1 && afterChoice_.contains(words.words[end - 1])) --end;
     const std::size_t length = end - at - 1;
     if (length == 0 || length > 4 || words.words[at + 1] == "not") return {};
     // The first thing is as long as the second: "the beach or the mountains".
@@ -148,35 +160,95 @@ std::vector<std::string> MessageReader::optionsOf(const RelayWords& words) {
     return {words.text(from, at), words.text(at + 1, end)};
 }
 
-std::string MessageReader::aboutOf(const RelayWords& words, const NewsCues& cues) {
-    for (const auto& [cue, about] : cues) {
-        if (words.holds(cue) && !about.empty()) return about;
+/// The words from `from` on until a phrase ends, at most `longest`, said back to the player ("my" as "your").
+std::string MessageReader::phraseFrom(const RelayWords& words, std::size_t from, std::size_t longest,
+                                      bool articleFirst) const {
+    std::vector<std::string> phrase;
+    std::size_t at = from;
+    if (articleFirst && at < words.size() && (articles_.contains(words.words[at]) || words.words[at] == "my")) {
+        phrase.push_back(words.words[at] == "my" ? "your" : words.words[at]);
+        ++at;
     }
+    for (; at < words.size() && phrase.size() < longest && !phraseEnd_.contains(words.words[at]); ++at) {
+        phrase.push_back(words.words[at]);
+    }
+    if (phrase.empty() || (phrase.size() == 1 && (articles_.contains(phrase[0]) || phrase[0] == "your"))) return {};
+    std::string text;
+    for (const std::string& word : phrase) text += (text.empty() ? "" : " ") + word;
+    return text;
+}
+
+std::string MessageReader::someoneCloseIn(const RelayWords& words, std::size_t before) const {
+    for (std::size_t my = 0; my < std::min(before, words.size()); ++my) {
+        if (words.words[my] != "my") continue;
+        for (std::size_t at = my + 1; at <= my + 1 + kBeforeSomeoneClose && at < before; ++at) {
+            if (phraseEnd_.contains(words.words[at])) break;
+            for (const RelayWords& cue : someoneClose_) {
+                if (words.find(cue, at) != at) continue;
+                // The news is theirs where they are the ones it happened to: not in "my friend and I had a fight".
+                const auto between = words.words.begin() + static_cast<long>(at + cue.size());
+                if (std::any_of(between, words.words.begin() + static_cast<long>(before),
+                                [this](const std::string& word) { return word == "and" || me_.contains(word); })) {
+                    return {};
+                }
+                // "my brother's wedding" names the brother.
+                std::string person = words.text(my + 1, at + cue.size());
+                if (person.ends_with("'s")) person.resize(person.size() - 2);
+                return "your " + person;
+            }
+        }
+    }
+    return {};
+}
+
+std::string MessageReader::aboutOf(const RelayWords& words, const NewsCues& cues) const {
+    // The first cue that the message holds, and where.
+    std::size_t cueAt = std::string::npos;
+    const RelayWords* first = nullptr;
+    for (const auto& [cue, about] : cues) {
+        if (const std::size_t at = words.find(cue); at != std::string::npos && at < cueAt) {
+            cueAt = at;
+            first = &cue;
+        }
+    }
+    if (!first) return {};
+    std::string named;
+    for (const auto& [cue, about] : cues) {
+        if (words.holds(cue) && !about.empty()) {
+            named = about;
+            break;
+        }
+    }
+    // News of someone close, who comes before it, is theirs: "your dad's job".
+    if (std::string person = someoneCloseIn(words, cueAt); !person.empty()) {
+        std::string thing = named.empty() ? phraseFrom(words, cueAt + first->size(), 3, true) : named;
+        for (std::string_view article : {"the ", "your ", "a ", "an "}) thing = withoutPrefix(thing, article);
+        for (const std::string& possessive : possessives_) thing = withoutPrefix(thing, possessive + " ");
+        if (thing.empty() || possessives_.contains(thing)) return person;
+        return person + (person.ends_with('s') ? "' " : "'s ") + thing;
+    }
+    if (!named.empty()) return named;
     if (const auto my = std::ranges::find(words.words, "my"); my != words.words.end()) {
         const auto at = static_cast<std::size_t>(my - words.words.begin());
         if (std::string phrase = phraseFrom(words, at + 1, 3, false); !phrase.empty()) return "your " + phrase;
     }
-    for (const auto& [cue, about] : cues) {
-        const std::size_t at = words.find(cue);
-        if (at == std::string::npos) continue;
-        // News of "a puppy" is about the puppy.
-        std::string phrase = phraseFrom(words, at + cue.size(), 3, true);
-        for (std::string_view article : {"a ", "an "}) {
-            if (phrase.starts_with(article)) phrase.replace(0, article.size(), "the ");
-        }
-        return phrase;
+    // News of "a puppy" is about the puppy.
+    std::string phrase = phraseFrom(words, cueAt + first->size(), 3, true);
+    for (std::string_view article : {"a ", "an "}) {
+        if (phrase.starts_with(article)) phrase.replace(0, article.size(), "the ");
     }
-    return {};
+    return phrase;
 }
 
 std::string MessageReader::activityOf(const RelayWords& words) const {
     for (std::size_t at = 0; at < words.size(); ++at) {
         const std::string& word = words.words[at];
-        if (word.size() < 5 || !word.ends_with("ing") || kNotDoing.contains(word)) continue;
+        if (word.size() < 5 || !word.ends_with("ing") || notDoing_.contains(word)) continue;
         const bool byThePlayer =
-            at == 0 || std::ranges::any_of(words.words.begin() + static_cast<long>(at >= 3 ? at - 3 : 0),
-                                           words.words.begin() + static_cast<long>(at),
-                                           [](const std::string& before) { return kDoingSubject.contains(before); });
+            at == 0 ||
+            std::ranges::any_of(words.words.begin() + static_cast<long>(at >= 3 ? at - 3 : 0),
+                                words.words.begin() + static_cast<long>(at),
+                                [this](const std::string& before) { return doingSubject_.contains(before); });
         if (!byThePlayer) continue;
         const std::string object = phraseFrom(words, at + 1, 2, false);
         return object.empty() ? word : word + " " + object;
@@ -193,17 +265,28 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     using enum MessageKind;
     const RelayWords words = RelayWords::of(message);
     const bool question = isQuestion(message, words);
-    const bool toThem = holdsAnyOf(words, kSecondPerson);
+    const bool toThem = holdsAnyOf(words, you_);
     const bool fromThePlayer =
-        holdsAnyOf(words, kFirstPerson) || (!words.empty() && kDroppedSubject.contains(words.words.front()));
+        holdsAnyOf(words, me_) || (!words.empty() && droppedSubject_.contains(words.words.front()));
     if (holdsAny(words, goodbye_)) return {Goodbye};
     if (isGreetingOnly(words)) return {Greeting};
-    if ((toThem && holdsAny(words, rudeness_)) || holdsAny(words, rudenessAlone_)) return {Rudeness};
+
+    bool rudenessDenied = false, kindnessDenied = false;
+    const bool rude = toThem && holdsAffirmed(words, rudeness_, &rudenessDenied);
+    // "Nice, tell me about your telescope": a word of praise before a comma says nothing of the character.
+    const bool kind =
+        toThem && holdsAffirmed(words, compliment_, &kindnessDenied, opensWithAWordAlone(message) ? 1 : 0);
+    // Boredom is rude unless it is of the player's own things: "my job is so boring".
+    const bool bored = !question && !words.holdsWord("my") && holdsAffirmed(words, boredom_);
+    const bool saidKindly = !question || holdsAny(words, complimentQuestions_);
+    if (rude || bored || holdsAny(words, rudenessAlone_) || (toThem && !question && kindnessDenied && !kind)) {
+        return {Rudeness};
+    }
+    if (saidKindly && (kind || (toThem && rudenessDenied))) return {Compliment};
     if (question && aboutThemselves) return {AboutThem};
     if (question && (holdsAny(words, unknowable_) || isSum(message, words))) return {Unknowable};
-    const bool inviting = question || (!words.empty() && kInvitingOpenings.contains(words.words.front()));
+    const bool inviting = question || (!words.empty() && invitingOpenings_.contains(words.words.front()));
     if (inviting && holdsAny(words, invitation_)) return {Invitation};
-    if (!question && toThem && holdsAny(words, compliment_)) return {Compliment};
     if (question) {
         if (std::vector<std::string> options = optionsOf(words); !options.empty()) {
             return {.kind = Choice, .options = std::move(options)};

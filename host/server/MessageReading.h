@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,8 +26,9 @@ enum class MessageKind {
     /// A choice between two things, of which it picks one.
     Choice,
     Invitation,
+    /// Anything kind said of the character.
     Compliment,
-    /// Teasing or rudeness.
+    /// Teasing, rudeness or boredom.
     Rudeness,
     /// What the player is doing or has just done.
     Activity,
@@ -35,52 +38,84 @@ enum class MessageKind {
     OfferedAnswer,
 };
 
-/// The name of the kind, as the content names the lines for it ("good news").
+/// Every kind, with its name as the content names the lines for it ("good news").
+inline constexpr std::pair<MessageKind, std::string_view> kMessageKinds[] = {
+    {MessageKind::Statement, "statement"},   {MessageKind::Question, "question"},
+    {MessageKind::Greeting, "greeting"},     {MessageKind::Goodbye, "goodbye"},
+    {MessageKind::GoodNews, "good news"},    {MessageKind::BadNews, "bad news"},
+    {MessageKind::AboutThem, "about them"},  {MessageKind::Choice, "choice"},
+    {MessageKind::Invitation, "invitation"}, {MessageKind::Compliment, "compliment"},
+    {MessageKind::Rudeness, "rudeness"},     {MessageKind::Activity, "activity"},
+    {MessageKind::Unknowable, "unknowable"}, {MessageKind::OfferedAnswer, "offered answer"},
+};
+
 std::string_view nameOf(MessageKind kind);
 
 struct MessageReading {
     MessageKind kind = MessageKind::Statement;
-    /// What news or an activity is about, as the character would say it back ("your exam", "baking bread"); empty
-    /// when the message names nothing.
+    /// What news or an activity is about, as the character would say it back ("your exam", "your brother's
+    /// engagement", "baking bread"); empty when the message names nothing.
     std::string about;
     /// The two things of a choice, as the player wrote them.
     std::vector<std::string> options;
 };
 
-/// Reads what kind of message a player wrote, by the cues that the content gives for each kind: its words and
-/// phrases, and the shape of the message (a question, about "you", from "I").
+/// Reads what kind of message a player wrote, by the cues that the content gives for each kind, and by the little
+/// words that give a message its shape (a question, about "you", from "I"). Both are the content's:
 ///
-///     {"greeting": ["hi", "how are you"], "goodbye": [...], "rudeness": [...], "rudenessAlone": [...], "invitation":
-///     [...],
-///      "compliment": [...], "unknowable": [...], "unknowableUnlessAboutThem": [...], "activity": [...],
-///      "badNews": {"lost": "", "broke up": "the break-up"}, "goodNews": {...}}
+///     "messageKinds": {"greeting": ["hi", "how are you"], "greetingFiller": ["today"], "goodbye": [...],
+///       "rudeness": [...], "rudenessAlone": [...], "boredom": [...], "invitation": [...], "compliment": [...],
+///       "complimentQuestions": [...], "unknowable": [...], "unknowableUnlessAboutThem": [...], "activity": [...],
+///       "someoneClose": ["brother", "best friend"],
+///       "badNews": {"lost": "", "broke up": "the break-up"}, "goodNews": {...}},
+///     "words": {"you": [...], "me": [...], "negations": [...], "questionOpenings": [...], ...}
 ///
-/// A cue of rudeness counts where the message is about "you"; one that is rude alone ("shut up") anywhere. A cue of
-/// news may name what the news is about; otherwise a message's "my ..." does ("my exam", said back as "your exam"), or
-/// the words after the cue.
+/// A cue of rudeness counts where the message is about "you"; one that is rude alone ("shut up") anywhere, and so does
+/// boredom, unless it is of the player's own things ("my job is boring"). A compliment is a statement to "you" (or a
+/// question that opens as one does: "has anyone told you"); a compliment that is denied ("you're not funny") is rude,
+/// and rudeness denied ("you're not boring") is kind. A cue of news may name what the news is about; otherwise a
+/// message's "my ..." does ("my exam", said back as "your exam"), or the words after the cue. News of someone close is
+/// said back with them: "my brother got engaged" is about "your brother's engagement".
 class MessageReader {
 public:
-    explicit MessageReader(const engine::ValueMap& cues);
+    MessageReader(const engine::ValueMap& kinds, const engine::ValueMap& words);
 
     /// `aboutThemselves`: the message's topic is the character's own life ("Are you a bot?").
     MessageReading read(std::string_view message, bool aboutThemselves) const;
 
-    static bool isQuestion(std::string_view message, const RelayWords& words);
+    bool isQuestion(std::string_view message, const RelayWords& words) const;
+    /// Whether the word says something of what a text is about: "seal", and not "what", "you" or "the".
+    bool isSubject(std::string_view word) const { return !notASubject_.contains(word); }
 
 private:
     using Cues = std::vector<RelayWords>;
     /// A cue of news and what it says the news is about.
     using NewsCues = std::vector<std::pair<RelayWords, std::string>>;
+    using WordSet = std::set<std::string, std::less<>>;
 
     static bool holdsAny(const RelayWords& words, const Cues& cues);
+    static bool holdsAnyOf(const RelayWords& words, const WordSet& set);
+    /// Whether a cue stands in the words from `from` on where no negation comes shortly before it; and, in `denied`,
+    /// whether one stands where a negation does.
+    bool holdsAffirmed(const RelayWords& words, const Cues& cues, bool* denied = nullptr, std::size_t from = 0) const;
+    /// Whether the message opens with a word said alone, before a comma or a stop: "Nice, tell me more".
+    static bool opensWithAWordAlone(std::string_view message);
     bool isGreetingOnly(const RelayWords& words) const;
-    static std::vector<std::string> optionsOf(const RelayWords& words);
-    static std::string aboutOf(const RelayWords& words, const NewsCues& cues);
+    bool isSum(std::string_view message, const RelayWords& words) const;
+    std::vector<std::string> optionsOf(const RelayWords& words) const;
+    std::string phraseFrom(const RelayWords& words, std::size_t from, std::size_t longest, bool articleFirst) const;
+    /// "your best friend", where the message names someone close to the player as "my ..." before the word at
+    /// `before`, whose news that is; empty where it does not.
+    std::string someoneCloseIn(const RelayWords& words, std::size_t before) const;
+    std::string aboutOf(const RelayWords& words, const NewsCues& cues) const;
     std::string activityOf(const RelayWords& words) const;
 
-    Cues greeting_, goodbye_, rudeness_, rudenessAlone_, invitation_, compliment_, unknowable_,
-        unknowableUnlessAboutThem_, activity_;
+    Cues greeting_, greetingFiller_, goodbye_, rudeness_, rudenessAlone_, boredom_, invitation_, compliment_,
+        complimentQuestions_, unknowable_, unknowableUnlessAboutThem_, activity_, someoneClose_;
     NewsCues badNews_, goodNews_;
+    /// The words of "you" and "I", and of the shapes of messages: see the content's "words".
+    WordSet you_, me_, possessives_, negations_, droppedSubject_, doingSubject_, notDoing_, phraseEnd_, articles_,
+        questionOpenings_, invitingOpenings_, afterChoice_, sumSigns_, notASubject_;
 };
 
 }  // namespace host

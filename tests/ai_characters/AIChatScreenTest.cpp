@@ -367,7 +367,7 @@ TEST_F(AIChatScreen, ABubbleThatPassesBehindTheHeadersAvatarIsOutOfSightFromItsF
 TEST_F(AIChatScreen, TwentyMessagesWithEachCharacterReadLikeAChat) {
     start(aiPlayer().with([] {
         for (int id : {kJuno, kKai, kAISam}) aiState().createNPCState(id, 100);
-        aiState().remainingInteractionsCount = 80;
+        aiState().remainingInteractionsCount = 100;
         aiState().textingResponseType = AITextingResponseType::Typing;
     }));
     for (const auto& [characterId, messages] : sampleChats()) {

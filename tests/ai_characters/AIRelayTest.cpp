@@ -380,6 +380,71 @@ TEST(AIRelaySampleCharacters, AQuestionThePlayerAskedOrAnsweredIsNotAskedBack) {
     }
 }
 
+// Anything kind said of the character is a compliment, whatever it praises, and kindness denied is rude; boredom said
+// plainly is rude, but not of the player's own things; a greeting may ask how the character is; and the news of someone
+// close is said back as theirs.
+TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMean) {
+    using enum host::MessageKind;
+    const ValueMap content =
+        orvautils::json::toValueMap(readFile(buildPath("content/pack/aiRelayPersonalities.json")).value()).value();
+    const host::MessageReader reader(valueMapForKey(content, "messageKinds"), valueMapForKey(content, "words"));
+    const std::vector<std::tuple<const char*, host::MessageKind, const char*>> messages = {
+        {"You have a really nice laugh", Compliment, ""},
+        {"Your taste in music is great", Compliment, ""},
+        {"I really enjoy your company", Compliment, ""},
+        {"Has anyone ever told you that you have a lovely voice?", Compliment, ""},
+        {"You're not boring at all", Compliment, ""},
+        {"Nice, tell me about your telescope", Statement, ""},
+        {"You're not very funny", Rudeness, ""},
+        {"This is so boring", Rudeness, ""},
+        {"I'm bored", Rudeness, ""},
+        {"My job is so boring", Statement, ""},
+        {"Hi Juno, how are you doing today?", Greeting, ""},
+        {"How's your morning been?", Greeting, ""},
+        {"My brother just got engaged!", GoodNews, "your brother's engagement"},
+        {"My little sister had a baby", GoodNews, "your little sister's baby"},
+        {"My dad lost his job", BadNews, "your dad's job"},
+        {"My grandma passed away", BadNews, "your grandma"},
+        {"My best friend is moving away", BadNews, "your best friend's move"},
+        {"My friend and I had a fight", BadNews, "the fight"},
+        {"I failed my exam and my mum is cross", BadNews, "your exam"},
+        {"I got some bad news today", BadNews, ""},
+    };
+    for (const auto& [message, kind, about] : messages) {
+        const host::MessageReading reading = reader.read(message, false);
+        EXPECT_EQ(nameOf(reading.kind), nameOf(kind)) << message;
+        EXPECT_EQ(reading.about, about) << message;
+    }
+}
+
+// A compliment of the character's laugh, voice, company or taste gets the line for it; news that names nothing gets a
+// line that says nothing back, not "sorry about that".
+TEST(AIRelaySampleCharacters, TakeAComplimentOfWhatItPraisesAndNewsWithoutSayingItBack) {
+    for (const int characterId : {88001, 88002, 88003}) {
+        SCOPED_TRACE(characterId);
+        AIRelay relay = sampleRelay();
+        RelayPlayer player(relay, characterId);
+        for (const auto& [message, praised] :
+             std::vector<std::pair<const char*, const char*>>{{"Your laugh is contagious", "laugh"},
+                                                              {"I could listen to your voice all day", "voice"},
+                                                              {"You're such good company", "company"},
+                                                              {"You have great taste", "taste"}}) {
+            player.say(message);
+            EXPECT_TRUE(
+                host::RelayWords::of(relay.history("alex", characterId).back().aiMessages.front()).holdsWord(praised))
+                << message;
+        }
+        for (const char* news : {"I got some bad news today", "I got some great news today"}) {
+            player.say(news);
+            const std::string& line = relay.history("alex", characterId).back().aiMessages.front();
+            EXPECT_THAT(line,
+                        testing::Not(testing::AnyOf(testing::HasSubstr("about it"), testing::HasSubstr("about that"),
+                                                    testing::HasSubstr("on it"))))
+                << news;
+        }
+    }
+}
+
 // What the player is offered to raise, when the character asked nothing, is something that it has a topic for.
 TEST(AIRelaySampleCharacters, WhatThePlayerIsOfferedToRaiseHasATopic) {
     for (const auto& [id, value] : samplePersonalities()) {
