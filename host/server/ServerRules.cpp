@@ -85,14 +85,19 @@ void ServerRules::addLumiqHubPurchases(ValueVector records, double now) {
 
 ServerRules::Credit ServerRules::creditOf(const ValueMap& purchase, int balance) const {
     // As the game credits it: the packages that the content knows, the gems held at the counter's end, then each gift
-    // that gives gems and that the counter holds on top.
+    // that gives gems and that the counter holds on top. The packages that the content lacks wait.
     constexpr long long kMostGems = std::numeric_limits<int>::max();
+    Credit credit;
     long long gems = balance;
     for (const Value& id : valueVectorForKey(purchase, "purchasedPackageProfileIds")) {
-        if (const auto package = packageGems_.find(id.asInt()); package != packageGems_.end()) gems += package->second;
+        if (const auto package = packageGems_.find(id.asInt()); package != packageGems_.end()) {
+            gems += package->second;
+        } else {
+            credit.toCome.emplace_back(id.asInt());
+        }
     }
     gems = std::min(gems, kMostGems);
-    Credit credit{.paid = static_cast<int>(gems - balance)};
+    credit.paid = static_cast<int>(gems - balance);
     for (const Value& gift : valueVectorForKey(purchase, "freeDailyRewards")) {
         // The game reads an amount without its fraction, and leaves out one that an int cannot hold.
         if (!(std::abs(gift.asDouble()) <= static_cast<double>(kMostGems))) continue;
@@ -104,7 +109,10 @@ ServerRules::Credit ServerRules::creditOf(const ValueMap& purchase, int balance)
     return credit;
 }
 
-bool ServerRules::holds(const ValueMap& game, const ValueMap& purchase) const {
+namespace {
+
+/// The game notes the time of the newest credit of each kind, of the kinds that give gems.
+bool holdsTheGems(const ValueMap& game, const ValueMap& purchase, const ServerRules::Credit& credit) {
     // The game writes a time to fifteen digits or so, which is a microsecond of the purchase's.
     constexpr double kTimesAlike = 1e-3;
     const ValueMap& hub = valueMapForKey(game, "lumiqHubState");
@@ -112,10 +120,21 @@ bool ServerRules::holds(const ValueMap& game, const ValueMap& purchase) const {
         const double time = doubleForKey(hub, newest);
         return time > 0 && time >= doubleForKey(purchase, "purchaseTimestamp") - kTimesAlike;
     };
-    const Credit credit = creditOf(purchase, gemsIn(game));
-    return (credit.free > 0 || credit.paid > 0) &&
-           (credit.free == 0 || creditedSince("dailyFreePackageClaimedTimestamp")) &&
+    return (credit.free == 0 || creditedSince("dailyFreePackageClaimedTimestamp")) &&
            (credit.paid == 0 || creditedSince("lastLumiqHubPurchaseTimestamp"));
+}
+
+/// The game keeps what waits of a purchase among its own waiting purchases.
+bool keepsWhatWaits(const ValueMap& game, const ValueMap& purchase, const ServerRules::Credit& credit) {
+    return credit.toCome.empty() || valueMapForKey(valueMapForKey(game, "lumiqHubState"), "pendingPurchases")
+                                        .contains(stringForKey(purchase, "purchaseId"));
+}
+
+}  // namespace
+
+bool ServerRules::holds(const ValueMap& game, const ValueMap& purchase) const {
+    const Credit credit = creditOf(purchase, gemsIn(game));
+    return !credit.isNothing() && holdsTheGems(game, purchase, credit) && keepsWhatWaits(game, purchase, credit);
 }
 
 std::string ServerRules::savedGame() const {
@@ -129,22 +148,31 @@ std::string ServerRules::savedGame() const {
     if (!valueForKey(game, "playerState").isMap()) return json;
     bool changed = false;
     for (const Value& record : credited) {
+        // As the game credits it: the gems, the time of the newest credit of each kind, and what waits.
         const ValueMap& purchase = record.asValueMap();
-        if (holds(game, purchase)) continue;
-        // As the game credits it: the gems, and the time of the newest credit of each kind.
-        ValueMap& player = game["playerState"].asValueMap();
+        const Credit credit = creditOf(purchase, gemsIn(game));
+        const bool addGems = !holdsTheGems(game, purchase, credit);
+        const bool addWhatWaits = !keepsWhatWaits(game, purchase, credit);
+        if (!addGems && !addWhatWaits) continue;
         ValueMap& hub = game["lumiqHubState"].asValueMap();
         hub.try_emplace("__class__", "LumiqHubState");
         const double time = doubleForKey(purchase, "purchaseTimestamp");
-        const Credit credit = creditOf(purchase, gemsIn(game));
         for (const bool fromPackages : {false, true}) {
             const int gems = fromPackages ? credit.paid : credit.free;
-            if (gems == 0) continue;
-            player["playerGems"] = gemsIn(game) + gems;
+            if (!addGems || gems == 0) continue;
+            game["playerState"].asValueMap()["playerGems"] = gemsIn(game) + gems;
             Value& newest = hub[fromPackages ? "lastLumiqHubPurchaseTimestamp" : "dailyFreePackageClaimedTimestamp"];
             newest = std::max(newest.asDouble(), time);
-            changed = true;
         }
+        if (addWhatWaits) {
+            const std::string id = stringForKey(purchase, "purchaseId");
+            hub["pendingPurchases"].asValueMap()[id] = ValueMap{{"__class__", "LumiqHubPurchaseData"},
+                                                                {"purchaseTimestamp", time},
+                                                                {"purchaseId", id},
+                                                                {"purchasedPackageProfileIds", credit.toCome},
+                                                                {"freeDailyRewards", ValueVector{}}};
+        }
+        changed = true;
     }
     return changed ? orvautils::json::fromValueMap(*savedGame) : json;
 }
@@ -157,10 +185,9 @@ void ServerRules::setSavedGame(std::string_view json) {
 void ServerRules::settlePurchases(std::string_view savedGame) {
     const ValueMap whole = orvautils::json::toValueMap(savedGame).value_or(ValueMap{});
     const ValueMap& game = gameStateOf(whole);
-    // A credited purchase that brings this game no gems has nothing to add; one that waits is sent all the same.
+    // A credited purchase that brings this game nothing has nothing to add; one that waits is sent all the same.
     account_.forgetLumiqHubPurchases([&](const ValueMap& purchase, bool credited) {
-        const Credit credit = creditOf(purchase, gemsIn(game));
-        return holds(game, purchase) || (credited && credit.free == 0 && credit.paid == 0);
+        return holds(game, purchase) || (credited && creditOf(purchase, gemsIn(game)).isNothing());
     });
 }
 

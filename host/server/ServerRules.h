@@ -16,7 +16,8 @@ namespace host {
 /// saved game when the game says that it has credited what it was sent (request 1375), and so does this one, to the
 /// game that it serves, until the game hands over a state that holds them. A state holds a purchase when it notes a
 /// credit of its kind at its time or later: the game notes the time of the newest package and of the newest free gift
-/// that it credits, and the web shop's purchases come in the order of their times.
+/// that it credits, and the web shop's purchases come in the order of their times. The packages that the content lacks
+/// wait in the game's state, and a state holds them when they wait there.
 class ServerRules {
 public:
     /// `packageGems` are the gems of each package of the content, by its profile id.
@@ -42,16 +43,22 @@ public:
     /// The message has reached a client: request 1375 is about its purchases.
     void lumiqHubPurchasesSent() { account_.markLumiqHubPurchasesSent(); }
 
+    /// What the game credits of a purchase: the gems of either kind, and the packages that the content lacks, which
+    /// wait in the game's state.
+    struct Credit {
+        int paid = 0;
+        int free = 0;
+        engine::ValueVector toCome;
+
+        bool isNothing() const { return paid == 0 && free == 0 && toCome.empty(); }
+    };
+
 private:
     Answer startSession(const Request& request);
     Answer sendGame(const Request& firstCommunication);
     Response reply(const Request& request);
 
-    /// The gems of a purchase, of either kind, that the game credits to a player who has `balance` gems.
-    struct Credit {
-        int paid = 0;
-        int free = 0;
-    };
+    /// To a player who has `balance` gems.
     Credit creditOf(const engine::ValueMap& purchase, int balance) const;
     bool holds(const engine::ValueMap& game, const engine::ValueMap& purchase) const;
     /// Forgets the purchases that the saved game holds.

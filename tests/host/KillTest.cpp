@@ -483,18 +483,22 @@ int gemsIn(const std::string& savedGame) {
 }
 
 TEST_F(Kill, AWebShopPurchaseIsCreditedOnceWhereverTheGameIsKilled) {
-    // The day's free gems and the content's package of 580 gems, as the web shop records them, and the popup that
-    // shows once the game has credited them.
+    // The day's free gems, the content's package of 580 gems, and that package beside one of a content still to
+    // come, as the web shop records them, and the popup that shows once the game has credited them. The package that
+    // the content lacks waits in the saved game.
+    constexpr int kPackageToCome = 99999;
     struct Purchase {
         const char* name;
         ValueVector packages;
         ValueVector freeGems;
         int gems;
         const char* popup;
+        bool waits = false;
     };
     const Purchase purchases[] = {
         {"free gift", {}, {30}, 30, "LumiqHubFreeGemsConfirmationPopup"},
         {"paid package", {91012}, {}, 580, "Purchase Completed"},
+        {"paid package and one to come", {91012, kPackageToCome}, {}, 580, "Purchase Completed", true},
     };
     // The kill comes a moment after the program's start, after the credit (its popup), or after the server heard of
     // the credit (request 1375). The program hands its state over twice a second, before or after each of these.
@@ -512,6 +516,7 @@ TEST_F(Kill, AWebShopPurchaseIsCreditedOnceWhereverTheGameIsKilled) {
     const int kills = fromEnvironment("LUMIQ_KILLS", kShortRun);
     int lostPurchases = 0, repeatedPurchases = 0, eventsLost = 0;
     std::map<std::string, int> killsAfter;
+    std::set<std::string> waiting, waitingLost;
     for (int kill = 1; kill <= kills; ++kill) {
         const std::uint64_t seed = firstSeed + kill;
         const Purchase& purchase = purchases[seed % std::size(purchases)];
@@ -527,7 +532,9 @@ TEST_F(Kill, AWebShopPurchaseIsCreditedOnceWhereverTheGameIsKilled) {
         file::remove(savedGameFile());
         const int gemsBefore = gemsIn(server.savedGame());
         const auto requestsBefore = static_cast<std::ptrdiff_t>(server.log().size());
-        server.pushLumiqHubPurchases({ValueMap{{"purchaseId", fmt::format("web-kill-{}", seed)},
+        const std::string purchaseId = fmt::format("web-kill-{}", seed);
+        if (purchase.waits) waiting.insert(purchaseId);
+        server.pushLumiqHubPurchases({ValueMap{{"purchaseId", purchaseId},
                                                {"purchaseTimestamp", now()},
                                                {"purchasedPackageProfileIds", purchase.packages},
                                                {"freeDailyRewards", purchase.freeGems}}});
@@ -554,12 +561,23 @@ TEST_F(Kill, AWebShopPurchaseIsCreditedOnceWhereverTheGameIsKilled) {
         EXPECT_EQ(gemsAfter, gemsBefore + purchase.gems) << "The purchase was not credited once";
         lostPurchases += gemsAfter < gemsBefore + purchase.gems;
         repeatedPurchases += gemsAfter > gemsBefore + purchase.gems;
+
+        // Each start here says which packages wait.
+        EXPECT_THAT(log.takeErrors(), testing::Each(testing::HasSubstr("bought package 99999")));
+        const ValueMap pending =
+            valueMapForKey(sectionOf(server.savedGame(), "lumiqHubState").asValueMap(), "pendingPurchases");
+        for (const std::string& id : waiting) {
+            const bool kept = pending.contains(id);
+            EXPECT_TRUE(kept) << "The package of " << id << " no longer waits";
+            if (!kept) waitingLost.insert(id);
+        }
     }
     EXPECT_EQ(eventsLost, 0);
     std::cout << fmt::format(
         "{} kills with a web-shop purchase waiting, after {}. {} purchases were lost, and {} credited more than once; "
-        "{} stored events were lost.\n",
-        kills, fmt::join(killsAfter, ", "), lostPurchases, repeatedPurchases, eventsLost);
+        "{} stored events were lost. Of the {} packages that the content lacked, {} no longer waited.\n",
+        kills, fmt::join(killsAfter, ", "), lostPurchases, repeatedPurchases, eventsLost, waiting.size(),
+        waitingLost.size());
 }
 
 TEST_F(Kill, AKilledGameComesBackWholeAndLosesNoStoredEvent) {

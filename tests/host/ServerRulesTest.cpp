@@ -22,6 +22,7 @@ using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Key;
 
 namespace {
 
@@ -130,13 +131,15 @@ protected:
                 {"purchasedPackageProfileIds", std::move(packages)},
                 {"freeDailyRewards", std::move(freeGems)}};
     }
-    /// The game's own state, with the times of the newest free gift and package that it credited.
-    static std::string aGame(int gems, double newestFree = 0, double newestPackage = 0) {
+    /// The game's own state, with the times of the newest free gift and package that it credited, and the purchases
+    /// that wait in it.
+    static std::string aGame(int gems, double newestFree = 0, double newestPackage = 0, ValueMap waiting = {}) {
         return json::fromValueMap(
             {{"gameState", ValueMap{{"playerState", ValueMap{{"__class__", "PlayerState"}, {"playerGems", gems}}},
                                     {"lumiqHubState", ValueMap{{"__class__", "LumiqHubState"},
                                                                {"dailyFreePackageClaimedTimestamp", newestFree},
-                                                               {"lastLumiqHubPurchaseTimestamp", newestPackage}}}}}});
+                                                               {"lastLumiqHubPurchaseTimestamp", newestPackage},
+                                                               {"pendingPurchases", std::move(waiting)}}}}}});
     }
 
     /// The purchases that a login brings.
@@ -160,6 +163,11 @@ protected:
     int gemsServed() const {
         const ValueMap game = json::toValueMap(rules->savedGame()).value_or(ValueMap{});
         return intForKey(valueMapForKey(valueMapForKey(game, "gameState"), "playerState"), "playerGems");
+    }
+    /// The purchases that wait in the game that it serves.
+    ValueMap waitingServed() const {
+        const ValueMap game = json::toValueMap(rules->savedGame()).value_or(ValueMap{});
+        return valueMapForKey(valueMapForKey(valueMapForKey(game, "gameState"), "lumiqHubState"), "pendingPurchases");
     }
     /// A server started again on the same folder.
     void restartTheServer() {
@@ -265,7 +273,6 @@ TEST_F(WebPurchases, ARecordIsCreditedOnceWhateverItsFields) {
         {"no time", 100, ValueMap{{"purchaseId", "timeless"}, {"freeDailyRewards", ValueVector{30}}}, 0, 30},
         {"gifts that are none", 100, aPurchase("none", 1000, {}, {-50, 0, 0.5}), 0, 0},
         {"gifts past the gem counter", 0, aPurchase("past", 1000, {}, {kMostGems, 1, 3e9}), 0, kMostGems},
-        {"a package that the content does not know", 100, aPurchase("unknown", 1000, {99999}, {}), 0, 0},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -289,6 +296,28 @@ TEST_F(WebPurchases, ARecordIsCreditedOnceWhateverItsFields) {
             rules->setSavedGame(rules->savedGame());
         }
     }
+}
+
+TEST_F(WebPurchases, APackageThatTheContentLacksWaitsInTheServedGameUntilAStateKeepsIt) {
+    constexpr int kToCome = 99999;
+    rules->setSavedGame(aGame(100));
+    rules->addLumiqHubPurchases(
+        {aPurchase("both", 1000, {kPackage, kToCome}, {}), aPurchase("to come", 1001, {kToCome}, {})}, kNow);
+    logIn();
+    // The game has credited what it could, and said so; the state that it handed over is older.
+    gameCredited();
+    EXPECT_EQ(gemsServed(), 100 + kPackageGems);
+    const ValueMap waiting = waitingServed();
+    ASSERT_THAT(waiting, ElementsAre(Key("both"), Key("to come")));
+    EXPECT_THAT(waiting.at("both").asValueMap(), HasField("purchasedPackageProfileIds", ValueVector{kToCome}));
+    EXPECT_THAT(waiting.at("to come").asValueMap(), HasField("purchaseTimestamp", 1001));
+
+    rules->setSavedGame(aGame(100 + kPackageGems, 0, 1000, waiting));
+    EXPECT_THAT(logIn(), IsEmpty());
+    // A content that knows the package came, and the game credited the 200 gems of each.
+    rules->setSavedGame(aGame(500 + kPackageGems, 0, 1001));
+    EXPECT_EQ(gemsServed(), 500 + kPackageGems);
+    EXPECT_THAT(waitingServed(), IsEmpty());
 }
 
 TEST_F(WebPurchases, AStateThatCannotBeWrittenLeavesTheCreditsAsTheyWere) {

@@ -194,10 +194,6 @@ TEST_F(Hub, APackageThatTheContentDoesNotKnowIsReportedAndWaitsForAContentThatKn
     EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("web-4 bought package 99999")));
     EXPECT_FALSE(player.sees("Purchase Completed"));
     EXPECT_THAT(server.requests(RequestType::LumiqHubConsumePendingPurchases), SizeIs(1));
-    // The server sends it again at each login.
-    EXPECT_THAT(server.lumiqHubPurchases(),
-                ElementsAre(testing::ResultOf([](const Value& record) { return record.asValueMap(); },
-                                              HasField("purchaseId", "web-4"))));
 
     restart();
     EXPECT_EQ(player.gems(), 100);
