@@ -83,8 +83,14 @@ java::OrvaAndroidFunctions::WebPage webShopPage(StandInServer& server, const Jav
     return shown;
 }
 
-std::string orElse(const std::string& text, std::string fallback) {
-    return text.empty() ? std::move(fallback) : text;
+std::unique_ptr<StandInServer> standInFor(const PhoneSetup& setup) {
+    if (!setup.serverUrl.empty()) return nullptr;
+    return std::make_unique<StandInServer>(StandInServer::Folders{
+        .data = setup.dataFolder, .assets = setup.contentFolder + "/remote", .content = setup.contentFolder + "/pack"});
+}
+
+std::string orElse(const std::string& text, const StandInServer* standIn, std::string (StandInServer::*its)() const) {
+    return text.empty() && standIn ? (standIn->*its)() : text;
 }
 
 }  // namespace
@@ -93,24 +99,21 @@ Phone::Phone(PhoneSetup setup)
     : setup_(std::move(setup)),
       view(setup_.screenSize),
       java(setup_.dataFolder),
-      server({.data = setup_.dataFolder,
-              .assets = setup_.contentFolder + "/remote",
-              .content = setup_.contentFolder + "/pack"}),
-      serverSettings_(orElse(setup_.serverUrl, server.serverUrl()), orElse(setup_.assetUrl, server.assetUrl()),
-                      setup_.caFile) {
-    server.onEventsAcknowledged = [this] { handOverSavedGame(); };
-    // What the survey and offer walls pay reaches the game from its server.
-    java.get<java::TapResearchController>().onPaid = [this](int gems) {
-        server.sendServerMessage(ResponseType::SurveyPayout, {{"payout_amount", gems}});
-    };
-    java.get<java::OrvaAndroidFunctions>().onOfferWallPaid = [this](int gems) {
-        server.sendServerMessage(ResponseType::OfferWallReward, {{"amount", std::to_string(gems)}});
-    };
-    // Another server has a web shop of its own, if any.
+      standIn_(standInFor(setup_)),
+      serverSettings_(orElse(setup_.serverUrl, standIn_.get(), &StandInServer::serverUrl),
+                      orElse(setup_.assetUrl, standIn_.get(), &StandInServer::assetUrl), setup_.caFile) {
+    // Another server pays the survey and offer walls, and has a web shop of its own, if any.
     if (usesStandInServer()) {
+        standIn_->onEventsAcknowledged = [this] { handOverSavedGame(); };
+        java.get<java::TapResearchController>().onPaid = [this](int gems) {
+            standIn_->sendServerMessage(ResponseType::SurveyPayout, {{"payout_amount", gems}});
+        };
+        java.get<java::OrvaAndroidFunctions>().onOfferWallPaid = [this](int gems) {
+            standIn_->sendServerMessage(ResponseType::OfferWallReward, {{"amount", std::to_string(gems)}});
+        };
         auto& functions = java.get<java::OrvaAndroidFunctions>();
         functions.webShopAddress = WebShop::kAddress;
-        functions.webShop = [this](const std::string& address) { return webShopPage(server, java, address); };
+        functions.webShop = [this](const std::string& address) { return webShopPage(*standIn_, java, address); };
     }
 
     // The settings belong to the device: the Java side writes to them before the app runs.
@@ -121,6 +124,11 @@ Phone::Phone(PhoneSetup setup)
 Phone::~Phone() {
     terminate();
     Settings::get().close();
+}
+
+StandInServer& Phone::server() {
+    if (!standIn_) throw std::logic_error("This phone plays against another server, and has no stand-in");
+    return *standIn_;
 }
 
 void Phone::launch(SamplePlayer player) {
@@ -148,7 +156,7 @@ void Phone::launch(SamplePlayer player) {
 }
 
 void Phone::frame() {
-    server.update();
+    if (standIn_) standIn_->update();
     if (!app_) return;
     java.pump();
     if (inBackground_) {
@@ -213,11 +221,11 @@ void Phone::switchToAnotherPhone() {
 
 void Phone::watchSavedGame(SamplePlayer player) {
     whenPosted(SaveGameController::kNotificationSaveGameLoaded, [this, player = std::move(player)]() mutable {
-        if (std::exchange(player, {}).setUp(this)) server.setSavedGame(SaveGameController::encodeSavedGame());
+        if (std::exchange(player, {}).setUp(this)) handOver(SaveGameController::encodeSavedGame());
     });
     // A reload takes the game scene down just before it drops the state.
     whenPosted(kNotificationGameStarted, [this] {
-        GameScene::get().setOnExitCallback([this] { server.setSavedGame(SaveGameController::encodeSavedGame()); });
+        GameScene::get().setOnExitCallback([this] { handOver(SaveGameController::encodeSavedGame()); });
         if (developerBuild) addDebugTools();
     });
 }
@@ -225,8 +233,11 @@ void Phone::watchSavedGame(SamplePlayer player) {
 void Phone::handOverSavedGame() {
     if (!app_ || !GameScene::exists() || !GameState::exists()) return;
     StoryReadingController::get().refreshState();
-    const std::string savedGame = SaveGameController::encodeSavedGame();
-    if (usesStandInServer()) return server.setSavedGame(savedGame);
+    handOver(SaveGameController::encodeSavedGame());
+}
+
+void Phone::handOver(const std::string& savedGame) {
+    if (standIn_) return standIn_->setSavedGame(savedGame);
     if (!setup_.savedGameFile.empty() && !replaceFile(setup_.savedGameFile, savedGame)) {
         logError("Cannot write the saved game to {}", setup_.savedGameFile);
     }

@@ -24,7 +24,9 @@ struct PhoneSetup {
     /// Holds "pack" and "remote".
     std::string contentFolder;
     engine::Size screenSize = engine::View::kDefaultFrameSize;
-    /// Each one that is set takes the place of the stand-in's.
+    /// Each one that is set takes the place of the stand-in's. With a server of its own the phone opens no stand-in,
+    /// whose account would share the data folder with that server's; its assets then come from the asset host given, or
+    /// from the built-in one.
     std::string serverUrl;
     std::string assetUrl;
     std::string caFile;
@@ -67,13 +69,16 @@ public:
 
     bool isRunning() const { return app_ != nullptr; }
     bool isInBackground() const { return inBackground_; }
-    bool usesStandInServer() const { return setup_.serverUrl.empty(); }
+    bool usesStandInServer() const { return standIn_ != nullptr; }
+    /// The stand-in server. A phone that plays against another server has none.
+    StandInServer& server();
     /// The app's writable folder. Ends in a slash.
     std::string appFolder() const { return setup_.dataFolder + "/app/"; }
 
 private:
     void watchSavedGame(SamplePlayer player);
     void handOverSavedGame();
+    void handOver(const std::string& savedGame);
     void handOverNowAndThen();
 
     const PhoneSetup setup_;
@@ -81,9 +86,9 @@ private:
 public:
     engine::View view;
     JavaSide java;
-    StandInServer server;
 
 private:
+    std::unique_ptr<StandInServer> standIn_;
     ServerSettings serverSettings_;
     std::unique_ptr<engine::Application> app_;
     bool inBackground_ = false;

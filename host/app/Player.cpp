@@ -33,8 +33,9 @@ Player::Player(PhoneSetup setup, double wallTime) : Driver([this] { frame(); }, 
     addBusyProbe("The workers", [] { return ThreadController::exists() && !ThreadController::get().areWorkersIdle(); });
     addBusyProbe("The downloader", [] { return Downloader::exists() && !Downloader::get().isIdle(); });
     addBusyProbe("The server", [this] {
-        phone_.server.update();
-        return phone_.usesStandInServer() && !phone_.server.isIdle();
+        if (!phone_.usesStandInServer()) return false;
+        phone_.server().update();
+        return !phone_.server().isIdle();
     });
 }
 
@@ -178,10 +179,10 @@ Script Player::script(std::ostream& output) {
     });
     steps.addStep("drop", [this] {
         if (!phone_.usesStandInServer()) throw DriverError("Only the stand-in server drops its sockets here");
-        phone_.server.dropSockets();
+        phone_.server().dropSockets();
         step();
     });
-    steps.addStep("requests", [&output, this] { output << phone_.server.describeRequests() << std::flush; });
+    steps.addStep("requests", [&output, this] { output << phone_.server().describeRequests() << std::flush; });
     return steps;
 }
 

@@ -243,10 +243,10 @@ constexpr const char* kTrialGroupsParameters = R"({
 void holdTheWebShopsGift(Phone& phone) {
     constexpr double kClaimed = 1769169600;
     constexpr int kGems = 10;
-    phone.server.pushLumiqHubPurchases({engine::ValueMap{{"purchaseId", "web-daily-1"},
-                                                         {"purchaseTimestamp", kClaimed},
-                                                         {"purchasedPackageProfileIds", engine::ValueVector{}},
-                                                         {"freeDailyRewards", engine::ValueVector{kGems}}}});
+    phone.server().pushLumiqHubPurchases({engine::ValueMap{{"purchaseId", "web-daily-1"},
+                                                           {"purchaseTimestamp", kClaimed},
+                                                           {"purchasedPackageProfileIds", engine::ValueVector{}},
+                                                           {"freeDailyRewards", engine::ValueVector{kGems}}}});
 }
 
 /// She installed through the sample ad campaign two days ago, and four chapters have earned 16 of the 20 points of its
@@ -265,10 +265,10 @@ void joinedTheCampaign() {
 /// that game, as the changes so far make it, under a name of its own. Signing in to Google here offers to restore it.
 void keepAGameOnAnotherPhone(Phone& phone) {
     constexpr double kDaysAway = 3;
-    phone.server.keep({.username = "player-" + orvautils::encryption::md5("her first phone").substr(0, 6),
-                       .savedGame = SaveGameController::encodeSavedGame(),
-                       .socialIds = {{"googleId", orvautils::encryption::sha1Base64(java::kPhonesGoogleUserId)}},
-                       .lastActiveTime = QRSTime::currentTimeServer() - kDaysAway * kSecondsPerDay});
+    phone.server().keep({.username = "player-" + orvautils::encryption::md5("her first phone").substr(0, 6),
+                         .savedGame = SaveGameController::encodeSavedGame(),
+                         .socialIds = {{"googleId", orvautils::encryption::sha1Base64(java::kPhonesGoogleUserId)}},
+                         .lastActiveTime = QRSTime::currentTimeServer() - kDaysAway * kSecondsPerDay});
 }
 
 /// Her chat with Juno has run long, on the answers that the chat offers her: the next one she picks is her fifth, which
@@ -355,7 +355,7 @@ SamplePlayer SamplePlayer::chattingWithJuno(int exchanges) const {
            })
         .onPhoneAtLogin([exchanges](Phone& phone) {
             if (phone.usesStandInServer()) {
-                phone.server.relay().keep(phone.server.username(), kJuno, chatWithJuno(exchanges));
+                phone.server().relay().keep(phone.server().username(), kJuno, chatWithJuno(exchanges));
             }
         });
 }

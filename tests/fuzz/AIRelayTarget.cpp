@@ -36,12 +36,12 @@ public:
         ValueMap parameters =
             orvautils::json::toValueMap(readFile(buildPath("content/pack/parameters.json")).value()).value();
         parameters["aiCharacters"].asValueMap()["requirements"] = ValueMap{};
-        game_.phone.server.offerContent("parameters", orvautils::json::fromValueMap(parameters));
+        game_.phone.server().offerContent("parameters", orvautils::json::fromValueMap(parameters));
     }
 
     bool run(std::string_view input) override {
         startIfNeeded();
-        game_.phone.server.sendRelayFrame(std::string(input));
+        game_.phone.server().sendRelayFrame(std::string(input));
         game_.player.wait(kSettleTime);
         return game_.phone.isRunning();
     }
@@ -50,7 +50,7 @@ public:
     /// a trigger's and a ping's answers, a page of earlier exchanges and a deletion's answer.
     std::vector<std::string> seeds() override {
         std::vector<std::string> frames;
-        game_.phone.server.onRelayFrame = [&frames](const std::string& bytes) { frames.push_back(bytes); };
+        game_.phone.server().onRelayFrame = [&frames](const std::string& bytes) { frames.push_back(bytes); };
         startIfNeeded();
         const int finished = characters().activeNPCState->finishedInteractionsCount;
         characters().sendPlayerTextMessage("Hi! Do you like cats?");
@@ -64,7 +64,7 @@ public:
         game_.player.wait(kSettleTime);
         relay.deleteConversation(kCharacter);
         game_.player.wait(kSettleTime);
-        game_.phone.server.onRelayFrame = {};
+        game_.phone.server().onRelayFrame = {};
         return frames;
     }
 

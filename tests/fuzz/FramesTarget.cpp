@@ -45,7 +45,7 @@ class FramesTarget : public FuzzTarget {
 public:
     bool run(std::string_view input) override {
         startIfNeeded();
-        game_.phone.server.sendFrame(std::string(input));
+        game_.phone.server().sendFrame(std::string(input));
         game_.player.wait(kSettleTime);
         // Some frames end the session, or have the game load anew, and that is how the game takes them.
         return game_.phone.isRunning();
@@ -132,10 +132,9 @@ public:
     bool run(std::string_view input) override {
         host::Phone& phone = game_.phone;
         if (phone.isRunning()) phone.terminate();
-        phone.server.script(RequestType::FirstCommunication,
-                            [&server = phone.server, frame = std::string(input)](const host::Request&, host::Answer&) {
-                                server.sendFrame(frame);
-                            });
+        phone.server().script(RequestType::FirstCommunication,
+                              [&server = phone.server(), frame = std::string(input)](
+                                  const host::Request&, host::Answer&) { server.sendFrame(frame); });
         phone.launch(host::returningPlayer());
         game_.player.wait(kLoginTime);
         return phone.isRunning();
@@ -152,10 +151,10 @@ public:
         const auto record = [&frames](const host::Request&, host::Answer& answer) {
             for (const Response& response : answer) frames.push_back(encode(response));
         };
-        for (const RequestType type : kLoginRequests) phone.server.script(type, record);
+        for (const RequestType type : kLoginRequests) phone.server().script(type, record);
         phone.launch();
         game_.player.untilGameStarts();
-        for (const RequestType type : kLoginRequests) phone.server.answerNormally(type);
+        for (const RequestType type : kLoginRequests) phone.server().answerNormally(type);
 
         const std::string archive = game_.data / "uiSave.zip";
         orvautils::file::createZipWithFile(phone.appFolder() + "gameUI.sav", "gameUI.sav", archive);

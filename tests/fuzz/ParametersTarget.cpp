@@ -36,7 +36,7 @@ public:
             published = orvautils::json::fromValueMap(parameters);
         }
         host::Phone& phone = game_.phone;
-        phone.server.offerContent("parameters", std::move(published));
+        phone.server().offerContent("parameters", std::move(published));
         if (phone.isRunning()) phone.terminate();
         phone.launch(host::returningPlayer());
         game_.player.untilGameStarts();

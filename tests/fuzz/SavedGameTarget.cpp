@@ -85,7 +85,7 @@ public:
     bool run(std::string_view input) override {
         host::Phone& phone = game_.phone;
         if (phone.isRunning()) phone.terminate();
-        phone.server.setSavedGame(input);
+        phone.server().setSavedGame(input);
         phone.launch();
         game_.player.wait(kLoginTime);
         if (!GameScene::exists()) return false;
@@ -99,13 +99,13 @@ public:
         phone.launch(host::returningPlayer().matchedWith("Sam"));
         game_.player.untilGameStarts();
         game_.player.quit();
-        std::vector<std::string> savedGames{phone.server.savedGame()};
+        std::vector<std::string> savedGames{phone.server().savedGame()};
 
         phone.launch();
         game_.player.untilGameStarts();
         lookAround();
         game_.player.quit();
-        savedGames.push_back(phone.server.savedGame());
+        savedGames.push_back(phone.server().savedGame());
         return savedGames;
     }
 

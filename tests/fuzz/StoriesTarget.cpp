@@ -65,13 +65,13 @@ public:
         game_.player.untilGameStarts();
         chapter_ = GameContent::npcCalled("Sam").conversations.front();
         game_.player.quit();
-        savedGame_ = game_.phone.server.savedGame();
+        savedGame_ = game_.phone.server().savedGame();
     }
 
     bool run(std::string_view input) override {
         host::Phone& phone = game_.phone;
         if (phone.isRunning()) phone.terminate();
-        phone.server.setSavedGame(savedGame_);
+        phone.server().setSavedGame(savedGame_);
         const std::string app = phone.appFolder();
         orvautils::file::removeDirectory(app + "chatMessages");
         orvautils::file::remove(app + "gameUI.sav");

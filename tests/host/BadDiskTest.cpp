@@ -112,7 +112,7 @@ protected:
     LogCapture log;
     host::Player player{{.dataFolder = data.path(), .contentFolder = buildPath("content")}, kTestStartTime};
     host::Phone& phone = player.phone();
-    host::StandInServer& server = phone.server;
+    host::StandInServer& server = phone.server();
 };
 
 TEST_F(BadDisk, AReadOnlyFolderKeepsItsFilesAndTheGamePlaysOn) {

@@ -353,7 +353,7 @@ protected:
     TemporaryFolder folder;
     const std::string data = folder / "data";
     host::Player player{{.dataFolder = data, .contentFolder = buildPath("content")}, realTime()};
-    host::StandInServer& server = player.phone().server;
+    host::StandInServer& server = player.phone().server();
 
 private:
     double clockOffset_ = 0;

@@ -64,5 +64,5 @@ protected:
     host::Player player;
     host::Phone& phone = player.phone();  ///< Its `launch` does not wait for loading.
     host::JavaSide& java = phone.java;
-    host::StandInServer& server = phone.server;
+    host::StandInServer& server = phone.server();
 };
