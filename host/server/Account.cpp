@@ -12,6 +12,7 @@
 #include "Base/values/ValueAccessors.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "shell/state/GameState.h"
 
 using namespace engine;
 using namespace orvautils;
@@ -75,6 +76,20 @@ bool keepAside(const std::string& path, std::string_view what, std::string_view 
     logError("The stand-in server's {} {} {}. {}. {}", what, path, problem,
              error ? "It cannot be moved aside: " + error.message() : "It is kept as " + aside, instead);
     return !error;
+}
+
+/// Whether a stored saved game reads as a whole game with its player: JSON whose game state holds a player state, and
+/// whose every state is an object of the class that the game keeps under its key. The game plays less than that as a
+/// new player's game, or starts the state that it cannot read afresh, so its next state holds less than the copy did.
+bool isWholeGameWithItsPlayer(std::string_view savedGame) {
+    const std::optional<ValueMap> document = json::toValueMap(savedGame);
+    const Value* game = document ? tryGetValue(*document, "gameState") : nullptr;
+    if (!game || !game->isMap() || !game->asValueMap().contains("playerState")) return false;
+    return std::ranges::all_of(game->asValueMap(), [](const auto& member) {
+        const auto& [key, state] = member;
+        const std::string type = GameState::stateClassSavedUnder(key);
+        return type.empty() || (state.isMap() && stringForKey(state.asValueMap(), "__class__") == type);
+    });
 }
 
 }  // namespace
@@ -160,7 +175,14 @@ std::string Account::savedGame() const {
 }
 
 bool Account::setSavedGame(std::string_view json) {
-    return !deleted_ && store(savedGamePath(current_), json);
+    if (deleted_) return false;
+    const std::string path = savedGamePath(current_);
+    if (const std::optional<std::string> kept = readFile(path); kept && !isWholeGameWithItsPlayer(*kept)) {
+        if (!keepAside(path, "saved game", "is not a whole game with its player", "Nothing is written over it")) {
+            return false;
+        }
+    }
+    return store(path, json);
 }
 
 ValueVector Account::playersLinkedTo(const ValueMap& socialIds) const {

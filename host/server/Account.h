@@ -15,16 +15,15 @@ namespace host {
 /// to. The real server rebuilds the saved game from the requests; this one is handed it whole.
 ///
 /// A folder without an account starts a new one. An account file that does not read is kept aside, and the account
-/// starts again from the players' saved games, which are files of their own.
+/// starts again from the players' saved games, which are files of their own. A saved game that does not read as a whole
+/// game with its player is kept aside before the game's state takes its place, since the game played it as less.
 ///
 /// One player is current: the one that the last login played as. Every operation but the linking ones is about that
 /// player. Before the first login the current player has no name, and the first device to log in takes it over.
 class Account {
 public:
-    /// A new player's saved game at its barest: a session that counts none, and no player yet. The game takes a saved
-    /// game without a player for a new player's only when its session says so.
-    static constexpr const char* kBareNewPlayersGame =
-        R"({"gameState":{"sessionState":{"__class__":"SessionState","sessionNumAll":0}}})";
+    /// A new player's saved game at its barest, which holds no game: the game makes hers from its parameters.
+    static constexpr const char* kBareNewPlayersGame = R"({"__class__":"SaveGame"})";
 
     /// `newPlayersGame` is the JSON that a player without a saved game is served.
     explicit Account(std::string folder, std::string newPlayersGame = kBareNewPlayersGame);

@@ -38,8 +38,9 @@ std::vector<Request> requestsIn(const ValueMap& frame) {
     return requests;
 }
 
-/// What the real server gives a new player: a session that counts none, the starting balance and quote, and an
-/// achievement at its start for every achievement of the content, which the game never makes itself.
+/// What the real server gives a new player: an achievement at its start for every achievement of the content, which
+/// the game never makes itself. They make a player state, which takes the place of the one that the game makes from
+/// the parameters, so it carries their starting balance and quote. The game makes every other state afresh.
 std::string newPlayersGame(const std::string& content) {
     if (content.empty()) return Account::kBareNewPlayersGame;
     ValueMap player{{"__class__", "PlayerState"}};
@@ -56,8 +57,8 @@ std::string newPlayersGame(const std::string& content) {
         achievements[std::to_string(id)] = ValueMap{{"__class__", "Achievement"}, {"achievementId", id}};
     }
     player["achievements"] = std::move(achievements);
-    const ValueMap session{{"__class__", "SessionState"}, {"sessionNumAll", 0}};
-    const ValueMap game{{"gameState", ValueMap{{"sessionState", session}, {"playerState", std::move(player)}}}};
+    const ValueMap game{{"__class__", "SaveGame"},
+                        {"gameState", ValueMap{{"__class__", "gameState"}, {"playerState", std::move(player)}}}};
     return orvautils::json::fromValueMap(game);
 }
 

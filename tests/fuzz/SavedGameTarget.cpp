@@ -1,6 +1,8 @@
 // The saved game that the server sends at login, once it is inflated: decoded, or played in the whole game; and the
 // UI save that the device keeps beside it.
 
+#include <filesystem>
+
 #include "Base/saving/Decoder.h"
 #include "Base/scene/GameScene.h"
 #include "Base/util/FileHelpers.h"
@@ -85,6 +87,7 @@ public:
     bool run(std::string_view input) override {
         host::Phone& phone = game_.phone;
         if (phone.isRunning()) phone.terminate();
+        forgetTheCopiesKeptAside();
         phone.server().setSavedGame(input);
         phone.launch();
         game_.player.wait(kLoginTime);
@@ -110,6 +113,17 @@ public:
     }
 
 private:
+    /// The server keeps aside each copy that the game did not read whole, which would pile up over a long run.
+    void forgetTheCopiesKeptAside() {
+        std::error_code error;
+        for (std::filesystem::directory_iterator entry(game_.data / "server", error), end; !error && entry != end;
+             entry.increment(error)) {
+            if (entry->path().filename().string().find(".damaged") != std::string::npos) {
+                std::filesystem::remove(entry->path(), error);
+            }
+        }
+    }
+
     void lookAround() {
         for (const char* place : {"tab_0", "tab_1", "tab_3", "tab_2", "Sam *", "short_option_0", "backButton"}) {
             if (game_.player.sees(place)) game_.player.tapOver(place);

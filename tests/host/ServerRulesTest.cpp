@@ -116,7 +116,7 @@ TEST_F(StandInRules, ADeletedAccountTakesNoLateSnapshot) {
     account.setSavedGame("before");
     ServerRules(account).answer({RequestType::DeleteUserAccount, "id"});
     account.setSavedGame("after");
-    EXPECT_THAT(account.savedGame(), HasSubstr("SessionState"));
+    EXPECT_EQ(account.savedGame(), Account::kBareNewPlayersGame);
 }
 
 /// The web shop's purchases between the shop, a game that credits them and the saved game that the server serves.
@@ -230,12 +230,10 @@ TEST_F(WebPurchases, ACreditIsServedUntilTheGameHandsOverAStateThatHoldsIt) {
 }
 
 TEST_F(WebPurchases, ACreditWaitsForAPlayerWhereTheGameHasNoneYet) {
-    const std::string newPlayers = R"({"gameState":{"sessionState":{"__class__":"SessionState","sessionNumAll":0}}})";
-    rules->setSavedGame(newPlayers);
     rules->addLumiqHubPurchases({aPurchase("gift", 1000, {}, {30})}, kNow);
     logIn();
     gameCredited();
-    EXPECT_EQ(rules->savedGame(), newPlayers);
+    EXPECT_EQ(rules->savedGame(), Account::kBareNewPlayersGame);
     rules->setSavedGame(aGame(50));
     EXPECT_EQ(gemsServed(), 80);
 }
@@ -403,6 +401,48 @@ TEST_F(StandInAccount, AnAccountThatHoldsNoPlayersOrWhosePurchasesAreOfAnotherKi
         EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("account.json is not one: it holds no players, or "
                                                             "something of another kind. It is kept as")));
         EXPECT_EQ(engine::readFile(folder / "account.json.damaged"), damage);
+    }
+}
+
+TEST_F(StandInAccount, AStoredGameThatIsNotWholeWithItsPlayerIsKeptAsideBeforeTheGamesStateTakesItsPlace) {
+    const std::string player = R"("playerState":{"__class__":"PlayerState","playerGems":70})";
+    const auto game = [](const std::string& states) {
+        return R"({"__class__":"SaveGame","gameState":{)" + states + "}}";
+    };
+    const std::string whole = game(player + R"(,"matchState":{"__class__":"MatchState"})");
+    const std::pair<std::string, bool> copies[] = {
+        {whole, true},
+        // A state that a later version added, which this one does not know, is no loss.
+        {game(player + R"(,"petState":{"__class__":"PetState"})"), true},
+        {R"({"__class__":"SaveGame","gameState":{"playerS)", false},
+        {"{}", false},
+        {"[]", false},
+        {R"({"__class__":"SaveGame"})", false},
+        {game(R"("matchState":{"__class__":"MatchState"})"), false},
+        {game(R"("playerState":null)"), false},
+        {game(R"("playerState":{"playerGems":70})"), false},
+        {game(R"("playerState":{"__class__":"PlayerStateV2","playerGems":70})"), false},
+        {game(R"("playerState":{"__class__":"SessionState","playerGems":70})"), false},
+        {game(player + R"(,"matchState":{"__class__":"MatchStateV2"})"), false},
+        {game(player + R"(,"matchState":null)"), false},
+        {game(player + R"(,"matchState":[])"), false},
+    };
+    Account account(folder.path());
+    account.logIn("device-1");
+    const std::string path = folder / ("savegame-" + account.username() + ".json");
+    int asides = 0;
+    for (const auto& [copy, isWhole] : copies) {
+        SCOPED_TRACE(copy);
+        ASSERT_TRUE(engine::replaceFile(path, copy));
+        account.setSavedGame(whole);
+        EXPECT_EQ(account.savedGame(), whole);
+        if (isWhole) {
+            EXPECT_THAT(log.takeErrors(), IsEmpty());
+            continue;
+        }
+        const std::string aside = path + ".damaged" + (asides++ == 0 ? "" : "-" + std::to_string(asides));
+        EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("is not a whole game with its player. It is kept as")));
+        EXPECT_EQ(engine::readFile(aside), copy);
     }
 }
 

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "Base/saving/Decoder.h"
 #include "Base/saving/OrvaObjectFactory.h"
@@ -12,7 +14,6 @@
 #include "dating_experiences/model/DatingExperienceState.h"
 #include "dating_show/model/DatingShowUIState.h"
 #include "engine/core/Files.h"
-#include "host/server/Account.h"
 #include "matching/deck/MatchState.h"
 #include "npcs/state/NPCState.h"
 #include "platform/bridge/IosFunctions.h"
@@ -218,66 +219,69 @@ TEST_F(SavedState, ASavedGameCutShortNeverReadsAsAnotherGame) {
     EXPECT_EQ(SaveGameController::encodeSavedGame(), whole);
 }
 
-TEST_F(SavedState, OnlyAPlayersGameOrANewPlayersReads) {
+TEST_F(SavedState, EveryDocumentThatDecodesReadsAndOnlyAMisshapenOneIsRefused) {
+    constexpr int kStartingGems = 50;
+    useParameters(R"({"startPlayerGems": 50})");
     const char* player = R"("playerState": {"__class__": "PlayerState", "playerGems": 100, "playerName": "Alex")";
     const auto game = [&](const std::string& more) {
         return R"({"gameState": {)" + std::string(player) + more + "}}}";
     };
-    const auto session = [](int sessions) {
-        return R"("sessionState": {"__class__": "SessionState", "sessionNumAll": )" + std::to_string(sessions) + "}";
-    };
-    const std::pair<std::string, bool> documents[] = {
-        {game(""), true},
-        {R"({"__class__": "SaveGame", "gameState": {"__class__": "gameState", )" + std::string(player) + "}}}", true},
+    // Her gems once it is read; none for a document that is refused.
+    const std::pair<std::string, std::optional<int>> documents[] = {
+        {game(""), 100},
+        {R"({"__class__": "SaveGame", "gameState": {"__class__": "gameState", )" + std::string(player) + "}}}", 100},
         // Numbers, texts and flags of the wrong kind, null and absent keys read, as older saves need.
-        {game(R"(, "collectedTraits": null, "fanGiftsStarted": "yes", "zodiacId": [3])"), true},
+        {game(R"(, "collectedTraits": null, "fanGiftsStarted": "yes", "zodiacId": [3])"), 100},
         // An empty bracket holds nothing, whichever kind it is.
-        {game(R"(, "collectedTraits": {}, "pendingRewards": [], "currentPlayerLook": [])"), true},
-        {game(R"(}, "aiCharactersState": {"__class__": "AICharactersState", "matchedNPCStates": [])"), true},
-        // A new player's, before her first session, with or without a player.
-        {R"({"gameState": {)" + session(0) + "}}", true},
-        {host::Account::kBareNewPlayersGame, true},
-        {R"({"gameState": {)" + session(0) + ", " + player + "}}}", true},
+        {game(R"(, "collectedTraits": {}, "pendingRewards": [], "currentPlayerLook": [])"), 100},
+        {game(R"(}, "aiCharactersState": {"__class__": "AICharactersState", "matchedNPCStates": [])"), 100},
+        // A new player's, as a server sends it: with no game, or with a game that holds no state, or only some.
+        {"{}", kStartingGems},
+        {"[]", kStartingGems},
+        {R"({"__class__": "SaveGame"})", kStartingGems},
+        {R"({"__class__": "SaveGame", "gameState": {"__class__": "gameState"}})", kStartingGems},
+        {R"({"gameState": null})", kStartingGems},
+        {R"({"gameState": {}})", kStartingGems},
+        {R"({"gameState": []})", kStartingGems},
+        {R"({"gameState": {"sessionState": {"__class__": "SessionState", "sessionNumAll": 3}}})", kStartingGems},
+        {R"({"UIGameState": {"__class__": "UIGameState", "batchNumber": 2}})", kStartingGems},
+        // A state that is null, empty, or of a class that this game does not know (a later version's) or of another
+        // class starts afresh; one below the states reads as null. The class of the game itself is not looked at.
+        {R"({"gameState": {"playerState": null}})", kStartingGems},
+        {R"({"gameState": {"playerState": {}}})", kStartingGems},
+        {R"({"gameState": {"playerState": {"__class__": "PlayerStateV2", "playerGems": 100}}})", kStartingGems},
+        {R"({"gameState": {"playerState": {"__class__": "SessionState", "playerGems": 100}}})", kStartingGems},
+        {R"({"gameState": {"playerState": {"playerGems": 100, "playerName": "Alex"}}})", kStartingGems},
+        {game(R"(}, "matchState": {"__class__": "PlayerState", "playerGems": 7)"), 100},
+        {game(R"(}, "dailyTasksState": {"__class__": "DailyTasksStateV2", "tasks": 7)"), 100},
+        {game(R"(, "achievements": {"1": {"__class__": "LaterAchievement", "stars": 3}})"), 100},
+        {R"({"gameState": {"__class__": "UIGameState", )" + std::string(player) + "}}}", 100},
         // A slot that holds an object or a list, as another kind of value.
-        {R"({"gameState": {"playerState": "Alex"}})", false},
-        {R"({"gameState": {"playerState": [100]}})", false},
-        {game(R"(, "collectedTraits": 4)"), false},
-        {game(R"(, "pendingRewards": [1, 2])"), false},
-        {game(R"(, "currentPlayerLook": "look")"), false},
-        {game(R"(}, "aiCharactersState": {"__class__": "AICharactersState", "matchedNPCStates": [{}])"), false},
-        // A class that names nothing known, below the states, reads as null, as one of a later version would.
-        {game(R"(, "achievements": {"1": {"__class__": "LaterAchievement", "stars": 3}})"), true},
-        // A state of another class.
-        {R"({"gameState": {"playerState": {"__class__": "SessionState", "playerGems": 100}}})", false},
-        {R"({"gameState": {"playerState": {"playerGems": 100, "playerName": "Alex"}}})", false},
-        {game(R"(}, "matchState": {"__class__": "PlayerState", "playerGems": 7)"), false},
-        {R"({"gameState": {"__class__": "UIGameState", )" + std::string(player) + "}}}", false},
-        // No game: she would start anew, and her own would be saved over.
-        {"{}", false},
-        {R"({"__class__": "SaveGame"})", false},
-        {R"({"gameState": null})", false},
-        {R"({"gameState": {}})", false},
-        {R"({"gameState": []})", false},
-        {R"({"gameState": {"playerState": null}})", false},
-        {R"({"gameState": {"playerState": {}}})", false},
-        {R"({"gameState": {)" + session(3) + "}}", false},
-        {R"({"gameState": {"matchState": {"__class__": "MatchState"}}})", false},
-        {R"({"UIGameState": {"__class__": "UIGameState", "batchNumber": 2}})", false},
+        {R"({"gameState": {"playerState": "Alex"}})", std::nullopt},
+        {R"({"gameState": {"playerState": [100]}})", std::nullopt},
+        {game(R"(, "collectedTraits": 4)"), std::nullopt},
+        {game(R"(, "pendingRewards": [1, 2])"), std::nullopt},
+        {game(R"(, "currentPlayerLook": "look")"), std::nullopt},
+        {game(R"(}, "aiCharactersState": {"__class__": "AICharactersState", "matchedNPCStates": [{}])"), std::nullopt},
         // The whole game.
-        {R"({"gameState": 7})", false},
-        {"[1,2,3]", false},
-        {"[]", false},
-        {"null", false},
-        {R"("gameState")", false},
+        {R"({"gameState": 7})", std::nullopt},
+        {"[1,2,3]", std::nullopt},
+        {"null", std::nullopt},
+        {R"("gameState")", std::nullopt},
     };
-    for (const auto& [json, reads] : documents) {
+    for (const auto& [json, gems] : documents) {
         Decoder document;
         document.loadFromString(json);
-        EXPECT_EQ(SaveGameController::loadSavedGame(document), reads) << json;
-        EXPECT_EQ(GameState::exists(), reads) << json;
-        if (reads && GameState::exists() && json.find("Alex") != std::string::npos) {
-            EXPECT_EQ(PlayerState::get().getPlayerGems(), 100) << json;
-        }
+        EXPECT_EQ(SaveGameController::loadSavedGame(document), gems.has_value()) << json;
+        ASSERT_EQ(GameState::exists(), gems.has_value()) << json;
+        if (!gems) continue;
+        EXPECT_EQ(PlayerState::get().getPlayerGems(), *gems) << json;
+        EXPECT_EQ(SessionState::get().getDaysPlayed(), 0) << json;
+        // No slot is left empty: a feature cannot run without its state.
+        ValueMap states =
+            valueMapForKey(orvautils::json::toValueMap(SaveGameController::encodeSavedGame()).value(), "gameState");
+        states.erase("__class__");
+        EXPECT_EQ(std::ranges::count_if(states, [](const auto& state) { return state.second.isMap(); }), 17) << json;
     }
 }
 

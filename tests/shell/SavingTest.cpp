@@ -1,20 +1,25 @@
+#include <algorithm>
+#include <optional>
 #include <random>
+#include <sstream>
 
 #include <zlib.h>
 
 #include "Base/content/Parameters.h"
 #include "Base/util/Encryption.h"
 #include "Base/util/FileHelpers.h"
+#include "Base/util/JsonHelpers.h"
 #include "Base/values/ValueAccessors.h"
 #include "dating_show/model/DatingShowUIState.h"
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
-#include "host/server/Account.h"
+#include "platform/bridge/IosFunctions.h"
 #include "shell/app/GameApp.h"
 #include "shell/state/GameState.h"
 #include "shell/state/PlayerState.h"
 #include "shell/state/PlayerStateController.h"
 #include "shell/state/SaveGameController.h"
+#include "shell/state/SessionState.h"
 #include "shell/state/UIGameState.h"
 #include "store/rewards/PendingRewardController.h"
 #include "tests/support/GameTest.h"
@@ -83,14 +88,56 @@ TEST_F(Saving, ANewDeviceGetsTheUISaveFromTheServer) {
     EXPECT_FALSE(engine::isFile(phone.appFolder() + "tmp/tempUISave"));
 }
 
-TEST_F(Saving, ANewPlayersGameMayComeWithoutHerPlayer) {
-    // Before her first session the server may hold no player for her yet, and she starts with the parameters' gems.
-    server.setSavedGame(host::Account::kBareNewPlayersGame);
-    start();
-    EXPECT_EQ(player.gems(), intForKey(Parameters::get().getParameters(), "startPlayerGems", -1));
-    EXPECT_EQ(PlayerState::get().playerName, "");
-    player.quit();
-    EXPECT_THAT(server.savedGame(), HasSubstr(R"("playerState":{"__class__":"PlayerState")"));
+TEST_F(Saving, ANewPlayerStartsOnASavedGameThatHoldsNoGameOrNoState) {
+    constexpr int kWelcomeGems = 50;
+    // From the privacy notice to the deck, where Sam's card waits.
+    constexpr const char* kToTheDeck = R"(tap OK
+until What should your matches call you?
+type \b\b\b\bMia\n
+tap Continue
+tap ftueAvatar2.webp
+tap Continue
+tap Aries
+tap Continue
+tap Funny
+tap Continue
+tap Under the stars
+tap Continue
+until Welcome Gift!
+tap Collect
+tap Collect
+until Read more
+)";
+    // A server that sends a new player what a saved game without a game is at its barest.
+    for (const char* newPlayers :
+         {R"({"__class__": "SaveGame"})", R"({"__class__": "SaveGame", "gameState": {"__class__": "gameState"}})"}) {
+        SCOPED_TRACE(newPlayers);
+        phone.switchToAnotherPhone();
+        server.script(RequestType::FirstCommunication, [newPlayers](const host::Request&, host::Answer& answer) {
+            std::ranges::find(answer, ResponseType::SavedGame, &host::Response::type)->data["savegame"] =
+                base64Encode(deflated(newPlayers));
+        });
+        start();
+        const int startingGems = intForKey(Parameters::get().getParameters(), "startPlayerGems", -1);
+        EXPECT_EQ(player.gems(), startingGems);
+        // Her install dates from now: she is no player of an earlier version.
+        EXPECT_EQ(SessionState::get().getDaysPlayed(), 0);
+        EXPECT_EQ(SessionState::get().firstInstallVersion, IosFunctions::getBundleVersion());
+        std::istringstream toTheDeck(kToTheDeck);
+        std::ostringstream output;
+        player.play(toTheDeck, output);
+        player.until([&] { return player.gems() == startingGems + kWelcomeGems; }, "the welcome gift's gems");
+        screenshot(std::string("new_player_deck_") +
+                   (std::string_view(newPlayers).find("gameState") ? "empty_game" : "no_game"));
+        EXPECT_EQ(PlayerState::get().playerName, "Mia");
+
+        // What she played is what the server keeps, and serves her from now on.
+        server.answerNormally(RequestType::FirstCommunication);
+        restart();
+        EXPECT_TRUE(player.sees("Read more"));
+        EXPECT_EQ(player.gems(), startingGems + kWelcomeGems);
+        player.quit();
+    }
 }
 
 /// Alex has played a while, and both the server and her phone hold her game.
@@ -150,8 +197,6 @@ TEST_F(DamagedSaves, TheServersCopyIsAskedForAgainEverMoreSlowlyAndThenThePlayer
     for (auto& [damage, json] : damaged(savedGame, "playerState")) {
         copies.emplace_back(damage, base64Encode(deflated(json)));
     }
-    // What holds no game would start her anew.
-    for (const char* json : {"{}", R"({"gameState": null})"}) copies.emplace_back(json, base64Encode(deflated(json)));
 
     for (const auto& [damage, copy] : copies) {
         SCOPED_TRACE(damage);
@@ -179,6 +224,65 @@ TEST_F(DamagedSaves, TheServersCopyIsAskedForAgainEverMoreSlowlyAndThenThePlayer
         expectAlexsGame();
         player.quit();
         savedGame = server.savedGame();
+    }
+}
+
+TEST_F(DamagedSaves, TheServerKeepsAsideACopyThatTheGameCouldNotReadWhole) {
+    constexpr int kStartingGems = 50;
+    const auto withoutPlayer = [&] {
+        engine::ValueMap document = orvautils::json::toValueMap(savedGame).value();
+        document["gameState"].asValueMap().erase("playerState");
+        return orvautils::json::fromValueMap(document);
+    };
+    const auto replaced = [&](const std::string& what, const std::string& with) {
+        const std::size_t at = savedGame.find(what);
+        EXPECT_NE(at, std::string::npos) << what;
+        return std::string(savedGame).replace(at, what.size(), with);
+    };
+    struct Case {
+        const char* name;
+        std::string copy;
+        /// Her gems once the game has read the copy; none where it is refused.
+        std::optional<int> gems;
+        /// Whether the server keeps the copy aside before the game's state takes its place.
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"her whole game", savedGame, 100, false},
+        {"a player of a later version", replaced(R"("__class__":"PlayerState")", R"("__class__":"PlayerStateV2")"),
+         kStartingGems, true},
+        {"no player", withoutPlayer(), kStartingGems, true},
+        {"no game", R"({"__class__":"SaveGame"})", kStartingGems, true},
+        {"a game without states", R"({"__class__":"SaveGame","gameState":{"__class__":"gameState"}})", kStartingGems,
+         true},
+        {"an empty object", "{}", kStartingGems, true},
+        {"a slot of the wrong kind", replaced(R"("collectedTraits":[)", R"("collectedTraits":4,"was":[)"), std::nullopt,
+         false},
+    };
+    const std::string copyPath = data / ("server/savegame-" + server.username() + ".json");
+    ASSERT_TRUE(engine::isFile(copyPath));
+    int asides = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        ASSERT_TRUE(engine::replaceFile(copyPath, test.copy));
+        phone.launch();
+        if (!test.gems) {
+            player.until("Your game cannot be loaded right now. Please try again later!");
+            phone.terminate();
+            EXPECT_EQ(readFile(copyPath), test.copy);
+            continue;
+        }
+        player.untilGameStarts();
+        EXPECT_EQ(player.gems(), *test.gems);
+        player.quit();
+        EXPECT_THAT(readFile(copyPath).value_or(""), HasSubstr(R"("gameState":{"__class__":"gameState")"));
+        if (!test.keptAside) {
+            EXPECT_THAT(log.takeErrors(), testing::IsEmpty());
+            continue;
+        }
+        EXPECT_THAT(log.takeErrors(), testing::ElementsAre(HasSubstr("is not a whole game with its player")));
+        const std::string aside = copyPath + ".damaged" + (asides++ == 0 ? "" : "-" + std::to_string(asides));
+        EXPECT_EQ(readFile(aside), test.copy);
     }
 }
 

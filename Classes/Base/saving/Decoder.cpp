@@ -150,14 +150,6 @@ void Decoder::expectArray() {
     misshapen_ = true;
 }
 
-bool Decoder::holdsNothing() const {
-    return isNothing(current());
-}
-
-std::string_view Decoder::className() const {
-    return cJSON_IsObject(current()) ? typeName() : "";
-}
-
 const cJSON* Decoder::current() const {
     return isEmpty() ? nullptr : stack_.back().node;
 }

@@ -20,7 +20,7 @@ struct cJSON;
 /// holds nothing, and reads as the empty value of whichever kind is asked for. A member that holds an object or a list
 /// and comes as another kind of value reads as empty too, but marks the document `isMisshapen`: its reader would
 /// otherwise take it for a document that held nothing there, which for a whole game is a new player. A pointer whose
-/// "__class__" names no class that it can point to reads as null, as an object of a later version would.
+/// "__class__" names no class that it can point to reads as null, so that an older game reads a newer one's save.
 class Decoder {
 public:
     Decoder() = default;
@@ -37,10 +37,6 @@ public:
     /// Marks the document misshapen unless the current value is an object, or holds nothing. For a reader that takes a
     /// whole document, whose top must be an object.
     void expectObject();
-    /// The "__class__" of the current value; empty for one that names none, or is no object.
-    std::string_view className() const;
-    /// True for an empty object or list, and for null.
-    bool holdsNothing() const;
 
     /// Reads the member of that name, if there is one.
     template <class T>

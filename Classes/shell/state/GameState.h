@@ -45,13 +45,10 @@ public:
     void checkVersionUpdate(std::string_view appVersion);
     const std::string& getUdid();
 
-    /// Its type name, which is also its key in a saved game.
-    static constexpr std::string_view kTypeName = "gameState";
-    std::string encodeType() const override { return std::string(kTypeName); }
+    std::string encodeType() const override { return "gameState"; }
     void initWithDecoder(Decoder& decoder) override;
-    /// Whether each state in a saved form, on which the decoder stands, is of its own class or holds nothing. One of
-    /// another class would read as none, and its feature would start afresh.
-    static bool holdsItsOwnStates(Decoder& savedForm);
+    /// The type name of the state that a saved form keeps under that key; empty for a key that holds no state.
+    static std::string stateClassSavedUnder(std::string_view key);
     void listFields(FieldList& field) override;
 
     /// The state or controller of that class. It serves the members' own `get`, and is defined only beside them.

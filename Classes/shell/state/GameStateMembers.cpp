@@ -95,6 +95,7 @@ struct Slots : Slot<T>... {};
 
 template <class State>
 struct SavedUnder {
+    using Class = State;
     std::string_view key;
 };
 
@@ -174,7 +175,8 @@ using Controllers = Slots<
     PlayerProfileController>;
 // clang-format on
 
-/// Every feature relies on its state being there, so one that the save holds as null keeps its defaults.
+/// Every feature relies on its state being there, so one that the save holds as null, or as an object of a class that
+/// this game does not know (a later version's) or of another class, keeps its defaults.
 template <class State>
 void listState(FieldList& field, Slot<std::type_identity_t<State>>& slot, SavedUnder<State> state) {
     if (!field.isReading()) return field(state.key, slot.object);
@@ -184,20 +186,18 @@ void listState(FieldList& field, Slot<std::type_identity_t<State>>& slot, SavedU
     if (decoded) slot.object = std::move(decoded);
 }
 
-template <class State>
-bool isOfItsClass(Decoder& savedForm, SavedUnder<State> state) {
-    if (!savedForm.getEncoded(state.key)) return true;
-    const bool ofItsClass = savedForm.holdsNothing() || savedForm.className() == savedTypeName(typeid(State));
-    savedForm.popData();
-    return ofItsClass;
-}
-
 }  // namespace
 
 struct GameState::Members : States, Controllers {};
 
-bool GameState::holdsItsOwnStates(Decoder& savedForm) {
-    return std::apply([&](auto... state) { return (isOfItsClass(savedForm, state) && ...); }, kSavedStates);
+std::string GameState::stateClassSavedUnder(std::string_view key) {
+    std::string name;
+    std::apply(
+        [&](auto... state) {
+            ((state.key == key ? void(name = savedTypeName(typeid(typename decltype(state)::Class))) : void()), ...);
+        },
+        kSavedStates);
+    return name;
 }
 
 GameState::GameState() : members_(std::make_unique<Members>()) {}

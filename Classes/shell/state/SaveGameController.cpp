@@ -25,6 +25,7 @@
 #include "shell/loading/ProfilesLoader.h"
 #include "shell/state/GameState.h"
 #include "shell/state/GameStateOwner.h"
+#include "shell/state/SessionState.h"
 #include "shell/state/UIGameState.h"
 #include "story/dating/StoryReadingController.h"
 #include "texting/history/ChatMessages.h"
@@ -95,34 +96,6 @@ bool loadSaveGame(Decoder& document, Serializable&& root, Misshapen misshapen) {
         return false;
     }
     return !document.isMisshapen() || misshapen == Misshapen::ReadWhatReads;
-}
-
-/// Whether the current object has a member of that name with something in it.
-bool holdsSomething(Decoder& document, std::string_view key) {
-    if (!document.getEncoded(key)) return false;
-    const bool something = !document.holdsNothing();
-    document.popData();
-    return something;
-}
-
-/// A new player's game, as the server sends it before her first session: its session counts none.
-bool isANewPlayersGame(Decoder& game) {
-    if (!holdsSomething(game, "sessionState")) return false;
-    int sessions = 0;
-    if (game.getEncoded({"sessionState", "sessionNumAll"})) game.decodeData(sessions);
-    return sessions <= 0;
-}
-
-/// A player's game holds her player state, and only a new player's may come without one: she then starts with the
-/// parameters' gems. Anything else, such as an empty document, a document of another class or a game without its
-/// player, would be played as a new player's game and saved over her own.
-bool holdsAGame(Decoder& document) {
-    if (!document.getEncoded(GameState::kTypeName)) return false;
-    const std::string_view type = document.className();
-    const bool holds = (type.empty() || type == GameState::kTypeName) && GameState::holdsItsOwnStates(document) &&
-                       (holdsSomething(document, "playerState") || isANewPlayersGame(document));
-    document.popData();
-    return holds;
 }
 
 /// The decoder holds the file's text after what an interrupted write may have left before its first "{".
@@ -213,11 +186,14 @@ void SaveGameController::savedGameUnreadable() {
 bool SaveGameController::loadSavedGame(Decoder& savedGame) {
     GameStateOwner& owner = GameStateOwner::get();
     owner.createGameStates();
-    if (!holdsAGame(savedGame) || !loadSaveGame(savedGame, GameStateSerialization(), Misshapen::Unreadable)) {
-        logWarning("The server's saved game cannot be read, or holds no game");
+    if (!loadSaveGame(savedGame, GameStateSerialization(), Misshapen::Unreadable)) {
+        logWarning("The server's saved game cannot be read");
         owner.releaseGameStates();  // Half a game must be neither played nor saved.
         return false;
     }
+    // Else a new player's game, which holds no session, would count her days from the start of time, and take her
+    // for a player of the first version.
+    SessionState::get().dateTheInstall();
     // Only now, because reading it consults the session state. One that is gone or does not read whole was replaced by
     // the server's copy at the login, where the server had one; otherwise what reads of it is better than nothing.
     if (!tryLoadFromFile(kUISaveFile, UIGameStateSerialization(), Misshapen::ReadWhatReads) &&

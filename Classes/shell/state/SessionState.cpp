@@ -36,8 +36,11 @@ void SessionState::listFields(FieldList& field) {
     if (!field.isReading()) return;
 
     sessionNumAll = std::max(sessionNumAll, 0);
-    if (firstInstallVersion.empty()) {
-        firstInstallVersion = appVersion;
-        firstInstallTime = QRSTime::currentTimeServer();
-    }
+    dateTheInstall();
+}
+
+void SessionState::dateTheInstall() {
+    if (!firstInstallVersion.empty()) return;
+    firstInstallVersion = IosFunctions::getBundleVersion();
+    firstInstallTime = QRSTime::currentTimeServer();
 }

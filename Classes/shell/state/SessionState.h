@@ -19,6 +19,9 @@ public:
     bool isAppRated() const { return appRatingState == AppRatingState::Rated; }
     void setFTUECompleted() { FTUECompleted = true; }
     void setFirstMatchHappened() { firstMatchHappened = true; }
+    /// Until an install is dated, dates it now, with the running app's version. A saved game that holds a session
+    /// dates it as it is read; one without, a new player's, is dated once it has been read.
+    void dateTheInstall();
 
     void listFields(FieldList& field) override;
 
