@@ -123,8 +123,9 @@ public:
     std::string problems() const {
         std::string problems;
         for (const auto& [name, bytes] : contents_) {
-            // Scratch files are written afresh before each use.
-            if (isDraft(name) || name.starts_with("app/tmp/")) continue;
+            // Scratch files are written afresh before each use, and a copy that the server keeps aside holds what it
+            // held.
+            if (isDraft(name) || name.starts_with("app/tmp/") || name.find(".damaged") != std::string::npos) continue;
             if (const std::string problem = problemWith(name, bytes); !problem.empty()) {
                 problems += name + ": " + problem + '\n';
             }
@@ -578,6 +579,85 @@ TEST_F(Kill, AWebShopPurchaseIsCreditedOnceWhereverTheGameIsKilled) {
         "{} stored events were lost. Of the {} packages that the content lacked, {} no longer waited.\n",
         kills, fmt::join(killsAfter, ", "), lostPurchases, repeatedPurchases, eventsLost, waiting.size(),
         waitingLost.size());
+}
+
+/// Whether a file of the folder holds the text.
+bool holds(const std::string& folder, const std::string& text) {
+    return std::ranges::any_of(readFolder(folder), [&](const auto& file) { return file.second == text; });
+}
+
+TEST_F(Kill, ACopyThatTheGameCannotReadWholeIsKeptWhereverTheGameIsKilled) {
+    // The kill comes a moment after the program's start, after it first handed its state over, or after the server
+    // acknowledged one of its events. The server takes the state that it handed over after the kill, and again as the
+    // game quits after the start that follows.
+    enum class From { Start, HandOver, Word };
+    constexpr const char* kFromNames[] = {"the start", "the handover", "the server's word"};
+    constexpr double kLatestStart = 4;
+    constexpr double kLatestAfterMark = 1;
+
+    const std::uint64_t firstSeed = firstSeedOfRun();
+    player.phone().launch(host::returningPlayer());
+    player.untilGameStarts();
+    player.quit();
+    Settings::get().flush();
+    const std::string herGame = server.savedGame();
+    const std::string copyPath = data + "/server/savegame-" + server.username() + ".json";
+    ASSERT_EQ(readFile(copyPath), herGame);
+
+    const int kills = fromEnvironment("LUMIQ_KILLS", kShortRun);
+    int lostCopies = 0, keptAside = 0, eventsLost = 0;
+    std::map<std::string, int> killsAfter;
+    for (int kill = 1; kill <= kills; ++kill) {
+        const std::uint64_t seed = firstSeed + kill;
+        const auto from = static_cast<From>(seed % 3);
+        std::mt19937_64 random(seed);
+        const double secondsToLive = std::uniform_real_distribution(
+            from == From::Start ? kEarliestKill : 0, from == From::Start ? kLatestStart : kLatestAfterMark)(random);
+        const char* fromName = kFromNames[static_cast<int>(from)];
+        SCOPED_TRACE(fmt::format("kill {} of {}, seed {} (LUMIQ_KILL_SEED={}), {:.2f} s after {}", kill, kills, seed,
+                                 firstSeed, secondsToLive, fromName));
+
+        // Her game as a later version wrote it, whose player state this one does not know and starts afresh.
+        std::string copy = herGame;
+        const std::string playerClass = R"("__class__":"PlayerState")";
+        ASSERT_NE(copy.find(playerClass), std::string::npos);
+        copy.replace(copy.find(playerClass), playerClass.size(),
+                     fmt::format(R"("__class__":"PlayerStateV2","kill":{})", kill));
+        ASSERT_TRUE(replaceFile(copyPath, copy));
+        file::remove(savedGameFile());
+
+        const auto requestsBefore = static_cast<std::ptrdiff_t>(server.log().size());
+        std::function<bool()> mark;
+        if (from == From::HandOver) mark = [&] { return isFile(savedGameFile()); };
+        if (from == From::Word) {
+            mark = [&] {
+                return std::any_of(server.log().begin() + requestsBefore, server.log().end(), [](const auto& request) {
+                    return QRSTypesHelper::shouldPersistMessageInCache(request.type);
+                });
+            };
+        }
+        runProgram(randomPlay(seed), seed, secondsToLive, mark);
+        if (mark && !markSeen) ADD_FAILURE() << "The program never got past " << fromName;
+        ++killsAfter[fromName];
+
+        ASSERT_EQ(FileCheck(data).problems(), "");
+        const std::set<std::string> events = storedEvents(data + "/app/");
+        serveWhatTheProgramLeft();
+        const bool afterTheKill = holds(data + "/server", copy);
+        eventsLost += restartAndDeliver(events, seed);
+        const bool afterTheStart = holds(data + "/server", copy);
+        EXPECT_TRUE(afterTheKill && afterTheStart) << "The server lost the copy that it held";
+        lostCopies += !afterTheKill || !afterTheStart;
+        keptAside += afterTheStart && readFile(copyPath) != copy;
+        for (const std::string& error : log.takeErrors()) {
+            EXPECT_THAT(error, testing::HasSubstr("is not a whole game with its player. It is kept as"));
+        }
+    }
+    EXPECT_EQ(eventsLost, 0);
+    std::cout << fmt::format(
+        "{} kills with a copy that the game cannot read whole, after {}. The server lost {} copies, and kept {} aside "
+        "before the game's state took their place; {} stored events were lost.\n",
+        kills, fmt::join(killsAfter, ", "), lostCopies, keptAside, eventsLost);
 }
 
 TEST_F(Kill, AKilledGameComesBackWholeAndLosesNoStoredEvent) {
