@@ -55,6 +55,15 @@ constexpr int kScriptSteps = 3000;
 constexpr double kEarliestKill = 0.5;
 constexpr double kLatestKill = 10;
 
+/// When a kill that comes at one of a few moments falls: a moment after the program's start, or a little after the mark
+/// of another moment.
+double secondsToLiveAfter(bool theStart, std::mt19937_64& random) {
+    constexpr double kLatestAfterTheStart = 4;
+    constexpr double kLatestAfterAMark = 1;
+    return theStart ? std::uniform_real_distribution(kEarliestKill, kLatestAfterTheStart)(random)
+                    : std::uniform_real_distribution(0.0, kLatestAfterAMark)(random);
+}
+
 /// Each run has seeds of its own, unless LUMIQ_KILL_SEED repeats those of an earlier one.
 std::uint64_t firstSeedOfRun() {
     const char* seed = std::getenv("LUMIQ_KILL_SEED");
@@ -282,6 +291,14 @@ protected:
         return false;
     }
 
+    /// She has played once on the phone, and the server holds her game.
+    void aReturningPlayerHasPlayed() {
+        player.phone().launch(host::returningPlayer());
+        player.untilGameStarts();
+        player.quit();
+        Settings::get().flush();
+    }
+
     /// A mark: the program's script has printed.
     std::function<bool()> printed() const {
         return [this] { return !readFile(folder / "output").value_or("").empty(); };
@@ -505,14 +522,9 @@ TEST_F(Kill, AWebShopPurchaseIsCreditedOnceWhereverTheGameIsKilled) {
     // the credit (request 1375). The program hands its state over twice a second, before or after each of these.
     enum class From { Start, Credit, Word };
     constexpr const char* kFromNames[] = {"the start", "the credit", "the server's word"};
-    constexpr double kLatestStart = 4;
-    constexpr double kLatestAfterMark = 1;
 
     const std::uint64_t firstSeed = firstSeedOfRun();
-    player.phone().launch(host::returningPlayer());
-    player.untilGameStarts();
-    player.quit();
-    Settings::get().flush();
+    aReturningPlayerHasPlayed();
 
     const int kills = fromEnvironment("LUMIQ_KILLS", kShortRun);
     int lostPurchases = 0, repeatedPurchases = 0, eventsLost = 0;
@@ -523,8 +535,7 @@ TEST_F(Kill, AWebShopPurchaseIsCreditedOnceWhereverTheGameIsKilled) {
         const Purchase& purchase = purchases[seed % std::size(purchases)];
         const auto from = static_cast<From>(seed / std::size(purchases) % 3);
         std::mt19937_64 random(seed);
-        const double secondsToLive = std::uniform_real_distribution(
-            from == From::Start ? kEarliestKill : 0, from == From::Start ? kLatestStart : kLatestAfterMark)(random);
+        const double secondsToLive = secondsToLiveAfter(from == From::Start, random);
         const char* fromName = kFromNames[static_cast<int>(from)];
         SCOPED_TRACE(fmt::format("kill {} of {}, with a {}, seed {} (LUMIQ_KILL_SEED={}), {:.2f} s after {}", kill,
                                  kills, purchase.name, seed, firstSeed, secondsToLive, fromName));
@@ -592,14 +603,9 @@ TEST_F(Kill, ACopyThatTheGameCannotReadWholeIsKeptWhereverTheGameIsKilled) {
     // game quits after the start that follows.
     enum class From { Start, HandOver, Word };
     constexpr const char* kFromNames[] = {"the start", "the handover", "the server's word"};
-    constexpr double kLatestStart = 4;
-    constexpr double kLatestAfterMark = 1;
 
     const std::uint64_t firstSeed = firstSeedOfRun();
-    player.phone().launch(host::returningPlayer());
-    player.untilGameStarts();
-    player.quit();
-    Settings::get().flush();
+    aReturningPlayerHasPlayed();
     const std::string herGame = server.savedGame();
     const std::string copyPath = data + "/server/savegame-" + server.username() + ".json";
     ASSERT_EQ(readFile(copyPath), herGame);
@@ -611,8 +617,7 @@ TEST_F(Kill, ACopyThatTheGameCannotReadWholeIsKeptWhereverTheGameIsKilled) {
         const std::uint64_t seed = firstSeed + kill;
         const auto from = static_cast<From>(seed % 3);
         std::mt19937_64 random(seed);
-        const double secondsToLive = std::uniform_real_distribution(
-            from == From::Start ? kEarliestKill : 0, from == From::Start ? kLatestStart : kLatestAfterMark)(random);
+        const double secondsToLive = secondsToLiveAfter(from == From::Start, random);
         const char* fromName = kFromNames[static_cast<int>(from)];
         SCOPED_TRACE(fmt::format("kill {} of {}, seed {} (LUMIQ_KILL_SEED={}), {:.2f} s after {}", kill, kills, seed,
                                  firstSeed, secondsToLive, fromName));
@@ -662,10 +667,7 @@ TEST_F(Kill, ACopyThatTheGameCannotReadWholeIsKeptWhereverTheGameIsKilled) {
 
 TEST_F(Kill, AKilledGameComesBackWholeAndLosesNoStoredEvent) {
     const std::uint64_t firstSeed = firstSeedOfRun();
-    player.phone().launch(host::returningPlayer());
-    player.untilGameStarts();
-    player.quit();
-    Settings::get().flush();
+    aReturningPlayerHasPlayed();
 
     int eventsWaiting = 0, eventsLost = 0;
     std::set<std::string> drafts;

@@ -127,8 +127,9 @@ until Read more
         std::ostringstream output;
         player.play(toTheDeck, output);
         player.until([&] { return player.gems() == startingGems + kWelcomeGems; }, "the welcome gift's gems");
+        player.wait(1);
         screenshot(std::string("new_player_deck_") +
-                   (std::string_view(newPlayers).find("gameState") ? "empty_game" : "no_game"));
+                   (std::string_view(newPlayers).find("gameState") == std::string_view::npos ? "no_game" : "no_state"));
         EXPECT_EQ(PlayerState::get().playerName, "Mia");
 
         // What she played is what the server keeps, and serves her from now on.
