@@ -360,7 +360,7 @@ bool AIRelayCharacter::playerCovered(const Question& question, const std::vector
 
 const AIRelayCharacter::Question* AIRelayCharacter::nextQuestion(const std::vector<const Topic*>& from,
                                                                  const Memory& memory, std::string_view message,
-                                                                 unsigned pick) const {
+                                                                 unsigned pick, bool orAnyOther) const {
     std::set<std::string> askedKinds;
     for (const std::string& line : memory.characterSaid) {
         if (const Question* asked = questionOf(line); asked && !asked->kind.empty()) askedKinds.insert(asked->kind);
@@ -390,7 +390,7 @@ const AIRelayCharacter::Question* AIRelayCharacter::nextQuestion(const std::vect
     for (const Topic* topic : from) {
         if (const Question* question = topic ? fresh(topic->questions) : nullptr) return question;
     }
-    return fresh(questions_);
+    return orAnyOther ? fresh(questions_) : nullptr;
 }
 
 AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, const Memory& memory, unsigned pick) const {
@@ -429,9 +429,11 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
         answer.behaviour = mood->behaviour;
         answer.strength = mood->strength;
     }
-    // A goodbye asks nothing back.
+    // A goodbye asks nothing back, and bad news nothing but what its own lines ask: no quiz after a sad message.
     if (reading.kind == MessageKind::Goodbye) return answer;
-    if (const Question* question = nextQuestion({replies, topic}, memory, message, pick)) {
+    const bool badNews = reading.kind == MessageKind::BadNews;
+    if (const Question* question = nextQuestion(badNews ? std::vector{replies} : std::vector{replies, topic}, memory,
+                                                message, pick, !badNews)) {
         answer.texts.push_back(question->text);
         reading.question = question->text;
         reading.questionKind = question->kind;

@@ -141,8 +141,9 @@ private:
     /// The first text of the answer, of the reading's kind; empty when the character has no line for it.
     std::string bodyOf(const RelayWords& message, const Topic* topic, Reading& reading,
                        const std::vector<std::string>& saidBefore, unsigned pick) const;
+    /// A question not asked yet of the first of `from` that has one, or, `orAnyOther`, of the character's own.
     const Question* nextQuestion(const std::vector<const Topic*>& from, const Memory& memory, std::string_view message,
-                                 unsigned pick) const;
+                                 unsigned pick, bool orAnyOther) const;
     /// A message of the player's, and the topic that it told about; empty when it told nothing.
     struct PlayerSaid {
         RelayWords words;

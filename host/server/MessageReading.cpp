@@ -188,7 +188,7 @@ std::string MessageReader::someoneCloseIn(const RelayWords& words, std::size_t b
                 // The news is theirs where they are the ones it happened to: not in "my friend and I had a fight".
                 const auto between = words.words.begin() + static_cast<long>(at + cue.size());
                 if (std::any_of(between, words.words.begin() + static_cast<long>(before),
-                                [this](const std::string& word) { return word == "and" || me_.contains(word); })) {
+                                [this](const std::string& word) { return me_.contains(word); })) {
                     return {};
                 }
                 // "my brother's wedding" names the brother.
@@ -250,7 +250,7 @@ std::string MessageReader::activityOf(const RelayWords& words) const {
                                 words.words.begin() + static_cast<long>(at),
                                 [this](const std::string& before) { return doingSubject_.contains(before); });
         if (!byThePlayer) continue;
-        const std::string object = phraseFrom(words, at + 1, 2, false);
+        const std::string object = phraseFrom(words, at + 1, 2, true);
         return object.empty() ? word : word + " " + object;
     }
     for (const RelayWords& cue : activity_) {
@@ -283,6 +283,15 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
         return {Rudeness};
     }
     if (saidKindly && (kind || (toThem && rudenessDenied))) return {Compliment};
+    // News comes first, even where a question follows it: "I had a terrible day, how was yours?"
+    const bool opensAsAQuestion = !words.empty() && questionOpenings_.contains(words.words.front());
+    if (fromThePlayer && !opensAsAQuestion) {
+        const auto news = [&words](const NewsCues& cues) {
+            return std::ranges::any_of(cues, [&words](const auto& cue) { return words.holds(cue.first); });
+        };
+        if (news(badNews_)) return {.kind = BadNews, .about = aboutOf(words, badNews_)};
+        if (news(goodNews_)) return {.kind = GoodNews, .about = aboutOf(words, goodNews_)};
+    }
     if (question && aboutThemselves) return {AboutThem};
     if (question && (holdsAny(words, unknowable_) || isSum(message, words))) return {Unknowable};
     const bool inviting = question || (!words.empty() && invitingOpenings_.contains(words.words.front()));
@@ -295,11 +304,6 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
         return {holdsAny(words, unknowableUnlessAboutThem_) ? Unknowable : Question};
     }
     if (fromThePlayer) {
-        const auto news = [&words](const NewsCues& cues) {
-            return std::ranges::any_of(cues, [&words](const auto& cue) { return words.holds(cue.first); });
-        };
-        if (news(badNews_)) return {.kind = BadNews, .about = aboutOf(words, badNews_)};
-        if (news(goodNews_)) return {.kind = GoodNews, .about = aboutOf(words, goodNews_)};
         if (std::string doing = activityOf(words); !doing.empty()) return {.kind = Activity, .about = std::move(doing)};
     }
     return {Statement};

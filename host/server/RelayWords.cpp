@@ -20,6 +20,18 @@ sb_stemmer& stemmer() {
     return *english;
 }
 
+/// The length of the symbol that the text opens with, in bytes: a character of four bytes (emoji), of the blocks of
+/// punctuation, arrows and symbols (U+2000 to U+2BFF), or a variation selector; 0 for a letter or anything else.
+std::size_t symbolAt(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead >= 0xF0 && lead <= 0xF4) return std::min<std::size_t>(4, text.size());
+    if (text.size() < 3) return 0;
+    const auto second = static_cast<unsigned char>(text[1]);
+    if (lead == 0xE2 && second >= 0x80 && second <= 0xAF) return 3;
+    if (text.starts_with("\uFE0F")) return 3;
+    return 0;
+}
+
 }  // namespace
 
 std::string stemOf(std::string_view word) {
@@ -46,6 +58,10 @@ RelayWords RelayWords::of(std::string_view text) {
         if (text.substr(at).starts_with(kCurlyApostrophe)) {
             word += '\'';
             at += kCurlyApostrophe.size() - 1;
+        } else if (const std::size_t symbol = symbolAt(text.substr(at))) {
+            // An emoji, a dash or a curly quote is no word, nor part of one.
+            end();
+            at += symbol - 1;
         } else if (std::isalnum(c) || c == '\'' || c >= 0x80) {
             word += static_cast<char>(std::tolower(c));
         } else {

@@ -396,6 +396,8 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"You're not boring at all", Compliment, ""},
         {"Nice, tell me about your telescope", Statement, ""},
         {"You're not very funny", Rudeness, ""},
+        {"You're a terrible surfer lol", Rudeness, ""},
+        {"I had a terrible day, how was yours?", BadNews, "the day you've had"},
         {"This is so boring", Rudeness, ""},
         {"I'm bored", Rudeness, ""},
         {"My job is so boring", Statement, ""},
@@ -407,6 +409,8 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"My grandma passed away", BadNews, "your grandma"},
         {"My best friend is moving away", BadNews, "your best friend's move"},
         {"My friend and I had a fight", BadNews, "the fight"},
+        {"My grandma fell and hurt her hip", BadNews, "your grandma's hip"},
+        {"My dad's been really sick lately", BadNews, "your dad"},
         {"I failed my exam and my mum is cross", BadNews, "your exam"},
         {"I got some bad news today", BadNews, ""},
     };
