@@ -359,7 +359,7 @@ TEST_F(Session, WhatAKilledWriteLeftBesideTheRequestsAndTheAccountGoesAtTheNextS
     for (const std::string& path : others) EXPECT_TRUE(isFile(path)) << path;
 
     const TemporaryFolder server;
-    const std::string account = server.write("account.json", R"({"current": "Ada"})");
+    const std::string account = server.write("account.json", R"({"current": "Ada", "players": {"Ada": {}}})");
     const std::string draft = server.write("account.json.Zz09aB", "{");
     EXPECT_EQ(host::Account(server.path()).username(), "Ada");
     EXPECT_FALSE(isFile(draft));
