@@ -408,8 +408,10 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
         if (topic) reading.topic = topic->kind;
     } else {
         MessageReading read = reader_->read(message, topic && topic->self);
-        // A question about what is the character's own (its bakery, its seal) is a question about the character.
-        if (read.kind == MessageKind::Question && topic && topic->own) read.kind = MessageKind::AboutThem;
+        // A question about what is the character's own (its bakery, its seal) is a question about the character, and
+        // one that it knows: the astronomer knows how far away the moon is.
+        const bool ownQuestion = read.kind == MessageKind::Question || read.kind == MessageKind::Unknowable;
+        if (ownQuestion && topic && topic->own) read.kind = MessageKind::AboutThem;
         reading.kind = read.kind;
         reading.about = std::move(read.about);
         reading.options = std::move(read.options);

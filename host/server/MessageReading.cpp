@@ -80,6 +80,7 @@ MessageReader::MessageReader(const ValueMap& kinds, const ValueMap& words)
       droppedSubject_(wordsOf(words, "droppedSubject")),
       doingSubject_(wordsOf(words, "doingSubject")),
       notDoing_(wordsOf(words, "notDoing")),
+      liking_(wordsOf(words, "liking")),
       phraseEnd_(wordsOf(words, "phraseEnd")),
       articles_(wordsOf(words, "articles")),
       questionOpenings_(wordsOf(words, "questionOpenings")),
@@ -244,6 +245,8 @@ std::string MessageReader::activityOf(const RelayWords& words) const {
     for (std::size_t at = 0; at < words.size(); ++at) {
         const std::string& word = words.words[at];
         if (word.size() < 5 || !word.ends_with("ing") || notDoing_.contains(word)) continue;
+        // "I love surfing" says what the player likes, not what they are doing.
+        if (at > 0 && liking_.contains(words.words[at - 1])) continue;
         const bool byThePlayer =
             at == 0 ||
             std::ranges::any_of(words.words.begin() + static_cast<long>(at >= 3 ? at - 3 : 0),

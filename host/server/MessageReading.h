@@ -114,8 +114,8 @@ private:
         complimentQuestions_, unknowable_, unknowableUnlessAboutThem_, activity_, someoneClose_;
     NewsCues badNews_, goodNews_;
     /// The words of "you" and "I", and of the shapes of messages: see the content's "words".
-    WordSet you_, me_, possessives_, negations_, droppedSubject_, doingSubject_, notDoing_, phraseEnd_, articles_,
-        questionOpenings_, invitingOpenings_, afterChoice_, sumSigns_, notASubject_;
+    WordSet you_, me_, possessives_, negations_, droppedSubject_, doingSubject_, notDoing_, liking_, phraseEnd_,
+        articles_, questionOpenings_, invitingOpenings_, afterChoice_, sumSigns_, notASubject_;
 };
 
 }  // namespace host

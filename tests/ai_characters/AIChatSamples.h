@@ -75,6 +75,7 @@ inline const std::vector<std::pair<int, std::vector<SampleMessage>>>& sampleChat
           {"What do you believe in?", AboutThem, "beliefs"},
           {"My best friend is moving away", BadNews, ""},
           {"I'm bored", Rudeness, ""},
+          {"How far away is the moon?", AboutThem, "stars"},
           {"Hi Juno, how are you doing today?", Greeting, ""},
           {"You're so pretty", Compliment, ""},
           {"hey, how are you?", Greeting, ""},
@@ -107,6 +108,7 @@ inline const std::vector<std::pair<int, std::vector<SampleMessage>>>& sampleChat
           {"What do you do for fun?", AboutThem, "hobbies"},
           {"My dad lost his job", BadNews, "family"},
           {"This chat is boring", Rudeness, ""},
+          {"What made you want to become a surfer?", AboutThem, "how it began"},
           {"you seem really kind", Compliment, ""},
           {"yo what's up", Greeting, ""},
           {"Catch you later!", Goodbye, ""}}}};

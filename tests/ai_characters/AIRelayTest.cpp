@@ -401,6 +401,7 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"This is so boring", Rudeness, ""},
         {"I'm bored", Rudeness, ""},
         {"My job is so boring", Statement, ""},
+        {"I love surfing too!", Statement, ""},
         {"Hi Juno, how are you doing today?", Greeting, ""},
         {"How's your morning been?", Greeting, ""},
         {"My brother just got engaged!", GoodNews, "your brother's engagement"},
