@@ -131,6 +131,9 @@ template <class... Forms>
 struct Overloaded : Forms... {
     using Forms::operator()...;
 };
+// Clang 16, which builds the fuzz targets, deduces no aggregate's arguments by itself.
+template <class... Forms>
+Overloaded(Forms...) -> Overloaded<Forms...>;
 
 SideLimits sideLimitsOf(const OptionRow& row) {
     SideLimits limits;
