@@ -8,13 +8,15 @@
 #include "engine/text/TextInput.h"
 #include "host/driver/Screen.h"
 #include "host/java/classes/InappPurchaseManager.h"
+#include "shell/state/PlayerState.h"
 #include "tests/ai_characters/AIChatSamples.h"
 #include "tests/ai_characters/AIChatTest.h"
+#include "tests/support/LabelFaults.h"
 #include "tests/texting/ThreadSight.h"
 #include "texting/bubbles/TextingPlayerBubble.h"
 
 using namespace engine;
-using testing::AllOf, testing::ElementsAre, testing::IsEmpty, testing::SizeIs;
+using testing::AllOf, testing::Each, testing::ElementsAre, testing::IsEmpty, testing::SizeIs;
 
 namespace {
 
@@ -53,6 +55,33 @@ protected:
         player.until([] { return !characters().isInteractionInProgress() && screen().areAllAIMessagesProcessed(); },
                      "the answer to appear");
         player.wait(1);
+    }
+
+    /// A name from a save, far longer than a typed one, in what the characters know of her: the box shows as much as
+    /// she may type, and ending its edit without a change keeps the whole name, on the phone and for the servers.
+    void keepALongNameThroughAnUntouchedEdit(const std::string& shot) {
+        const std::string name(10000, 'W');
+        const std::string boxed(PlayerState::kMaxNameLength, 'W');
+        start(
+            chattingWith(kJuno, AITextingResponseType::Typing).with([name] { PlayerState::get().playerName = name; }));
+        openChat(kJuno);
+        player.tap("profileDetailsButton");
+        player.until("About you");
+        player.wait(1);
+        screenshot("ai_player_profile_long_name_" + shot);
+        EXPECT_THAT(findLabelFaults(), IsEmpty());
+
+        player.tap(boxed);
+        player.type("\n");
+        player.tap("Save");
+        player.untilGone("About you");
+        EXPECT_EQ(PlayerState::get().playerName, name);
+        EXPECT_THAT(sent(RequestType::PlayerNameChanged), Each(HasField("name", name)));
+        for (const ValueMap& update : relay().received(Message::PlayerProfileUpdated)) {
+            EXPECT_EQ(update.contains("playerName") ? update.at("playerName").asString() : name, name);
+        }
+        restart();
+        EXPECT_EQ(PlayerState::get().playerName, name);
     }
 
     /// Where a text first shows on screen, from the top; -1 when it does not.
@@ -291,6 +320,10 @@ TEST_F(AIChatScreen, TheProfileButtonOpensWhatTheCharactersKnowOfThePlayer) {
     player.until([] { return !characters().getPlayerChoicesForActiveCharacter().empty(); }, "offered answers");
 }
 
+TEST_F(AIChatScreen, ALongNameFromASaveStaysWholeThroughAnUntouchedEdit) {
+    keepALongNameThroughAnUntouchedEdit("tall");
+}
+
 TEST_F(AIChatScreen, WhatTheCharactersKnowOfThePlayerIsAskedInHerLanguage) {
     java.language = "es";
     start(chattingWith(kJuno, AITextingResponseType::Typing));
@@ -482,6 +515,10 @@ TEST_F(AIChatScreenOnAShortPhone, TheChatItsOverlaysAndTheProfileFit) {
     player.until("About you");
     player.wait(1);
     screenshot("ai_player_profile_short");
+}
+
+TEST_F(AIChatScreenOnAShortPhone, ALongNameFromASaveStaysWholeThroughAnUntouchedEdit) {
+    keepALongNameThroughAnUntouchedEdit("short");
 }
 
 TEST_F(AIChatScreenOnAShortPhone, AChatOfVariedMessagesReadsToTheLastAnswer) {

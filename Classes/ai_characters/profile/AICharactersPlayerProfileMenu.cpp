@@ -92,13 +92,16 @@ void AICharactersPlayerProfileMenu::addFieldRow(const AIPlayerProfileFieldParame
         }
     });
     scrollableLayer->addSelectableMenu(&menu);
-    box->onEditingEnded = [this, field, box, &row](EditBox&, EditBox::EndAction) { fieldEdited(field, *box, row); };
+    box->onEditingEnded = [this, field, box, &row, untouched = box->getString()](EditBox&, EditBox::EndAction) {
+        fieldEdited(field, *box, row, untouched);
+    };
 
     Node& configured = detachAndClone("inputBox");
     scrollableLayer->addChild(&configured);
 }
 
-void AICharactersPlayerProfileMenu::fieldEdited(const AIPlayerProfileFieldParameters& field, EditBox& box, Node& row) {
+void AICharactersPlayerProfileMenu::fieldEdited(const AIPlayerProfileFieldParameters& field, EditBox& box, Node& row,
+                                                const std::string& untouched) {
     if (auto* input = row.getChildByName("inputMenu")) {
         if (auto* sprites = input->getChildByName("inputSprites")) sprites->setVisible(true);
     }
@@ -109,20 +112,25 @@ void AICharactersPlayerProfileMenu::fieldEdited(const AIPlayerProfileFieldParame
     if (text.empty() && field.isRequired()) {
         // A required answer cannot go: the saved one comes back, over whatever was accepted here before.
         updateEditBoxFromState(key, box);
-        updatePlayerProfileValues(key, box.getString());
+        updatePlayerProfileValues(key, savedValue(key));
     } else if (const std::string pattern = field.getInputRegexCheck();
                !pattern.empty() && !validateRegex(text, pattern)) {
         box.setString("");
         box.setPlaceholder(LocalizedText::createAndTranslate(field.getInputWarningText()).text);
     } else {
-        updatePlayerProfileValues(key, text);
+        // The box holds no more than a typed answer: one that she left as it was keeps all of the saved one.
+        updatePlayerProfileValues(key, text == untouched ? savedValue(key) : text);
     }
 }
 
-void AICharactersPlayerProfileMenu::updateEditBoxFromState(const std::string& key, EditBox& box) const {
-    if (key == AIPlayerProfileFieldParameters::kNameKey) return box.setString(PlayerState::get().playerName);
+std::string AICharactersPlayerProfileMenu::savedValue(const std::string& key) {
+    if (key == AIPlayerProfileFieldParameters::kNameKey) return PlayerState::get().playerName;
     const std::string* saved = AICharactersState::get().getPlayerProfileField(key);
-    box.setString(saved ? *saved : std::string());
+    return saved ? *saved : std::string();
+}
+
+void AICharactersPlayerProfileMenu::updateEditBoxFromState(const std::string& key, EditBox& box) const {
+    box.setString(savedValue(key));
 }
 
 void AICharactersPlayerProfileMenu::updatePlayerProfileValues(const std::string& key, const std::string& text) {

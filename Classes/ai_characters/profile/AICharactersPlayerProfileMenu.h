@@ -38,7 +38,11 @@ public:
 private:
     void buildFields();
     void addFieldRow(const AIPlayerProfileFieldParameters& field, float y);
-    void fieldEdited(const AIPlayerProfileFieldParameters& field, engine::EditBox& box, engine::Node& row);
+    /// `untouched` is what the box showed before she edited it.
+    void fieldEdited(const AIPlayerProfileFieldParameters& field, engine::EditBox& box, engine::Node& row,
+                     const std::string& untouched);
+    /// The field's saved value, whole: the box holds only as much of it as she may type.
+    static std::string savedValue(const std::string& key);
     void saveClicked();
     void cancelClicked() { exitMenu(); }
     void responseTypeToggleClicked();
