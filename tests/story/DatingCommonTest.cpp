@@ -100,6 +100,16 @@ TEST_F(TimedDate, ANoteThatTheStoryMadeHidesTheOtherMeaningsOfItsNameEvenWhenEmp
     EXPECT_EQ(date.expandNotesForKey("playerName"), "Al");
 }
 
+TEST_F(TimedDate, ANameLongerThanATypedOneIsCutInATextToReadAndKeptWholeInOneToKeep) {
+    PlayerState::get().playerName = std::string(40, 'W');
+    std::string read = "Hi [playerName]!";
+    std::string kept = read;
+    date.expandNotes(read);
+    date.expandNotesWhole(kept);
+    EXPECT_EQ(read, "Hi " + std::string(PlayerState::kMaxNameLength, 'W') + "\u2026!");
+    EXPECT_EQ(kept, "Hi " + std::string(40, 'W') + "!");
+}
+
 TEST_F(TimedDate, LookZeroStoresWhatThePlayerWearsButReportsZero) {
     PlayerState::get().outfitProfileId = 14001;
     PlayerState::get().hairstyleProfileId = 27109;

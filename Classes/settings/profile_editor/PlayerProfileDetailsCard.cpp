@@ -26,7 +26,6 @@
 #include "engine/text/EditBox.h"
 #include "engine/text/Label.h"
 #include "platform/analytics/AnalyticsController.h"
-#include "settings/profile/PlayerProfileMenus.h"
 #include "settings/profile_editor/PickQuoteMenu.h"
 #include "settings/profile_editor/PickTraitMenu.h"
 #include "settings/profile_editor/PickZodiacMenu.h"
@@ -112,7 +111,7 @@ void PlayerProfileDetailsCard::addObservers() {
 void PlayerProfileDetailsCard::reload() {
     const PlayerState& player = PlayerState::get();
     if (!player.playerName.empty()) {
-        setLabel("nameLabel", shownPlayerName());
+        setLabel("nameLabel", player.shownName());
         nameField_->setString(player.playerName);
     }
     untouchedName_ = nameField_->getString();
@@ -278,7 +277,7 @@ void PlayerProfileDetailsCard::saveChanges() {
     const std::string name = typed == untouchedName_ ? player.playerName : typed;
     if (!name.empty() && name != player.playerName) {
         profile.playerNameChanged(name);
-        setLabel("nameLabel", shownPlayerName());
+        setLabel("nameLabel", player.shownName());
         untouchedName_ = typed;
         changed = true;
     }

@@ -7,7 +7,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
-#include "settings/profile/PlayerProfileMenus.h"
 #include "shell/state/PlayerState.h"
 
 using namespace engine;
@@ -34,7 +33,7 @@ bool PlayerProfileInfoCard::init(Size size, OnFlip onFlip) {
 
 void PlayerProfileInfoCard::reload() {
     const PlayerState& player = PlayerState::get();
-    if (!player.playerName.empty()) setLabel("characterName_0", shownPlayerName());
+    if (!player.playerName.empty()) setLabel("characterName_0", player.shownName());
     setLabel("characterDescription_0", LocalizedText::createAndTranslate(player.playerQuote));
     auto& picture = node<Sprite>("characterProfilePicture_0");
     AvatarCreator::setPlayerProfilePicture(picture);

@@ -8,6 +8,7 @@
 #include "Base/events/ObserverEventHandler.h"
 #include "Base/localization/LocalizedText.h"
 #include "Base/saving/FieldList.h"
+#include "Base/util/StringHelpers.h"
 #include "avatar/looks/ChangeAvatarType.h"
 #include "avatar/looks/CharacterBackgroundProfile.h"
 #include "avatar/looks/PlayerLook.h"
@@ -88,8 +89,16 @@ const CharacterBackgroundProfile* PlayerState::getBackgroundProfile() const {
     return GameProfile::get().getProfile(backgroundProfileId, tables::kCharacterBackgrounds);
 }
 
+std::string PlayerState::shownName() const {
+    return shortenWithEllipsis(playerName, kMaxNameLength);
+}
+
+void PlayerState::fitName(std::string& text) const {
+    if (const std::string shown = shownName(); shown != playerName) stringReplaceAllOriginal(text, playerName, shown);
+}
+
 void PlayerState::replacePlayerName(LocalizedText& text, bool replaceAll) const {
-    text.replace("[playerName]", playerName, replaceAll);
+    text.replace("[playerName]", shownName(), replaceAll);
 }
 
 // Gems

@@ -49,7 +49,12 @@ public:
     CharacterGender getPlayerGender() const;
     /// Null when no background has been chosen.
     const CharacterBackgroundProfile* getBackgroundProfile() const;
-    /// Fills "[playerName]".
+    /// Her name as the game shows it: a name longer than she may type, from an old or a damaged save, is cut to that
+    /// length. The stored name stays as it is.
+    std::string shownName() const;
+    /// Cuts her name, where a text that is to be shown holds it whole, as `shownName` does.
+    void fitName(std::string& text) const;
+    /// Fills "[playerName]" with her name as shown.
     void replacePlayerName(LocalizedText& text, bool replaceAll = true) const;
 
     // Gems. A change posts "playerGemsChanged"; one that would take the balance below 0 is ignored.

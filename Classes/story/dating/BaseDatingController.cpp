@@ -1,6 +1,7 @@
 #include "story/dating/BaseDatingController.h"
 
 #include "Base/util/StringHelpers.h"
+#include "shell/state/PlayerState.h"
 #include "story/conversation/ConversationState.h"
 #include "story/engine/LeadingInteger.h"
 #include "story/engine/StoryEngine.h"
@@ -15,6 +16,11 @@ const std::string& BaseDatingController::updateNote(Notes& notes, const std::str
 }
 
 void BaseDatingController::expandNotes(std::string& text) const {
+    expandNotesWhole(text);
+    PlayerState::get().fitName(text);
+}
+
+void BaseDatingController::expandNotesWhole(std::string& text) const {
     replacePlaceholders(text, [this](const std::string& key) { return expandNotesForKey(key); });
 }
 

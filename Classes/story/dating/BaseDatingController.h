@@ -44,8 +44,11 @@ public:
     /// Stores the value or, with `addNumbers` and two numbers, their sum. Returns what is stored.
     static const std::string& updateNote(Notes& notes, const std::string& key, const std::string& value,
                                          bool addNumbers);
-    /// Fills in each "[key]" that means something to this mode.
+    /// Fills in each "[key]" that means something to this mode, in a text that the player will read: her name, where it
+    /// is longer than she may type, is cut as her profile cuts it.
     void expandNotes(std::string& text) const;
+    /// The same for a text that is kept or compared, where every value stays whole.
+    void expandNotesWhole(std::string& text) const;
 
     // What is being read; -1, nothing or null when nothing is
     virtual int getReadingStoryId() const = 0;

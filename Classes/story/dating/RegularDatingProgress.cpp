@@ -15,6 +15,7 @@
 #include "npcs/state/NPCState.h"
 #include "platform/analytics/AnalyticsController.h"
 #include "platform/analytics/AppsFlyerController.h"
+#include "shell/state/PlayerState.h"
 #include "shell/state/UIGameState.h"
 #include "story/conversation/ConversationController.h"
 #include "story/conversation/ConversationProfile.h"
@@ -54,6 +55,7 @@ std::string RegularDatingController::expandNotesForKey(const std::string& key, c
 
 std::string RegularDatingController::expandNotes(std::string text, const NPCState& npc) const {
     replacePlaceholders(text, [&npc](const std::string& key) { return expandNotesForKey(key, npc); });
+    PlayerState::get().fitName(text);
     return text;
 }
 

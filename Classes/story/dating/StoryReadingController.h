@@ -38,7 +38,10 @@ public:
 
     void makeNote(const std::string& key, const std::string& value, bool addNumbers, bool sendToServer,
                   const std::function<void()>& callback = {});
+    /// For a text that the player will read.
     void expandNotes(std::string& text) const { getActiveDatingController().expandNotes(text); }
+    /// For a text that is kept or compared.
+    void expandNotesWhole(std::string& text) const { getActiveDatingController().expandNotesWhole(text); }
     static std::string expandNonStoryNotes(std::string_view key);
     static std::string expandNPCProfileNotes(std::string_view key, int npcId);
     static std::string expandGenderNotes(std::string_view key, int characterId);

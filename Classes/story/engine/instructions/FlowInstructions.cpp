@@ -44,8 +44,8 @@ bool holds(const ValueMap& condition) {
     std::string left = stringForKey(condition, "lval");
     std::string right = stringForKey(condition, "rval");
     if (left.empty() || right.empty()) return false;
-    StoryReadingController::get().expandNotes(left);
-    StoryReadingController::get().expandNotes(right);
+    StoryReadingController::get().expandNotesWhole(left);
+    StoryReadingController::get().expandNotesWhole(right);
 
     const auto leftNumber = leadingInteger(left);
     const auto rightNumber = leadingInteger(right);
@@ -128,7 +128,7 @@ void StoryInstructionChooseCharacter::skipExecute() {
 }
 
 void StoryInstructionNote::execute() {
-    StoryReadingController::get().expandNotes(profile_.text);
+    StoryReadingController::get().expandNotesWhole(profile_.text);
     StoryReadingController::get().makeNote(profile_.key, profile_.text, profile_.addNumbers, /*sendToServer=*/true,
                                            story_.continuation());
 }

@@ -27,6 +27,8 @@ constexpr int kOldTextTag = 11111;
 /// The animations were drawn in frames of this length.
 constexpr float kFrame = 1.f / 75;
 constexpr float kHeaderDelay = 3 * kFrame;
+/// Between a name and the ends of its plate, which are round.
+constexpr float kNamePadding = 20;
 
 /// Changes a node's size, from whatever it is by then.
 Action* resize(Node& node, Size from, Size to, float duration) {
@@ -45,8 +47,8 @@ LocalizedText BaseConversationBubble::getNameFromCharacter(const CharacterProfil
         return LocalizedText::createWithoutTranslating(character->shortName.empty() ? character->name
                                                                                     : character->shortName);
     }
-    const std::string& playerName = PlayerState::get().playerName;
-    return playerName.empty() ? me : LocalizedText::createWithoutTranslating(playerName);
+    const PlayerState& player = PlayerState::get();
+    return player.playerName.empty() ? me : LocalizedText::createWithoutTranslating(player.shownName());
 }
 
 // BaseSpeechBubble
@@ -169,9 +171,9 @@ bool TalkBubble::init(const CharacterProfile* character, const std::string& text
     characterId_ = character ? character->profileId : CharacterProfile::kPlayerId;
     if (!initBubble(text)) return false;
     setTailSide(side);
-    setLabel("usernameLabel", getNameFromCharacter(character));
     const bool isPlayer = characterId_ == CharacterProfile::kPlayerId;
     node<Sprite>("usernameBg").setTexture(isPlayer ? "talk_left_left_player.webp" : "talk_left_left_color.webp");
+    showName(character, side);
     node("narrationDots").setVisible(false);
     return true;
 }
@@ -209,6 +211,29 @@ void TalkBubble::resetBubbleLook() {
     node("usernameLabel").stopAllActions();
     node("usernameLabel").setOpacity(kOpaque);
     setLabel("usernameLabel", getNameFromCharacter(GameProfile::get().getNPCOrCharacterWithId(characterId_)));
+}
+
+void TalkBubble::showName(const CharacterProfile* character, BubbleTailSide side) {
+    setLabel("usernameLabel", getNameFromCharacter(character));
+    auto& name = node<Label>("usernameLabel");
+    Node& plate = node("usernameBg");
+    const Size size = plate.getContentSize();
+    const float padding = scaled(kNamePadding);
+    const float needed = name.getContentSize().width + 2 * padding;
+    if (needed <= size.width) return;
+
+    Node& holder = node("tailNodeHolderFront");
+    const float margin =
+        std::min(holder.getPositionX(), getContentSize().width - holder.getPositionX()) - size.width / 2;
+    const float width = std::min(needed, getContentSize().width - 2 * margin);
+    plate.setContentSize({width, size.height});
+    // The plate keeps its outer end where it was, beside the speaker.
+    const float grown = (width - size.width) / 2;
+    holder.setPositionX(holder.getPositionX() + (side == BubbleTailSide::Right ? -grown : grown));
+    if (needed > width) {
+        name.setOverflow(TextOverflow::Shrink);
+        name.setDimensions({width - 2 * padding, size.height});
+    }
 }
 
 // NarrationBubble

@@ -50,6 +50,9 @@ public:
 
 private:
     void setTailSide(BubbleTailSide side);
+    /// Shows the speaker's name. A name too wide for its plate widens it, up to the bubble's width less the plate's
+    /// margin on each side, and shrinks beyond that.
+    void showName(const CharacterProfile* character, BubbleTailSide side);
     void animateHeader() override;
     std::string_view getFontName() const override;
 
