@@ -5,6 +5,7 @@
 
 #include "Base/hud/HudLayer.h"
 #include "Base/layout/QELDeviceInfo.h"
+#include "engine/core/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/text/EditBox.h"
@@ -193,6 +194,20 @@ TEST(PhonesInOneProcess, APhoneOfAnotherSizeThanTheFirstDoesNotStart) {
     EXPECT_EQ(refusal(Size(828, 1792)), "");
     EXPECT_EQ(refusal(Size(828, 1792)), "");
     EXPECT_THAT(refusal(Size(750, 1334)), HasSubstr("for a screen of 828 x 1792; a phone of 750 x 1334 needs"));
+}
+
+// A server of its own, such as a stand-in in another process, may be writing its files in the data folder's server/.
+TEST(PhoneWithAServerOfItsOwn, OpensNoStandInThatWouldTouchThatServersFiles) {
+    LogCapture log;
+    TemporaryFolder data;
+    const std::string drafts[] = {data.write("server/account.json.Zz09aB", "{"),
+                                  data.write("server/savegame-player-1.json.x7Ab9Q", "{")};
+    host::Phone phone(
+        {.dataFolder = data.path(), .contentFolder = buildPath("content"), .serverUrl = "ws://127.0.0.1:9/v4"});
+    EXPECT_FALSE(phone.usesStandInServer());
+    EXPECT_THROW(phone.server(), std::logic_error);
+    for (const std::string& draft : drafts) EXPECT_TRUE(isFile(draft)) << draft;
+    EXPECT_FALSE(isFile(data / "server/account.json"));
 }
 
 }  // namespace
