@@ -233,7 +233,9 @@ const std::string* AIRelayCharacter::nearestFresh(const std::vector<const std::s
     std::size_t closest = 0;
     for (const std::string* line : lines) {
         if (wasSaid(saidBefore, *line)) continue;
-        const std::size_t shared = sharedSubjectOf(near, RelayWords::of(*line));
+        const RelayWords words = RelayWords::of(*line);
+        if (!reader_->fitsTheSuperlative(near, words)) continue;
+        const std::size_t shared = sharedSubjectOf(near, words);
         if (shared < closest) continue;
         if (shared > closest) fresh.clear();
         closest = shared;
@@ -307,7 +309,15 @@ std::string AIRelayCharacter::bodyOf(const RelayWords& message, const Topic* top
     using enum MessageKind;
     const auto fromTopic = [&](const Topic* from) { return from ? topicLine(*from, saidBefore, pick, message) : ""; };
     switch (reading.kind) {
-        case Invitation:
+        case Invitation: {
+            // A line for what was proposed ("Saturn through my telescope?") answers it alone.
+            std::string yes = kindLine(Invitation, reading, message, saidBefore, pick);
+            const Topic* replies = kindReplies(Invitation);
+            const std::vector<const std::string*> own =
+                replies ? linesFor(*replies, message) : std::vector<const std::string*>{};
+            if (std::ranges::any_of(own, [&yes](const std::string* line) { return *line == yes; })) return yes;
+            return joined(yes, fromTopic(topic));
+        }
         case Activity: return joined(kindLine(reading.kind, reading, message, saidBefore, pick), fromTopic(topic));
         case Choice: {
             reading.pick = pickOf(reading.options, pick);

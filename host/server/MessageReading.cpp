@@ -60,16 +60,24 @@ std::string_view nameOf(MessageKind kind) {
 MessageReader::MessageReader(const ValueMap& kinds, const ValueMap& words)
     : greeting_(cuesOf(kinds, "greeting")),
       greetingFiller_(cuesOf(kinds, "greetingFiller")),
+      howAreYou_(cuesOf(kinds, "howAreYou")),
       goodbye_(cuesOf(kinds, "goodbye")),
       rudeness_(cuesOf(kinds, "rudeness")),
       rudenessAlone_(cuesOf(kinds, "rudenessAlone")),
+      notRude_(cuesOf(kinds, "notRude")),
       boredom_(cuesOf(kinds, "boredom")),
       invitation_(cuesOf(kinds, "invitation")),
+      invitationAlone_(cuesOf(kinds, "invitationAlone")),
+      notInvitation_(cuesOf(kinds, "notInvitation")),
       compliment_(cuesOf(kinds, "compliment")),
+      complimentAlone_(cuesOf(kinds, "complimentAlone")),
+      notKind_(cuesOf(kinds, "notKind")),
       complimentQuestions_(cuesOf(kinds, "complimentQuestions")),
       unknowable_(cuesOf(kinds, "unknowable")),
       unknowableUnlessAboutThem_(cuesOf(kinds, "unknowableUnlessAboutThem")),
       activity_(cuesOf(kinds, "activity")),
+      tellsOfHerself_(cuesOf(kinds, "tellsOfHerself")),
+      tellingFillers_(cuesOf(kinds, "tellingFillers")),
       someoneClose_(cuesOf(kinds, "someoneClose")),
       badNews_(newsCuesOf(kinds, "badNews")),
       goodNews_(newsCuesOf(kinds, "goodNews")),
@@ -84,14 +92,60 @@ MessageReader::MessageReader(const ValueMap& kinds, const ValueMap& words)
       phraseEnd_(wordsOf(words, "phraseEnd")),
       articles_(wordsOf(words, "articles")),
       questionOpenings_(wordsOf(words, "questionOpenings")),
+      leadIns_(wordsOf(words, "leadIns")),
       invitingOpenings_(wordsOf(words, "invitingOpenings")),
+      greetingTimes_(wordsOf(words, "greetingTimes")),
       afterChoice_(wordsOf(words, "afterChoice")),
       sumSigns_(wordsOf(words, "sumSigns")),
-      notASubject_(wordsOf(words, "notASubject")) {}
+      notASubject_(wordsOf(words, "notASubject")),
+      superlatives_(wordsOf(words, "superlatives")),
+      notTold_(wordsOf(words, "notTold")),
+      smallAmounts_(wordsOf(words, "smallAmounts")) {}
+
+std::size_t MessageReader::firstAfterLeadIns(const RelayWords& words) const {
+    // A message may open with words that lead into it: "ok so, what's the worst film you love", "ugh, just finished".
+    std::size_t first = 0;
+    while (first < std::min<std::size_t>(2, words.size()) && leadIns_.contains(words.words[first])) ++first;
+    return first;
+}
+
+bool MessageReader::opensAsAQuestion(const RelayWords& words) const {
+    const std::size_t first = firstAfterLeadIns(words);
+    return first < words.size() && questionOpenings_.contains(words.words[first]);
+}
 
 bool MessageReader::isQuestion(std::string_view message, const RelayWords& words) const {
-    return message.find('?') != std::string_view::npos ||
-           (!words.empty() && questionOpenings_.contains(words.words.front()));
+    return message.find('?') != std::string_view::npos || opensAsAQuestion(words);
+}
+
+RelayWords MessageReader::without(const RelayWords& words, const Cues& cues) {
+    std::vector<bool> dropped(words.size());
+    for (const RelayWords& cue : cues) {
+        for (std::size_t at = words.find(cue); at != std::string::npos; at = words.find(cue, at + 1)) {
+            std::fill_n(dropped.begin() + static_cast<long>(at), cue.size(), true);
+        }
+    }
+    RelayWords kept;
+    for (std::size_t at = 0; at < words.size(); ++at) {
+        if (dropped[at]) continue;
+        kept.words.push_back(words.words[at]);
+        kept.stems.push_back(words.stems[at]);
+    }
+    return kept;
+}
+
+bool MessageReader::fitsTheSuperlative(const RelayWords& message, const RelayWords& line) const {
+    WordSet asked;
+    for (const std::string& word : message.words) {
+        if (superlatives_.contains(word)) asked.insert(word);
+    }
+    bool named = false;
+    for (const std::string& word : line.words) {
+        if (!superlatives_.contains(word)) continue;
+        if (asked.contains(word)) return true;
+        named = true;
+    }
+    return asked.empty() || !named;
 }
 
 bool MessageReader::holdsAny(const RelayWords& words, const Cues& cues) {
@@ -142,6 +196,18 @@ bool MessageReader::isGreetingOnly(const RelayWords& words) const {
     return std::ranges::count(covered, false) <= 1;
 }
 
+bool MessageReader::asksHowTheyAre(const RelayWords& words) const {
+    if (holdsAny(words, howAreYou_)) return true;
+    // "Hey again! How was the surf today?"
+    if (words.size() < 2 || !std::ranges::any_of(greeting_, [&words](const RelayWords& cue) {
+            return cue.size() == 1 && words.find(cue) == 0;
+        })) {
+        return false;
+    }
+    const auto how = std::ranges::find(words.stems, "how");
+    return how != words.stems.end() && how - words.stems.begin() <= 3 && holdsAnyOf(words, greetingTimes_);
+}
+
 bool MessageReader::isSum(std::string_view message, const RelayWords& words) const {
     const auto isNumber = [](const std::string& word) { return std::ranges::all_of(word, ::isdigit); };
     if (std::ranges::count_if(words.words, isNumber) < 2) return false;
@@ -171,6 +237,8 @@ std::string MessageReader::phraseFrom(const RelayWords& words, std::size_t from,
         ++at;
     }
     for (; at < words.size() && phrase.size() < longest && !phraseEnd_.contains(words.words[at]); ++at) {
+        // A phrase names a thing, and ends where something is done: "my best friend moved".
+        if (!phrase.empty() && words.words[at].size() > 4 && words.words[at].ends_with("ed")) break;
         phrase.push_back(words.words[at]);
     }
     if (phrase.empty() || (phrase.size() == 1 && (articles_.contains(phrase[0]) || phrase[0] == "your"))) return {};
@@ -213,6 +281,13 @@ std::string MessageReader::aboutOf(const RelayWords& words, const NewsCues& cues
         }
     }
     if (!first) return {};
+    // Someone close is named before the first cue, or the last: "good news, my sister got engaged".
+    std::size_t lastCueAt = cueAt;
+    for (const auto& [cue, about] : cues) {
+        for (std::size_t at = words.find(cue); at != std::string::npos; at = words.find(cue, at + 1)) {
+            lastCueAt = std::max(lastCueAt, at);
+        }
+    }
     std::string named;
     for (const auto& [cue, about] : cues) {
         if (words.holds(cue) && !about.empty()) {
@@ -221,7 +296,9 @@ std::string MessageReader::aboutOf(const RelayWords& words, const NewsCues& cues
         }
     }
     // News of someone close, who comes before it, is theirs: "your dad's job".
-    if (std::string person = someoneCloseIn(words, cueAt); !person.empty()) {
+    std::string person = someoneCloseIn(words, cueAt);
+    if (person.empty()) person = someoneCloseIn(words, lastCueAt);
+    if (!person.empty()) {
         std::string thing = named.empty() ? phraseFrom(words, cueAt + first->size(), 3, true) : named;
         for (std::string_view article : {"the ", "your ", "a ", "an "}) thing = withoutPrefix(thing, article);
         for (const std::string& possessive : possessives_) thing = withoutPrefix(thing, possessive + " ");
@@ -264,41 +341,78 @@ std::string MessageReader::activityOf(const RelayWords& words) const {
     return {};
 }
 
+std::string MessageReader::toldOf(const RelayWords& message) const {
+    // "I actually play a little piano" tells as much as "I play piano".
+    const RelayWords words = without(message, tellingFillers_);
+    for (const RelayWords& cue : tellsOfHerself_) {
+        for (std::size_t at = words.find(cue); at != std::string::npos; at = words.find(cue, at + 1)) {
+            std::size_t from = at + cue.size();
+            if (from >= words.size() || notTold_.contains(words.words[from])) continue;
+            // "I'm a nurse" names a nurse; "I play a little piano" names piano, and "I'm a bit tired" nothing.
+            const bool cueNamesOne = articles_.contains(cue.words.back());
+            if (cueNamesOne && smallAmounts_.contains(words.words[from])) continue;
+            while (!cueNamesOne && from < words.size() &&
+                   (articles_.contains(words.words[from]) || smallAmounts_.contains(words.words[from]))) {
+                ++from;
+            }
+            const std::string thing = phraseFrom(words, from, 2, false);
+            if (thing.empty()) continue;
+            return cueNamesOne ? cue.words.back() + " " + thing : thing;
+        }
+    }
+    return {};
+}
+
 MessageReading MessageReader::read(std::string_view message, bool aboutThemselves) const {
     using enum MessageKind;
     const RelayWords words = RelayWords::of(message);
     const bool question = isQuestion(message, words);
     const bool toThem = holdsAnyOf(words, you_);
+    const std::size_t first = firstAfterLeadIns(words);
     const bool fromThePlayer =
-        holdsAnyOf(words, me_) || (!words.empty() && droppedSubject_.contains(words.words.front()));
+        holdsAnyOf(words, me_) || (first < words.size() && droppedSubject_.contains(words.words[first]));
     if (holdsAny(words, goodbye_)) return {Goodbye};
     if (isGreetingOnly(words)) return {Greeting};
 
+    // "Is that a dumb question" is not rude, nor "kind of" kind.
+    const RelayWords forRudeness = without(words, notRude_);
+    const RelayWords forKindness = without(words, notKind_);
     bool rudenessDenied = false, kindnessDenied = false;
-    const bool rude = toThem && holdsAffirmed(words, rudeness_, &rudenessDenied);
+    const bool rude = toThem && holdsAffirmed(forRudeness, rudeness_, &rudenessDenied);
     // "Nice, tell me about your telescope": a word of praise before a comma says nothing of the character.
-    const bool kind =
-        toThem && holdsAffirmed(words, compliment_, &kindnessDenied, opensWithAWordAlone(message) ? 1 : 0);
+    const std::size_t praiseFrom = opensWithAWordAlone(message) ? 1 : 0;
+    const bool kind = (toThem && holdsAffirmed(forKindness, compliment_, &kindnessDenied, praiseFrom)) ||
+                      holdsAffirmed(forKindness, complimentAlone_, &kindnessDenied);
     // Boredom is rude unless it is of the player's own things: "my job is so boring".
-    const bool bored = !question && !words.holdsWord("my") && holdsAffirmed(words, boredom_);
+    const bool bored = !question && !words.holdsWord("my") && holdsAffirmed(forRudeness, boredom_);
+    // What is rude alone is rude in a question only where it opens it ("who cares?"), not in a list: "aliens, fate,
+    // whatever?"
+    const bool rudeAlone = std::ranges::any_of(rudenessAlone_, [&](const RelayWords& cue) {
+        const std::size_t at = forRudeness.find(cue);
+        return at != std::string::npos && (!question || at <= 1);
+    });
     const bool saidKindly = !question || holdsAny(words, complimentQuestions_);
-    if (rude || bored || holdsAny(words, rudenessAlone_) || (toThem && !question && kindnessDenied && !kind)) {
-        return {Rudeness};
-    }
+    if (rude || bored || rudeAlone || (toThem && !question && kindnessDenied && !kind)) return {Rudeness};
     if (saidKindly && (kind || (toThem && rudenessDenied))) return {Compliment};
     // News comes first, even where a question follows it: "I had a terrible day, how was yours?"
-    const bool opensAsAQuestion = !words.empty() && questionOpenings_.contains(words.words.front());
-    if (fromThePlayer && !opensAsAQuestion) {
-        const auto news = [&words](const NewsCues& cues) {
-            return std::ranges::any_of(cues, [&words](const auto& cue) { return words.holds(cue.first); });
-        };
-        if (news(badNews_)) return {.kind = BadNews, .about = aboutOf(words, badNews_)};
-        if (news(goodNews_)) return {.kind = GoodNews, .about = aboutOf(words, goodNews_)};
-    }
+    const bool opensAsQuestion = opensAsAQuestion(words);
+    const auto news = [&words](const NewsCues& cues) {
+        return std::ranges::any_of(cues, [&words](const auto& cue) { return words.holds(cue.first); });
+    };
+    const bool hasNews = fromThePlayer && !opensAsQuestion;
+    if (hasNews && news(badNews_)) return {.kind = BadNews, .about = aboutOf(words, badNews_)};
+    if (hasNews && news(goodNews_)) return {.kind = GoodNews, .about = aboutOf(words, goodNews_)};
+    // A greeting that asks how the character is wins over anything else in it but news.
+    if (asksHowTheyAre(words)) return {Greeting};
     if (question && aboutThemselves) return {AboutThem};
     if (question && (holdsAny(words, unknowable_) || isSum(message, words))) return {Unknowable};
+    // "We could grab tacos after", "you should show me Saturn sometime": a plan proposed needs no question mark.
     const bool inviting = question || (!words.empty() && invitingOpenings_.contains(words.words.front()));
-    if (inviting && holdsAny(words, invitation_)) return {Invitation};
+    // "Did you always want to do this?" asks of the past, and proposes nothing.
+    if (!holdsAny(words, notInvitation_) &&
+        (holdsAny(words, invitationAlone_) || (inviting && holdsAny(words, invitation_)))) {
+        return {Invitation};
+    }
     if (question) {
         if (std::vector<std::string> options = optionsOf(words); !options.empty()) {
             return {.kind = Choice, .options = std::move(options)};
@@ -307,6 +421,8 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
         return {holdsAny(words, unknowableUnlessAboutThem_) ? Unknowable : Question};
     }
     if (fromThePlayer) {
+        // What she tells of herself is taken up as what she does: "A nurse! ..."
+        if (std::string told = toldOf(words); !told.empty()) return {.kind = Activity, .about = std::move(told)};
         if (std::string doing = activityOf(words); !doing.empty()) return {.kind = Activity, .about = std::move(doing)};
     }
     return {Statement};

@@ -63,10 +63,12 @@ struct MessageReading {
 /// Reads what kind of message a player wrote, by the cues that the content gives for each kind, and by the little
 /// words that give a message its shape (a question, about "you", from "I"). Both are the content's:
 ///
-///     "messageKinds": {"greeting": ["hi", "how are you"], "greetingFiller": ["today"], "goodbye": [...],
-///       "rudeness": [...], "rudenessAlone": [...], "boredom": [...], "invitation": [...], "compliment": [...],
-///       "complimentQuestions": [...], "unknowable": [...], "unknowableUnlessAboutThem": [...], "activity": [...],
-///       "someoneClose": ["brother", "best friend"],
+///     "messageKinds": {"greeting": ["hi", "how are you"], "greetingFiller": ["today"], "howAreYou": [...],
+///       "goodbye": [...], "rudeness": [...], "rudenessAlone": [...], "notRude": ["dumb question"], "boredom": [...],
+///       "invitation": [...], "invitationAlone": ["we could"], "notInvitation": ["did you"], "compliment": [...],
+///       "complimentAlone": ["aw"], "notKind": ["kind of a"], "complimentQuestions": [...], "unknowable": [...],
+///       "unknowableUnlessAboutThem": [...], "activity": [...], "tellsOfHerself": ["i'm a", "i play"],
+///       "tellingFillers": ["actually"], "someoneClose": ["brother", "best friend"],
 ///       "badNews": {"lost": "", "broke up": "the break-up"}, "goodNews": {...}},
 ///     "words": {"you": [...], "me": [...], "negations": [...], "questionOpenings": [...], ...}
 ///
@@ -84,8 +86,15 @@ public:
     MessageReading read(std::string_view message, bool aboutThemselves) const;
 
     bool isQuestion(std::string_view message, const RelayWords& words) const;
+    /// Whether the message opens with a question's word, or with one after a word that leads in ("ok, what's").
+    bool opensAsAQuestion(const RelayWords& words) const;
+    /// Where the message begins after the words that lead into it ("ok so", "ugh").
+    std::size_t firstAfterLeadIns(const RelayWords& words) const;
     /// Whether the word says something of what a text is about: "seal", and not "what", "you" or "the".
     bool isSubject(std::string_view word) const { return !notASubject_.contains(word); }
+    /// Whether a line may answer the message by the best or worst that it names: a line of the worst wave answers no
+    /// question of the best, but a line that names neither answers both.
+    bool fitsTheSuperlative(const RelayWords& message, const RelayWords& line) const;
 
 private:
     using Cues = std::vector<RelayWords>;
@@ -95,6 +104,11 @@ private:
 
     static bool holdsAny(const RelayWords& words, const Cues& cues);
     static bool holdsAnyOf(const RelayWords& words, const WordSet& set);
+    /// The words without those of the cues that they hold: "is that a dumb question" without "dumb question".
+    static RelayWords without(const RelayWords& words, const Cues& cues);
+    /// Whether the message asks how the character is, or greets it and asks how its day went: "hey! how was the surf
+    /// today?"
+    bool asksHowTheyAre(const RelayWords& words) const;
     /// Whether a cue stands in the words from `from` on where no negation comes shortly before it; and, in `denied`,
     /// whether one stands where a negation does.
     bool holdsAffirmed(const RelayWords& words, const Cues& cues, bool* denied = nullptr, std::size_t from = 0) const;
@@ -109,13 +123,18 @@ private:
     std::string someoneCloseIn(const RelayWords& words, std::size_t before) const;
     std::string aboutOf(const RelayWords& words, const NewsCues& cues) const;
     std::string activityOf(const RelayWords& words) const;
+    /// What the player tells of herself, her job or a pastime ("I'm a nurse", "I play a little piano"), as the
+    /// character would name it ("a nurse", "piano"); empty where she tells nothing of the kind.
+    std::string toldOf(const RelayWords& words) const;
 
-    Cues greeting_, greetingFiller_, goodbye_, rudeness_, rudenessAlone_, boredom_, invitation_, compliment_,
-        complimentQuestions_, unknowable_, unknowableUnlessAboutThem_, activity_, someoneClose_;
+    Cues greeting_, greetingFiller_, howAreYou_, goodbye_, rudeness_, rudenessAlone_, notRude_, boredom_, invitation_,
+        invitationAlone_, notInvitation_, compliment_, complimentAlone_, notKind_, complimentQuestions_, unknowable_,
+        unknowableUnlessAboutThem_, activity_, tellsOfHerself_, tellingFillers_, someoneClose_;
     NewsCues badNews_, goodNews_;
     /// The words of "you" and "I", and of the shapes of messages: see the content's "words".
     WordSet you_, me_, possessives_, negations_, droppedSubject_, doingSubject_, notDoing_, liking_, phraseEnd_,
-        articles_, questionOpenings_, invitingOpenings_, afterChoice_, sumSigns_, notASubject_;
+        articles_, questionOpenings_, leadIns_, invitingOpenings_, greetingTimes_, afterChoice_, sumSigns_,
+        notASubject_, superlatives_, notTold_, smallAmounts_;
 };
 
 }  // namespace host

@@ -414,6 +414,33 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"My dad's been really sick lately", BadNews, "your dad"},
         {"I failed my exam and my mum is cross", BadNews, "your exam"},
         {"I got some bad news today", BadNews, ""},
+        // Only a clean thing is said back; a word that only looks like news ("ill" for "I'll") is none.
+        {"My mate moved away last month and I miss him loads", BadNews, "your mate's move"},
+        {"Just back from a night shift, I'm a paramedic", BadNews, "the night shift"},
+        {"I'm feeling ill today", BadNews, ""},
+        {"Great news, my cousin just got married!", GoodNews, "your cousin's wedding"},
+        // Asking how the character is wins over anything else in a greeting.
+        {"hey! doing great, how are you?", Greeting, ""},
+        {"evening! hows your night going so far?", Greeting, ""},
+        {"morning! how was the surf today?", Greeting, ""},
+        // Rudeness typed loosely is rude; a question that calls itself silly, or ends in "whatever", is not.
+        {"youre a bit annoying tbh", Rudeness, ""},
+        {"ur so full of yourself", Rudeness, ""},
+        {"sorry if this is a stupid question, do you like jazz?", AboutThem, ""},
+        {"do you believe in ghosts or whatever?", AboutThem, ""},
+        {"I'm kind of a homebody, just so you know", Statement, ""},
+        // What she tells of herself is named back.
+        {"I'm a teacher", Activity, "a teacher"},
+        {"I actually paint a bit of watercolour", Activity, "watercolour"},
+        {"i do pottery on weekends", Activity, "pottery"},
+        // A plan proposed is an invitation without a question mark.
+        {"we should go stargazing sometime", Invitation, ""},
+        {"ill bring snacks if you bring the music", Invitation, ""},
+        // A goodbye may speak of sleep, and thanks is kind.
+        {"thanks for the chat, time for bed", Goodbye, ""},
+        {"aww that's so sweet", Compliment, ""},
+        {"you seem like great fun", Compliment, ""},
+        {"ok so what's the scariest thing you've seen", AboutThem, ""},
     };
     for (const auto& [message, kind, about] : messages) {
         const host::MessageReading reading = reader.read(message, false);
