@@ -93,6 +93,7 @@ MessageReader::MessageReader(const ValueMap& kinds, const ValueMap& words)
       articles_(wordsOf(words, "articles")),
       questionOpenings_(wordsOf(words, "questionOpenings")),
       leadIns_(wordsOf(words, "leadIns")),
+      goodbyeOpenings_(wordsOf(words, "goodbyeOpenings")),
       invitingOpenings_(wordsOf(words, "invitingOpenings")),
       greetingTimes_(wordsOf(words, "greetingTimes")),
       afterChoice_(wordsOf(words, "afterChoice")),
@@ -371,7 +372,10 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     const std::size_t first = firstAfterLeadIns(words);
     const bool fromThePlayer =
         holdsAnyOf(words, me_) || (first < words.size() && droppedSubject_.contains(words.words[first]));
-    if (holdsAny(words, goodbye_)) return {Goodbye};
+    // "Night Kai, thanks for the laughs", but not "night shifts are the worst".
+    const bool saysGoodbyeFirst = first < words.size() && goodbyeOpenings_.contains(words.words[first]) &&
+                                  RelayWords::of(message.substr(0, message.find_first_of(",.!?"))).size() <= first + 2;
+    if (holdsAny(words, goodbye_) || saysGoodbyeFirst) return {Goodbye};
     if (isGreetingOnly(words)) return {Greeting};
 
     // "Is that a dumb question" is not rude, nor "kind of" kind.

@@ -133,8 +133,8 @@ private:
     NewsCues badNews_, goodNews_;
     /// The words of "you" and "I", and of the shapes of messages: see the content's "words".
     WordSet you_, me_, possessives_, negations_, droppedSubject_, doingSubject_, notDoing_, liking_, phraseEnd_,
-        articles_, questionOpenings_, leadIns_, invitingOpenings_, greetingTimes_, afterChoice_, sumSigns_,
-        notASubject_, superlatives_, notTold_, smallAmounts_;
+        articles_, questionOpenings_, leadIns_, goodbyeOpenings_, invitingOpenings_, greetingTimes_, afterChoice_,
+        sumSigns_, notASubject_, superlatives_, notTold_, smallAmounts_;
 };
 
 }  // namespace host

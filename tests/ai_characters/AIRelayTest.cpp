@@ -441,6 +441,11 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"aww that's so sweet", Compliment, ""},
         {"you seem like great fun", Compliment, ""},
         {"ok so what's the scariest thing you've seen", AboutThem, ""},
+        {"night kai, thanks for the laughs", Goodbye, ""},
+        {"night shifts are the worst, I'm wiped out", BadNews, "the night shift"},
+        {"if i came to the beach would you give me a lesson", Invitation, ""},
+        {"did you always want to do this when you were a kid?", AboutThem, ""},
+        {"my grandad just turned ninety!!", GoodNews, "your grandad's birthday"},
     };
     for (const auto& [message, kind, about] : messages) {
         const host::MessageReading reading = reader.read(message, false);
