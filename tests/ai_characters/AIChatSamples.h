@@ -57,7 +57,7 @@ inline const std::vector<std::pair<int, std::vector<SampleMessage>>>& sampleChat
           {"What's the capital of Peru?", Unknowable, ""},
           {"Tell me about the worst night you ever had.", AboutThem, "night owls"},
           {"Would you like to go stargazing with me?", Invitation, "stars"},
-          {"I failed my exam", BadNews, ""},
+          {"I failed my exam", BadNews, "studies"},
           {"You're really smart", Compliment, ""},
           {"Are you a real person or a bot?", AboutThem, "her life"},
           {"Ugh, you're annoying", Rudeness, ""},
