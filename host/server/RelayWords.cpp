@@ -11,6 +11,7 @@ namespace host {
 namespace {
 
 constexpr int kWholeWord = 2;
+constexpr std::string_view kClauseEnds = ".,!?;:";
 constexpr int kFormOfWord = 1;
 
 /// The stemmer keeps state between calls, so each thread has its own.
@@ -38,7 +39,13 @@ std::string stemOf(std::string_view word) {
     const sb_symbol* stem =
         sb_stemmer_stem(&stemmer(), reinterpret_cast<const sb_symbol*>(word.data()), static_cast<int>(word.size()));
     if (!stem) return std::string(word);
-    return {reinterpret_cast<const char*>(stem), static_cast<std::size_t>(sb_stemmer_length(&stemmer()))};
+    std::string found(reinterpret_cast<const char*>(stem), static_cast<std::size_t>(sb_stemmer_length(&stemmer())));
+    // An ending that makes another kind of word of it stays: "lovely" is no form of "love", nor "thoughtful" of
+    // "thought", nor "impressive" of "impress".
+    for (std::string_view ending : {"ly", "ful", "ive", "ous"}) {
+        if (found.size() < word.size() && word.ends_with(ending)) return std::string(word);
+    }
+    return found;
 }
 
 RelayWords RelayWords::of(std::string_view text) {
@@ -52,6 +59,7 @@ RelayWords RelayWords::of(std::string_view text) {
         if (word.empty()) return;
         found.stems.push_back(stemOf(word));
         found.words.push_back(std::exchange(word, {}));
+        found.endsClause.push_back(false);
     };
     for (std::size_t at = 0; at < text.size(); ++at) {
         const auto c = static_cast<unsigned char>(text[at]);
@@ -66,6 +74,9 @@ RelayWords RelayWords::of(std::string_view text) {
             word += static_cast<char>(std::tolower(c));
         } else {
             end();
+            if (kClauseEnds.find(static_cast<char>(c)) != std::string_view::npos && !found.endsClause.empty()) {
+                found.endsClause.back() = true;
+            }
         }
     }
     end();

@@ -11,6 +11,8 @@ namespace host {
 struct RelayWords {
     std::vector<std::string> words;
     std::vector<std::string> stems;
+    /// Whether a comma or a stop follows each word: a phrase said back ends there ("the gym, legs are dead").
+    std::vector<bool> endsClause;
 
     static RelayWords of(std::string_view text);
     bool empty() const { return words.empty(); }
