@@ -73,6 +73,19 @@ std::string filledIn(std::string line, std::string_view placeholder, std::string
     return line.replace(at, placeholder.size(), filling);
 }
 
+/// A thing the player named, as the character says it back: "build your own guitars" as "build my own guitars".
+std::string spokenBack(std::string_view option) {
+    static constexpr std::pair<std::string_view, std::string_view> kPronouns[] = {
+        {"your", "my"}, {"yours", "mine"}, {"you", "me"}, {"yourself", "myself"}, {"ur", "my"}, {"u", "me"}};
+    std::string said;
+    const RelayWords words = RelayWords::of(option);
+    for (const std::string& word : words.words) {
+        const auto pronoun = std::ranges::find(kPronouns, word, &std::pair<std::string_view, std::string_view>::first);
+        said += (said.empty() ? "" : " ") + std::string(pronoun == std::end(kPronouns) ? word : pronoun->second);
+    }
+    return said;
+}
+
 std::string joined(const std::string& first, const std::string& second) {
     return first.empty() ? second : second.empty() ? first : first + " " + second;
 }
@@ -290,7 +303,8 @@ std::string AIRelayCharacter::kindLine(MessageKind kind, const Reading& reading,
         if (line) break;
     }
     if (!line) line = &replies->lines[pick % replies->lines.size()];
-    return filledIn(filledIn(*line, "{about}", reading.about.empty() ? "it" : reading.about), "{pick}", reading.pick);
+    return filledIn(filledIn(*line, "{about}", reading.about.empty() ? "it" : reading.about), "{pick}",
+                    spokenBack(reading.pick));
 }
 
 std::string AIRelayCharacter::pickOf(const std::vector<std::string>& options, unsigned pick) const {
@@ -355,9 +369,10 @@ bool AIRelayCharacter::playerCovered(const Question& question, const std::vector
             return std::ranges::find(said.stems, stem) != said.stems.end();
         }));
     };
-    for (const auto& [words, toldAbout] : playerSaid) {
-        // The player asked it, in words of their own.
-        const std::size_t enough = std::min<std::size_t>(2, question.subject.size());
+    for (const auto& [words, toldAbout, askedAbout] : playerSaid) {
+        // The player asked it, in words of their own; or asked of its topic what it asks: "what are you reading right
+        // now?" asks "What are you reading at the moment?"
+        const std::size_t enough = askedAbout == question.kind ? 1 : std::min<std::size_t>(2, question.subject.size());
         if (enough > 0 && shares(question.subject, words) >= enough) return true;
         // What the player told about answers the questions of its topic that ask about it: "I have a dog" answers
         // "Do you have a pet?", whose answers speak of dogs.
@@ -384,8 +399,10 @@ const AIRelayCharacter::Question* AIRelayCharacter::nextQuestion(const std::vect
     for (std::string_view said : messages) {
         RelayWords words = RelayWords::of(said);
         const Topic* topic = bestTopic(words, {});
-        const bool told = topic && tellsSomething(reader_->read(said, topic->self).kind);
-        playerSaid.push_back({std::move(words), told ? topic->kind : ""});
+        const MessageKind kind = topic ? reader_->read(said, topic->self).kind : MessageKind::Statement;
+        const bool told = topic && tellsSomething(kind);
+        const bool asked = topic && kind == MessageKind::AboutThem && said.data() == message.data();
+        playerSaid.push_back({std::move(words), told ? topic->kind : "", asked ? topic->kind : ""});
     }
     const auto fresh = [&](const std::vector<Question>& questions) -> const Question* {
         std::vector<const Question*> left;
@@ -418,16 +435,33 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
         if (topic) reading.topic = topic->kind;
     } else {
         MessageReading read = reader_->read(message, topic && topic->self);
+        // Its own last question asked back ("how about you?") it answers of itself, from the topic that it asked of;
+        // one that it did not ask of a topic ("How was your day?") is a how-are-you.
+        RelayWords answering = RelayWords::of(message);
+        if (read.asksBack) {
+            const Question* asked = questionOf(lastLine);
+            const auto ofKind =
+                std::ranges::find_if(topics_, [asked](const Topic& each) { return asked && each.kind == asked->kind; });
+            topic = ofKind != topics_.end() ? &*ofKind
+                    : asked                 ? bestTopic(RelayWords::of(lastLine), saidBefore)
+                                            : nullptr;
+            if (topic) {
+                answering = RelayWords::of(lastLine);
+            } else {
+                read.kind = MessageKind::Greeting;
+            }
+        }
         // A question about what is the character's own (its bakery, its seal) is a question about the character, and
         // one that it knows: the astronomer knows how far away the moon is.
-        const bool ownQuestion = read.kind == MessageKind::Question || read.kind == MessageKind::Unknowable;
+        const bool ownQuestion =
+            read.kind == MessageKind::Question || (read.kind == MessageKind::Unknowable && !read.guessing);
         if (ownQuestion && topic && topic->own) read.kind = MessageKind::AboutThem;
         reading.kind = read.kind;
         reading.about = std::move(read.about);
         reading.options = std::move(read.options);
         if (takesNoTopic(reading.kind)) topic = nullptr;
         if (topic) reading.topic = topic->kind;
-        line = bodyOf(RelayWords::of(message), topic, reading, saidBefore, pick);
+        line = bodyOf(answering, topic, reading, saidBefore, pick);
     }
     if (line.empty()) {
         const std::string* fallback = pickFresh(fallbacks_, saidBefore, pick);

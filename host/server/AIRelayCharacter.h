@@ -148,6 +148,8 @@ private:
     struct PlayerSaid {
         RelayWords words;
         std::string toldAbout;
+        /// The topic that the message just sent asked the character of; empty for any other.
+        std::string askedAbout;
     };
     /// How many of the player's last messages it weighs when it asks something.
     static constexpr std::size_t kRememberedMessages = 50;

@@ -14,6 +14,14 @@ namespace {
 constexpr std::size_t kNegationReach = 3;
 /// How many words may stand between "my" and someone close: "my little brother".
 constexpr std::size_t kBeforeSomeoneClose = 1;
+/// How many words may lead into a message before what it says: "ok so but what".
+constexpr std::size_t kLeadInsAtMost = 3;
+/// How long each of two things of a choice may be: "go to mars or to the bottom of the ocean".
+constexpr std::size_t kLongestOption = 6;
+/// How long each may be in a choice said alone, without a question: "beach holiday or city break".
+constexpr std::size_t kLongestOptionAlone = 3;
+/// How long a plan named by its time may be without a question mark: "drinks thursday, you in".
+constexpr std::size_t kLongestPlanAlone = 6;
 
 std::vector<RelayWords> cuesOf(const ValueMap& cues, std::string_view key) {
     std::vector<RelayWords> found;
@@ -48,6 +56,34 @@ std::string withoutPrefix(std::string text, std::string_view prefix) {
     return text;
 }
 
+constexpr std::string_view kSentenceEnds = ".!?\n";
+constexpr std::string_view kClauseEnds = ".!?\n,;:";
+
+/// A sentence of a message, and whether it asks something.
+struct Sentence {
+    std::string_view text;
+    bool asks = false;
+};
+
+/// The parts of a text between any of the `ends`, and whether a question mark ends each: "ok. tea or coffee?!"
+std::vector<Sentence> partsOf(std::string_view text, std::string_view ends) {
+    std::vector<Sentence> parts;
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        const std::size_t stop = std::min(text.find_first_of(ends, begin), text.size());
+        std::size_t next = stop;
+        bool asks = false;
+        for (; next < text.size() && ends.find(text[next]) != std::string_view::npos; ++next) {
+            asks = asks || text[next] == '?';
+        }
+        if (!RelayWords::of(text.substr(begin, stop - begin)).empty()) {
+            parts.push_back({text.substr(begin, stop - begin), asks});
+        }
+        begin = next;
+    }
+    return parts;
+}
+
 }  // namespace
 
 std::string_view nameOf(MessageKind kind) {
@@ -61,7 +97,9 @@ MessageReader::MessageReader(const ValueMap& kinds, const ValueMap& words)
     : greeting_(cuesOf(kinds, "greeting")),
       greetingFiller_(cuesOf(kinds, "greetingFiller")),
       howAreYou_(cuesOf(kinds, "howAreYou")),
+      askingBack_(cuesOf(kinds, "askingBack")),
       goodbye_(cuesOf(kinds, "goodbye")),
+      leaving_(cuesOf(kinds, "leaving")),
       rudeness_(cuesOf(kinds, "rudeness")),
       rudenessAlone_(cuesOf(kinds, "rudenessAlone")),
       notRude_(cuesOf(kinds, "notRude")),
@@ -69,12 +107,15 @@ MessageReader::MessageReader(const ValueMap& kinds, const ValueMap& words)
       invitation_(cuesOf(kinds, "invitation")),
       invitationAlone_(cuesOf(kinds, "invitationAlone")),
       notInvitation_(cuesOf(kinds, "notInvitation")),
+      planTimes_(cuesOf(kinds, "planTimes")),
+      planThings_(cuesOf(kinds, "planThings")),
       compliment_(cuesOf(kinds, "compliment")),
       complimentAlone_(cuesOf(kinds, "complimentAlone")),
       notKind_(cuesOf(kinds, "notKind")),
       complimentQuestions_(cuesOf(kinds, "complimentQuestions")),
       unknowable_(cuesOf(kinds, "unknowable")),
       unknowableUnlessAboutThem_(cuesOf(kinds, "unknowableUnlessAboutThem")),
+      guessing_(cuesOf(kinds, "guessing")),
       activity_(cuesOf(kinds, "activity")),
       tellsOfHerself_(cuesOf(kinds, "tellsOfHerself")),
       tellingFillers_(cuesOf(kinds, "tellingFillers")),
@@ -82,7 +123,9 @@ MessageReader::MessageReader(const ValueMap& kinds, const ValueMap& words)
       badNews_(newsCuesOf(kinds, "badNews")),
       goodNews_(newsCuesOf(kinds, "goodNews")),
       you_(wordsOf(words, "you")),
+      youSubject_(wordsOf(words, "youSubject")),
       me_(wordsOf(words, "me")),
+      others_(wordsOf(words, "others")),
       possessives_(wordsOf(words, "possessives")),
       negations_(wordsOf(words, "negations")),
       droppedSubject_(wordsOf(words, "droppedSubject")),
@@ -101,12 +144,15 @@ MessageReader::MessageReader(const ValueMap& kinds, const ValueMap& words)
       notASubject_(wordsOf(words, "notASubject")),
       superlatives_(wordsOf(words, "superlatives")),
       notTold_(wordsOf(words, "notTold")),
-      smallAmounts_(wordsOf(words, "smallAmounts")) {}
+      smallAmounts_(wordsOf(words, "smallAmounts")),
+      places_(wordsOf(words, "places")) {}
 
 std::size_t MessageReader::firstAfterLeadIns(const RelayWords& words) const {
-    // A message may open with words that lead into it: "ok so, what's the worst film you love", "ugh, just finished".
+    // A message may open with words that lead into it: "ok so, what's the worst film you love", "random q but how".
     std::size_t first = 0;
-    while (first < std::min<std::size_t>(2, words.size()) && leadIns_.contains(words.words[first])) ++first;
+    while (first < std::min<std::size_t>(kLeadInsAtMost, words.size()) && leadIns_.contains(words.words[first])) {
+        ++first;
+    }
     return first;
 }
 
@@ -116,7 +162,10 @@ bool MessageReader::opensAsAQuestion(const RelayWords& words) const {
 }
 
 bool MessageReader::isQuestion(std::string_view message, const RelayWords& words) const {
-    return message.find('?') != std::string_view::npos || opensAsAQuestion(words);
+    if (message.find('?') != std::string_view::npos || opensAsAQuestion(words)) return true;
+    // "ok i have to ask. what's this terrible film you love"
+    const std::vector<Sentence> sentences = partsOf(message, kSentenceEnds);
+    return sentences.size() > 1 && opensAsAQuestion(RelayWords::of(sentences.back().text));
 }
 
 RelayWords MessageReader::without(const RelayWords& words, const Cues& cues) {
@@ -131,6 +180,7 @@ RelayWords MessageReader::without(const RelayWords& words, const Cues& cues) {
         if (dropped[at]) continue;
         kept.words.push_back(words.words[at]);
         kept.stems.push_back(words.stems[at]);
+        kept.endsClause.push_back(words.endsClause[at]);
     }
     return kept;
 }
@@ -197,6 +247,55 @@ bool MessageReader::isGreetingOnly(const RelayWords& words) const {
     return std::ranges::count(covered, false) <= 1;
 }
 
+bool MessageReader::opensWithAGreeting(std::string_view message) const {
+    const std::vector<Sentence> clauses = partsOf(message, kClauseEnds);
+    // Something follows the greeting, or it is a greeting alone.
+    if (clauses.size() < 2) return false;
+    const RelayWords opening = RelayWords::of(clauses.front().text);
+    const std::size_t first = firstAfterLeadIns(opening);
+    // A greeting, and at most a name or "you" after it: "well hello, stargazer", "Hello Kai.", "hey you!"
+    return std::ranges::any_of(greeting_, [&](const RelayWords& cue) {
+        return opening.find(cue, first) == first && opening.size() <= first + cue.size() + 1;
+    });
+}
+
+RelayWords MessageReader::statementsOf(std::string_view message) const {
+    std::string said;
+    for (const Sentence& sentence : partsOf(message, kSentenceEnds)) {
+        if (!sentence.asks && !opensAsAQuestion(RelayWords::of(sentence.text))) {
+            said += std::string(sentence.text) + " ";
+            continue;
+        }
+        // In a question, what comes before the clause that asks: "I had a terrible day, how was yours?"
+        const std::vector<Sentence> clauses = partsOf(sentence.text, kClauseEnds);
+        const auto asking = std::ranges::find_if(
+            clauses, [this](const Sentence& clause) { return opensAsAQuestion(RelayWords::of(clause.text)); });
+        const auto end = asking != clauses.end() ? asking : clauses.end() - (clauses.empty() ? 0 : 1);
+        for (auto clause = clauses.begin(); clause != end; ++clause) said += std::string(clause->text) + " ";
+    }
+    return RelayWords::of(said);
+}
+
+bool MessageReader::endsWith(std::string_view message, const Cues& cues, bool orOneMore) const {
+    const std::vector<Sentence> clauses = partsOf(message, kClauseEnds);
+    if (clauses.empty()) return false;
+    const RelayWords last = RelayWords::of(clauses.back().text);
+    // Before the cue only the words that lead in or say who ("ok i gotta go"), and at most a name after it.
+    std::size_t first = 0;
+    while (first < last.size() && (leadIns_.contains(last.words[first]) || me_.contains(last.words[first]))) ++first;
+    return std::ranges::any_of(cues, [&](const RelayWords& cue) {
+        return last.find(cue, first) == first && last.size() <= first + cue.size() + (orOneMore ? 1 : 0);
+    });
+}
+
+bool MessageReader::namesAPlan(const RelayWords& words, bool question) const {
+    if (!holdsAny(words, planTimes_) || holdsAny(words, notInvitation_)) return false;
+    // "What are you doing on Saturday?" asks; "how about Thursday at eight?" proposes.
+    if (opensAsAQuestion(words) && !holdsAny(words, invitation_)) return false;
+    // Without a question, what is planned is named too: "drinks thursday. you in", not "exam tomorrow lol".
+    return question || (words.size() <= kLongestPlanAlone && holdsAny(words, planThings_));
+}
+
 bool MessageReader::asksHowTheyAre(const RelayWords& words) const {
     if (holdsAny(words, howAreYou_)) return true;
     // "Hey again! How was the surf today?"
@@ -215,17 +314,45 @@ bool MessageReader::isSum(std::string_view message, const RelayWords& words) con
     return holdsAnyOf(words, sumSigns_) || message.find_first_of("+*/=\u00d7") != std::string_view::npos;
 }
 
-std::vector<std::string> MessageReader::optionsOf(const RelayWords& words) const {
-    const auto orAt = std::ranges::find(words.words, "or");
-    if (orAt == words.words.begin() || orAt == words.words.end() || orAt + 1 == words.words.end()) return {};
-    const auto at = static_cast<std::size_t>(orAt - words.words.begin());
-    std::size_t end = words.size();
-    while (end > at + 1 && afterChoice_.contains(words.words[end - 1])) --end;
-    const std::size_t length = end - at - 1;
-    if (length == 0 || length > 4 || words.words[at + 1] == "not") return {};
-    // The first thing is as long as the second: "the beach or the mountains".
-    const std::size_t from = at >= length ? at - length : 0;
-    return {words.text(from, at), words.text(at + 1, end)};
+std::vector<std::string> MessageReader::optionsOf(std::string_view message, bool alone) const {
+    const std::vector<Sentence> clauses = partsOf(message, kClauseEnds);
+    for (std::size_t index = 0; index < clauses.size(); ++index) {
+        const RelayWords words = RelayWords::of(clauses[index].text);
+        const auto orAt = std::ranges::find(words.words, "or");
+        if (orAt == words.words.end()) continue;
+        // Said alone, the choice is what the message opens with, and nothing of the player's: not "I'll bring wine or
+        // beer".
+        if (alone && (index > 0 || holdsAnyOf(words, me_))) return {};
+        const auto at = static_cast<std::size_t>(orAt - words.words.begin());
+        if (at == 0 || at + 1 == words.size() || words.words[at + 1] == "not") return {};
+        // The second thing ends where the words turn to something else: "surfing or guitar if you could only keep one".
+        std::size_t end = at + 1;
+        while (end < words.size() && !afterChoice_.contains(words.words[end])) ++end;
+        const std::size_t length = end - at - 1;
+        // The first is what "you" would do ("do you build your own guitars or just repair them", "would you rather
+        // surf or sail"), or as long as the second: "the beach or the mountains".
+        std::size_t from = at >= length ? at - length : 0;
+        for (std::size_t before = at; before > 0 && at - before <= kLongestOption; --before) {
+            if (!youSubject_.contains(words.words[before - 1])) continue;
+            from = before;
+            while (from < at && liking_.contains(words.words[from])) ++from;
+            break;
+        }
+        const std::size_t longest = alone ? kLongestOptionAlone : kLongestOption;
+        if (length == 0 || length > longest || from >= at || at - from > longest) return {};
+        if (alone && from != firstAfterLeadIns(words)) return {};
+        // "Is your family into surfing too or are you the odd one out?" offers no two things.
+        const auto saysNothing = [&](std::size_t begin, std::size_t stop) {
+            return std::all_of(
+                words.words.begin() + static_cast<long>(begin), words.words.begin() + static_cast<long>(stop),
+                [this](const std::string& word) { return !isSubject(word) || phraseEnd_.contains(word); });
+        };
+        if (saysNothing(from, at) || saysNothing(at + 1, end)) return {};
+        // Nor is one that asks again: "do you do any sports or is it all telescopes".
+        if (questionOpenings_.contains(words.words[at + 1])) return {};
+        return {words.text(from, at), words.text(at + 1, end)};
+    }
+    return {};
 }
 
 /// The words from `from` on until a phrase ends, at most `longest`, said back to the player ("my" as "your").
@@ -238,9 +365,22 @@ std::string MessageReader::phraseFrom(const RelayWords& words, std::size_t from,
         ++at;
     }
     for (; at < words.size() && phrase.size() < longest && !phraseEnd_.contains(words.words[at]); ++at) {
-        // A phrase names a thing, and ends where something is done: "my best friend moved".
-        if (!phrase.empty() && words.words[at].size() > 4 && words.words[at].ends_with("ed")) break;
-        phrase.push_back(words.words[at]);
+        // A phrase names a thing, and ends where something is done, or with what was being done: "my best friend
+        // moved", "his arm skateboarding".
+        const std::string& word = words.words[at];
+        const bool doing = word.ends_with("ing") && !notDoing_.contains(word);
+        // But "her driving test" is a thing.
+        const bool named = std::ranges::any_of(phrase, [this](const std::string& each) {
+            return !articles_.contains(each) && !possessives_.contains(each) && each != "your";
+        });
+        if (!phrase.empty() && word.size() > 4 && (word.ends_with("ed") || (doing && named))) {
+            // "my sister's moving" names the sister.
+            if (phrase.back().ends_with("'s")) phrase.back().resize(phrase.back().size() - 2);
+            break;
+        }
+        phrase.push_back(word);
+        // Nor does it run past a comma: "the gym, legs are dead".
+        if (words.endsClause[at]) break;
     }
     if (phrase.empty() || (phrase.size() == 1 && (articles_.contains(phrase[0]) || phrase[0] == "your"))) return {};
     std::string text;
@@ -289,11 +429,13 @@ std::string MessageReader::aboutOf(const RelayWords& words, const NewsCues& cues
             lastCueAt = std::max(lastCueAt, at);
         }
     }
+    // What the first cue that names it says the news is about: "the long shift", not the hospital said after it.
     std::string named;
+    std::size_t namedAt = std::string::npos;
     for (const auto& [cue, about] : cues) {
-        if (words.holds(cue) && !about.empty()) {
+        if (const std::size_t at = words.find(cue); !about.empty() && at < namedAt) {
             named = about;
-            break;
+            namedAt = at;
         }
     }
     // News of someone close, who comes before it, is theirs: "your dad's job".
@@ -305,6 +447,12 @@ std::string MessageReader::aboutOf(const RelayWords& words, const NewsCues& cues
         for (const std::string& possessive : possessives_) thing = withoutPrefix(thing, possessive + " ");
         if (thing.empty() || possessives_.contains(thing)) return person;
         return person + (person.ends_with('s') ? "' " : "'s ") + thing;
+    }
+    // News told of him or her names what was theirs: "he broke his hip" is about his hip.
+    if (possessives_.contains(first->words.back())) {
+        if (std::string thing = phraseFrom(words, cueAt + first->size(), 3, false); !thing.empty()) {
+            return first->words.back() + " " + thing;
+        }
     }
     if (!named.empty()) return named;
     if (const auto my = std::ranges::find(words.words, "my"); my != words.words.end()) {
@@ -331,7 +479,13 @@ std::string MessageReader::activityOf(const RelayWords& words) const {
                                 words.words.begin() + static_cast<long>(at),
                                 [this](const std::string& before) { return doingSubject_.contains(before); });
         if (!byThePlayer) continue;
-        const std::string object = phraseFrom(words, at + 1, 2, true);
+        std::string object = phraseFrom(words, at + 1, 2, true);
+        // Or where it is done: "sitting on your balcony", "looking at swimsuits".
+        if (object.empty() && at + 1 < words.size() && !words.endsClause[at] && places_.contains(words.words[at + 1])) {
+            if (std::string place = phraseFrom(words, at + 2, 2, true); !place.empty()) {
+                object = words.words[at + 1] + " " + place;
+            }
+        }
         return object.empty() ? word : word + " " + object;
     }
     for (const RelayWords& cue : activity_) {
@@ -352,6 +506,11 @@ std::string MessageReader::toldOf(const RelayWords& message) const {
             // "I'm a nurse" names a nurse; "I play a little piano" names piano, and "I'm a bit tired" nothing.
             const bool cueNamesOne = articles_.contains(cue.words.back());
             if (cueNamesOne && smallAmounts_.contains(words.words[from])) continue;
+            // "I work at a vet clinic" names a vet clinic.
+            if (!cueNamesOne && phraseEnd_.contains(cue.words.back())) {
+                if (std::string place = phraseFrom(words, from, 3, true); !place.empty()) return place;
+                continue;
+            }
             while (!cueNamesOne && from < words.size() &&
                    (articles_.contains(words.words[from]) || smallAmounts_.contains(words.words[from]))) {
                 ++from;
@@ -370,23 +529,34 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     const bool question = isQuestion(message, words);
     const bool toThem = holdsAnyOf(words, you_);
     const std::size_t first = firstAfterLeadIns(words);
-    const bool fromThePlayer =
-        holdsAnyOf(words, me_) || (first < words.size() && droppedSubject_.contains(words.words[first]));
+    // The player tells it, of herself or of someone she knows: "he broke his hip".
+    const bool fromThePlayer = holdsAnyOf(words, me_) || holdsAnyOf(words, others_) ||
+                               (first < words.size() && droppedSubject_.contains(words.words[first]));
     // "Night Kai, thanks for the laughs", but not "night shifts are the worst".
     const bool saysGoodbyeFirst = first < words.size() && goodbyeOpenings_.contains(words.words[first]) &&
                                   RelayWords::of(message.substr(0, message.find_first_of(",.!?"))).size() <= first + 2;
-    if (holdsAny(words, goodbye_) || saysGoodbyeFirst) return {Goodbye};
+    if (holdsAny(words, goodbye_) || saysGoodbyeFirst || endsWith(message, leaving_, true)) return {Goodbye};
     if (isGreetingOnly(words)) return {Greeting};
 
+    // What the message says, without what it asks: the praise and the news are there.
+    const RelayWords said = statementsOf(message);
     // "Is that a dumb question" is not rude, nor "kind of" kind.
     const RelayWords forRudeness = without(words, notRude_);
     const RelayWords forKindness = without(words, notKind_);
+    const RelayWords saidForKindness = without(said, notKind_);
     bool rudenessDenied = false, kindnessDenied = false;
     const bool rude = toThem && holdsAffirmed(forRudeness, rudeness_, &rudenessDenied);
     // "Nice, tell me about your telescope": a word of praise before a comma says nothing of the character.
     const std::size_t praiseFrom = opensWithAWordAlone(message) ? 1 : 0;
-    const bool kind = (toThem && holdsAffirmed(forKindness, compliment_, &kindnessDenied, praiseFrom)) ||
-                      holdsAffirmed(forKindness, complimentAlone_, &kindnessDenied);
+    const auto kindIn = [&](const RelayWords& in, std::size_t from) {
+        return (holdsAnyOf(in, you_) && holdsAffirmed(in, compliment_, &kindnessDenied, from)) ||
+               holdsAffirmed(in, complimentAlone_, &kindnessDenied);
+    };
+    // A question is kind where it opens as praise does ("has anyone told you ..."), or where another of its
+    // sentences praises: "your voice note?? your voice is so soothing".
+    const bool kind =
+        question ? (holdsAny(words, complimentQuestions_) && kindIn(forKindness, 0)) || kindIn(saidForKindness, 0)
+                 : kindIn(forKindness, praiseFrom);
     // Boredom is rude unless it is of the player's own things: "my job is so boring".
     const bool bored = !question && !words.holdsWord("my") && holdsAffirmed(forRudeness, boredom_);
     // What is rude alone is rude in a question only where it opens it ("who cares?"), not in a list: "aliens, fate,
@@ -395,17 +565,21 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
         const std::size_t at = forRudeness.find(cue);
         return at != std::string::npos && (!question || at <= 1);
     });
-    const bool saidKindly = !question || holdsAny(words, complimentQuestions_);
     if (rude || bored || rudeAlone || (toThem && !question && kindnessDenied && !kind)) return {Rudeness};
-    if (saidKindly && (kind || (toThem && rudenessDenied))) return {Compliment};
-    // News comes first, even where a question follows it: "I had a terrible day, how was yours?"
+    if (kind || (toThem && !question && rudenessDenied)) return {Compliment};
+    // News comes first, even where a question follows it: "I had a terrible day, how was yours?" But a question
+    // holds none: "who won the cup final?"
     const bool opensAsQuestion = opensAsAQuestion(words);
-    const auto news = [&words](const NewsCues& cues) {
-        return std::ranges::any_of(cues, [&words](const auto& cue) { return words.holds(cue.first); });
+    const auto news = [&said](const NewsCues& cues) {
+        return std::ranges::any_of(cues, [&said](const auto& cue) { return said.holds(cue.first); });
     };
     const bool hasNews = fromThePlayer && !opensAsQuestion;
-    if (hasNews && news(badNews_)) return {.kind = BadNews, .about = aboutOf(words, badNews_)};
-    if (hasNews && news(goodNews_)) return {.kind = GoodNews, .about = aboutOf(words, goodNews_)};
+    if (hasNews && news(badNews_)) return {.kind = BadNews, .about = aboutOf(said, badNews_)};
+    if (hasNews && news(goodNews_)) return {.kind = GoodNews, .about = aboutOf(said, goodNews_)};
+    // "Bet you can't guess my middle name": a game, with or without a question mark.
+    if (holdsAny(words, guessing_)) return {.kind = Unknowable, .guessing = true};
+    // "I'm good, how about you?" asks the character's own question back.
+    if (endsWith(message, askingBack_, false)) return {.kind = AboutThem, .asksBack = true};
     // A greeting that asks how the character is wins over anything else in it but news.
     if (asksHowTheyAre(words)) return {Greeting};
     if (question && aboutThemselves) return {AboutThem};
@@ -417,18 +591,25 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
         (holdsAny(words, invitationAlone_) || (inviting && holdsAny(words, invitation_)))) {
         return {Invitation};
     }
+    if (namesAPlan(words, question)) return {Invitation};
     if (question) {
-        if (std::vector<std::string> options = optionsOf(words); !options.empty()) {
+        if (std::vector<std::string> options = optionsOf(message, false); !options.empty()) {
             return {.kind = Choice, .options = std::move(options)};
         }
         if (toThem) return {AboutThem};
         return {holdsAny(words, unknowableUnlessAboutThem_) ? Unknowable : Question};
+    }
+    // "Cats or dogs", "moon or sun. you have to pick".
+    if (std::vector<std::string> options = optionsOf(message, true); !options.empty()) {
+        return {.kind = Choice, .options = std::move(options)};
     }
     if (fromThePlayer) {
         // What she tells of herself is taken up as what she does: "A nurse! ..."
         if (std::string told = toldOf(words); !told.empty()) return {.kind = Activity, .about = std::move(told)};
         if (std::string doing = activityOf(words); !doing.empty()) return {.kind = Activity, .about = std::move(doing)};
     }
+    // "Hello Kai. Sorry in advance if I'm quiet tonight."
+    if (opensWithAGreeting(message)) return {Greeting};
     return {Statement};
 }
 

@@ -58,18 +58,23 @@ struct MessageReading {
     std::string about;
     /// The two things of a choice, as the player wrote them.
     std::vector<std::string> options;
+    /// The message asks the character's own last question back: "how about you?"
+    bool asksBack = false;
+    /// The message asks the character to guess what only the player knows: "bet you can't guess my middle name".
+    bool guessing = false;
 };
 
 /// Reads what kind of message a player wrote, by the cues that the content gives for each kind, and by the little
 /// words that give a message its shape (a question, about "you", from "I"). Both are the content's:
 ///
 ///     "messageKinds": {"greeting": ["hi", "how are you"], "greetingFiller": ["today"], "howAreYou": [...],
-///       "goodbye": [...], "rudeness": [...], "rudenessAlone": [...], "notRude": ["dumb question"], "boredom": [...],
-///       "invitation": [...], "invitationAlone": ["we could"], "notInvitation": ["did you"], "compliment": [...],
-///       "complimentAlone": ["aw"], "notKind": ["kind of a"], "complimentQuestions": [...], "unknowable": [...],
-///       "unknowableUnlessAboutThem": [...], "activity": [...], "tellsOfHerself": ["i'm a", "i play"],
-///       "tellingFillers": ["actually"], "someoneClose": ["brother", "best friend"],
-///       "badNews": {"lost": "", "broke up": "the break-up"}, "goodNews": {...}},
+///       "askingBack": ["what about you"], "goodbye": [...], "leaving": ["gotta go"], "rudeness": [...],
+///       "rudenessAlone": [...], "notRude": ["dumb question"], "boredom": [...], "invitation": [...],
+///       "invitationAlone": ["we could"], "notInvitation": ["did you"], "planTimes": ["friday"], "planThings":
+///       ["drinks"], "compliment": [...], "complimentAlone": ["aw"], "notKind": ["kind of a"], "complimentQuestions":
+///       [...], "unknowable": [...], "unknowableUnlessAboutThem": [...], "guessing": ["guess my"], "activity": [...],
+///       "tellsOfHerself": ["i'm a", "i play"], "tellingFillers": ["actually"], "someoneClose": ["brother", "best
+///       friend"], "badNews": {"lost": "", "broke up": "the break-up"}, "goodNews": {...}},
 ///     "words": {"you": [...], "me": [...], "negations": [...], "questionOpenings": [...], ...}
 ///
 /// A cue of rudeness counts where the message is about "you"; one that is rude alone ("shut up") anywhere, and so does
@@ -115,8 +120,20 @@ private:
     /// Whether the message opens with a word said alone, before a comma or a stop: "Nice, tell me more".
     static bool opensWithAWordAlone(std::string_view message);
     bool isGreetingOnly(const RelayWords& words) const;
+    /// Whether the message opens with a greeting said alone, before a stop or a name: "Hello Kai. ...", "hi... sorry".
+    bool opensWithAGreeting(std::string_view message) const;
+    /// The words of the message's sentences that ask nothing, and of the clauses before the question in a sentence
+    /// that does: in "I had a terrible day, how was yours?", "I had a terrible day".
+    RelayWords statementsOf(std::string_view message) const;
+    /// Whether the message's last clause is a cue of `cues` and nothing more but fillers: "ugh, gotta go", "and you?"
+    /// `orOneMore`: or a cue and one word more, a name ("night kai").
+    bool endsWith(std::string_view message, const Cues& cues, bool orOneMore) const;
+    /// Whether the message proposes a plan by naming when: "drinks thursday. you in", "friday at 7?"
+    bool namesAPlan(const RelayWords& words, bool question) const;
     bool isSum(std::string_view message, const RelayWords& words) const;
-    std::vector<std::string> optionsOf(const RelayWords& words) const;
+    /// The two things of a choice in the clause of the message that holds "or"; `alone`, a clause that says nothing
+    /// else ("cats or dogs", "moon or sun. pick one").
+    std::vector<std::string> optionsOf(std::string_view message, bool alone) const;
     std::string phraseFrom(const RelayWords& words, std::size_t from, std::size_t longest, bool articleFirst) const;
     /// "your best friend", where the message names someone close to the player as "my ..." before the word at
     /// `before`, whose news that is; empty where it does not.
@@ -127,14 +144,15 @@ private:
     /// character would name it ("a nurse", "piano"); empty where she tells nothing of the kind.
     std::string toldOf(const RelayWords& words) const;
 
-    Cues greeting_, greetingFiller_, howAreYou_, goodbye_, rudeness_, rudenessAlone_, notRude_, boredom_, invitation_,
-        invitationAlone_, notInvitation_, compliment_, complimentAlone_, notKind_, complimentQuestions_, unknowable_,
-        unknowableUnlessAboutThem_, activity_, tellsOfHerself_, tellingFillers_, someoneClose_;
+    Cues greeting_, greetingFiller_, howAreYou_, askingBack_, goodbye_, leaving_, rudeness_, rudenessAlone_, notRude_,
+        boredom_, invitation_, invitationAlone_, notInvitation_, planTimes_, planThings_, compliment_, complimentAlone_,
+        notKind_, complimentQuestions_, unknowable_, unknowableUnlessAboutThem_, guessing_, activity_, tellsOfHerself_,
+        tellingFillers_, someoneClose_;
     NewsCues badNews_, goodNews_;
     /// The words of "you" and "I", and of the shapes of messages: see the content's "words".
-    WordSet you_, me_, possessives_, negations_, droppedSubject_, doingSubject_, notDoing_, liking_, phraseEnd_,
-        articles_, questionOpenings_, leadIns_, goodbyeOpenings_, invitingOpenings_, greetingTimes_, afterChoice_,
-        sumSigns_, notASubject_, superlatives_, notTold_, smallAmounts_;
+    WordSet you_, youSubject_, me_, others_, possessives_, negations_, droppedSubject_, doingSubject_, notDoing_,
+        liking_, phraseEnd_, articles_, questionOpenings_, leadIns_, goodbyeOpenings_, invitingOpenings_,
+        greetingTimes_, afterChoice_, sumSigns_, notASubject_, superlatives_, notTold_, smallAmounts_, places_;
 };
 
 }  // namespace host

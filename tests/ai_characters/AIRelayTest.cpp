@@ -361,12 +361,33 @@ TEST(AIRelaySampleCharacters, AnswerEachKindOfMessageInKindAndOnTopicAndNeverRep
     }
 }
 
+// Its own question asked back ("how about you?") the character answers of itself, from the topic that it asked of;
+// after its opening, which asks how the player's day was, it says how it is.
+TEST(AIRelaySampleCharacters, AnswerTheirOwnQuestionAskedBack) {
+    for (const int characterId : {88002, 88003}) {
+        SCOPED_TRACE(characterId);
+        AIRelay relay = sampleRelay();
+        RelayPlayer player(relay, characterId);
+        player.say("not much, what about you?");
+        EXPECT_EQ(nameOf(relay.history("alex", characterId).back().reading.kind), "greeting");
+        player.say("I love the rain");
+        const std::string asked = relay.history("alex", characterId).back().reading.questionKind;
+        ASSERT_FALSE(asked.empty());
+        player.say("hmm, how about you?");
+        const host::AIRelayCharacter::Reading& reading = relay.history("alex", characterId).back().reading;
+        EXPECT_EQ(nameOf(reading.kind), "about them");
+        EXPECT_EQ(reading.topic, asked);
+        EXPECT_NE(reading.questionKind, asked);
+    }
+}
+
 // The question that the player just asked, and one that they answered without being asked, are not asked back.
 TEST(AIRelaySampleCharacters, AQuestionThePlayerAskedOrAnsweredIsNotAskedBack) {
     const std::vector<std::tuple<int, std::vector<std::string>, std::string>> chats = {
         {88003, {"Are you more mountains or beach?"}, "Are you more mountains or beach?"},
         {88003, {"I have a cat", "Nice, hey"}, "Beach dog or sofa cat, if you had to pick?"},
         {88002, {"I'm a night owl too", "Hi Juno"}, "Are you a night owl too?"},
+        {88002, {"what are you reading right now?"}, "What are you reading at the moment?"},
     };
     for (unsigned seed = 0; seed < 6; ++seed) {
         for (const auto& [characterId, messages, never] : chats) {
@@ -394,7 +415,7 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"I really enjoy your company", Compliment, ""},
         {"Has anyone ever told you that you have a lovely voice?", Compliment, ""},
         {"You're not boring at all", Compliment, ""},
-        {"Nice, tell me about your telescope", Statement, ""},
+        {"Nice, tell me about your telescope", AboutThem, ""},
         {"You're not very funny", Rudeness, ""},
         {"You're a terrible surfer lol", Rudeness, ""},
         {"I had a terrible day, how was yours?", BadNews, "the day you've had"},
@@ -446,6 +467,42 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"if i came to the beach would you give me a lesson", Invitation, ""},
         {"did you always want to do this when you were a kid?", AboutThem, ""},
         {"my grandad just turned ninety!!", GoodNews, "your grandad's birthday"},
+        // What a message says holds its praise and its news, not what it asks; thanks and praise of what the
+        // character said are kind, and "lovely" is no form of "love".
+        {"ok your voice note just now?? your voice is ridiculously soothing", Compliment, ""},
+        {"Quiz question for you: who won the cup final? I bet you don't know", Unknowable, ""},
+        {"thx man", Compliment, ""},
+        {"That's such a lovely way of putting it", Compliment, ""},
+        {"you're way funnier than i expected lol", Compliment, ""},
+        {"The sea doesn't care how you feel. That's oddly comforting", Compliment, ""},
+        {"fine, what's the worst film you love then", AboutThem, ""},
+        {"did u have to be like a genius at school to do ur job", AboutThem, ""},
+        // A greeting may open a message that goes on; two things with "or" are a choice without a question mark.
+        {"Hello Kai. Sorry in advance if I'm a bit quiet tonight.", Greeting, ""},
+        {"well hello, stargazer", Greeting, ""},
+        {"hey, what's your favourite film?", AboutThem, ""},
+        {"cats or dogs", Choice, ""},
+        {"surf or guitar. pick one", Choice, ""},
+        {"I'll text my sister or my mum later", Statement, ""},
+        {"Is your family into surfing too or are you the odd one out?", AboutThem, ""},
+        // A plan named by when is an invitation; asking what the character does then is not.
+        {"drinks thursday. you in", Invitation, ""},
+        {"How about Thursday at eight? I'll book a table.", Invitation, ""},
+        {"What are you doing on Saturday?", AboutThem, ""},
+        {"exam tomorrow lol", Statement, ""},
+        // Leaving ends a message, or it is no goodbye; a guessing game is unknowable, and her fear is her own.
+        {"ok i gotta feed pickle, talk tomorrow! night juno", Goodbye, ""},
+        {"ok bed. night", Goodbye, ""},
+        {"ugh my best friend just got dumped, i have to go hug her", BadNews, "your best friend's break-up"},
+        {"bet you can't guess my middle name", Unknowable, ""},
+        {"what's your biggest fear?", AboutThem, ""},
+        // What is said back ends at a comma, with what was being done, or where it was done.
+        {"my bro broke his arm skating. hospital all afternoon", BadNews, "your bro's arm"},
+        {"He had a fall last month and broke his hip", BadNews, "his hip"},
+        {"my best friend just passed her driving test!!", GoodNews, "your best friend's driving test"},
+        {"just got back from the gym, legs are dead", Activity, "the gym"},
+        {"just sitting on my balcony with some tea", Activity, "sitting on your balcony"},
+        {"i work at a vet clinic", Activity, "a vet clinic"},
     };
     for (const auto& [message, kind, about] : messages) {
         const host::MessageReading reading = reader.read(message, false);
