@@ -268,15 +268,19 @@ std::vector<const std::string*> AIRelayCharacter::linesFor(const Topic& topic, c
 }
 
 std::string AIRelayCharacter::topicLine(const Topic& topic, const std::vector<std::string>& saidBefore, unsigned pick,
-                                        const RelayWords& near, bool mustBeNear) const {
-    if (const std::string* line = nearestFresh(linesFor(topic, near), saidBefore, pick, near)) return *line;
+                                        const RelayWords& near, std::size_t nearAtLeast) const {
+    // Its lines for what the message names, where any will do.
+    if (const std::string* line = nearestFresh(linesFor(topic, near), saidBefore, pick, near);
+        line && nearAtLeast == 0) {
+        return *line;
+    }
     // Of the lines not said yet, those that speak of what the message names: "your worst wipeout" gets the story of
     // one, if the topic has it.
     std::vector<const std::string*> lines;
     for (const std::string& line : topic.lines) lines.push_back(&line);
     std::size_t closeness = 0;
     const std::string* line = nearestFresh(lines, saidBefore, pick, near, &closeness);
-    if (mustBeNear && closeness == 0) return {};
+    if (closeness < nearAtLeast) return {};
     if (line) return *line;
     // A topic that has said everything says so, rather than something beside the point.
     line = pickFresh(repeats_, saidBefore, pick);
@@ -332,14 +336,22 @@ std::string AIRelayCharacter::bodyOf(const RelayWords& message, const Topic* top
             if (std::ranges::any_of(own, [&yes](const std::string* line) { return *line == yes; })) return yes;
             return joined(yes, fromTopic(topic));
         }
-        case Activity: return joined(kindLine(reading.kind, reading, message, saidBefore, pick), fromTopic(topic));
+        case Activity: {
+            // A line of its own follows only where the topic is what she told of: "I play guitar", not "I'm a nurse
+            // so I get the early starts, just not the fun kind".
+            const bool ofWhatWasTold = topic && bestTopic(RelayWords::of(reading.about), {}) == topic;
+            return joined(kindLine(reading.kind, reading, message, saidBefore, pick),
+                          ofWhatWasTold ? fromTopic(topic) : "");
+        }
         case Choice: {
             reading.pick = pickOf(reading.options, pick);
             // Its reason is what it says of the thing that it picked, or, where it says nothing of it, a reason of
             // its own.
             const RelayWords picked = RelayWords::of(reading.pick);
             const Topic* ofPick = bestTopic(picked, saidBefore);
-            std::string why = ofPick ? topicLine(*ofPick, saidBefore, pick, picked, true) : "";
+            // A line that speaks of all of it: "board games" is not answered with a surfboard.
+            const std::size_t named = std::min<std::size_t>(2, sharedSubjectOf(picked, picked));
+            std::string why = ofPick ? topicLine(*ofPick, saidBefore, pick, picked, named) : "";
             if (why.empty()) {
                 const std::string* reason = pickFresh(reasons_, saidBefore, pick);
                 why = reason ? *reason : "";
@@ -456,6 +468,8 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
         const bool ownQuestion =
             read.kind == MessageKind::Question || (read.kind == MessageKind::Unknowable && !read.guessing);
         if (ownQuestion && topic && topic->own) read.kind = MessageKind::AboutThem;
+        // A reaction of a word or two asked of nothing that it knows wants no "no idea": "5am?? absolutely not".
+        if (read.reaction && read.kind == MessageKind::Question && !topic) read.kind = MessageKind::Statement;
         reading.kind = read.kind;
         reading.about = std::move(read.about);
         reading.options = std::move(read.options);

@@ -130,9 +130,9 @@ private:
     /// Of the topic's lines for what the message names, those not said yet.
     static std::vector<const std::string*> linesFor(const Topic& topic, const RelayWords& message);
     /// A line of the topic not said yet: one of its lines for what `near` names, or one that speaks of it where there
-    /// is one; with `mustBeNear`, none where none does.
+    /// is one; none where none shares `nearAtLeast` of its words.
     std::string topicLine(const Topic& topic, const std::vector<std::string>& saidBefore, unsigned pick,
-                          const RelayWords& near, bool mustBeNear = false) const;
+                          const RelayWords& near, std::size_t nearAtLeast = 0) const;
     /// The line of the kind, with what the message was about or the pick in it, and of its lines one that speaks of
     /// what the message names ("your laugh"); empty when the kind has none.
     std::string kindLine(MessageKind kind, const Reading& reading, const RelayWords& message,

@@ -22,6 +22,8 @@ constexpr std::size_t kLongestOption = 6;
 constexpr std::size_t kLongestOptionAlone = 3;
 /// How long a plan named by its time may be without a question mark: "drinks thursday, you in".
 constexpr std::size_t kLongestPlanAlone = 6;
+/// How many words a question may ask and be a reaction: "5am??", "a seal?"
+constexpr std::size_t kReactionAtMost = 2;
 
 std::vector<RelayWords> cuesOf(const ValueMap& cues, std::string_view key) {
     std::vector<RelayWords> found;
@@ -122,6 +124,7 @@ MessageReader::MessageReader(const ValueMap& kinds, const ValueMap& words)
       someoneClose_(cuesOf(kinds, "someoneClose")),
       badNews_(newsCuesOf(kinds, "badNews")),
       goodNews_(newsCuesOf(kinds, "goodNews")),
+      notNews_(cuesOf(kinds, "notNews")),
       you_(wordsOf(words, "you")),
       youSubject_(wordsOf(words, "youSubject")),
       me_(wordsOf(words, "me")),
@@ -288,6 +291,17 @@ bool MessageReader::endsWith(std::string_view message, const Cues& cues, bool or
     });
 }
 
+bool MessageReader::asksOnlyAWordOrTwo(std::string_view message) const {
+    const std::vector<Sentence> sentences = partsOf(message, kSentenceEnds);
+    const auto asks = [](const Sentence& sentence) { return sentence.asks; };
+    return std::ranges::any_of(sentences, asks) && std::ranges::all_of(sentences, [&](const Sentence& sentence) {
+               const RelayWords words = RelayWords::of(sentence.text);
+               return !asks(sentence) ||
+                      (words.size() - std::min(words.size(), firstAfterLeadIns(words)) <= kReactionAtMost &&
+                       !opensAsAQuestion(words) && !holdsAnyOf(words, you_));
+           });
+}
+
 bool MessageReader::namesAPlan(const RelayWords& words, bool question) const {
     if (!holdsAny(words, planTimes_) || holdsAny(words, notInvitation_)) return false;
     // "What are you doing on Saturday?" asks; "how about Thursday at eight?" proposes.
@@ -332,6 +346,8 @@ std::vector<std::string> MessageReader::optionsOf(std::string_view message, bool
         // The first is what "you" would do ("do you build your own guitars or just repair them", "would you rather
         // surf or sail"), or as long as the second: "the beach or the mountains".
         std::size_t from = at >= length ? at - length : 0;
+        // "like actual aliens or just bacteria" offers actual aliens.
+        while (from < at && liking_.contains(words.words[from])) ++from;
         for (std::size_t before = at; before > 0 && at - before <= kLongestOption; --before) {
             if (!youSubject_.contains(words.words[before - 1])) continue;
             from = before;
@@ -457,7 +473,9 @@ std::string MessageReader::aboutOf(const RelayWords& words, const NewsCues& cues
     if (!named.empty()) return named;
     if (const auto my = std::ranges::find(words.words, "my"); my != words.words.end()) {
         const auto at = static_cast<std::size_t>(my - words.words.begin());
-        if (std::string phrase = phraseFrom(words, at + 1, 3, false); !phrase.empty()) return "your " + phrase;
+        // Up to the news: "my fingers hurt" is about your fingers.
+        const std::size_t longest = at < cueAt ? std::min<std::size_t>(3, cueAt - at - 1) : 3;
+        if (std::string phrase = phraseFrom(words, at + 1, longest, false); !phrase.empty()) return "your " + phrase;
     }
     // News of "a puppy" is about the puppy.
     std::string phrase = phraseFrom(words, cueAt + first->size(), 3, true);
@@ -515,7 +533,7 @@ std::string MessageReader::toldOf(const RelayWords& message) const {
                    (articles_.contains(words.words[from]) || smallAmounts_.contains(words.words[from]))) {
                 ++from;
             }
-            const std::string thing = phraseFrom(words, from, 2, false);
+            const std::string thing = phraseFrom(words, from, 3, false);
             if (thing.empty()) continue;
             return cueNamesOne ? cue.words.back() + " " + thing : thing;
         }
@@ -570,12 +588,14 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     // News comes first, even where a question follows it: "I had a terrible day, how was yours?" But a question
     // holds none: "who won the cup final?"
     const bool opensAsQuestion = opensAsAQuestion(words);
-    const auto news = [&said](const NewsCues& cues) {
-        return std::ranges::any_of(cues, [&said](const auto& cue) { return said.holds(cue.first); });
+    // "I'm terrible at balance" is no news.
+    const RelayWords told = without(said, notNews_);
+    const auto news = [&told](const NewsCues& cues) {
+        return std::ranges::any_of(cues, [&told](const auto& cue) { return told.holds(cue.first); });
     };
     const bool hasNews = fromThePlayer && !opensAsQuestion;
-    if (hasNews && news(badNews_)) return {.kind = BadNews, .about = aboutOf(said, badNews_)};
-    if (hasNews && news(goodNews_)) return {.kind = GoodNews, .about = aboutOf(said, goodNews_)};
+    if (hasNews && news(badNews_)) return {.kind = BadNews, .about = aboutOf(told, badNews_)};
+    if (hasNews && news(goodNews_)) return {.kind = GoodNews, .about = aboutOf(told, goodNews_)};
     // "Bet you can't guess my middle name": a game, with or without a question mark.
     if (holdsAny(words, guessing_)) return {.kind = Unknowable, .guessing = true};
     // "I'm good, how about you?" asks the character's own question back.
@@ -597,7 +617,8 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
             return {.kind = Choice, .options = std::move(options)};
         }
         if (toThem) return {AboutThem};
-        return {holdsAny(words, unknowableUnlessAboutThem_) ? Unknowable : Question};
+        if (holdsAny(words, unknowableUnlessAboutThem_)) return {Unknowable};
+        return {.kind = Question, .reaction = asksOnlyAWordOrTwo(message)};
     }
     // "Cats or dogs", "moon or sun. you have to pick".
     if (std::vector<std::string> options = optionsOf(message, true); !options.empty()) {

@@ -62,6 +62,8 @@ struct MessageReading {
     bool asksBack = false;
     /// The message asks the character to guess what only the player knows: "bet you can't guess my middle name".
     bool guessing = false;
+    /// The question asks only a word or two, and is a reaction more than a question: "5am?? absolutely not".
+    bool reaction = false;
 };
 
 /// Reads what kind of message a player wrote, by the cues that the content gives for each kind, and by the little
@@ -74,7 +76,8 @@ struct MessageReading {
 ///       ["drinks"], "compliment": [...], "complimentAlone": ["aw"], "notKind": ["kind of a"], "complimentQuestions":
 ///       [...], "unknowable": [...], "unknowableUnlessAboutThem": [...], "guessing": ["guess my"], "activity": [...],
 ///       "tellsOfHerself": ["i'm a", "i play"], "tellingFillers": ["actually"], "someoneClose": ["brother", "best
-///       friend"], "badNews": {"lost": "", "broke up": "the break-up"}, "goodNews": {...}},
+///       friend"], "badNews": {"lost": "", "broke up": "the break-up"}, "goodNews": {...},
+///       "notNews": ["terrible at"]},
 ///     "words": {"you": [...], "me": [...], "negations": [...], "questionOpenings": [...], ...}
 ///
 /// A cue of rudeness counts where the message is about "you"; one that is rude alone ("shut up") anywhere, and so does
@@ -128,6 +131,8 @@ private:
     /// Whether the message's last clause is a cue of `cues` and nothing more but fillers: "ugh, gotta go", "and you?"
     /// `orOneMore`: or a cue and one word more, a name ("night kai").
     bool endsWith(std::string_view message, const Cues& cues, bool orOneMore) const;
+    /// Whether what the message asks is only a word or two, a reaction: "5am?? absolutely not".
+    bool asksOnlyAWordOrTwo(std::string_view message) const;
     /// Whether the message proposes a plan by naming when: "drinks thursday. you in", "friday at 7?"
     bool namesAPlan(const RelayWords& words, bool question) const;
     bool isSum(std::string_view message, const RelayWords& words) const;
@@ -149,6 +154,7 @@ private:
         notKind_, complimentQuestions_, unknowable_, unknowableUnlessAboutThem_, guessing_, activity_, tellsOfHerself_,
         tellingFillers_, someoneClose_;
     NewsCues badNews_, goodNews_;
+    Cues notNews_;
     /// The words of "you" and "I", and of the shapes of messages: see the content's "words".
     WordSet you_, youSubject_, me_, others_, possessives_, negations_, droppedSubject_, doingSubject_, notDoing_,
         liking_, phraseEnd_, articles_, questionOpenings_, leadIns_, goodbyeOpenings_, invitingOpenings_,

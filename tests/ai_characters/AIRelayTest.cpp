@@ -503,6 +503,10 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"just got back from the gym, legs are dead", Activity, "the gym"},
         {"just sitting on my balcony with some tea", Activity, "sitting on your balcony"},
         {"i work at a vet clinic", Activity, "a vet clinic"},
+        {"I'm doing a part time degree in accounting, so numbers are my life", Activity, "a part time degree"},
+        {"I played guitar as a teen, my fingers hurt so bad I gave up", BadNews, "your fingers"},
+        {"i'm terrible at balance just so you know", Statement, ""},
+        {"do you ever talk about anything other than waves", Rudeness, ""},
     };
     for (const auto& [message, kind, about] : messages) {
         const host::MessageReading reading = reader.read(message, false);
