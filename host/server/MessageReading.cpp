@@ -281,8 +281,16 @@ RelayWords MessageReader::statementsOf(std::string_view message) const {
 
 bool MessageReader::endsWith(std::string_view message, const Cues& cues, bool orOneMore) const {
     const std::vector<Sentence> clauses = partsOf(message, kClauseEnds);
-    if (clauses.empty()) return false;
-    const RelayWords last = RelayWords::of(clauses.back().text);
+    return !clauses.empty() && isCue(clauses.back().text, cues, orOneMore);
+}
+
+bool MessageReader::opensWith(std::string_view message, const Cues& cues) const {
+    const std::vector<Sentence> clauses = partsOf(message, kClauseEnds);
+    return clauses.size() > 1 && isCue(clauses.front().text, cues, false);
+}
+
+bool MessageReader::isCue(std::string_view clause, const Cues& cues, bool orOneMore) const {
+    const RelayWords last = RelayWords::of(clause);
     // Before the cue only the words that lead in or say who ("ok i gotta go"), and at most a name after it.
     std::size_t first = 0;
     while (first < last.size() && (leadIns_.contains(last.words[first]) || me_.contains(last.words[first]))) ++first;
@@ -553,7 +561,9 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     // "Night Kai, thanks for the laughs", but not "night shifts are the worst".
     const bool saysGoodbyeFirst = first < words.size() && goodbyeOpenings_.contains(words.words[first]) &&
                                   RelayWords::of(message.substr(0, message.find_first_of(",.!?"))).size() <= first + 2;
-    if (holdsAny(words, goodbye_) || saysGoodbyeFirst || endsWith(message, leaving_, true)) return {Goodbye};
+    if (holdsAny(words, goodbye_) || saysGoodbyeFirst || endsWith(message, leaving_, true) ||
+        opensWith(message, leaving_))
+        return {Goodbye};
     if (isGreetingOnly(words)) return {Greeting};
 
     // What the message says, without what it asks: the praise and the news are there.

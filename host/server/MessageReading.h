@@ -131,6 +131,9 @@ private:
     /// Whether the message's last clause is a cue of `cues` and nothing more but fillers: "ugh, gotta go", "and you?"
     /// `orOneMore`: or a cue and one word more, a name ("night kai").
     bool endsWith(std::string_view message, const Cues& cues, bool orOneMore) const;
+    /// Whether the message's first clause is a cue of `cues`, and more follows: "ok i'm off. no serenading me".
+    bool opensWith(std::string_view message, const Cues& cues) const;
+    bool isCue(std::string_view clause, const Cues& cues, bool orOneMore) const;
     /// Whether what the message asks is only a word or two, a reaction: "5am?? absolutely not".
     bool asksOnlyAWordOrTwo(std::string_view message) const;
     /// Whether the message proposes a plan by naming when: "drinks thursday. you in", "friday at 7?"

@@ -507,6 +507,8 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"I played guitar as a teen, my fingers hurt so bad I gave up", BadNews, "your fingers"},
         {"i'm terrible at balance just so you know", Statement, ""},
         {"do you ever talk about anything other than waves", Rudeness, ""},
+        {"ok i'm off. no serenading me next time", Goodbye, ""},
+        {"i'm good thanks, you?", AboutThem, ""},
     };
     for (const auto& [message, kind, about] : messages) {
         const host::MessageReading reading = reader.read(message, false);
