@@ -191,16 +191,25 @@ const AIRelayCharacter::Topic* AIRelayCharacter::bestTopic(const RelayWords& wor
     const Topic* best = nullptr;
     int bestScore = 0;
     bool bestUsedUp = false;
+    bool bestFirst = false;
+    // The words of the message's first clause.
+    const auto clauseEnd = std::ranges::find(words.endsClause, true);
+    const auto firstClause = static_cast<std::size_t>(clauseEnd - words.endsClause.begin()) + 1;
     for (const Topic& topic : topics_) {
         const int points = scoreOf(topic.words, words);
         if (points == 0 || points < bestScore) continue;
         const bool usedUp =
             std::ranges::all_of(topic.lines, [&](const auto& line) { return wasSaid(saidBefore, line); });
-        // Of two that match as well, one with something left to say answers.
-        if (points > bestScore || (bestUsedUp && !usedUp)) {
+        const bool first = firstOf(topic.words, words) < firstClause;
+        // Of two that match as well, one with something left to say answers, and of those one named in the first
+        // clause: "do you have siblings? are they into space too" asks of the family.
+        const bool better =
+            points > bestScore || (bestUsedUp && !usedUp) || (bestUsedUp == usedUp && first && !bestFirst);
+        if (better) {
             best = &topic;
             bestScore = points;
             bestUsedUp = usedUp;
+            bestFirst = first;
         }
     }
     return best;

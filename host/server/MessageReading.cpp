@@ -463,8 +463,11 @@ std::string MessageReader::aboutOf(const RelayWords& words, const NewsCues& cues
         }
     }
     // News of someone close, who comes before it, is theirs: "your dad's job".
+    // But news that the player told of herself first is hers: "I got a raise! my boss finally noticed".
+    const bool ownFirst = std::any_of(words.words.begin(), words.words.begin() + static_cast<long>(cueAt),
+                                      [this](const std::string& word) { return me_.contains(word); });
     std::string person = someoneCloseIn(words, cueAt);
-    if (person.empty()) person = someoneCloseIn(words, lastCueAt);
+    if (person.empty() && !ownFirst) person = someoneCloseIn(words, lastCueAt);
     if (!person.empty()) {
         std::string thing = named.empty() ? phraseFrom(words, cueAt + first->size(), 3, true) : named;
         for (std::string_view article : {"the ", "your ", "a ", "an "}) thing = withoutPrefix(thing, article);
@@ -603,6 +606,8 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     const auto news = [&told](const NewsCues& cues) {
         return std::ranges::any_of(cues, [&told](const auto& cue) { return told.holds(cue.first); });
     };
+    // A sum is asked whatever else is said: "what's 17 times 23? my calculator died".
+    if (question && isSum(message, words)) return {Unknowable};
     const bool hasNews = fromThePlayer && !opensAsQuestion;
     if (hasNews && news(badNews_)) return {.kind = BadNews, .about = aboutOf(told, badNews_)};
     if (hasNews && news(goodNews_)) return {.kind = GoodNews, .about = aboutOf(told, goodNews_)};

@@ -121,4 +121,10 @@ int scoreOf(const std::vector<RelayWords>& keywords, const RelayWords& message) 
     return total;
 }
 
+std::size_t firstOf(const std::vector<RelayWords>& keywords, const RelayWords& message) {
+    std::size_t first = std::string::npos;
+    for (const RelayWords& keyword : keywords) first = std::min(first, message.find(keyword));
+    return first;
+}
+
 }  // namespace host

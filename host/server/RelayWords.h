@@ -33,4 +33,7 @@ std::string stemOf(std::string_view word);
 /// that "working on a song" is about the song, and "how are you" says more than "you".
 int scoreOf(const std::vector<RelayWords>& keywords, const RelayWords& message);
 
+/// Where the first of the keywords stands in the message; npos when none does.
+std::size_t firstOf(const std::vector<RelayWords>& keywords, const RelayWords& message);
+
 }  // namespace host

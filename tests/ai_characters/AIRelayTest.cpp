@@ -509,6 +509,9 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"do you ever talk about anything other than waves", Rudeness, ""},
         {"ok i'm off. no serenading me next time", Goodbye, ""},
         {"i'm good thanks, you?", AboutThem, ""},
+        {"quick one, what's 17 times 23? my calculator died", Unknowable, ""},
+        {"i got a raise today!! my boss finally noticed", GoodNews, "the raise"},
+        {"my sister didn't get into the course she wanted, she's gutted", BadNews, "your sister"},
     };
     for (const auto& [message, kind, about] : messages) {
         const host::MessageReading reading = reader.read(message, false);
