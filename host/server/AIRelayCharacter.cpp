@@ -192,17 +192,25 @@ const AIRelayCharacter::Topic* AIRelayCharacter::bestTopic(const RelayWords& wor
     int bestScore = 0;
     bool bestUsedUp = false;
     bool bestFirst = false;
-    // The words of the message's first clause.
-    const auto clauseEnd = std::ranges::find(words.endsClause, true);
-    const auto firstClause = static_cast<std::size_t>(clauseEnd - words.endsClause.begin()) + 1;
+    // The message's first question, or its first clause.
+    const std::size_t firstEnd = words.firstQuestionEnd();
+    std::size_t firstBegin = 0;
+    for (std::size_t at = firstEnd - std::min(firstEnd, std::size_t{1}); at > 0; --at) {
+        if (words.marks[at - 1] == '.' || words.marks[at - 1] == '!') {
+            firstBegin = at;
+            break;
+        }
+    }
     for (const Topic& topic : topics_) {
         const int points = scoreOf(topic.words, words);
         if (points == 0 || points < bestScore) continue;
         const bool usedUp =
             std::ranges::all_of(topic.lines, [&](const auto& line) { return wasSaid(saidBefore, line); });
-        const bool first = firstOf(topic.words, words) < firstClause;
+        const std::size_t at = firstOf(topic.words, words, firstBegin);
+        const bool first = at >= firstBegin && at < firstEnd;
         // Of two that match as well, one with something left to say answers, and of those one named in the first
-        // clause: "do you have siblings? are they into space too" asks of the family.
+        // question or clause: "do you have siblings? are they into space too" asks of the family, and "That's
+        // fascinating. Do you ever discover a comet?" of comets.
         const bool better =
             points > bestScore || (bestUsedUp && !usedUp) || (bestUsedUp == usedUp && first && !bestFirst);
         if (better) {

@@ -18,6 +18,8 @@ constexpr std::size_t kBeforeSomeoneClose = 1;
 constexpr std::size_t kLeadInsAtMost = 3;
 /// How long each of two things of a choice may be: "go to mars or to the bottom of the ocean".
 constexpr std::size_t kLongestOption = 6;
+/// How long each may be where a comma stands before "or": "spend a week at the south pole watching the auroras".
+constexpr std::size_t kLongestOptionAcrossAComma = 10;
 /// How long each may be in a choice said alone, without a question: "beach holiday or city break".
 constexpr std::size_t kLongestOptionAlone = 3;
 /// How long a plan named by its time may be without a question mark: "drinks thursday, you in".
@@ -183,7 +185,7 @@ RelayWords MessageReader::without(const RelayWords& words, const Cues& cues) {
         if (dropped[at]) continue;
         kept.words.push_back(words.words[at]);
         kept.stems.push_back(words.stems[at]);
-        kept.endsClause.push_back(words.endsClause[at]);
+        kept.marks.push_back(words.marks[at]);
     }
     return kept;
 }
@@ -346,6 +348,9 @@ std::vector<std::string> MessageReader::optionsOf(std::string_view message, bool
         // beer".
         if (alone && (index > 0 || holdsAnyOf(words, me_))) return {};
         const auto at = static_cast<std::size_t>(orAt - words.words.begin());
+        // "would you rather spend a week at the South Pole, or a week on an island?": the first thing is the clause
+        // before.
+        if (at == 0 && index > 0 && !alone) return optionsAcrossAComma(RelayWords::of(clauses[index - 1].text), words);
         if (at == 0 || at + 1 == words.size() || words.words[at + 1] == "not") return {};
         // The second thing ends where the words turn to something else: "surfing or guitar if you could only keep one".
         std::size_t end = at + 1;
@@ -379,6 +384,23 @@ std::vector<std::string> MessageReader::optionsOf(std::string_view message, bool
     return {};
 }
 
+std::vector<std::string> MessageReader::optionsAcrossAComma(const RelayWords& before, const RelayWords& words) const {
+    std::size_t from = firstAfterLeadIns(before);
+    for (std::size_t at = before.size(); at > 0; --at) {
+        if (youSubject_.contains(before.words[at - 1])) {
+            from = at;
+            break;
+        }
+    }
+    while (from < before.size() && liking_.contains(before.words[from])) ++from;
+    std::size_t end = 1;
+    while (end < words.size() && !afterChoice_.contains(words.words[end])) ++end;
+    const bool fits = from < before.size() && before.size() - from <= kLongestOptionAcrossAComma && end > 1 &&
+                      end - 1 <= kLongestOptionAcrossAComma && !questionOpenings_.contains(words.words[1]);
+    if (!fits) return {};
+    return {before.text(from, before.size()), words.text(1, end)};
+}
+
 /// The words from `from` on until a phrase ends, at most `longest`, said back to the player ("my" as "your").
 std::string MessageReader::phraseFrom(const RelayWords& words, std::size_t from, std::size_t longest,
                                       bool articleFirst) const {
@@ -404,7 +426,7 @@ std::string MessageReader::phraseFrom(const RelayWords& words, std::size_t from,
         }
         phrase.push_back(word);
         // Nor does it run past a comma: "the gym, legs are dead".
-        if (words.endsClause[at]) break;
+        if (words.endsClause(at)) break;
     }
     if (phrase.empty() || (phrase.size() == 1 && (articles_.contains(phrase[0]) || phrase[0] == "your"))) return {};
     std::string text;
@@ -510,7 +532,7 @@ std::string MessageReader::activityOf(const RelayWords& words) const {
         if (!byThePlayer) continue;
         std::string object = phraseFrom(words, at + 1, 2, true);
         // Or where it is done: "sitting on your balcony", "looking at swimsuits".
-        if (object.empty() && at + 1 < words.size() && !words.endsClause[at] && places_.contains(words.words[at + 1])) {
+        if (object.empty() && at + 1 < words.size() && !words.endsClause(at) && places_.contains(words.words[at + 1])) {
             if (std::string place = phraseFrom(words, at + 2, 2, true); !place.empty()) {
                 object = words.words[at + 1] + " " + place;
             }
@@ -518,7 +540,12 @@ std::string MessageReader::activityOf(const RelayWords& words) const {
         return object.empty() ? word : word + " " + object;
     }
     for (const RelayWords& cue : activity_) {
-        if (const std::size_t at = words.find(cue); at != std::string::npos) {
+        // Done by the player: "I made pasta", "just finished a run", not "he made half of them up".
+        const std::size_t at = words.find(cue);
+        const bool byThePlayer =
+            at != std::string::npos && (at <= firstAfterLeadIns(words) || me_.contains(words.words[at - 1]) ||
+                                        doingSubject_.contains(words.words[at - 1]));
+        if (byThePlayer) {
             if (std::string phrase = phraseFrom(words, at + cue.size(), 3, true); !phrase.empty()) return phrase;
         }
     }

@@ -142,6 +142,8 @@ private:
     /// The two things of a choice in the clause of the message that holds "or"; `alone`, a clause that says nothing
     /// else ("cats or dogs", "moon or sun. pick one").
     std::vector<std::string> optionsOf(std::string_view message, bool alone) const;
+    /// The two things where the second follows a comma: `before` is the clause before it, `words` opens with "or".
+    std::vector<std::string> optionsAcrossAComma(const RelayWords& before, const RelayWords& words) const;
     std::string phraseFrom(const RelayWords& words, std::size_t from, std::size_t longest, bool articleFirst) const;
     /// "your best friend", where the message names someone close to the player as "my ..." before the word at
     /// `before`, whose news that is; empty where it does not.

@@ -40,6 +40,8 @@ std::string stemOf(std::string_view word) {
         sb_stemmer_stem(&stemmer(), reinterpret_cast<const sb_symbol*>(word.data()), static_cast<int>(word.size()));
     if (!stem) return std::string(word);
     std::string found(reinterpret_cast<const char*>(stem), static_cast<std::size_t>(sb_stemmer_length(&stemmer())));
+    // Nor is "sometimes" a form of "sometime".
+    if (word.size() > 5 && word.ends_with("times")) return std::string(word);
     // An ending that makes another kind of word of it stays: "lovely" is no form of "love", nor "thoughtful" of
     // "thought", nor "impressive" of "impress".
     for (std::string_view ending : {"ly", "ful", "ive", "ous"}) {
@@ -59,7 +61,7 @@ RelayWords RelayWords::of(std::string_view text) {
         if (word.empty()) return;
         found.stems.push_back(stemOf(word));
         found.words.push_back(std::exchange(word, {}));
-        found.endsClause.push_back(false);
+        found.marks.push_back(0);
     };
     for (std::size_t at = 0; at < text.size(); ++at) {
         const auto c = static_cast<unsigned char>(text[at]);
@@ -74,8 +76,10 @@ RelayWords RelayWords::of(std::string_view text) {
             word += static_cast<char>(std::tolower(c));
         } else {
             end();
-            if (kClauseEnds.find(static_cast<char>(c)) != std::string_view::npos && !found.endsClause.empty()) {
-                found.endsClause.back() = true;
+            // "?!" asks.
+            if (kClauseEnds.find(static_cast<char>(c)) != std::string_view::npos && !found.marks.empty() &&
+                found.marks.back() != '?') {
+                found.marks.back() = static_cast<char>(c);
             }
         }
     }
@@ -89,6 +93,16 @@ std::size_t RelayWords::find(const RelayWords& phrase, std::size_t from) const {
         if (std::equal(phrase.stems.begin(), phrase.stems.end(), stems.begin() + static_cast<long>(at))) return at;
     }
     return std::string::npos;
+}
+
+std::size_t RelayWords::firstQuestionEnd() const {
+    const auto question = std::ranges::find(marks, '?');
+    if (question != marks.end()) {
+        // The sentence that asks, from the stop before it.
+        return static_cast<std::size_t>(question - marks.begin()) + 1;
+    }
+    const auto clause = std::ranges::find_if(marks, [](char mark) { return mark != 0; });
+    return static_cast<std::size_t>(clause - marks.begin()) + 1;
 }
 
 bool RelayWords::holdsWord(std::string_view word) const {
@@ -121,9 +135,9 @@ int scoreOf(const std::vector<RelayWords>& keywords, const RelayWords& message) 
     return total;
 }
 
-std::size_t firstOf(const std::vector<RelayWords>& keywords, const RelayWords& message) {
+std::size_t firstOf(const std::vector<RelayWords>& keywords, const RelayWords& message, std::size_t from) {
     std::size_t first = std::string::npos;
-    for (const RelayWords& keyword : keywords) first = std::min(first, message.find(keyword));
+    for (const RelayWords& keyword : keywords) first = std::min(first, message.find(keyword, from));
     return first;
 }
 

@@ -11,8 +11,8 @@ namespace host {
 struct RelayWords {
     std::vector<std::string> words;
     std::vector<std::string> stems;
-    /// Whether a comma or a stop follows each word: a phrase said back ends there ("the gym, legs are dead").
-    std::vector<bool> endsClause;
+    /// The comma or stop that follows each word, or 0: a phrase said back ends there ("the gym, legs are dead").
+    std::vector<char> marks;
 
     static RelayWords of(std::string_view text);
     bool empty() const { return words.empty(); }
@@ -21,6 +21,10 @@ struct RelayWords {
     std::size_t find(const RelayWords& phrase, std::size_t from = 0) const;
     bool holds(const RelayWords& phrase) const { return find(phrase) != std::string::npos; }
     bool holdsWord(std::string_view word) const;
+    bool endsClause(std::size_t at) const { return marks[at] != 0; }
+    /// Where the first question of the text ends ("do you have siblings? ..."), or, where it asks nothing, its first
+    /// clause; one past the last word.
+    std::size_t firstQuestionEnd() const;
     /// The words from `from` to `to`, excluded, with spaces between.
     std::string text(std::size_t from, std::size_t to) const;
 };
@@ -33,7 +37,7 @@ std::string stemOf(std::string_view word);
 /// that "working on a song" is about the song, and "how are you" says more than "you".
 int scoreOf(const std::vector<RelayWords>& keywords, const RelayWords& message);
 
-/// Where the first of the keywords stands in the message; npos when none does.
-std::size_t firstOf(const std::vector<RelayWords>& keywords, const RelayWords& message);
+/// Where the first of the keywords stands in the message from `from` on; npos when none does.
+std::size_t firstOf(const std::vector<RelayWords>& keywords, const RelayWords& message, std::size_t from = 0);
 
 }  // namespace host

@@ -512,6 +512,11 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"quick one, what's 17 times 23? my calculator died", Unknowable, ""},
         {"i got a raise today!! my boss finally noticed", GoodNews, "the raise"},
         {"my sister didn't get into the course she wanted, she's gutted", BadNews, "your sister"},
+        {"would you rather spend a week at the South Pole, or a week on a tropical island?", Choice, ""},
+        {"do you still put your eye to a telescope sometimes?", AboutThem, ""},
+        {"beer sometime", Invitation, ""},
+        {"I've been trying to learn to bake bread this year", Activity, "bake bread"},
+        {"he made half of them up, but it's one of my favourite memories", Statement, ""},
     };
     for (const auto& [message, kind, about] : messages) {
         const host::MessageReading reading = reader.read(message, false);
