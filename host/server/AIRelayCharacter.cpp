@@ -192,7 +192,7 @@ const AIRelayCharacter::Topic* AIRelayCharacter::bestTopic(const RelayWords& wor
     int bestScore = 0;
     bool bestUsedUp = false;
     bool bestFirst = false;
-    // The message's first question, or its first clause.
+    // The message's first question, if it asks one.
     const std::size_t firstEnd = words.firstQuestionEnd();
     std::size_t firstBegin = 0;
     for (std::size_t at = firstEnd - std::min(firstEnd, std::size_t{1}); at > 0; --at) {
@@ -209,8 +209,8 @@ const AIRelayCharacter::Topic* AIRelayCharacter::bestTopic(const RelayWords& wor
         const std::size_t at = firstOf(topic.words, words, firstBegin);
         const bool first = at >= firstBegin && at < firstEnd;
         // Of two that match as well, one with something left to say answers, and of those one named in the first
-        // question or clause: "do you have siblings? are they into space too" asks of the family, and "That's
-        // fascinating. Do you ever discover a comet?" of comets.
+        // question: "do you have siblings? are they into space too" asks of the family, and "That's fascinating. Do
+        // you ever discover a comet?" of comets.
         const bool better =
             points > bestScore || (bestUsedUp && !usedUp) || (bestUsedUp == usedUp && first && !bestFirst);
         if (better) {

@@ -97,12 +97,7 @@ std::size_t RelayWords::find(const RelayWords& phrase, std::size_t from) const {
 
 std::size_t RelayWords::firstQuestionEnd() const {
     const auto question = std::ranges::find(marks, '?');
-    if (question != marks.end()) {
-        // The sentence that asks, from the stop before it.
-        return static_cast<std::size_t>(question - marks.begin()) + 1;
-    }
-    const auto clause = std::ranges::find_if(marks, [](char mark) { return mark != 0; });
-    return static_cast<std::size_t>(clause - marks.begin()) + 1;
+    return question == marks.end() ? 0 : static_cast<std::size_t>(question - marks.begin()) + 1;
 }
 
 bool RelayWords::holdsWord(std::string_view word) const {

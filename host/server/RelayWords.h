@@ -22,8 +22,8 @@ struct RelayWords {
     bool holds(const RelayWords& phrase) const { return find(phrase) != std::string::npos; }
     bool holdsWord(std::string_view word) const;
     bool endsClause(std::size_t at) const { return marks[at] != 0; }
-    /// Where the first question of the text ends ("do you have siblings? ..."), or, where it asks nothing, its first
-    /// clause; one past the last word.
+    /// Where the first question of the text ends ("do you have siblings? ..."), one past its last word; 0 where it
+    /// asks nothing.
     std::size_t firstQuestionEnd() const;
     /// The words from `from` to `to`, excluded, with spaces between.
     std::string text(std::size_t from, std::size_t to) const;
