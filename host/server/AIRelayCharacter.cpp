@@ -467,7 +467,15 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
         // Its own last question asked back ("how about you?") it answers of itself, from the topic that it asked of;
         // one that it did not ask of a topic ("How was your day?") is a how-are-you.
         RelayWords answering = RelayWords::of(message);
-        if (read.asksBack) {
+        // What she told before she asked it back is what she asks: "i'm more of a sofa person. what about you?"
+        const RelayWords all = RelayWords::of(message);
+        std::size_t toldEnd = all.size() > 0 ? all.size() - 1 : 0;
+        while (toldEnd > 0 && !all.endsClause(toldEnd - 1)) --toldEnd;
+        const RelayWords told = RelayWords::of(all.text(0, toldEnd));
+        if (const Topic* ofWhatSheTold = read.asksBack ? bestTopic(told, saidBefore) : nullptr) {
+            topic = ofWhatSheTold;
+            answering = told;
+        } else if (read.asksBack) {
             const Question* asked = questionOf(lastLine);
             const auto ofKind =
                 std::ranges::find_if(topics_, [asked](const Topic& each) { return asked && each.kind == asked->kind; });

@@ -182,6 +182,10 @@ RelayWords MessageReader::without(const RelayWords& words, const Cues& cues) {
     }
     RelayWords kept;
     for (std::size_t at = 0; at < words.size(); ++at) {
+        // A comma after a word left out still ends what comes before it: "a teacher too actually, primary school".
+        if (dropped[at] && words.endsClause(at) && !kept.empty() && !kept.endsClause(kept.size() - 1)) {
+            kept.marks.back() = words.marks[at];
+        }
         if (dropped[at]) continue;
         kept.words.push_back(words.words[at]);
         kept.stems.push_back(words.stems[at]);
@@ -359,6 +363,8 @@ std::vector<std::string> MessageReader::optionsOf(std::string_view message, bool
         // The first is what "you" would do ("do you build your own guitars or just repair them", "would you rather
         // surf or sail"), or as long as the second: "the beach or the mountains".
         std::size_t from = at >= length ? at - length : 0;
+        // A choice that opens the clause is all that comes before "or": "red wine or white?"
+        if (const std::size_t opening = firstAfterLeadIns(words); at - opening <= kLongestOptionAlone) from = opening;
         // "like actual aliens or just bacteria" offers actual aliens.
         while (from < at && liking_.contains(words.words[from])) ++from;
         for (std::size_t before = at; before > 0 && at - before <= kLongestOption; --before) {
@@ -369,12 +375,18 @@ std::vector<std::string> MessageReader::optionsOf(std::string_view message, bool
         }
         const std::size_t longest = alone ? kLongestOptionAlone : kLongestOption;
         if (length == 0 || length > longest || from >= at || at - from > longest) return {};
+        // "what do you do when you're not surfing or fixing guitars?" offers no two things.
+        if (std::any_of(words.words.begin() + static_cast<long>(from >= 2 ? from - 2 : 0),
+                        words.words.begin() + static_cast<long>(at),
+                        [this](const std::string& word) { return negations_.contains(word); })) {
+            return {};
+        }
         if (alone && from != firstAfterLeadIns(words)) return {};
         // "Is your family into surfing too or are you the odd one out?" offers no two things.
         const auto saysNothing = [&](std::size_t begin, std::size_t stop) {
-            return std::all_of(
-                words.words.begin() + static_cast<long>(begin), words.words.begin() + static_cast<long>(stop),
-                [this](const std::string& word) { return !isSubject(word) || phraseEnd_.contains(word); });
+            return std::all_of(words.words.begin() + static_cast<long>(begin),
+                               words.words.begin() + static_cast<long>(stop),
+                               [this](const std::string& word) { return !isSubject(word); });
         };
         if (saysNothing(from, at) || saysNothing(at + 1, end)) return {};
         // Nor is one that asks again: "do you do any sports or is it all telescopes".
@@ -447,8 +459,14 @@ std::string MessageReader::someoneCloseIn(const RelayWords& words, std::size_t b
                                 [this](const std::string& word) { return me_.contains(word); })) {
                     return {};
                 }
-                // "my brother's wedding" names the brother.
-                std::string person = words.text(my + 1, at + cue.size());
+                // "my brother's wedding" names the brother, and "my best friend's dad" her dad.
+                std::size_t end = at + cue.size();
+                if (words.words[end - 1].ends_with("'s") && end < before) {
+                    for (const RelayWords& theirs : someoneClose_) {
+                        if (words.find(theirs, end) == end) end += theirs.size();
+                    }
+                }
+                std::string person = words.text(my + 1, end);
                 if (person.ends_with("'s")) person.resize(person.size() - 2);
                 return "your " + person;
             }
@@ -646,6 +664,13 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     if (asksHowTheyAre(words)) return {Greeting};
     if (question && aboutThemselves) return {AboutThem};
     if (question && (holdsAny(words, unknowable_) || isSum(message, words))) return {Unknowable};
+    // Two things offered are a choice, even where one is a plan: "staying in or going out?"
+    std::vector<std::string> choice = question ? optionsOf(message, false) : std::vector<std::string>{};
+    const bool offersAPlan =
+        choice.size() == 2 && std::ranges::any_of(choice, [this](const std::string& option) {
+            return holdsAny(RelayWords::of(option), invitation_) || holdsAny(RelayWords::of(option), invitationAlone_);
+        });
+    if (offersAPlan) return {.kind = Choice, .options = std::move(choice)};
     // "We could grab tacos after", "you should show me Saturn sometime": a plan proposed needs no question mark.
     const bool inviting = question || (!words.empty() && invitingOpenings_.contains(words.words.front()));
     // "Did you always want to do this?" asks of the past, and proposes nothing.
@@ -655,7 +680,7 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     }
     if (namesAPlan(words, question)) return {Invitation};
     if (question) {
-        if (std::vector<std::string> options = optionsOf(message, false); !options.empty()) {
+        if (std::vector<std::string> options = std::move(choice); !options.empty()) {
             return {.kind = Choice, .options = std::move(options)};
         }
         if (toThem) return {AboutThem};

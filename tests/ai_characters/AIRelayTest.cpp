@@ -517,11 +517,42 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"beer sometime", Invitation, ""},
         {"I've been trying to learn to bake bread this year", Activity, "bake bread"},
         {"he made half of them up, but it's one of my favourite memories", Statement, ""},
+        {"any plans this weekend?", Question, ""},
+        {"do you ever get bored of surfing?", AboutThem, ""},
+        {"my best friend's dad passed away last night, she's in bits", BadNews, "your best friend's dad"},
+        {"i'm a teacher too actually, primary school", Activity, "a teacher"},
+        {"i'm gonna head off, thanks kai x", Goodbye, ""},
+        {"this is kinda cringe ngl", Rudeness, ""},
     };
     for (const auto& [message, kind, about] : messages) {
         const host::MessageReading reading = reader.read(message, false);
         EXPECT_EQ(nameOf(reading.kind), nameOf(kind)) << message;
         EXPECT_EQ(reading.about, about) << message;
+    }
+}
+
+// The two things of a choice are what the player offered, however it is put; a question with "or" in it that offers
+// nothing is none.
+TEST(AIRelaySampleCharacters, ReadTheTwoThingsOfAChoice) {
+    const ValueMap content =
+        orvautils::json::toValueMap(readFile(buildPath("content/pack/aiRelayPersonalities.json")).value()).value();
+    const host::MessageReader reader(valueMapForKey(content, "messageKinds"), valueMapForKey(content, "words"));
+    const std::vector<std::pair<const char*, std::vector<std::string>>> choices = {
+        {"tea or coffee?", {"tea", "coffee"}},
+        {"red wine or white?", {"red wine", "white"}},
+        {"which do you prefer, the beach or the mountains?", {"the beach", "the mountains"}},
+        {"do you build your own guitars or just repair them", {"build your own guitars", "just repair them"}},
+        {"would you rather surf or play guitar", {"surf", "play guitar"}},
+        {"surfing or guitar if you could only keep one", {"surfing", "guitar"}},
+        {"staying in or going out?", {"staying in", "going out"}},
+        {"would you rather spend a week at the South Pole, or a week on an island?",
+         {"spend a week at the south pole", "a week on an island"}},
+        {"Is your family into surfing too or are you the odd one out?", {}},
+        {"what do you do when you're not surfing or fixing guitars?", {}},
+        {"do u do any sports or is it all telescopes", {}},
+    };
+    for (const auto& [message, options] : choices) {
+        EXPECT_EQ(reader.read(message, false).options, options) << message;
     }
 }
 
