@@ -163,6 +163,10 @@ std::size_t MessageReader::firstAfterLeadIns(const RelayWords& words) const {
 
 bool MessageReader::opensAsAQuestion(const RelayWords& words) const {
     const std::size_t first = firstAfterLeadIns(words);
+    // "What a beautiful life you lead" marvels, and asks nothing.
+    if (first + 1 < words.size() && words.words[first] == "what" && articles_.contains(words.words[first + 1])) {
+        return false;
+    }
     return first < words.size() && questionOpenings_.contains(words.words[first]);
 }
 
@@ -297,11 +301,14 @@ bool MessageReader::opensWith(std::string_view message, const Cues& cues) const 
 
 bool MessageReader::isCue(std::string_view clause, const Cues& cues, bool orOneMore) const {
     const RelayWords last = RelayWords::of(clause);
-    // Before the cue only the words that lead in or say who ("ok i gotta go"), and at most a name after it.
+    // Before the cue only the words that lead in or say who ("ok i gotta go"), and at most a name after it, and the
+    // words that trail ("night kai x").
     std::size_t first = 0;
     while (first < last.size() && (leadIns_.contains(last.words[first]) || me_.contains(last.words[first]))) ++first;
+    std::size_t size = last.size();
+    while (size > first && leadIns_.contains(last.words[size - 1])) --size;
     return std::ranges::any_of(cues, [&](const RelayWords& cue) {
-        return last.find(cue, first) == first && last.size() <= first + cue.size() + (orOneMore ? 1 : 0);
+        return last.find(cue, first) == first && size <= first + cue.size() + (orOneMore ? 1 : 0);
     });
 }
 
@@ -639,7 +646,7 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     // whatever?"
     const bool rudeAlone = std::ranges::any_of(rudenessAlone_, [&](const RelayWords& cue) {
         const std::size_t at = forRudeness.find(cue);
-        return at != std::string::npos && (!question || at <= 1);
+        return at != std::string::npos && (!question || at <= 1 || without(said, notRude_).holds(cue));
     });
     if (rude || bored || rudeAlone || (toThem && !question && kindnessDenied && !kind)) return {Rudeness};
     if (kind || (toThem && !question && rudenessDenied)) return {Compliment};

@@ -523,6 +523,18 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"i'm a teacher too actually, primary school", Activity, "a teacher"},
         {"i'm gonna head off, thanks kai x", Goodbye, ""},
         {"this is kinda cringe ngl", Rudeness, ""},
+        {"My old shipmate passed last week. Heart gave out.", BadNews, "your old shipmate"},
+        {"Right, that's me off to my bunk. Fair winds, Juno", Goodbye, ""},
+        {"she's stirring, I've gotta go. night Kai x", Goodbye, ""},
+        {"you look really nice in your picture. sorry is that weird to say", Compliment, ""},
+        {"yooo juno wsg", Greeting, ""},
+        {"Fresh or dried, tomato or cream. Go.", Choice, ""},
+        {"Let me cook for you one night. Proper carbonara", Invitation, ""},
+        {"Oh and my sous chef just got engaged! The whole kitchen cheered", GoodNews, "the engagement"},
+        {"What a beautiful pair of lives you lead, honestly", Compliment, ""},
+        {"My sister's marriage is ending; they simply stopped talking to each other", BadNews,
+         "your sister's marriage"},
+        {"lmaooo ok that one got me", Compliment, ""},
     };
     for (const auto& [message, kind, about] : messages) {
         const host::MessageReading reading = reader.read(message, false);
