@@ -276,7 +276,7 @@ RelayWords MessageReader::statementsOf(std::string_view message) const {
     std::string said;
     for (const Sentence& sentence : partsOf(message, kSentenceEnds)) {
         if (!sentence.asks && !opensAsAQuestion(RelayWords::of(sentence.text))) {
-            said += std::string(sentence.text) + " ";
+            said += std::string(sentence.text) + ". ";
             continue;
         }
         // In a question, what comes before the clause that asks: "I had a terrible day, how was yours?"
@@ -284,7 +284,7 @@ RelayWords MessageReader::statementsOf(std::string_view message) const {
         const auto asking = std::ranges::find_if(
             clauses, [this](const Sentence& clause) { return opensAsAQuestion(RelayWords::of(clause.text)); });
         const auto end = asking != clauses.end() ? asking : clauses.end() - (clauses.empty() ? 0 : 1);
-        for (auto clause = clauses.begin(); clause != end; ++clause) said += std::string(clause->text) + " ";
+        for (auto clause = clauses.begin(); clause != end; ++clause) said += std::string(clause->text) + ", ";
     }
     return RelayWords::of(said);
 }
@@ -486,18 +486,23 @@ std::string MessageReader::aboutOf(const RelayWords& words, const NewsCues& cues
     // The first cue that the message holds, and where.
     std::size_t cueAt = std::string::npos;
     const RelayWords* first = nullptr;
+    const std::string* firstAbout = nullptr;
     for (const auto& [cue, about] : cues) {
         if (const std::size_t at = words.find(cue); at != std::string::npos && at < cueAt) {
             cueAt = at;
             first = &cue;
+            firstAbout = &about;
         }
     }
     if (!first) return {};
     // Someone close is named before the first cue, or the last: "good news, my sister got engaged".
     std::size_t lastCueAt = cueAt;
+    std::size_t lastCueSize = first->size();
     for (const auto& [cue, about] : cues) {
         for (std::size_t at = words.find(cue); at != std::string::npos; at = words.find(cue, at + 1)) {
-            lastCueAt = std::max(lastCueAt, at);
+            if (at <= lastCueAt) continue;
+            lastCueAt = at;
+            lastCueSize = cue.size();
         }
     }
     // What the first cue that names it says the news is about: "the long shift", not the hospital said after it.
@@ -514,9 +519,23 @@ std::string MessageReader::aboutOf(const RelayWords& words, const NewsCues& cues
     const bool ownFirst = std::any_of(words.words.begin(), words.words.begin() + static_cast<long>(cueAt),
                                       [this](const std::string& word) { return me_.contains(word); });
     std::string person = someoneCloseIn(words, cueAt);
-    if (person.empty() && !ownFirst) person = someoneCloseIn(words, lastCueAt);
+    // Named before the last cue, what that cue says happened is theirs: "bad news is my coach tore his knee".
+    std::size_t newsAt = cueAt, newsSize = first->size();
+    if (person.empty() && !ownFirst) {
+        person = someoneCloseIn(words, lastCueAt);
+        newsAt = lastCueAt;
+        newsSize = lastCueSize;
+    }
     if (!person.empty()) {
-        std::string thing = named.empty() ? phraseFrom(words, cueAt + first->size(), 3, true) : named;
+        // What happened to them is named in the sentence of the news: "my mum's in hospital ... it's a worry" is
+        // about her.
+        std::size_t sentenceEnd = cueAt;
+        while (sentenceEnd < words.size() &&
+               std::string_view(".!?").find(words.marks[sentenceEnd]) == std::string_view::npos) {
+            ++sentenceEnd;
+        }
+        const std::string& ofTheirs = !firstAbout->empty() ? *firstAbout : namedAt <= sentenceEnd ? named : *firstAbout;
+        std::string thing = ofTheirs.empty() ? phraseFrom(words, newsAt + newsSize, 3, true) : ofTheirs;
         for (std::string_view article : {"the ", "your ", "a ", "an "}) thing = withoutPrefix(thing, article);
         for (const std::string& possessive : possessives_) thing = withoutPrefix(thing, possessive + " ");
         if (thing.empty() || possessives_.contains(thing)) return person;

@@ -535,6 +535,12 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"My sister's marriage is ending; they simply stopped talking to each other", BadNews,
          "your sister's marriage"},
         {"lmaooo ok that one got me", Compliment, ""},
+        {"my mum's in hospital though, she had a fall. she's ok but it's a worry", BadNews, "your mum"},
+        {"Bad news is my assistant coach tore his knee ligament playing five-a-side", BadNews,
+         "your assistant coach's knee ligament"},
+        {"The rain has finally started here, that fine kind that falls sideways", Statement, ""},
+        {"are you flirting with me?", AboutThem, ""},
+        {"i got rejected from my dream job", BadNews, "your dream job"},
     };
     for (const auto& [message, kind, about] : messages) {
         const host::MessageReading reading = reader.read(message, false);
