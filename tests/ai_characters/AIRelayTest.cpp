@@ -541,6 +541,9 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"The rain has finally started here, that fine kind that falls sideways", Statement, ""},
         {"are you flirting with me?", AboutThem, ""},
         {"i got rejected from my dream job", BadNews, "your dream job"},
+        {"catch ya later surfer boy", Goodbye, ""},
+        {"I'm retired now, I used to be a librarian.", Activity, "a librarian"},
+        {"Perhaps I could watch one of your lessons.", Invitation, ""},
     };
     for (const auto& [message, kind, about] : messages) {
         const host::MessageReading reading = reader.read(message, false);
