@@ -491,7 +491,7 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
         // A question about what is the character's own (its bakery, its seal) is a question about the character, and
         // one that it knows: the astronomer knows how far away the moon is.
         const bool ownQuestion =
-            read.kind == MessageKind::Question || (read.kind == MessageKind::Unknowable && !read.guessing);
+            read.kind == MessageKind::Question || (read.kind == MessageKind::Unknowable && !read.beyondThem);
         if (ownQuestion && topic && topic->own) read.kind = MessageKind::AboutThem;
         // A reaction of a word or two asked of nothing that it knows wants no "no idea": "5am?? absolutely not".
         if (read.reaction && read.kind == MessageKind::Question && !topic) read.kind = MessageKind::Statement;

@@ -678,18 +678,18 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
         return std::ranges::any_of(cues, [&told](const auto& cue) { return told.holds(cue.first); });
     };
     // A sum is asked whatever else is said: "what's 17 times 23? my calculator died".
-    if (question && isSum(message, words)) return {Unknowable};
+    if (question && isSum(message, words)) return {.kind = Unknowable, .beyondThem = true};
     const bool hasNews = fromThePlayer && !opensAsQuestion;
     if (hasNews && news(badNews_)) return {.kind = BadNews, .about = aboutOf(told, badNews_)};
     if (hasNews && news(goodNews_)) return {.kind = GoodNews, .about = aboutOf(told, goodNews_)};
     // "Bet you can't guess my middle name": a game, with or without a question mark.
-    if (holdsAny(words, guessing_)) return {.kind = Unknowable, .guessing = true};
+    if (holdsAny(words, guessing_)) return {.kind = Unknowable, .beyondThem = true};
     // "I'm good, how about you?" asks the character's own question back.
     if (endsWith(message, askingBack_, false)) return {.kind = AboutThem, .asksBack = true};
     // A greeting that asks how the character is wins over anything else in it but news.
     if (asksHowTheyAre(words)) return {Greeting};
     if (question && aboutThemselves) return {AboutThem};
-    if (question && (holdsAny(words, unknowable_) || isSum(message, words))) return {Unknowable};
+    if (question && holdsAny(words, unknowable_)) return {.kind = Unknowable, .beyondThem = true};
     // Two things offered are a choice, even where one is a plan: "staying in or going out?"
     std::vector<std::string> choice = question ? optionsOf(message, false) : std::vector<std::string>{};
     const bool offersAPlan =

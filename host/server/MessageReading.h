@@ -60,8 +60,9 @@ struct MessageReading {
     std::vector<std::string> options;
     /// The message asks the character's own last question back: "how about you?"
     bool asksBack = false;
-    /// The message asks the character to guess what only the player knows: "bet you can't guess my middle name".
-    bool guessing = false;
+    /// What it asks is beyond what the character knows even of its own topics: a guessing game of what only the player
+    /// knows ("bet you can't guess my middle name"), trivia ("who won the first surfing championship?"), a sum.
+    bool beyondThem = false;
     /// The question asks only a word or two, and is a reaction more than a question: "5am?? absolutely not".
     bool reaction = false;
 };
