@@ -544,7 +544,7 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"catch ya later surfer boy", Goodbye, ""},
         {"I'm retired now, I used to be a librarian.", Activity, "a librarian"},
         {"Perhaps I could watch one of your lessons.", Invitation, ""},
-        {"Tell me how the surfing began. Was there a first wave?", AboutThem, ""},
+        {"Tell me how the surfing began. Was there a first wave?", Question, ""},
     };
     for (const auto& [message, kind, about] : messages) {
         const host::MessageReading reading = reader.read(message, false);
