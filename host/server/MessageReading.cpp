@@ -574,7 +574,7 @@ std::string MessageReader::activityOf(const RelayWords& words) const {
                                 words.words.begin() + static_cast<long>(at),
                                 [this](const std::string& before) { return doingSubject_.contains(before); });
         if (!byThePlayer) continue;
-        std::string object = phraseFrom(words, at + 1, 2, true);
+        std::string object = phraseFrom(words, at + 1, 3, true);
         // Or where it is done: "sitting on your balcony", "looking at swimsuits".
         if (object.empty() && at + 1 < words.size() && !words.endsClause(at) && places_.contains(words.words[at + 1])) {
             if (std::string place = phraseFrom(words, at + 2, 2, true); !place.empty()) {
@@ -660,7 +660,8 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
         question ? (holdsAny(words, complimentQuestions_) && kindIn(forKindness, 0)) || kindIn(saidForKindness, 0)
                  : kindIn(forKindness, praiseFrom);
     // Boredom is rude unless it is of the player's own things: "my job is so boring".
-    const bool bored = !question && !words.holdsWord("my") && holdsAffirmed(forRudeness, boredom_);
+    // Said, not asked: "the surf talk is kinda boring me. tell me something else".
+    const bool bored = !words.holdsWord("my") && holdsAffirmed(without(said, notRude_), boredom_);
     // What is rude alone is rude in a question only where it opens it ("who cares?"), not in a list: "aliens, fate,
     // whatever?"
     const bool rudeAlone = std::ranges::any_of(rudenessAlone_, [&](const RelayWords& cue) {

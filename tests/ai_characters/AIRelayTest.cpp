@@ -545,6 +545,9 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"I'm retired now, I used to be a librarian.", Activity, "a librarian"},
         {"Perhaps I could watch one of your lessons.", Invitation, ""},
         {"Tell me how the surfing began. Was there a first wave?", Question, ""},
+        {"not gonna lie the surf talk is kinda boring me. tell me something that isnt about waves", Rudeness, ""},
+        {"just burned my toast while texting you so that's your fault", BadNews, "your toast"},
+        {"i'm literally eating cold leftover noodles on the couch rn", Activity, "eating cold leftover noodles"},
     };
     for (const auto& [message, kind, about] : messages) {
         const host::MessageReading reading = reader.read(message, false);
