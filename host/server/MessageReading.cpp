@@ -639,6 +639,8 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
         opensWith(message, leaving_))
         return {Goodbye};
     if (isGreetingOnly(words)) return {Greeting};
+    // "Hi Juno! So glad we matched, your profile made me laugh. How has your day been?" greets first of all.
+    if (opensWithAGreeting(message) && asksHowTheyAre(words)) return {Greeting};
 
     // What the message says, without what it asks: the praise and the news are there.
     const RelayWords said = statementsOf(message);

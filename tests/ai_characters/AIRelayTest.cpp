@@ -548,6 +548,8 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"not gonna lie the surf talk is kinda boring me. tell me something that isnt about waves", Rudeness, ""},
         {"just burned my toast while texting you so that's your fault", BadNews, "your toast"},
         {"i'm literally eating cold leftover noodles on the couch rn", Activity, "eating cold leftover noodles"},
+        {"Hi Juno! So glad we matched, your profile made me laugh. How has your day been?", Greeting, ""},
+        {"shut up, you roller skate?? that's adorable", Compliment, ""},
     };
     for (const auto& [message, kind, about] : messages) {
         const host::MessageReading reading = reader.read(message, false);
