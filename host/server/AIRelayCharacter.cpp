@@ -286,9 +286,11 @@ std::vector<const std::string*> AIRelayCharacter::linesFor(const Topic& topic, c
 
 std::string AIRelayCharacter::topicLine(const Topic& topic, const std::vector<std::string>& saidBefore, unsigned pick,
                                         const RelayWords& near, std::size_t nearAtLeast) const {
-    // Its lines for what the message names, where any will do.
-    if (const std::string* line = nearestFresh(linesFor(topic, near), saidBefore, pick, near);
-        line && nearAtLeast == 0) {
+    // Its lines for what the message names, where they speak of as much of it as asked: "moon or sun" picks the moon
+    // with the line written for the moon.
+    std::size_t named = 0;
+    if (const std::string* line = nearestFresh(linesFor(topic, near), saidBefore, pick, near, &named);
+        line && named >= nearAtLeast) {
         return *line;
     }
     // Of the lines not said yet, those that speak of what the message names: "your worst wipeout" gets the story of
