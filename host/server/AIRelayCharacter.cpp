@@ -456,7 +456,14 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
     Answer answer;
     Reading& reading = answer.reading;
     const std::string lastLine = saidBefore.empty() ? std::string() : saidBefore.back();
-    const Topic* topic = bestTopic(RelayWords::of(message), saidBefore);
+    // The topic that the words point at most, with or without the words said for colour: "how did you even get into
+    // astronomy" asks how it began, and "wait really??" is a reaction.
+    const RelayWords said = RelayWords::of(message), plain = reader_->withoutFillers(said);
+    const Topic* topic = bestTopic(said, saidBefore);
+    if (const Topic* plainly = bestTopic(plain, saidBefore);
+        plainly && (!topic || scoreOf(plainly->words, plain) > scoreOf(topic->words, said))) {
+        topic = plainly;
+    }
 
     // An answer that the character offered gets the reaction written for it.
     std::string line = replyToChoice(message, lastLine);

@@ -372,8 +372,14 @@ std::vector<std::string> MessageReader::optionsOf(std::string_view message, bool
         std::size_t from = at >= length ? at - length : 0;
         // A choice that opens the clause is all that comes before "or": "red wine or white?"
         if (const std::size_t opening = firstAfterLeadIns(words); at - opening <= kLongestOptionAlone) from = opening;
-        // "like actual aliens or just bacteria" offers actual aliens.
-        while (from < at && liking_.contains(words.words[from])) ++from;
+        // "like actual aliens or just bacteria" offers actual aliens, and "do you actually play or just fix them"
+        // playing.
+        const auto isFiller = [this](const std::string& word) {
+            return std::ranges::any_of(tellingFillers_, [&word](const RelayWords& filler) {
+                return filler.size() == 1 && filler.words[0] == word;
+            });
+        };
+        while (from < at && (liking_.contains(words.words[from]) || isFiller(words.words[from]))) ++from;
         for (std::size_t before = at; before > 0 && at - before <= kLongestOption; --before) {
             if (!youSubject_.contains(words.words[before - 1])) continue;
             from = before;

@@ -99,6 +99,8 @@ public:
     bool opensAsAQuestion(const RelayWords& words) const;
     /// Where the message begins after the words that lead into it ("ok so", "ugh").
     std::size_t firstAfterLeadIns(const RelayWords& words) const;
+    /// The words without those said only for colour: "how did you even get into astronomy" asks how she got into it.
+    RelayWords withoutFillers(const RelayWords& words) const { return without(words, tellingFillers_); }
     /// Whether the word says something of what a text is about: "seal", and not "what", "you" or "the".
     bool isSubject(std::string_view word) const { return !notASubject_.contains(word); }
     /// Whether a line may answer the message by the best or worst that it names: a line of the worst wave answers no

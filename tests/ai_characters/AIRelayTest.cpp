@@ -550,6 +550,9 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"i'm literally eating cold leftover noodles on the couch rn", Activity, "eating cold leftover noodles"},
         {"Hi Juno! So glad we matched, your profile made me laugh. How has your day been?", Greeting, ""},
         {"shut up, you roller skate?? that's adorable", Compliment, ""},
+        {"also your profile pic is unreal, that tan tho", Compliment, ""},
+        {"omg my mum just called, her biopsy came back clear!!", GoodNews, "your mum"},
+        {"ok that's a great pick honestly, you have excellent bad taste", Compliment, ""},
     };
     for (const auto& [message, kind, about] : messages) {
         const host::MessageReading reading = reader.read(message, false);
