@@ -284,13 +284,27 @@ std::vector<const std::string*> AIRelayCharacter::linesFor(const Topic& topic, c
     return lines;
 }
 
+const std::string* AIRelayCharacter::nearestFitting(const std::vector<const std::string*>& lines,
+                                                    const std::vector<std::string>& saidBefore, unsigned pick,
+                                                    const RelayWords& near, std::size_t* closeness) const {
+    std::vector<const std::string*> fitting;
+    for (const std::string* line : lines) {
+        if (reader_->fitsTheAsking(near, RelayWords::of(*line))) fitting.push_back(line);
+    }
+    const std::string* line = nearestFresh(fitting, saidBefore, pick, near, closeness);
+    return line ? line : nearestFresh(lines, saidBefore, pick, near, closeness);
+}
+
 std::string AIRelayCharacter::topicLine(const Topic& topic, const std::vector<std::string>& saidBefore, unsigned pick,
-                                        const RelayWords& near, std::size_t nearAtLeast) const {
+                                        const RelayWords& near, std::size_t nearAtLeast, bool asAsked) const {
+    const auto nearest = [&](const std::vector<const std::string*>& lines, std::size_t* closeness) {
+        return asAsked ? nearestFitting(lines, saidBefore, pick, near, closeness)
+                       : nearestFresh(lines, saidBefore, pick, near, closeness);
+    };
     // Its lines for what the message names, where they speak of as much of it as asked: "moon or sun" picks the moon
     // with the line written for the moon.
     std::size_t named = 0;
-    if (const std::string* line = nearestFresh(linesFor(topic, near), saidBefore, pick, near, &named);
-        line && named >= nearAtLeast) {
+    if (const std::string* line = nearest(linesFor(topic, near), &named); line && named >= nearAtLeast) {
         return *line;
     }
     // Of the lines not said yet, those that speak of what the message names: "your worst wipeout" gets the story of
@@ -298,7 +312,7 @@ std::string AIRelayCharacter::topicLine(const Topic& topic, const std::vector<st
     std::vector<const std::string*> lines;
     for (const std::string& line : topic.lines) lines.push_back(&line);
     std::size_t closeness = 0;
-    const std::string* line = nearestFresh(lines, saidBefore, pick, near, &closeness);
+    const std::string* line = nearest(lines, &closeness);
     if (closeness < nearAtLeast) return {};
     if (line) return *line;
     // A topic that has said everything says so, rather than something beside the point.
@@ -353,14 +367,18 @@ std::string AIRelayCharacter::bodyOf(const RelayWords& message, const Topic* top
             const std::vector<const std::string*> own =
                 replies ? linesFor(*replies, message) : std::vector<const std::string*>{};
             if (std::ranges::any_of(own, [&yes](const std::string* line) { return *line == yes; })) return yes;
-            return joined(yes, fromTopic(topic));
+            // A line of the topic follows where it speaks of what was proposed, not of when: "we should watch it
+            // together one night" wants no line about nights on the roof.
+            const RelayWords proposed = reader_->withoutPlanTimes(message);
+            return joined(yes, topic ? topicLine(*topic, saidBefore, pick, proposed, 1) : "");
         }
         case Activity: {
             // A line of its own follows only where the topic is what she told of: "I play guitar", not "I'm a nurse
             // so I get the early starts, just not the fun kind".
+            // And it speaks of what she told: "I work in a coffee shop" wants no fish tacos.
             const bool ofWhatWasTold = topic && bestTopic(RelayWords::of(reading.about), {}) == topic;
             return joined(kindLine(reading.kind, reading, message, saidBefore, pick),
-                          ofWhatWasTold ? fromTopic(topic) : "");
+                          ofWhatWasTold ? topicLine(*topic, saidBefore, pick, message, 1) : "");
         }
         case Choice: {
             reading.pick = pickOf(reading.options, pick);
@@ -370,7 +388,7 @@ std::string AIRelayCharacter::bodyOf(const RelayWords& message, const Topic* top
             const Topic* ofPick = bestTopic(picked, saidBefore);
             // A line that speaks of all of it: "board games" is not answered with a surfboard.
             const std::size_t named = std::min<std::size_t>(2, sharedSubjectOf(picked, picked));
-            std::string why = ofPick ? topicLine(*ofPick, saidBefore, pick, picked, named) : "";
+            std::string why = ofPick ? topicLine(*ofPick, saidBefore, pick, picked, named, false) : "";
             if (why.empty()) {
                 const std::string* reason = pickFresh(reasons_, saidBefore, pick);
                 why = reason ? *reason : "";

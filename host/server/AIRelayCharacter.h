@@ -125,14 +125,20 @@ private:
     const std::string* nearestFresh(const std::vector<const std::string*>& lines,
                                     const std::vector<std::string>& saidBefore, unsigned pick, const RelayWords& near,
                                     std::size_t* closeness = nullptr) const;
+    /// As nearestFresh, of the lines that answer as the message asks where there are any: a line that opens with
+    /// "Right now?" or "I really do" answers no statement, and "I really do" no question of what, how or where.
+    const std::string* nearestFitting(const std::vector<const std::string*>& lines,
+                                      const std::vector<std::string>& saidBefore, unsigned pick, const RelayWords& near,
+                                      std::size_t* closeness) const;
     const Topic* bestTopic(const RelayWords& words, const std::vector<std::string>& saidBefore) const;
     const Topic* kindReplies(MessageKind kind) const;
     /// Of the topic's lines for what the message names, those not said yet.
     static std::vector<const std::string*> linesFor(const Topic& topic, const RelayWords& message);
     /// A line of the topic not said yet: one of its lines for what `near` names, or one that speaks of it where there
-    /// is one; none where none shares `nearAtLeast` of its words.
+    /// is one; none where none shares `nearAtLeast` of its words. `asAsked`: of those that answer as `near` asks,
+    /// where there are any (a choice's reason answers the choice, not its pick).
     std::string topicLine(const Topic& topic, const std::vector<std::string>& saidBefore, unsigned pick,
-                          const RelayWords& near, std::size_t nearAtLeast = 0) const;
+                          const RelayWords& near, std::size_t nearAtLeast = 0, bool asAsked = true) const;
     /// The line of the kind, with what the message was about or the pick in it, and of its lines one that speaks of
     /// what the message names ("your laugh"); empty when the kind has none.
     std::string kindLine(MessageKind kind, const Reading& reading, const RelayWords& message,

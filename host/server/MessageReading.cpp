@@ -150,7 +150,10 @@ MessageReader::MessageReader(const ValueMap& kinds, const ValueMap& words)
       superlatives_(wordsOf(words, "superlatives")),
       notTold_(wordsOf(words, "notTold")),
       smallAmounts_(wordsOf(words, "smallAmounts")),
-      places_(wordsOf(words, "places")) {}
+      places_(wordsOf(words, "places")),
+      anyOf_(wordsOf(words, "anyOf")),
+      questionTags_(wordsOf(words, "questionTags")),
+      answerOpenings_(cuesOf(words, "answerOpenings")) {}
 
 std::size_t MessageReader::firstAfterLeadIns(const RelayWords& words) const {
     // A message may open with words that lead into it: "ok so, what's the worst film you love", "random q but how".
@@ -172,9 +175,12 @@ bool MessageReader::opensAsAQuestion(const RelayWords& words) const {
 
 bool MessageReader::isQuestion(std::string_view message, const RelayWords& words) const {
     if (message.find('?') != std::string_view::npos || opensAsAQuestion(words)) return true;
-    // "ok i have to ask. what's this terrible film you love"
+    // "ok i have to ask. what's this terrible film you love", but not "mine is Fast 7. don't @ me".
     const std::vector<Sentence> sentences = partsOf(message, kSentenceEnds);
-    return sentences.size() > 1 && opensAsAQuestion(RelayWords::of(sentences.back().text));
+    if (sentences.size() < 2) return false;
+    const RelayWords last = RelayWords::of(sentences.back().text);
+    const std::size_t first = firstAfterLeadIns(last);
+    return opensAsAQuestion(last) && !negations_.contains(last.words[first]);
 }
 
 RelayWords MessageReader::without(const RelayWords& words, const Cues& cues) {
@@ -210,6 +216,40 @@ bool MessageReader::fitsTheSuperlative(const RelayWords& message, const RelayWor
         named = true;
     }
     return asked.empty() || !named;
+}
+
+bool MessageReader::fitsTheAsking(const RelayWords& message, const RelayWords& line) const {
+    // "Right now? ...", "How many? ...": a first sentence of a few words that asks, and not for agreement: "Right?",
+    // "Isn't it?"
+    constexpr long kSaidBackAtMost = 3;
+    const auto end =
+        std::ranges::find_if(line.marks, [](char mark) { return mark == '.' || mark == '!' || mark == '?'; });
+    const bool saysBack = end != line.marks.end() && *end == '?' && end - line.marks.begin() < kSaidBackAtMost &&
+                          !questionTags_.contains(line.words[static_cast<std::size_t>(end - line.marks.begin())]);
+    const bool yesOrNo =
+        std::ranges::any_of(answerOpenings_, [&line](const RelayWords& cue) { return line.find(cue) == 0; });
+    if (!saysBack && !yesOrNo) return true;
+    const std::size_t asked = message.firstQuestionEnd();
+    if (asked == 0 && !opensAsAQuestion(message)) return false;
+    if (!yesOrNo) return true;
+    // The first question opens with a word of what, who, how, where, when or why, or does not.
+    std::size_t opening = 0;
+    for (std::size_t at = asked > 0 ? asked - 1 : 0; at > 0; --at) {
+        if (message.endsClause(at - 1) && message.marks[at - 1] != ',') {
+            opening = at;
+            break;
+        }
+    }
+    RelayWords question;
+    for (std::size_t at = opening; at < (asked > 0 ? asked : message.size()); ++at) {
+        question.words.push_back(message.words[at]);
+        question.stems.push_back(message.stems[at]);
+        question.marks.push_back(message.marks[at]);
+    }
+    const std::size_t first = firstAfterLeadIns(question);
+    const bool asksWhich = first < question.size() &&
+                           (question.words[first].starts_with("wh") || question.words[first].starts_with("how"));
+    return !asksWhich;
 }
 
 bool MessageReader::holdsAny(const RelayWords& words, const Cues& cues) {
@@ -289,14 +329,23 @@ RelayWords MessageReader::statementsOf(std::string_view message) const {
     return RelayWords::of(said);
 }
 
+bool MessageReader::leaves(std::string_view message) const {
+    // "ok gotta go", "ok i'm off. no serenading me", "i'm falling asleep. night kai, or morning i guess": at its end,
+    // or after a word that says goodbye, a name may follow the cue, but not in "i'm a nurse, nights mostly".
+    const std::vector<Sentence> clauses = partsOf(message, kClauseEnds);
+    for (std::size_t index = 0; index < clauses.size(); ++index) {
+        const RelayWords clause = RelayWords::of(clauses[index].text);
+        const std::size_t first = firstAfterLeadIns(clause);
+        const bool named = index + 1 == clauses.size() ||
+                           (index > 0 && first < clause.size() && goodbyeOpenings_.contains(clause.words[first]));
+        if (isCue(clauses[index].text, leaving_, named)) return true;
+    }
+    return false;
+}
+
 bool MessageReader::endsWith(std::string_view message, const Cues& cues, bool orOneMore) const {
     const std::vector<Sentence> clauses = partsOf(message, kClauseEnds);
     return !clauses.empty() && isCue(clauses.back().text, cues, orOneMore);
-}
-
-bool MessageReader::opensWith(std::string_view message, const Cues& cues) const {
-    const std::vector<Sentence> clauses = partsOf(message, kClauseEnds);
-    return clauses.size() > 1 && isCue(clauses.front().text, cues, false);
 }
 
 bool MessageReader::isCue(std::string_view clause, const Cues& cues, bool orOneMore) const {
@@ -402,6 +451,11 @@ std::vector<std::string> MessageReader::optionsOf(std::string_view message, bool
                                [this](const std::string& word) { return !isSubject(word); });
         };
         if (saysNothing(from, at) || saysNothing(at + 1, end)) return {};
+        // Nor is one that asks whether there is any: "do you have any brothers or sisters?", "you have brother or
+        // sister?", but not "would you rather have a cat or a dog".
+        const bool having = from > 0 && anyOf_.contains(words.words[from - 1]) &&
+                            (from < 2 || !liking_.contains(words.words[from - 2]));
+        if (anyOf_.contains(words.words[from]) || having) return {};
         // Nor is one that asks again: "do you do any sports or is it all telescopes".
         if (questionOpenings_.contains(words.words[at + 1])) return {};
         return {words.text(from, at), words.text(at + 1, end)};
@@ -435,7 +489,9 @@ std::string MessageReader::phraseFrom(const RelayWords& words, std::size_t from,
         phrase.push_back(words.words[at] == "my" ? "your" : words.words[at]);
         ++at;
     }
-    for (; at < words.size() && phrase.size() < longest && !phraseEnd_.contains(words.words[at]); ++at) {
+    // The article is no word of the thing: "a bubble tea place" is three words long.
+    const std::size_t articles = phrase.size();
+    for (; at < words.size() && phrase.size() < longest + articles && !phraseEnd_.contains(words.words[at]); ++at) {
         // A phrase names a thing, and ends where something is done, or with what was being done: "my best friend
         // moved", "his arm skateboarding".
         const std::string& word = words.words[at];
@@ -554,11 +610,21 @@ std::string MessageReader::aboutOf(const RelayWords& words, const NewsCues& cues
         }
     }
     if (!named.empty()) return named;
-    if (const auto my = std::ranges::find(words.words, "my"); my != words.words.end()) {
+    // The "my" nearest before the news, or the first after it: "my cat knocked a plant off, then my train got
+    // cancelled" is about the train, and "I failed my exam" about the exam.
+    auto my = std::ranges::find(words.words, "my");
+    for (auto before = my; before != words.words.end() && before - words.words.begin() < static_cast<long>(cueAt);
+         before = std::find(before + 1, words.words.end(), "my")) {
+        my = before;
+    }
+    if (my != words.words.end()) {
         const auto at = static_cast<std::size_t>(my - words.words.begin());
         // Up to the news: "my fingers hurt" is about your fingers.
         const std::size_t longest = at < cueAt ? std::min<std::size_t>(3, cueAt - at - 1) : 3;
-        if (std::string phrase = phraseFrom(words, at + 1, longest, false); !phrase.empty()) return "your " + phrase;
+        if (std::string phrase = phraseFrom(words, at + 1, longest, false); !phrase.empty()) {
+            // "My day was lovely, I bought peaches" names no news of a day: the news is said without it.
+            return greetingTimes_.contains(phrase) ? "" : "your " + phrase;
+        }
     }
     // News of "a puppy" is about the puppy.
     std::string phrase = phraseFrom(words, cueAt + first->size(), 3, true);
@@ -572,14 +638,24 @@ std::string MessageReader::activityOf(const RelayWords& words) const {
     for (std::size_t at = 0; at < words.size(); ++at) {
         const std::string& word = words.words[at];
         if (word.size() < 5 || !word.ends_with("ing") || notDoing_.contains(word)) continue;
-        // "I love surfing" says what the player likes, not what they are doing.
+        // "I love surfing" says what the player likes, not what they are doing, and "not having her around" or "I've
+        // never been surfing" what she is not.
         if (at > 0 && liking_.contains(words.words[at - 1])) continue;
+        const auto before = words.words.begin() + static_cast<long>(at >= 2 ? at - 2 : 0);
+        if (std::any_of(before, words.words.begin() + static_cast<long>(at),
+                        [this](const std::string& word) { return negations_.contains(word); })) {
+            continue;
+        }
         const bool byThePlayer =
             at == 0 ||
             std::ranges::any_of(words.words.begin() + static_cast<long>(at >= 3 ? at - 3 : 0),
                                 words.words.begin() + static_cast<long>(at),
                                 [this](const std::string& before) { return doingSubject_.contains(before); });
-        if (!byThePlayer) continue;
+        // "if you were the one teaching" is what the character does.
+        const bool byThem = std::any_of(words.words.begin() + static_cast<long>(at >= 4 ? at - 4 : 0),
+                                        words.words.begin() + static_cast<long>(at),
+                                        [this](const std::string& before) { return youSubject_.contains(before); });
+        if (!byThePlayer || byThem) continue;
         std::string object = phraseFrom(words, at + 1, 3, true);
         // Or where it is done: "sitting on your balcony", "looking at swimsuits".
         if (object.empty() && at + 1 < words.size() && !words.endsClause(at) && places_.contains(words.words[at + 1])) {
@@ -635,15 +711,18 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     const bool question = isQuestion(message, words);
     const bool toThem = holdsAnyOf(words, you_);
     const std::size_t first = firstAfterLeadIns(words);
-    // The player tells it, of herself or of someone she knows: "he broke his hip".
+    // The player tells it, of herself or of someone she knows ("he broke his hip"), or with the "I" left out of one of
+    // its clauses: "hii. not much, just lying in bed".
     const bool fromThePlayer = holdsAnyOf(words, me_) || holdsAnyOf(words, others_) ||
-                               (first < words.size() && droppedSubject_.contains(words.words[first]));
+                               std::ranges::any_of(partsOf(message, kClauseEnds), [this](const Sentence& clause) {
+                                   const RelayWords opening = RelayWords::of(clause.text);
+                                   const std::size_t at = firstAfterLeadIns(opening);
+                                   return at < opening.size() && droppedSubject_.contains(opening.words[at]);
+                               });
     // "Night Kai, thanks for the laughs", but not "night shifts are the worst".
     const bool saysGoodbyeFirst = first < words.size() && goodbyeOpenings_.contains(words.words[first]) &&
                                   RelayWords::of(message.substr(0, message.find_first_of(",.!?"))).size() <= first + 2;
-    if (holdsAny(words, goodbye_) || saysGoodbyeFirst || endsWith(message, leaving_, true) ||
-        opensWith(message, leaving_))
-        return {Goodbye};
+    if (holdsAny(words, goodbye_) || saysGoodbyeFirst || leaves(message)) return {Goodbye};
     if (isGreetingOnly(words)) return {Greeting};
     // "Hi Juno! So glad we matched, your profile made me laugh. How has your day been?" greets first of all.
     if (opensWithAGreeting(message) && asksHowTheyAre(words)) return {Greeting};
@@ -655,7 +734,10 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     const RelayWords forKindness = without(words, notKind_);
     const RelayWords saidForKindness = without(said, notKind_);
     bool rudenessDenied = false, kindnessDenied = false;
-    const bool rude = toThem && holdsAffirmed(forRudeness, rudeness_, &rudenessDenied);
+    // Two things offered are no rudeness, though one of them would be: "were you a cool kid or a weird one?"
+    std::vector<std::string> choice = question ? optionsOf(message, false) : std::vector<std::string>{};
+    const bool rude =
+        toThem && holdsAffirmed(choice.empty() ? forRudeness : without(said, notRude_), rudeness_, &rudenessDenied);
     // "Nice, tell me about your telescope": a word of praise before a comma says nothing of the character.
     const std::size_t praiseFrom = opensWithAWordAlone(message) ? 1 : 0;
     const auto kindIn = [&](const RelayWords& in, std::size_t from) {
@@ -683,14 +765,28 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     const bool opensAsQuestion = opensAsAQuestion(words);
     // "I'm terrible at balance" is no news.
     const RelayWords told = without(said, notNews_);
-    const auto news = [&told](const NewsCues& cues) {
-        return std::ranges::any_of(cues, [&told](const auto& cue) { return told.holds(cue.first); });
+    // Where the news is, and the first of its cues, and of two there the longer: "my best friend just got engaged and
+    // i'm gonna cry" is good news, and so is "he lost his first tooth".
+    const auto newsAt = [&told](const NewsCues& cues) {
+        std::pair<std::size_t, long> first{std::string::npos, 0};
+        for (const auto& [cue, about] : cues) {
+            if (const std::size_t at = told.find(cue); at != std::string::npos) {
+                first = std::min(first, std::pair{at, -static_cast<long>(cue.size())});
+            }
+        }
+        return first;
     };
     // A sum is asked whatever else is said: "what's 17 times 23? my calculator died".
-    if (question && isSum(message, words)) return {.kind = Unknowable, .beyondThem = true};
+    // Typed without a question mark too: "ok rapid fire whats 9 x 8".
+    if ((question || holdsAnyOf(words, questionOpenings_)) && isSum(message, words)) {
+        return {.kind = Unknowable, .beyondThem = true};
+    }
     const bool hasNews = fromThePlayer && !opensAsQuestion;
-    if (hasNews && news(badNews_)) return {.kind = BadNews, .about = aboutOf(told, badNews_)};
-    if (hasNews && news(goodNews_)) return {.kind = GoodNews, .about = aboutOf(told, goodNews_)};
+    if (const auto bad = newsAt(badNews_), good = newsAt(goodNews_);
+        hasNews && std::min(bad, good).first != std::string::npos) {
+        if (bad <= good) return {.kind = BadNews, .about = aboutOf(told, badNews_)};
+        return {.kind = GoodNews, .about = aboutOf(told, goodNews_)};
+    }
     // "Bet you can't guess my middle name": a game, with or without a question mark.
     if (holdsAny(words, guessing_)) return {.kind = Unknowable, .beyondThem = true};
     // "I'm good, how about you?" asks the character's own question back.
@@ -700,7 +796,6 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     if (question && aboutThemselves) return {AboutThem};
     if (question && holdsAny(words, unknowable_)) return {.kind = Unknowable, .beyondThem = true};
     // Two things offered are a choice, even where one is a plan: "staying in or going out?"
-    std::vector<std::string> choice = question ? optionsOf(message, false) : std::vector<std::string>{};
     const bool offersAPlan =
         choice.size() == 2 && std::ranges::any_of(choice, [this](const std::string& option) {
             return holdsAny(RelayWords::of(option), invitation_) || holdsAny(RelayWords::of(option), invitationAlone_);

@@ -101,11 +101,17 @@ public:
     std::size_t firstAfterLeadIns(const RelayWords& words) const;
     /// The words without those said only for colour: "how did you even get into astronomy" asks how she got into it.
     RelayWords withoutFillers(const RelayWords& words) const { return without(words, tellingFillers_); }
+    /// The words without the times of a plan: "we should watch it together one night" names no night of the sky.
+    RelayWords withoutPlanTimes(const RelayWords& words) const { return without(words, planTimes_); }
     /// Whether the word says something of what a text is about: "seal", and not "what", "you" or "the".
     bool isSubject(std::string_view word) const { return !notASubject_.contains(word); }
     /// Whether a line may answer the message by the best or worst that it names: a line of the worst wave answers no
     /// question of the best, but a line that names neither answers both.
     bool fitsTheSuperlative(const RelayWords& message, const RelayWords& line) const;
+    /// Whether a line answers as the message asks: a line that opens by saying back what was asked ("Right now?
+    /// Waiting for a cloud") answers a question, and one that opens with a yes or no ("I really do: dusk till dawn")
+    /// a question that asks for one, not "what do you do all night"; any other answers anything.
+    bool fitsTheAsking(const RelayWords& message, const RelayWords& line) const;
 
 private:
     using Cues = std::vector<RelayWords>;
@@ -134,8 +140,8 @@ private:
     /// Whether the message's last clause is a cue of `cues` and nothing more but fillers: "ugh, gotta go", "and you?"
     /// `orOneMore`: or a cue and one word more, a name ("night kai").
     bool endsWith(std::string_view message, const Cues& cues, bool orOneMore) const;
-    /// Whether the message's first clause is a cue of `cues`, and more follows: "ok i'm off. no serenading me".
-    bool opensWith(std::string_view message, const Cues& cues) const;
+    /// Whether a clause of the message says that the player is leaving: "ok gotta go", "night kai, or morning i guess".
+    bool leaves(std::string_view message) const;
     bool isCue(std::string_view clause, const Cues& cues, bool orOneMore) const;
     /// Whether what the message asks is only a word or two, a reaction: "5am?? absolutely not".
     bool asksOnlyAWordOrTwo(std::string_view message) const;
@@ -166,7 +172,9 @@ private:
     /// The words of "you" and "I", and of the shapes of messages: see the content's "words".
     WordSet you_, youSubject_, me_, others_, possessives_, negations_, droppedSubject_, doingSubject_, notDoing_,
         liking_, phraseEnd_, articles_, questionOpenings_, leadIns_, goodbyeOpenings_, invitingOpenings_,
-        greetingTimes_, afterChoice_, sumSigns_, notASubject_, superlatives_, notTold_, smallAmounts_, places_;
+        greetingTimes_, afterChoice_, sumSigns_, notASubject_, superlatives_, notTold_, smallAmounts_, places_, anyOf_,
+        questionTags_;
+    Cues answerOpenings_;
 };
 
 }  // namespace host

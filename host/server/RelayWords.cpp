@@ -59,6 +59,15 @@ RelayWords RelayWords::of(std::string_view text) {
         while (!word.empty() && word.back() == '\'') word.pop_back();
         while (!word.empty() && word.front() == '\'') word.erase(word.begin());
         if (word.empty()) return;
+        // A letter typed over and over is typed twice: "lmaooooo" is "lmaoo", and "heyyy" meets "heyy".
+        for (std::size_t at = 2; at < word.size();) {
+            if (word[at] == word[at - 1] && word[at] == word[at - 2] &&
+                std::isalpha(static_cast<unsigned char>(word[at]))) {
+                word.erase(at, 1);
+            } else {
+                ++at;
+            }
+        }
         found.stems.push_back(stemOf(word));
         found.words.push_back(std::exchange(word, {}));
         found.marks.push_back(0);

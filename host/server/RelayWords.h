@@ -7,7 +7,8 @@
 namespace host {
 
 /// The words of a text as the relay's characters match them: in lower case, a phone's curly apostrophe as the plain
-/// one, each with its stem by Snowball's English stemmer, so that "baking" meets "bake" and "married" meets "marry".
+/// one, a letter typed three times or more as two ("heyyy" as "heyy"), each with its stem by Snowball's English
+/// stemmer, so that "baking" meets "bake" and "married" meets "marry".
 struct RelayWords {
     std::vector<std::string> words;
     std::vector<std::string> stems;

@@ -278,6 +278,9 @@ TEST(AIRelayWords, MeetByTheirStems) {
               scoreOf({RelayWords::of("star")}, RelayWords::of("stars")));
     EXPECT_TRUE(RelayWords::of("Are you working on a song?").holds(RelayWords::of("work on")));
     EXPECT_EQ(scoreOf({RelayWords::of("looking at")}, RelayWords::of("I'm looking for flights")), 0);
+    // A letter typed over and over meets the word typed with it twice.
+    EXPECT_EQ(RelayWords::of("LMAOOOOO heyyy, sooo cool").words,
+              (std::vector<std::string>{"lmaoo", "heyy", "soo", "cool"}));
 }
 
 /// The sample characters' personalities, by id.
@@ -553,6 +556,29 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"also your profile pic is unreal, that tan tho", Compliment, ""},
         {"omg my mum just called, her biopsy came back clear!!", GoodNews, "your mum"},
         {"ok that's a great pick honestly, you have excellent bad taste", Compliment, ""},
+        // What she is doing, after a greeting or with her "I" left out; and what she is not doing.
+        {"hii. not much honestly, just lying in bed lol", Activity, "lying in bed"},
+        {"currently eating cereal for dinner like a true adult", Activity, "eating cereal"},
+        {"I have to admit I've never been surfing.", Statement, ""},
+        {"I think I'd maybe try surfing if you were the one teaching.", Statement, ""},
+        {"i work at a bubble tea place so my dawn is like 11am", Activity, "a bubble tea place"},
+        // Of good and bad news, the first told; a day is no news of its own, and the news nearest its "my" is hers.
+        {"my best friend just got engaged and im gonna cry", GoodNews, "your best friend's engagement"},
+        {"He lost his first tooth today so he was WAY too excited to sleep", GoodNews, "the tooth"},
+        {"My day was lovely, thank you for asking. I bought far too many peaches.", GoodNews, ""},
+        {"my cat knocked a plant off the shelf and then my train got cancelled", BadNews, "your train"},
+        {"my best friend moved to berlin and it's been weird not having her around", BadNews, "your best friend"},
+        // Teasing kindly is kind, and a rude word in a choice is no rudeness.
+        {"you're less boring than i expected ngl", Compliment, ""},
+        {"were u a cool kid in school or a weird one", Choice, ""},
+        // Laughter and "aww" alone react; they praise nothing.
+        {"LMAOOO", Statement, ""},
+        {"aww", Statement, ""},
+        // A sum typed without a question mark, and a goodbye in the middle of a message.
+        {"ok rapid fire whats 9 x 8", Unknowable, ""},
+        {"ok i'm actually falling asleep on the couch. night kai, or morning i guess", Goodbye, ""},
+        {"i'm a nurse, nights mostly. so dawn for you is like bedtime for me lol", Activity, "a nurse"},
+        {"mine is probably Fast 7. don't @ me", Statement, ""},
     };
     for (const auto& [message, kind, about] : messages) {
         const host::MessageReading reading = reader.read(message, false);
@@ -580,9 +606,34 @@ TEST(AIRelaySampleCharacters, ReadTheTwoThingsOfAChoice) {
         {"Is your family into surfing too or are you the odd one out?", {}},
         {"what do you do when you're not surfing or fixing guitars?", {}},
         {"do u do any sports or is it all telescopes", {}},
+        // Asking whether there is one is no choice.
+        {"Do you have any brothers or sisters?", {}},
+        {"You have brother or sister?", {}},
+        {"would you rather have a cat or a dog", {"a cat", "a dog"}},
     };
     for (const auto& [message, options] : choices) {
         EXPECT_EQ(reader.read(message, false).options, options) << message;
+    }
+}
+
+// A line that says back what was asked answers a question, and one that opens with a yes or no a question that asks
+// for one; a line that asks for agreement ("Right?") answers anything.
+TEST(AIRelaySampleCharacters, AnswerAsTheMessageAsks) {
+    const ValueMap content =
+        orvautils::json::toValueMap(readFile(buildPath("content/pack/aiRelayPersonalities.json")).value()).value();
+    const host::MessageReader reader(valueMapForKey(content, "messageKinds"), valueMapForKey(content, "words"));
+    const std::vector<std::tuple<const char*, const char*, bool>> cases = {
+        {"what do you do all night", "I really do: dusk till dawn, five nights a week.", false},
+        {"so you really work all night?", "I really do: dusk till dawn, five nights a week.", true},
+        {"my daughter is obsessed with the moon", "How many? Saturn has well over a hundred moons.", false},
+        {"how many moons does saturn have?", "How many? Saturn has well over a hundred moons.", true},
+        {"ok but how many moons does saturn have", "How many? Saturn has well over a hundred moons.", true},
+        {"that's so cool", "Right? The sky never runs out of ways to show off.", true},
+        {"that's so cool", "Every clear night the sky is a little different.", true},
+    };
+    for (const auto& [message, line, fits] : cases) {
+        EXPECT_EQ(reader.fitsTheAsking(host::RelayWords::of(message), host::RelayWords::of(line)), fits)
+            << message << " / " << line;
     }
 }
 
