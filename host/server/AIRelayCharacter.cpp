@@ -499,7 +499,10 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
         std::size_t toldEnd = all.size() > 0 ? all.size() - 1 : 0;
         while (toldEnd > 0 && !all.endsClause(toldEnd - 1)) --toldEnd;
         const RelayWords told = RelayWords::of(all.text(0, toldEnd));
-        if (const Topic* ofWhatSheTold = read.asksBack ? bestTopic(told, saidBefore) : nullptr) {
+        // Asked back at once, it asks what the opening line asked: how the character's day was, what it is up to.
+        if (read.asksBack && saidBefore.empty()) {
+            read.kind = MessageKind::Greeting;
+        } else if (const Topic* ofWhatSheTold = read.asksBack ? bestTopic(told, saidBefore) : nullptr) {
             topic = ofWhatSheTold;
             answering = told;
         } else if (read.asksBack) {
@@ -520,6 +523,18 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
         const bool ownQuestion =
             read.kind == MessageKind::Question || (read.kind == MessageKind::Unknowable && !read.beyondThem);
         if (ownQuestion && topic && topic->own) read.kind = MessageKind::AboutThem;
+        // A greeting that tells something is answered for what it tells, where that has a topic: "yo. day was
+        // whatever".
+        if (read.kind == MessageKind::Greeting && read.tells && topic && !topic->self)
+            read.kind = MessageKind::Statement;
+        // The first message answers the opening line ("How was your day?"): "meh" and "kind of boring" are of her day,
+        // not of the chat, but "who cares about waves" is rude.
+        constexpr std::size_t kOfTheDayAtMost = 4;
+        if (saidBefore.empty() && read.kind == MessageKind::Rudeness && !reader_->isToThem(answering) &&
+            answering.size() <= kOfTheDayAtMost && !reader_->opensAsAQuestion(answering)) {
+            read.kind = MessageKind::Statement;
+            topic = bestTopic(RelayWords::of("my day"), saidBefore);
+        }
         // A reaction of a word or two asked of nothing that it knows wants no "no idea": "5am?? absolutely not".
         if (read.reaction && read.kind == MessageKind::Question && !topic) read.kind = MessageKind::Statement;
         reading.kind = read.kind;

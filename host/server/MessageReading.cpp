@@ -24,6 +24,8 @@ constexpr std::size_t kLongestOptionAcrossAComma = 10;
 constexpr std::size_t kLongestOptionAlone = 3;
 /// How long a plan named by its time may be without a question mark: "drinks thursday, you in".
 constexpr std::size_t kLongestPlanAlone = 6;
+/// How many words a message may say that opens with what the player is doing: "eating cereal in bed lol".
+constexpr std::size_t kDoingAloneAtMost = 6;
 /// How many words a question may ask and be a reaction: "5am??", "a seal?"
 constexpr std::size_t kReactionAtMost = 2;
 
@@ -153,6 +155,7 @@ MessageReader::MessageReader(const ValueMap& kinds, const ValueMap& words)
       places_(wordsOf(words, "places")),
       anyOf_(wordsOf(words, "anyOf")),
       questionTags_(wordsOf(words, "questionTags")),
+      ofWhatWasSaid_(wordsOf(words, "ofWhatWasSaid")),
       answerOpenings_(cuesOf(words, "answerOpenings")) {}
 
 std::size_t MessageReader::firstAfterLeadIns(const RelayWords& words) const {
@@ -332,7 +335,16 @@ RelayWords MessageReader::statementsOf(std::string_view message) const {
 bool MessageReader::leaves(std::string_view message) const {
     // "ok gotta go", "ok i'm off. no serenading me", "i'm falling asleep. night kai, or morning i guess": at its end,
     // or after a word that says goodbye, a name may follow the cue, but not in "i'm a nurse, nights mostly".
-    const std::vector<Sentence> clauses = partsOf(message, kClauseEnds);
+    // A clause ends at "but" too: "gotta run but I'm holding you to friday".
+    std::vector<Sentence> clauses;
+    for (const Sentence& part : partsOf(message, kClauseEnds)) {
+        std::string_view rest = part.text;
+        for (std::size_t at = rest.find(" but "); at != std::string_view::npos; at = rest.find(" but ")) {
+            clauses.push_back({rest.substr(0, at), false});
+            rest.remove_prefix(at + 5);
+        }
+        clauses.push_back({rest, part.asks});
+    }
     for (std::size_t index = 0; index < clauses.size(); ++index) {
         const RelayWords clause = RelayWords::of(clauses[index].text);
         const std::size_t first = firstAfterLeadIns(clause);
@@ -374,6 +386,21 @@ bool MessageReader::asksOnlyAWordOrTwo(std::string_view message) const {
 
 bool MessageReader::namesAPlan(const RelayWords& words, bool question) const {
     if (!holdsAny(words, planTimes_) || holdsAny(words, notInvitation_)) return false;
+    // A question of a few words proposes a time ("friday at 7?"); a longer one names what, or asks: "Saturn is at
+    // opposition soon, right?"
+    constexpr std::size_t kTimeAloneAtMost = 4;
+    std::size_t asked = words.firstQuestionEnd(), askedFrom = 0;
+    if (asked == 0) asked = words.size();
+    for (std::size_t at = asked - 1; at > 0; --at) {
+        if (words.marks[at - 1] == '.' || words.marks[at - 1] == '!') {
+            askedFrom = at;
+            break;
+        }
+    }
+    if (question && asked - askedFrom > kTimeAloneAtMost && !holdsAny(words, planThings_) &&
+        !holdsAny(words, invitation_)) {
+        return false;
+    }
     // "What are you doing on Saturday?" asks; "how about Thursday at eight?" proposes.
     if (opensAsAQuestion(words) && !holdsAny(words, invitation_)) return false;
     // Without a question, what is planned is named too: "drinks thursday. you in", not "exam tomorrow lol".
@@ -713,16 +740,24 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     const std::size_t first = firstAfterLeadIns(words);
     // The player tells it, of herself or of someone she knows ("he broke his hip"), or with the "I" left out of one of
     // its clauses: "hii. not much, just lying in bed".
-    const bool fromThePlayer = holdsAnyOf(words, me_) || holdsAnyOf(words, others_) ||
-                               std::ranges::any_of(partsOf(message, kClauseEnds), [this](const Sentence& clause) {
-                                   const RelayWords opening = RelayWords::of(clause.text);
-                                   const std::size_t at = firstAfterLeadIns(opening);
-                                   return at < opening.size() && droppedSubject_.contains(opening.words[at]);
-                               });
+    const bool fromThePlayer =
+        holdsAnyOf(words, me_) || holdsAnyOf(words, others_) ||
+        std::ranges::any_of(partsOf(message, kClauseEnds),
+                            [this](const Sentence& clause) {
+                                const RelayWords opening = RelayWords::of(clause.text);
+                                const std::size_t at = firstAfterLeadIns(opening);
+                                return at < opening.size() && droppedSubject_.contains(opening.words[at]);
+                            }) ||
+        // "watching netflix", "eating cereal in bed", but not "teaching surfing sounds like
+        // the best job ever".
+        (words.size() <= kDoingAloneAtMost && first < words.size() && words.words[first].size() > 4 &&
+         words.words[first].ends_with("ing") && !notDoing_.contains(words.words[first]));
     // "Night Kai, thanks for the laughs", but not "night shifts are the worst".
     const bool saysGoodbyeFirst = first < words.size() && goodbyeOpenings_.contains(words.words[first]) &&
                                   RelayWords::of(message.substr(0, message.find_first_of(",.!?"))).size() <= first + 2;
-    if (holdsAny(words, goodbye_) || saysGoodbyeFirst || leaves(message)) return {Goodbye};
+    // "what time do you go to bed?" asks of the character's night.
+    const bool goodbyeSaid = holdsAny(words, goodbye_) && !opensAsAQuestion(words);
+    if (goodbyeSaid || saysGoodbyeFirst || leaves(message)) return {Goodbye};
     if (isGreetingOnly(words)) return {Greeting};
     // "Hi Juno! So glad we matched, your profile made me laugh. How has your day been?" greets first of all.
     if (opensWithAGreeting(message) && asksHowTheyAre(words)) return {Greeting};
@@ -781,7 +816,11 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     if ((question || holdsAnyOf(words, questionOpenings_)) && isSum(message, words)) {
         return {.kind = Unknowable, .beyondThem = true};
     }
-    const bool hasNews = fromThePlayer && !opensAsQuestion;
+    // A few words that say nothing of "you", nor of what was said ("that sounds sick"), are hers too: "ugh long day at
+    // work".
+    constexpr std::size_t kToldAloneAtMost = 8;
+    const bool toldAlone = !toThem && !holdsAnyOf(words, ofWhatWasSaid_) && words.size() <= kToldAloneAtMost;
+    const bool hasNews = (fromThePlayer || toldAlone) && !opensAsQuestion;
     if (const auto bad = newsAt(badNews_), good = newsAt(goodNews_);
         hasNews && std::min(bad, good).first != std::string::npos) {
         if (bad <= good) return {.kind = BadNews, .about = aboutOf(told, badNews_)};
@@ -827,7 +866,7 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
         if (std::string doing = activityOf(words); !doing.empty()) return {.kind = Activity, .about = std::move(doing)};
     }
     // "Hello Kai. Sorry in advance if I'm quiet tonight."
-    if (opensWithAGreeting(message)) return {Greeting};
+    if (opensWithAGreeting(message)) return {.kind = Greeting, .tells = true};
     return {Statement};
 }
 

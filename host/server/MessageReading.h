@@ -65,6 +65,8 @@ struct MessageReading {
     bool beyondThem = false;
     /// The question asks only a word or two, and is a reaction more than a question: "5am?? absolutely not".
     bool reaction = false;
+    /// A greeting that goes on to tell something: "Hello Kai. My day was fine."
+    bool tells = false;
 };
 
 /// Reads what kind of message a player wrote, by the cues that the content gives for each kind, and by the little
@@ -95,6 +97,8 @@ public:
     MessageReading read(std::string_view message, bool aboutThemselves) const;
 
     bool isQuestion(std::string_view message, const RelayWords& words) const;
+    /// Whether the words speak to the character: "you", "your", "ur".
+    bool isToThem(const RelayWords& words) const { return holdsAnyOf(words, you_); }
     /// Whether the message opens with a question's word, or with one after a word that leads in ("ok, what's").
     bool opensAsAQuestion(const RelayWords& words) const;
     /// Where the message begins after the words that lead into it ("ok so", "ugh").
@@ -173,7 +177,7 @@ private:
     WordSet you_, youSubject_, me_, others_, possessives_, negations_, droppedSubject_, doingSubject_, notDoing_,
         liking_, phraseEnd_, articles_, questionOpenings_, leadIns_, goodbyeOpenings_, invitingOpenings_,
         greetingTimes_, afterChoice_, sumSigns_, notASubject_, superlatives_, notTold_, smallAmounts_, places_, anyOf_,
-        questionTags_;
+        questionTags_, ofWhatWasSaid_;
     Cues answerOpenings_;
 };
 

@@ -579,6 +579,16 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"ok i'm actually falling asleep on the couch. night kai, or morning i guess", Goodbye, ""},
         {"i'm a nurse, nights mostly. so dawn for you is like bedtime for me lol", Activity, "a nurse"},
         {"mine is probably Fast 7. don't @ me", Statement, ""},
+        {"Gotta run but I'm holding you to Friday", Goodbye, ""},
+        {"what time do you go to bed?", AboutThem, ""},
+        // A few words of news need no "I"; praise of what was said is no news.
+        {"ugh long day at work", BadNews, "the long day"},
+        {"ngl that actually sounds sick", Statement, ""},
+        {"My wife passed away two years ago.", BadNews, "your wife"},
+        {"I have an old spaniel called Biscuit who snores louder than I do.", Statement, ""},
+        // A plan is proposed by its day, not asked of: "Saturn is at opposition soon, right?"
+        {"OMG hi!! Saturn is at opposition soon right??", Question, ""},
+        {"like this saturday?? i know a hill with zero street lights", Invitation, ""},
     };
     for (const auto& [message, kind, about] : messages) {
         const host::MessageReading reading = reader.read(message, false);
