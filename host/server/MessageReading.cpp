@@ -483,8 +483,13 @@ std::vector<std::string> MessageReader::optionsOf(std::string_view message, bool
         const bool having = from > 0 && anyOf_.contains(words.words[from - 1]) &&
                             (from < 2 || !liking_.contains(words.words[from - 2]));
         if (anyOf_.contains(words.words[from]) || having) return {};
-        // Nor is one that asks again: "do you do any sports or is it all telescopes".
-        if (questionOpenings_.contains(words.words[at + 1])) return {};
+        // Nor is one that asks again: "do you do any sports or is it all telescopes", but "beach bonfire or fancy
+        // cocktail bar" offers two.
+        const auto invitesWith = [&](const std::string& word) {
+            return std::ranges::any_of(invitation_, [&word](const RelayWords& cue) { return cue.words[0] == word; });
+        };
+        const bool asksAgain = questionOpenings_.contains(words.words[at + 1]) && !invitesWith(words.words[at + 1]);
+        if (asksAgain) return {};
         return {words.text(from, at), words.text(at + 1, end)};
     }
     return {};
@@ -499,6 +504,11 @@ std::vector<std::string> MessageReader::optionsAcrossAComma(const RelayWords& be
         }
     }
     while (from < before.size() && liking_.contains(before.words[from])) ++from;
+    // "Do you have children? Or nieces and nephews?" asks whether.
+    if (from > 0 && anyOf_.contains(before.words[from - 1]) &&
+        (from < 2 || !liking_.contains(before.words[from - 2]))) {
+        return {};
+    }
     std::size_t end = 1;
     while (end < words.size() && !afterChoice_.contains(words.words[end])) ++end;
     const bool fits = from < before.size() && before.size() - from <= kLongestOptionAcrossAComma && end > 1 &&
@@ -673,8 +683,10 @@ std::string MessageReader::activityOf(const RelayWords& words) const {
                         [this](const std::string& word) { return negations_.contains(word); })) {
             continue;
         }
+        // Or opens a clause of a message of hers: "I'm out on the porch with a glass of red, listening to the
+        // crickets".
         const bool byThePlayer =
-            at == 0 ||
+            at == 0 || (words.endsClause(at - 1) && holdsAnyOf(words, me_)) ||
             std::ranges::any_of(words.words.begin() + static_cast<long>(at >= 3 ? at - 3 : 0),
                                 words.words.begin() + static_cast<long>(at),
                                 [this](const std::string& before) { return doingSubject_.contains(before); });
@@ -832,7 +844,15 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     if (endsWith(message, askingBack_, false)) return {.kind = AboutThem, .asksBack = true};
     // A greeting that asks how the character is wins over anything else in it but news.
     if (asksHowTheyAre(words)) return {Greeting};
-    if (question && aboutThemselves) return {AboutThem};
+    // "We could grab tacos after", "you should show me Saturn sometime": a plan proposed needs no question mark.
+    const bool inviting = question || (!words.empty() && invitingOpenings_.contains(words.words.front()));
+    // "Did you always want to do this?" asks of the past, and proposes nothing.
+    const bool invites = !holdsAny(words, notInvitation_) &&
+                         (holdsAny(words, invitationAlone_) || (inviting && holdsAny(words, invitation_)));
+    // "Would you like to get coffee on Sunday, after your surf?" invites, though it speaks of the character's day; "what
+    // made you want to surf?" asks.
+    const bool asksWhat = first < words.size() && words.words[first].starts_with("wh");
+    if (question && aboutThemselves && (!invites || asksWhat)) return {AboutThem};
     if (question && holdsAny(words, unknowable_)) return {.kind = Unknowable, .beyondThem = true};
     // Two things offered are a choice, even where one is a plan: "staying in or going out?"
     const bool offersAPlan =
@@ -840,13 +860,7 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
             return holdsAny(RelayWords::of(option), invitation_) || holdsAny(RelayWords::of(option), invitationAlone_);
         });
     if (offersAPlan) return {.kind = Choice, .options = std::move(choice)};
-    // "We could grab tacos after", "you should show me Saturn sometime": a plan proposed needs no question mark.
-    const bool inviting = question || (!words.empty() && invitingOpenings_.contains(words.words.front()));
-    // "Did you always want to do this?" asks of the past, and proposes nothing.
-    if (!holdsAny(words, notInvitation_) &&
-        (holdsAny(words, invitationAlone_) || (inviting && holdsAny(words, invitation_)))) {
-        return {Invitation};
-    }
+    if (invites) return {Invitation};
     if (namesAPlan(words, question)) return {Invitation};
     if (question) {
         if (std::vector<std::string> options = std::move(choice); !options.empty()) {

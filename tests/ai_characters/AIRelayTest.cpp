@@ -589,6 +589,14 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         // A plan is proposed by its day, not asked of: "Saturn is at opposition soon, right?"
         {"OMG hi!! Saturn is at opposition soon right??", Question, ""},
         {"like this saturday?? i know a hill with zero street lights", Invitation, ""},
+        {"Would you like to get coffee on Sunday morning? After your surf, of course.", Invitation, ""},
+        {"I'm free Thursday evening if you are. Bring your guitar and we'll jam.", Invitation, ""},
+        {"I'll let you go now. It was lovely chatting, Kai.", Goodbye, ""},
+        // What she does may open a clause of her message; a word of what a thing is like is not done.
+        {"I'm out on the porch with a glass of red, listening to the crickets.", Activity, "listening to the crickets"},
+        {"He's fifteen and thinks I'm the most embarrassing person alive.", Statement, ""},
+        {"I play in a little folk band. We're terrible but we have fun.", Statement, ""},
+        {"I like how you explain things, without dumbing it down.", Compliment, ""},
     };
     for (const auto& [message, kind, about] : messages) {
         const host::MessageReading reading = reader.read(message, false);
@@ -620,6 +628,9 @@ TEST(AIRelaySampleCharacters, ReadTheTwoThingsOfAChoice) {
         {"Do you have any brothers or sisters?", {}},
         {"You have brother or sister?", {}},
         {"would you rather have a cat or a dog", {"a cat", "a dog"}},
+        {"Do you have children? Or nieces and nephews?", {}},
+        {"Beach bonfire or fancy cocktail bar?", {"beach bonfire", "fancy cocktail bar"}},
+        {"Are your students mostly children or do grown ups take lessons too?", {}},
     };
     for (const auto& [message, options] : choices) {
         EXPECT_EQ(reader.read(message, false).options, options) << message;
