@@ -64,6 +64,12 @@ const std::string* pickFresh(const std::vector<std::string>& lines, const std::v
     return fresh.empty() ? nullptr : fresh[pick % fresh.size()];
 }
 
+std::string lowered(std::string_view word) {
+    std::string low(word);
+    for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return low;
+}
+
 std::string filledIn(std::string line, std::string_view placeholder, std::string_view text) {
     const std::size_t at = line.find(placeholder);
     if (at == std::string::npos) return line;
@@ -78,12 +84,61 @@ std::string spokenBack(std::string_view option) {
     static constexpr std::pair<std::string_view, std::string_view> kPronouns[] = {
         {"your", "my"}, {"yours", "mine"}, {"you", "me"}, {"yourself", "myself"}, {"ur", "my"}, {"u", "me"}};
     std::string said;
-    const RelayWords words = RelayWords::of(option);
-    for (const std::string& word : words.words) {
-        const auto pronoun = std::ranges::find(kPronouns, word, &std::pair<std::string_view, std::string_view>::first);
+    // The words as they are written ("go to Mars"), each of them said back as the character would.
+    while (!option.empty()) {
+        const std::size_t space = std::min(option.find(' '), option.size());
+        const std::string_view word = option.substr(0, space);
+        option.remove_prefix(std::min(space + 1, option.size()));
+        if (word.empty()) continue;
+        const auto pronoun =
+            std::ranges::find(kPronouns, lowered(word), &std::pair<std::string_view, std::string_view>::first);
         said += (said.empty() ? "" : " ") + std::string(pronoun == std::end(kPronouns) ? word : pronoun->second);
     }
     return said;
+}
+
+/// The words of a phrase that the relay read in lower case, with the capitals that the player gave them inside a
+/// sentence ("your old shipmate Harry"), or that the character's own lines give them ("Saturn").
+std::string asWritten(std::string_view phrase, std::string_view message,
+                      const std::map<std::string, std::string, std::less<>>& names) {
+    std::map<std::string, std::string, std::less<>> capitalised;
+    bool sentenceStart = true;
+    for (std::size_t at = 0; at < message.size();) {
+        const auto isLetter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '\''; };
+        if (!isLetter(message[at])) {
+            if (std::string_view(".!?\n").find(message[at]) != std::string_view::npos) sentenceStart = true;
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < message.size() && isLetter(message[end])) ++end;
+        const std::string_view word = message.substr(at, end - at);
+        if (!sentenceStart && std::isupper(static_cast<unsigned char>(word[0]))) capitalised[lowered(word)] = word;
+        sentenceStart = false;
+        at = end;
+    }
+    // Words shouted ("MY DAY WAS CHAOS") keep none; one word in capitals ("an ICU nurse") keeps them.
+    constexpr long kShoutedFrom = 2;
+    const auto shouted = [](const auto& entry) {
+        return entry.second.size() > 1 &&
+               std::ranges::none_of(entry.second, [](char c) { return std::islower(static_cast<unsigned char>(c)); });
+    };
+    if (std::ranges::count_if(capitalised, shouted) >= kShoutedFrom) std::erase_if(capitalised, shouted);
+    std::string written, before;
+    while (!phrase.empty()) {
+        const std::size_t space = std::min(phrase.find(' '), phrase.size());
+        const std::string word(phrase.substr(0, space));
+        phrase.remove_prefix(std::min(space + 1, phrase.size()));
+        const auto player = capitalised.find(word);
+        // "your mum" is no name, though the character calls its own "Mum".
+        const bool named = before != "your" && before != "my" && before != "the" && before != "a";
+        const auto own = named ? names.find(word) : names.end();
+        written += (written.empty() ? "" : " ") + (player != capitalised.end() ? player->second
+                                                   : own != names.end()        ? own->second
+                                                                               : word);
+        before = word;
+    }
+    return written;
 }
 
 std::string joined(const std::string& first, const std::string& second) {
@@ -129,6 +184,33 @@ AIRelayCharacter::AIRelayCharacter(const ValueMap& personality, const ValueMap& 
             ValueMap topic = *entry;
             topic["kind"] = std::string(name);
             replies_.emplace(kind, readTopic(topic, {}));
+        }
+    }
+    // The names in its own lines, which it says back with their capitals: "Saturn", "Orion".
+    const auto namesIn = [this](const std::string& line) {
+        bool sentenceStart = true;
+        for (std::size_t at = 0; at < line.size();) {
+            if (!std::isalpha(static_cast<unsigned char>(line[at]))) {
+                if (std::string_view(".!?:\"'").find(line[at]) != std::string_view::npos) sentenceStart = true;
+                ++at;
+                continue;
+            }
+            std::size_t end = at;
+            while (end < line.size() && (std::isalpha(static_cast<unsigned char>(line[end])) || line[end] == '\''))
+                ++end;
+            const std::string word = line.substr(at, end - at);
+            if (!sentenceStart && std::isupper(static_cast<unsigned char>(word[0])) && word != "I" &&
+                !word.starts_with("I'")) {
+                names_.emplace(lowered(word), word);
+            }
+            sentenceStart = false;
+            at = end;
+        }
+    };
+    for (const Topic& topic : topics_) {
+        for (const std::string& line : topic.lines) namesIn(line);
+        for (const LinesFor& entry : topic.linesFor) {
+            for (const std::string& line : entry.lines) namesIn(line);
         }
     }
 }
@@ -296,10 +378,9 @@ const std::string* AIRelayCharacter::nearestFitting(const std::vector<const std:
 }
 
 std::string AIRelayCharacter::topicLine(const Topic& topic, const std::vector<std::string>& saidBefore, unsigned pick,
-                                        const RelayWords& near, std::size_t nearAtLeast, bool asAsked) const {
+                                        const RelayWords& near, std::size_t nearAtLeast) const {
     const auto nearest = [&](const std::vector<const std::string*>& lines, std::size_t* closeness) {
-        return asAsked ? nearestFitting(lines, saidBefore, pick, near, closeness)
-                       : nearestFresh(lines, saidBefore, pick, near, closeness);
+        return nearestFitting(lines, saidBefore, pick, near, closeness);
     };
     // Its lines for what the message names, where they speak of as much of it as asked: "moon or sun" picks the moon
     // with the line written for the moon.
@@ -369,7 +450,9 @@ std::string AIRelayCharacter::bodyOf(const RelayWords& message, const Topic* top
             if (std::ranges::any_of(own, [&yes](const std::string* line) { return *line == yes; })) return yes;
             // A line of the topic follows where it speaks of what was proposed, not of when: "we should watch it
             // together one night" wants no line about nights on the roof.
-            const RelayWords proposed = reader_->withoutPlanTimes(message);
+            // Nor does it answer a question: "Count me in. Being a surf instructor? ..."
+            RelayWords proposed = reader_->withoutPlanTimes(message);
+            std::ranges::replace(proposed.marks, '?', '.');
             return joined(yes, topic ? topicLine(*topic, saidBefore, pick, proposed, 1) : "");
         }
         case Activity: {
@@ -388,7 +471,8 @@ std::string AIRelayCharacter::bodyOf(const RelayWords& message, const Topic* top
             const Topic* ofPick = bestTopic(picked, saidBefore);
             // A line that speaks of all of it: "board games" is not answered with a surfboard.
             const std::size_t named = std::min<std::size_t>(2, sharedSubjectOf(picked, picked));
-            std::string why = ofPick ? topicLine(*ofPick, saidBefore, pick, picked, named, false) : "";
+            // Nor is it a line that answers the question again: "Saturn, definitely. My favourite planet? Saturn".
+            std::string why = ofPick ? topicLine(*ofPick, saidBefore, pick, picked, named) : "";
             if (why.empty()) {
                 const std::string* reason = pickFresh(reasons_, saidBefore, pick);
                 why = reason ? *reason : "";
@@ -489,8 +573,13 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
         // Its topic still leads to the next question.
         reading.kind = MessageKind::OfferedAnswer;
         if (topic) reading.topic = topic->kind;
-    } else {
+    }
+    // What she told of herself is asked of by its topic, not as a thing she did: "I'm a nurse" wants no "What was the
+    // best part of it?"
+    bool ofHerself = false;
+    if (line.empty()) {
         MessageReading read = reader_->read(message, topic && topic->self);
+        ofHerself = read.ofHerself;
         // Its own last question asked back ("how about you?") it answers of itself, from the topic that it asked of;
         // one that it did not ask of a topic ("How was your day?") is a how-are-you.
         RelayWords answering = RelayWords::of(message);
@@ -538,8 +627,8 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
         // A reaction of a word or two asked of nothing that it knows wants no "no idea": "5am?? absolutely not".
         if (read.reaction && read.kind == MessageKind::Question && !topic) read.kind = MessageKind::Statement;
         reading.kind = read.kind;
-        reading.about = std::move(read.about);
-        reading.options = std::move(read.options);
+        reading.about = asWritten(read.about, message, names_);
+        for (const std::string& option : read.options) reading.options.push_back(asWritten(option, message, names_));
         if (takesNoTopic(reading.kind)) topic = nullptr;
         if (topic) reading.topic = topic->kind;
         line = bodyOf(answering, topic, reading, saidBefore, pick);
@@ -548,6 +637,16 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
         const std::string* fallback = pickFresh(fallbacks_, saidBefore, pick);
         if (!fallback && !fallbacks_.empty()) fallback = &fallbacks_[pick % fallbacks_.size()];
         if (fallback) line = *fallback;
+    }
+    // Asked how it is in the middle of a chat, it answers without greeting: "How are you doing, apart from the waves?"
+    // gets "The surf was lovely", not "Hey! The surf was lovely".
+    if (reading.kind == MessageKind::Greeting && !saidBefore.empty() && !reader_->greets(RelayWords::of(message))) {
+        const std::size_t end = line.find_first_of(".!");
+        const std::size_t next = line.find_first_not_of(".! ", end == std::string::npos ? line.size() : end);
+        if (next != std::string::npos && reader_->isGreetingOnly(RelayWords::of(line.substr(0, end)))) {
+            line.erase(0, next);
+            line[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
+        }
     }
     if (!line.empty()) answer.texts.push_back(line);
 
@@ -559,8 +658,10 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
     // A goodbye asks nothing back, and bad news nothing but what its own lines ask: no quiz after a sad message.
     if (reading.kind == MessageKind::Goodbye) return answer;
     const bool badNews = reading.kind == MessageKind::BadNews;
-    if (const Question* question = nextQuestion(badNews ? std::vector{replies} : std::vector{replies, topic}, memory,
-                                                message, pick, !badNews)) {
+    const std::vector<const Topic*> askFrom = badNews     ? std::vector{replies}
+                                              : ofHerself ? std::vector{topic}
+                                                          : std::vector{replies, topic};
+    if (const Question* question = nextQuestion(askFrom, memory, message, pick, !badNews)) {
         answer.texts.push_back(question->text);
         reading.question = question->text;
         reading.questionKind = question->kind;

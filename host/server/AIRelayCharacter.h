@@ -135,10 +135,10 @@ private:
     /// Of the topic's lines for what the message names, those not said yet.
     static std::vector<const std::string*> linesFor(const Topic& topic, const RelayWords& message);
     /// A line of the topic not said yet: one of its lines for what `near` names, or one that speaks of it where there
-    /// is one; none where none shares `nearAtLeast` of its words. `asAsked`: of those that answer as `near` asks,
-    /// where there are any (a choice's reason answers the choice, not its pick).
+    /// is one; none where none shares `nearAtLeast` of its words. Of them, those that answer as `near` asks, where
+    /// there are any.
     std::string topicLine(const Topic& topic, const std::vector<std::string>& saidBefore, unsigned pick,
-                          const RelayWords& near, std::size_t nearAtLeast = 0, bool asAsked = true) const;
+                          const RelayWords& near, std::size_t nearAtLeast = 0) const;
     /// The line of the kind, with what the message was about or the pick in it, and of its lines one that speaks of
     /// what the message names ("your laugh"); empty when the kind has none.
     std::string kindLine(MessageKind kind, const Reading& reading, const RelayWords& message,
@@ -181,6 +181,8 @@ private:
     std::vector<std::string> starters_;
     /// The answers offered to the character's opening line, and its reactions.
     Question opening_;
+    /// The names in its lines, by their lower case: "saturn" is "Saturn".
+    std::map<std::string, std::string, std::less<>> names_;
 };
 
 }  // namespace host

@@ -285,6 +285,16 @@ bool MessageReader::opensWithAWordAlone(std::string_view message) {
            std::any_of(end, message.end(), isLetter);
 }
 
+bool MessageReader::greets(const RelayWords& words) const {
+    // A word of greeting, not a question that greets: "how are you doing, apart from the waves?"
+    const std::size_t first = firstAfterLeadIns(words);
+    return std::ranges::any_of(greeting_, [&](const RelayWords& cue) {
+        return words.find(cue, first) == first && std::ranges::none_of(cue.words, [this](const std::string& word) {
+                   return questionOpenings_.contains(word);
+               });
+    });
+}
+
 bool MessageReader::isGreetingOnly(const RelayWords& words) const {
     std::vector<bool> covered(words.size());
     const auto cover = [&](const Cues& cues) {
@@ -399,6 +409,17 @@ bool MessageReader::namesAPlan(const RelayWords& words, bool question) const {
     }
     if (question && asked - askedFrom > kTimeAloneAtMost && !holdsAny(words, planThings_) &&
         !holdsAny(words, invitation_)) {
+        return false;
+    }
+    // And what it asks names the plan or its time: not "So you teach surfing in the summer. Are your students mostly
+    // kids?"
+    RelayWords asking;
+    for (std::size_t at = askedFrom; at < asked; ++at) {
+        asking.words.push_back(words.words[at]);
+        asking.stems.push_back(words.stems[at]);
+        asking.marks.push_back(words.marks[at]);
+    }
+    if (question && !holdsAny(asking, planTimes_) && !holdsAny(asking, planThings_) && !holdsAny(asking, invitation_)) {
         return false;
     }
     // "What are you doing on Saturday?" asks; "how about Thursday at eight?" proposes.
@@ -694,7 +715,9 @@ std::string MessageReader::activityOf(const RelayWords& words) const {
         const bool byThem = std::any_of(words.words.begin() + static_cast<long>(at >= 4 ? at - 4 : 0),
                                         words.words.begin() + static_cast<long>(at),
                                         [this](const std::string& before) { return youSubject_.contains(before); });
-        if (!byThePlayer || byThem) continue;
+        // Nor is what she does to the character: "i'm judging you a little".
+        const bool toThem = at + 1 < words.size() && you_.contains(words.words[at + 1]);
+        if (!byThePlayer || byThem || toThem) continue;
         std::string object = phraseFrom(words, at + 1, 3, true);
         // Or where it is done: "sitting on your balcony", "looking at swimsuits".
         if (object.empty() && at + 1 < words.size() && !words.endsClause(at) && places_.contains(words.words[at + 1])) {
@@ -849,8 +872,8 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     // "Did you always want to do this?" asks of the past, and proposes nothing.
     const bool invites = !holdsAny(words, notInvitation_) &&
                          (holdsAny(words, invitationAlone_) || (inviting && holdsAny(words, invitation_)));
-    // "Would you like to get coffee on Sunday, after your surf?" invites, though it speaks of the character's day; "what
-    // made you want to surf?" asks.
+    // "Would you like to get coffee on Sunday, after your surf?" invites, though it speaks of the character's day;
+    // "what made you want to surf?" asks.
     const bool asksWhat = first < words.size() && words.words[first].starts_with("wh");
     if (question && aboutThemselves && (!invites || asksWhat)) return {AboutThem};
     if (question && holdsAny(words, unknowable_)) return {.kind = Unknowable, .beyondThem = true};
@@ -876,7 +899,9 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     }
     if (fromThePlayer) {
         // What she tells of herself is taken up as what she does: "A nurse! ..."
-        if (std::string told = toldOf(words); !told.empty()) return {.kind = Activity, .about = std::move(told)};
+        if (std::string told = toldOf(words); !told.empty()) {
+            return {.kind = Activity, .about = std::move(told), .ofHerself = true};
+        }
         if (std::string doing = activityOf(words); !doing.empty()) return {.kind = Activity, .about = std::move(doing)};
     }
     // "Hello Kai. Sorry in advance if I'm quiet tonight."

@@ -67,6 +67,8 @@ struct MessageReading {
     bool reaction = false;
     /// A greeting that goes on to tell something: "Hello Kai. My day was fine."
     bool tells = false;
+    /// What she does is what she is, her job or a pastime ("I'm a nurse"), not a thing she did.
+    bool ofHerself = false;
 };
 
 /// Reads what kind of message a player wrote, by the cues that the content gives for each kind, and by the little
@@ -97,6 +99,10 @@ public:
     MessageReading read(std::string_view message, bool aboutThemselves) const;
 
     bool isQuestion(std::string_view message, const RelayWords& words) const;
+    /// Whether the words open with a greeting: "hey, how's your night?", not "how was your evening?"
+    bool greets(const RelayWords& words) const;
+    /// Whether the words are a greeting, with what goes with one ("today") and at most one more word: "hey you".
+    bool isGreetingOnly(const RelayWords& words) const;
     /// Whether the words speak to the character: "you", "your", "ur".
     bool isToThem(const RelayWords& words) const { return holdsAnyOf(words, you_); }
     /// Whether the message opens with a question's word, or with one after a word that leads in ("ok, what's").
@@ -135,7 +141,6 @@ private:
     bool holdsAffirmed(const RelayWords& words, const Cues& cues, bool* denied = nullptr, std::size_t from = 0) const;
     /// Whether the message opens with a word said alone, before a comma or a stop: "Nice, tell me more".
     static bool opensWithAWordAlone(std::string_view message);
-    bool isGreetingOnly(const RelayWords& words) const;
     /// Whether the message opens with a greeting said alone, before a stop or a name: "Hello Kai. ...", "hi... sorry".
     bool opensWithAGreeting(std::string_view message) const;
     /// The words of the message's sentences that ask nothing, and of the clauses before the question in a sentence

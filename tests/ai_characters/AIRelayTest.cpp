@@ -597,6 +597,9 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"He's fifteen and thinks I'm the most embarrassing person alive.", Statement, ""},
         {"I play in a little folk band. We're terrible but we have fun.", Statement, ""},
         {"I like how you explain things, without dumbing it down.", Compliment, ""},
+        {"that's so bad. i'm judging you a little", Statement, ""},
+        {"So you teach surfing in the summer. Are your students mostly kids or adults?", Choice, ""},
+        {"Sorry, I'm tired tonight. This is getting a bit slow for me.", Rudeness, ""},
     };
     for (const auto& [message, kind, about] : messages) {
         const host::MessageReading reading = reader.read(message, false);
@@ -655,6 +658,32 @@ TEST(AIRelaySampleCharacters, AnswerAsTheMessageAsks) {
     for (const auto& [message, line, fits] : cases) {
         EXPECT_EQ(reader.fitsTheAsking(host::RelayWords::of(message), host::RelayWords::of(line)), fits)
             << message << " / " << line;
+    }
+}
+
+// What the player named is said back with the capitals that she or the character's own lines give it, but not her
+// shouting; asked how it is in the middle of a chat, the character answers without greeting again.
+TEST(AIRelaySampleCharacters, SayBackNamesWithTheirCapitalsAndGreetOnlyAtAGreeting) {
+    for (unsigned seed = 0; seed < 4; ++seed) {
+        SCOPED_TRACE(seed);
+        AIRelay relay = sampleRelay();
+        relay.seed = seed;
+        RelayPlayer player(relay, 88002);
+        player.say("ok saturn or jupiter, you have to pick one");
+        player.say("I've been reading Dune all night");
+        player.say("MY DAY WAS CHAOS. my boss yelled at me");
+        const std::vector<host::AIRelay::Interaction>& history = relay.history("alex", 88002);
+        ASSERT_EQ(history.size(), 3u);
+        EXPECT_THAT(history[0].reading.pick, testing::AnyOf("Saturn", "Jupiter"));
+        EXPECT_EQ(history[1].reading.about, "reading Dune");
+        EXPECT_THAT(history[2].aiMessages.front(), testing::Not(testing::HasSubstr("DAY")));
+
+        RelayPlayer again(relay, 88003);
+        again.say("hi");
+        again.say("How are you doing, apart from the perfect waves?");
+        const std::string& answer = relay.history("alex", 88003).back().aiMessages.front();
+        EXPECT_THAT(answer, testing::Not(testing::AnyOf(testing::StartsWith("Hey"), testing::StartsWith("Hi"),
+                                                        testing::StartsWith("Hello"))));
     }
 }
 
