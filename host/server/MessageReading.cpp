@@ -816,9 +816,15 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     };
     // A question is kind where it opens as praise does ("has anyone told you ..."), or where another of its
     // sentences praises: "your voice note?? your voice is so soothing".
-    const bool kind =
-        question ? (holdsAny(words, complimentQuestions_) && kindIn(forKindness, 0)) || kindIn(saidForKindness, 0)
-                 : kindIn(forKindness, praiseFrom);
+    // But praise before a question of the character's own is its preface: "you seem nice. do you ever worry about
+    // anything?" asks.
+    const std::vector<Sentence> sentences = partsOf(message, kSentenceEnds);
+    const RelayWords lastAsked = sentences.empty() ? RelayWords{} : RelayWords::of(sentences.back().text);
+    const bool asksOfThem = question && !sentences.empty() && sentences.back().asks && opensAsAQuestion(lastAsked) &&
+                            holdsAnyOf(lastAsked, you_);
+    const bool kind = question ? (holdsAny(words, complimentQuestions_) && kindIn(forKindness, 0)) ||
+                                     (kindIn(saidForKindness, 0) && !asksOfThem)
+                               : kindIn(forKindness, praiseFrom);
     // Boredom is rude unless it is of the player's own things: "my job is so boring".
     // Said, not asked: "the surf talk is kinda boring me. tell me something else".
     const bool bored = !words.holdsWord("my") && holdsAffirmed(without(said, notRude_), boredom_);
