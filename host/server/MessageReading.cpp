@@ -177,9 +177,17 @@ bool MessageReader::opensAsAQuestion(const RelayWords& words) const {
 }
 
 bool MessageReader::isQuestion(std::string_view message, const RelayWords& words) const {
-    if (message.find('?') != std::string_view::npos || opensAsAQuestion(words)) return true;
-    // "ok i have to ask. what's this terrible film you love", but not "mine is Fast 7. don't @ me".
+    if (opensAsAQuestion(words)) return true;
+    // A sentence that asks, unless it tells of the player and only sounds unsure: "i kind of draw? like little comics".
     const std::vector<Sentence> sentences = partsOf(message, kSentenceEnds);
+    if (std::ranges::any_of(sentences, [this](const Sentence& sentence) {
+            const RelayWords asked = RelayWords::of(sentence.text);
+            const std::size_t first = firstAfterLeadIns(asked);
+            return sentence.asks && (first >= asked.size() || !me_.contains(asked.words[first]));
+        })) {
+        return true;
+    }
+    // "ok i have to ask. what's this terrible film you love", but not "mine is Fast 7. don't @ me".
     if (sentences.size() < 2) return false;
     const RelayWords last = RelayWords::of(sentences.back().text);
     const std::size_t first = firstAfterLeadIns(last);

@@ -599,6 +599,7 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"I like how you explain things, without dumbing it down.", Compliment, ""},
         {"that's so bad. i'm judging you a little", Statement, ""},
         {"You seem nice but a bit too chill. Do you ever worry about anything?", AboutThem, ""},
+        {"i kind of draw? like little comics. nobody sees them though", Statement, ""},
         {"So you teach surfing in the summer. Are your students mostly kids or adults?", Choice, ""},
         {"Sorry, I'm tired tonight. This is getting a bit slow for me.", Rudeness, ""},
     };
