@@ -881,11 +881,18 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     if (endsWith(message, askingBack_, false)) return {.kind = AboutThem, .asksBack = true};
     // A greeting that asks how the character is wins over anything else in it but news.
     if (asksHowTheyAre(words)) return {Greeting};
-    // "We could grab tacos after", "you should show me Saturn sometime": a plan proposed needs no question mark.
-    const bool inviting = question || (!words.empty() && invitingOpenings_.contains(words.words.front()));
+    // "We could grab tacos after", "you should show me Saturn sometime": a plan proposed needs no question mark. Asked,
+    // it is proposed in what asks: not "is fixing guitars hard? my strings keep going out of tune".
+    std::string asking;
+    for (const Sentence& sentence : partsOf(message, kSentenceEnds)) {
+        if (sentence.asks || opensAsAQuestion(RelayWords::of(sentence.text)))
+            asking += std::string(sentence.text) + ". ";
+    }
+    const bool openingInvites = !words.empty() && invitingOpenings_.contains(words.words.front());
+    const bool proposes =
+        (question && holdsAny(RelayWords::of(asking), invitation_)) || (openingInvites && holdsAny(words, invitation_));
     // "Did you always want to do this?" asks of the past, and proposes nothing.
-    const bool invites = !holdsAny(words, notInvitation_) &&
-                         (holdsAny(words, invitationAlone_) || (inviting && holdsAny(words, invitation_)));
+    const bool invites = !holdsAny(words, notInvitation_) && (holdsAny(words, invitationAlone_) || proposes);
     // "Would you like to get coffee on Sunday, after your surf?" invites, though it speaks of the character's day;
     // "what made you want to surf?" asks.
     const bool asksWhat = first < words.size() && words.words[first].starts_with("wh");
