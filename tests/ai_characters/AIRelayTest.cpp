@@ -600,7 +600,7 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"that's so bad. i'm judging you a little", Statement, ""},
         {"You seem nice but a bit too chill. Do you ever worry about anything?", AboutThem, ""},
         {"i kind of draw? like little comics. nobody sees them though", Statement, ""},
-        {"is fixing guitars hard? my strings keep going out of tune and i don't know why", AboutThem, ""},
+        {"is fixing guitars hard? my strings keep going out of tune and i don't know why", Question, ""},
         {"What sort of pasta do you make? I've been wanting to try something new.", AboutThem, ""},
         {"So you teach surfing in the summer. Are your students mostly kids or adults?", Choice, ""},
         {"Sorry, I'm tired tonight. This is getting a bit slow for me.", Rudeness, ""},
