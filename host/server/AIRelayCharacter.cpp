@@ -460,8 +460,11 @@ std::string AIRelayCharacter::bodyOf(const RelayWords& message, const Topic* top
             // so I get the early starts, just not the fun kind".
             // And it speaks of what she told: "I work in a coffee shop" wants no fish tacos.
             const bool ofWhatWasTold = topic && bestTopic(RelayWords::of(reading.about), {}) == topic;
-            return joined(kindLine(reading.kind, reading, message, saidBefore, pick),
-                          ofWhatWasTold ? topicLine(*topic, saidBefore, pick, message, 1) : "");
+            std::string more = ofWhatWasTold ? topicLine(*topic, saidBefore, pick, message, 1) : "";
+            // Nor is it a story of its best or worst, which she did not ask for: "I tried surfing once and kept falling
+            // off" wants no worst wipeout.
+            if (reader_->namesASuperlative(RelayWords::of(more)) && !reader_->namesASuperlative(message)) more.clear();
+            return joined(kindLine(reading.kind, reading, message, saidBefore, pick), more);
         }
         case Choice: {
             reading.pick = pickOf(reading.options, pick);

@@ -118,6 +118,8 @@ public:
     /// Whether a line may answer the message by the best or worst that it names: a line of the worst wave answers no
     /// question of the best, but a line that names neither answers both.
     bool fitsTheSuperlative(const RelayWords& message, const RelayWords& line) const;
+    /// Whether the words name a best or a worst: "my worst wipeout".
+    bool namesASuperlative(const RelayWords& words) const { return holdsAnyOf(words, superlatives_); }
     /// Whether a line answers as the message asks: a line that opens by saying back what was asked ("Right now?
     /// Waiting for a cloud") answers a question, and one that opens with a yes or no ("I really do: dusk till dawn")
     /// a question that asks for one, not "what do you do all night"; any other answers anything.

@@ -602,6 +602,8 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"i kind of draw? like little comics. nobody sees them though", Statement, ""},
         {"is fixing guitars hard? my strings keep going out of tune and i don't know why", Question, ""},
         {"What sort of pasta do you make? I've been wanting to try something new.", AboutThem, ""},
+        {"Okay that's really charming. I like people who are good with their hands.", Compliment, ""},
+        {"Sorry, I'm getting a bit sleepy, this wine is hitting.", Goodbye, ""},
         {"So you teach surfing in the summer. Are your students mostly kids or adults?", Choice, ""},
         {"Sorry, I'm tired tonight. This is getting a bit slow for me.", Rudeness, ""},
     };
