@@ -658,8 +658,11 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
         answer.behaviour = mood->behaviour;
         answer.strength = mood->strength;
     }
-    // A goodbye asks nothing back, and bad news nothing but what its own lines ask: no quiz after a sad message.
-    if (reading.kind == MessageKind::Goodbye) return answer;
+    // A goodbye asks nothing back, and bad news nothing but what its own lines ask: no quiz after a sad message. A line
+    // that ends by asking asks enough ("Want to paddle back out and try again?" wants no "Shall we start over?"), but
+    // for the reaction to an answer it offered, which leads on to its next question and its answers.
+    const bool asksAlready = line.ends_with('?') && reading.kind != MessageKind::OfferedAnswer;
+    if (reading.kind == MessageKind::Goodbye || asksAlready) return answer;
     const bool badNews = reading.kind == MessageKind::BadNews;
     const std::vector<const Topic*> askFrom = badNews     ? std::vector{replies}
                                               : ofHerself ? std::vector{topic}

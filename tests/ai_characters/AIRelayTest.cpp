@@ -667,6 +667,25 @@ TEST(AIRelaySampleCharacters, AnswerAsTheMessageAsks) {
     }
 }
 
+// A line that ends by asking is not followed by another question.
+TEST(AIRelaySampleCharacters, AskNoSecondQuestionAfterALineThatAsks) {
+    int asking = 0;
+    for (unsigned seed = 0; seed < 8; ++seed) {
+        for (const char* message : {"who cares about waves", "this is boring", "ur kinda annoying tbh"}) {
+            AIRelay relay = sampleRelay();
+            relay.seed = seed;
+            RelayPlayer player(relay, 88003);
+            player.say(message);
+            const std::vector<std::string>& texts = relay.history("alex", 88003).back().aiMessages;
+            ASSERT_FALSE(texts.empty());
+            if (!texts.front().ends_with('?')) continue;
+            ++asking;
+            EXPECT_EQ(texts.size(), 1u) << message;
+        }
+    }
+    EXPECT_GT(asking, 0);
+}
+
 // What the player named is said back with the capitals that she or the character's own lines give it, but not her
 // shouting; asked how it is in the middle of a chat, the character answers without greeting again.
 TEST(AIRelaySampleCharacters, SayBackNamesWithTheirCapitalsAndGreetOnlyAtAGreeting) {
