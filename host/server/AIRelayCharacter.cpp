@@ -100,7 +100,7 @@ std::string spokenBack(std::string_view option) {
 /// The words of a phrase that the relay read in lower case, with the capitals that the player gave them inside a
 /// sentence ("your old shipmate Harry"), or that the character's own lines give them ("Saturn").
 std::string asWritten(std::string_view phrase, std::string_view message,
-                      const std::map<std::string, std::string, std::less<>>& names) {
+                      const std::map<std::string, std::string, std::less<>>& names, const MessageReader& reader) {
     std::map<std::string, std::string, std::less<>> capitalised;
     bool sentenceStart = true;
     for (std::size_t at = 0; at < message.size();) {
@@ -131,8 +131,7 @@ std::string asWritten(std::string_view phrase, std::string_view message,
         phrase.remove_prefix(std::min(space + 1, phrase.size()));
         const auto player = capitalised.find(word);
         // "your mum" is no name, though the character calls its own "Mum".
-        const bool named = before != "your" && before != "my" && before != "the" && before != "a";
-        const auto own = named ? names.find(word) : names.end();
+        const auto own = reader.namesAThing(before) ? names.end() : names.find(word);
         written += (written.empty() ? "" : " ") + (player != capitalised.end() ? player->second
                                                    : own != names.end()        ? own->second
                                                                                : word);
@@ -237,7 +236,8 @@ AIRelayCharacter::Topic AIRelayCharacter::readTopic(const ValueMap& topic, const
             .behaviour = intForKey(topic, "behaviour"),
             .strength = intForKey(topic, "strength"),
             .self = boolForKey(topic, "self"),
-            .own = !shared};
+            .own = !shared,
+            .opening = boolForKey(topic, "opening")};
 }
 
 std::vector<AIRelayCharacter::Question> AIRelayCharacter::readQuestions(const ValueVector& values,
@@ -617,21 +617,27 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
         if (ownQuestion && topic && topic->own) read.kind = MessageKind::AboutThem;
         // A greeting that tells something is answered for what it tells, where that has a topic: "yo. day was
         // whatever".
-        if (read.kind == MessageKind::Greeting && read.tells && topic && !topic->self)
-            read.kind = MessageKind::Statement;
+        const auto opening = std::ranges::find_if(topics_, &Topic::opening);
+        if (read.kind == MessageKind::Greeting && read.tells) {
+            // Of her day, first: "Hi Kai. My day was okay, a bit long. I'm not very good at this, sorry."
+            if (opening != topics_.end() && scoreOf(opening->words, answering) > 0) topic = &*opening;
+            if (topic && !topic->self) read.kind = MessageKind::Statement;
+        }
         // The first message answers the opening line ("How was your day?"): "meh" and "kind of boring" are of her day,
         // not of the chat, but "who cares about waves" is rude.
         constexpr std::size_t kOfTheDayAtMost = 4;
         if (saidBefore.empty() && read.kind == MessageKind::Rudeness && !reader_->isToThem(answering) &&
             answering.size() <= kOfTheDayAtMost && !reader_->opensAsAQuestion(answering)) {
             read.kind = MessageKind::Statement;
-            topic = bestTopic(RelayWords::of("my day"), saidBefore);
+            topic = opening == topics_.end() ? nullptr : &*opening;
         }
         // A reaction of a word or two asked of nothing that it knows wants no "no idea": "5am?? absolutely not".
         if (read.reaction && read.kind == MessageKind::Question && !topic) read.kind = MessageKind::Statement;
         reading.kind = read.kind;
-        reading.about = asWritten(read.about, message, names_);
-        for (const std::string& option : read.options) reading.options.push_back(asWritten(option, message, names_));
+        reading.about = asWritten(read.about, message, names_, *reader_);
+        for (const std::string& option : read.options) {
+            reading.options.push_back(asWritten(option, message, names_, *reader_));
+        }
         if (takesNoTopic(reading.kind)) topic = nullptr;
         if (topic) reading.topic = topic->kind;
         line = bodyOf(answering, topic, reading, saidBefore, pick);

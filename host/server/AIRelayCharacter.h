@@ -27,7 +27,7 @@ namespace host {
 ///
 ///     {"topics": [{"kind": "stars", "words": ["star", "night sky"], "lines": ["..."],
 ///                  "questions": [{"text": "...", "choices": ["...", "..."], "replies": ["...", "..."]}],
-///                  "behaviour": 3, "strength": 2, "self": false}],
+///                  "behaviour": 3, "strength": 2, "self": false, "opening": false}],
 ///      "replies": {"good news": {"lines": ["Wait, {about}? ...", "Oh, brilliant!"], "questions": [...]},
 ///                  "compliment": {"lines": ["..."], "linesFor": [{"words": ["laugh"], "lines": ["My laugh? ..."]}]},
 ///                  "choice": {...}, ...},
@@ -114,6 +114,8 @@ private:
         bool self = false;
         /// Its words are the character's own, not those that the characters share.
         bool own = false;
+        /// What the character's opening line asks of ("How was your day?"), which the first message answers.
+        bool opening = false;
     };
 
     std::vector<Question> readQuestions(const engine::ValueVector& values, const std::string& kind) const;

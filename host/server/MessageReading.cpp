@@ -485,6 +485,11 @@ std::vector<std::string> MessageReader::optionsOf(std::string_view message, bool
             });
         };
         while (from < at && (liking_.contains(words.words[from]) || isFiller(words.words[from]))) ++from;
+        // Nor is the asking its part: "is there a star or a constellation ..." offers "a star".
+        while (from < at && questionOpenings_.contains(words.words[from])) {
+            ++from;
+            while (from < at && !isSubject(words.words[from]) && !articles_.contains(words.words[from])) ++from;
+        }
         for (std::size_t before = at; before > 0 && at - before <= kLongestOption; --before) {
             if (!youSubject_.contains(words.words[before - 1])) continue;
             from = before;

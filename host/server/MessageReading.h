@@ -103,6 +103,10 @@ public:
     bool greets(const RelayWords& words) const;
     /// Whether the words are a greeting, with what goes with one ("today") and at most one more word: "hey you".
     bool isGreetingOnly(const RelayWords& words) const;
+    /// Whether the word says whose or which thing follows: "your", "my", "the", "a".
+    bool namesAThing(std::string_view word) const {
+        return articles_.contains(word) || possessives_.contains(word) || me_.contains(word) || you_.contains(word);
+    }
     /// Whether the words speak to the character: "you", "your", "ur".
     bool isToThem(const RelayWords& words) const { return holdsAnyOf(words, you_); }
     /// Whether the message opens with a question's word, or with one after a word that leads in ("ok, what's").

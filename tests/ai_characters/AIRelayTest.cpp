@@ -604,6 +604,10 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"What sort of pasta do you make? I've been wanting to try something new.", AboutThem, ""},
         {"Okay that's really charming. I like people who are good with their hands.", Compliment, ""},
         {"Sorry, I'm getting a bit sleepy, this wine is hitting.", Goodbye, ""},
+        {"carbonara with real guanciale?? ok you have taste", Compliment, ""},
+        {"sweet catch u on the water", Goodbye, ""},
+        {"Thursday 9pm, my bar, first round on me?", Invitation, ""},
+        {"My flatmate's moving out and I can't afford the rent alone. So that's fun.", BadNews, "your flatmate"},
         {"So you teach surfing in the summer. Are your students mostly kids or adults?", Choice, ""},
         {"Sorry, I'm tired tonight. This is getting a bit slow for me.", Rudeness, ""},
     };
@@ -638,6 +642,7 @@ TEST(AIRelaySampleCharacters, ReadTheTwoThingsOfAChoice) {
         {"You have brother or sister?", {}},
         {"would you rather have a cat or a dog", {"a cat", "a dog"}},
         {"Do you have children? Or nieces and nephews?", {}},
+        {"Is there a star or a constellation that means something to you?", {}},
         {"Beach bonfire or fancy cocktail bar?", {"beach bonfire", "fancy cocktail bar"}},
         {"Are your students mostly children or do grown ups take lessons too?", {}},
     };
