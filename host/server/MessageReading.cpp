@@ -173,7 +173,14 @@ bool MessageReader::opensAsAQuestion(const RelayWords& words) const {
     if (first + 1 < words.size() && words.words[first] == "what" && articles_.contains(words.words[first + 1])) {
         return false;
     }
-    return first < words.size() && questionOpenings_.contains(words.words[first]);
+    if (first >= words.size() || !questionOpenings_.contains(words.words[first])) return false;
+    // "When I was a girl, ..." and "how I wish" tell; "Oh, how lovely." marvels.
+    const bool which = words.words[first].starts_with("wh") || words.words[first].starts_with("how");
+    if (which && first + 1 < words.size() &&
+        (me_.contains(words.words[first + 1]) || others_.contains(words.words[first + 1]))) {
+        return false;
+    }
+    return !(words.words[first] == "how" && words.size() == first + 2 && words.marks.back() != '?');
 }
 
 bool MessageReader::isQuestion(std::string_view message, const RelayWords& words) const {
@@ -333,9 +340,13 @@ bool MessageReader::opensWithAGreeting(std::string_view message) const {
     });
 }
 
-RelayWords MessageReader::statementsOf(std::string_view message) const {
+RelayWords MessageReader::statementsOf(std::string_view message, bool untilAskedOfThem) const {
     std::string said;
     for (const Sentence& sentence : partsOf(message, kSentenceEnds)) {
+        // What follows a question of the character's own asks with it: "What's the worst film you love? Please say
+        // it has terrible physics."
+        const RelayWords words = RelayWords::of(sentence.text);
+        if (untilAskedOfThem && opensAsAQuestion(words) && holdsAnyOf(words, you_)) break;
         if (!sentence.asks && !opensAsAQuestion(RelayWords::of(sentence.text))) {
             said += std::string(sentence.text) + ". ";
             continue;
@@ -651,10 +662,13 @@ std::string MessageReader::aboutOf(const RelayWords& words, const NewsCues& cues
     // But news that the player told of herself first is hers: "I got a raise! my boss finally noticed".
     const bool ownFirst = std::any_of(words.words.begin(), words.words.begin() + static_cast<long>(cueAt),
                                       [this](const std::string& word) { return me_.contains(word); });
-    std::string person = someoneCloseIn(words, cueAt);
+    // Nor is what they did to her theirs: "my mom keeps yelling at me".
+    const std::size_t afterCue = cueAt + first->size();
+    const bool toHer = afterCue < words.size() && me_.contains(words.words[afterCue]);
+    std::string person = toHer ? "" : someoneCloseIn(words, cueAt);
     // Named before the last cue, what that cue says happened is theirs: "bad news is my coach tore his knee".
     std::size_t newsAt = cueAt, newsSize = first->size();
-    if (person.empty() && !ownFirst) {
+    if (person.empty() && !ownFirst && !toHer) {
         person = someoneCloseIn(words, lastCueAt);
         newsAt = lastCueAt;
         newsSize = lastCueSize;
@@ -688,7 +702,12 @@ std::string MessageReader::aboutOf(const RelayWords& words, const NewsCues& cues
          before = std::find(before + 1, words.words.end(), "my")) {
         my = before;
     }
-    if (my != words.words.end()) {
+    // But a thing named right after the news, before her "my", is what it is about: "I finally saw the Andromeda
+    // galaxy with my own eyes".
+    const std::size_t afterNews = cueAt + first->size();
+    const bool thingFirst = my != words.words.end() && my - words.words.begin() > static_cast<long>(afterNews) &&
+                            afterNews < words.size() && articles_.contains(words.words[afterNews]);
+    if (my != words.words.end() && !thingFirst) {
         const auto at = static_cast<std::size_t>(my - words.words.begin());
         // Up to the news: "my fingers hurt" is about your fingers.
         const std::size_t longest = at < cueAt ? std::min<std::size_t>(3, cueAt - at - 1) : 3;
@@ -721,7 +740,7 @@ std::string MessageReader::activityOf(const RelayWords& words) const {
         // crickets".
         const bool byThePlayer =
             at == 0 || (words.endsClause(at - 1) && holdsAnyOf(words, me_)) ||
-            std::ranges::any_of(words.words.begin() + static_cast<long>(at >= 3 ? at - 3 : 0),
+            std::ranges::any_of(words.words.begin() + static_cast<long>(at >= 4 ? at - 4 : 0),
                                 words.words.begin() + static_cast<long>(at),
                                 [this](const std::string& before) { return doingSubject_.contains(before); });
         // "if you were the one teaching" is what the character does.
@@ -853,7 +872,7 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     // holds none: "who won the cup final?"
     const bool opensAsQuestion = opensAsAQuestion(words);
     // "I'm terrible at balance" is no news.
-    const RelayWords told = without(said, notNews_);
+    const RelayWords told = without(statementsOf(message, true), notNews_);
     // Where the news is, and the first of its cues, and of two there the longer: "my best friend just got engaged and
     // i'm gonna cry" is good news, and so is "he lost his first tooth".
     const auto newsAt = [&told](const NewsCues& cues) {

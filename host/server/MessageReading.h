@@ -151,7 +151,8 @@ private:
     bool opensWithAGreeting(std::string_view message) const;
     /// The words of the message's sentences that ask nothing, and of the clauses before the question in a sentence
     /// that does: in "I had a terrible day, how was yours?", "I had a terrible day".
-    RelayWords statementsOf(std::string_view message) const;
+    /// `untilAskedOfThem`: of those before the first sentence that asks something of the character.
+    RelayWords statementsOf(std::string_view message, bool untilAskedOfThem = false) const;
     /// Whether the message's last clause is a cue of `cues` and nothing more but fillers: "ugh, gotta go", "and you?"
     /// `orOneMore`: or a cue and one word more, a name ("night kai").
     bool endsWith(std::string_view message, const Cues& cues, bool orOneMore) const;

@@ -608,6 +608,12 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"sweet catch u on the water", Goodbye, ""},
         {"Thursday 9pm, my bar, first round on me?", Invitation, ""},
         {"My flatmate's moving out and I can't afford the rent alone. So that's fun.", BadNews, "your flatmate"},
+        {"I finally saw the Andromeda galaxy with my own eyes last week!", GoodNews, "the andromeda galaxy"},
+        {"im playing games and my mom keeps yelling at me to do the dishes", BadNews, "being yelled at"},
+        {"What's the worst film you love? Please say it's a space movie with terrible physics.", AboutThem, ""},
+        {"When I was a girl my father used to point out Orion to me from the back step.", Statement, ""},
+        {"Oh, how lovely.", Statement, ""},
+        {"ok this is gonna sound dumb but talking to you made my day better", Compliment, ""},
         {"So you teach surfing in the summer. Are your students mostly kids or adults?", Choice, ""},
         {"Sorry, I'm tired tonight. This is getting a bit slow for me.", Rudeness, ""},
     };
