@@ -664,7 +664,8 @@ std::string MessageReader::aboutOf(const RelayWords& words, const NewsCues& cues
                                       [this](const std::string& word) { return me_.contains(word); });
     // Nor is what they did to her theirs: "my mom keeps yelling at me".
     const std::size_t afterCue = cueAt + first->size();
-    const bool toHer = afterCue < words.size() && me_.contains(words.words[afterCue]);
+    const bool toHer =
+        afterCue < words.size() && phraseEnd_.contains(first->words.back()) && me_.contains(words.words[afterCue]);
     std::string person = toHer ? "" : someoneCloseIn(words, cueAt);
     // Named before the last cue, what that cue says happened is theirs: "bad news is my coach tore his knee".
     std::size_t newsAt = cueAt, newsSize = first->size();
