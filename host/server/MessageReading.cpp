@@ -156,6 +156,7 @@ MessageReader::MessageReader(const ValueMap& kinds, const ValueMap& words)
       anyOf_(wordsOf(words, "anyOf")),
       questionTags_(wordsOf(words, "questionTags")),
       ofWhatWasSaid_(wordsOf(words, "ofWhatWasSaid")),
+      feelingBored_(wordsOf(words, "feelingBored")),
       answerOpenings_(cuesOf(words, "answerOpenings")) {}
 
 std::size_t MessageReader::firstAfterLeadIns(const RelayWords& words) const {
@@ -860,7 +861,10 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
                                : kindIn(forKindness, praiseFrom);
     // Boredom is rude unless it is of the player's own things: "my job is so boring".
     // Said, not asked: "the surf talk is kinda boring me. tell me something else".
-    const bool bored = !words.holdsWord("my") && holdsAffirmed(without(said, notRude_), boredom_);
+    // And of what she is, where she calls it boring and not herself bored: "i'm a software engineer, very boring".
+    const bool ofHers = words.holdsWord("my") || (holdsAnyOf(words, me_) && !holdsAnyOf(words, ofWhatWasSaid_) &&
+                                                  !holdsAnyOf(words, feelingBored_));
+    const bool bored = !ofHers && holdsAffirmed(without(said, notRude_), boredom_);
     // What is rude alone is rude in a question only where it opens it ("who cares?"), not in a list: "aliens, fate,
     // whatever?"
     const bool rudeAlone = std::ranges::any_of(rudenessAlone_, [&](const RelayWords& cue) {

@@ -614,6 +614,8 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"When I was a girl my father used to point out Orion to me from the back step.", Statement, ""},
         {"Oh, how lovely.", Statement, ""},
         {"ok this is gonna sound dumb but talking to you made my day better", Compliment, ""},
+        {"i'm a software engineer, very boring", Activity, "a software engineer"},
+        {"i am unemployed at the moment", Statement, ""},
         {"So you teach surfing in the summer. Are your students mostly kids or adults?", Choice, ""},
         {"Sorry, I'm tired tonight. This is getting a bit slow for me.", Rudeness, ""},
     };
