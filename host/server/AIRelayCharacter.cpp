@@ -590,7 +590,8 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
         const RelayWords all = RelayWords::of(message);
         std::size_t toldEnd = all.size() > 0 ? all.size() - 1 : 0;
         while (toldEnd > 0 && !all.endsClause(toldEnd - 1)) --toldEnd;
-        const RelayWords told = RelayWords::of(all.text(0, toldEnd));
+        // The words said for colour say nothing: "nothing really. you?" asks back what was asked.
+        const RelayWords told = reader_->withoutFillers(RelayWords::of(all.text(0, toldEnd)));
         // Asked back at once, it asks what the opening line asked: how the character's day was, what it is up to.
         if (read.asksBack && saidBefore.empty()) {
             read.kind = MessageKind::Greeting;

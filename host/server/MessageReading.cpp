@@ -444,8 +444,9 @@ bool MessageReader::namesAPlan(const RelayWords& words, bool question) const {
     }
     // "What are you doing on Saturday?" asks; "how about Thursday at eight?" proposes.
     if (opensAsAQuestion(words) && !holdsAny(words, invitation_)) return false;
-    // Without a question, what is planned is named too: "drinks thursday. you in", not "exam tomorrow lol".
-    return question || (words.size() <= kLongestPlanAlone && holdsAny(words, planThings_));
+    // Without a question, what is planned is named too, and not as her own: "drinks thursday. you in", not "exam
+    // tomorrow lol" or "i'm making tacos tonight".
+    return question || (words.size() <= kLongestPlanAlone && holdsAny(words, planThings_) && !holdsAnyOf(words, me_));
 }
 
 bool MessageReader::asksHowTheyAre(const RelayWords& words) const {

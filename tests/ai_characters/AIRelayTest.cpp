@@ -616,6 +616,10 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"ok this is gonna sound dumb but talking to you made my day better", Compliment, ""},
         {"i'm a software engineer, very boring", Activity, "a software engineer"},
         {"i am unemployed at the moment", Statement, ""},
+        {"i'm making tacos tonight", Activity, "making tacos"},
+        {"do you want to get married one day", AboutThem, ""},
+        {"he passed a couple years ago", BadNews, ""},
+        {"hahaha you're killing me", Statement, ""},
         {"So you teach surfing in the summer. Are your students mostly kids or adults?", Choice, ""},
         {"Sorry, I'm tired tonight. This is getting a bit slow for me.", Rudeness, ""},
     };
