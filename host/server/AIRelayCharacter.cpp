@@ -671,9 +671,13 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
     const bool asksAlready = line.ends_with('?') && reading.kind != MessageKind::OfferedAnswer;
     if (reading.kind == MessageKind::Goodbye || asksAlready) return answer;
     const bool badNews = reading.kind == MessageKind::BadNews;
-    const std::vector<const Topic*> askFrom = badNews     ? std::vector{replies}
-                                              : ofHerself ? std::vector{topic}
-                                                          : std::vector{replies, topic};
+    // Teasing that asks something ("are you the only nerd in the family?") wants no "what would you rather talk
+    // about?"
+    const bool teasingQuestion =
+        reading.kind == MessageKind::Rudeness && reader_->isQuestion(message, RelayWords::of(message));
+    const std::vector<const Topic*> askFrom = badNews                        ? std::vector{replies}
+                                              : ofHerself || teasingQuestion ? std::vector{topic}
+                                                                             : std::vector{replies, topic};
     if (const Question* question = nextQuestion(askFrom, memory, message, pick, !badNews)) {
         answer.texts.push_back(question->text);
         reading.question = question->text;

@@ -701,6 +701,24 @@ TEST(AIRelaySampleCharacters, AskNoSecondQuestionAfterALineThatAsks) {
         }
     }
     EXPECT_GT(asking, 0);
+
+    // Teasing that asks something is not asked what the player would rather talk about.
+    std::vector<std::string> rudenessQuestions;
+    for (const Value& question : valueVectorForKey(
+             valueMapForKey(valueMapForKey(valueMapForKey(samplePersonalities(), "88002"), "replies"), "rudeness"),
+             "questions")) {
+        rudenessQuestions.push_back(stringForKey(question.asValueMap(), "text"));
+    }
+    ASSERT_FALSE(rudenessQuestions.empty());
+    for (unsigned seed = 0; seed < 8; ++seed) {
+        AIRelay relay = sampleRelay();
+        relay.seed = seed;
+        RelayPlayer player(relay, 88002);
+        player.say("do your parents like space stuff too or are you the only nerd in the family");
+        const host::AIRelay::Interaction& said = relay.history("alex", 88002).back();
+        EXPECT_EQ(nameOf(said.reading.kind), "rudeness");
+        EXPECT_THAT(rudenessQuestions, testing::Not(testing::Contains(said.reading.question)));
+    }
 }
 
 // What the player named is said back with the capitals that she or the character's own lines give it, but not her
