@@ -826,7 +826,8 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     const bool saysGoodbyeFirst = first < words.size() && goodbyeOpenings_.contains(words.words[first]) &&
                                   RelayWords::of(message.substr(0, message.find_first_of(",.!?"))).size() <= first + 2;
     // "what time do you go to bed?" asks of the character's night.
-    const bool goodbyeSaid = holdsAny(words, goodbye_) && !opensAsAQuestion(words);
+    const bool asksWhat = first < words.size() && (words.words[first].starts_with("wh") || words.words[first] == "how");
+    const bool goodbyeSaid = holdsAny(words, goodbye_) && !(asksWhat && opensAsAQuestion(words));
     if (goodbyeSaid || saysGoodbyeFirst || leaves(message)) return {Goodbye};
     if (isGreetingOnly(words)) return {Greeting};
     // "Hi Juno! So glad we matched, your profile made me laugh. How has your day been?" greets first of all.
@@ -925,8 +926,7 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     const bool invites = !holdsAny(words, notInvitation_) && (holdsAny(words, invitationAlone_) || proposes);
     // "Would you like to get coffee on Sunday, after your surf?" invites, though it speaks of the character's day;
     // "what made you want to surf?" asks.
-    const bool asksWhat = first < words.size() && words.words[first].starts_with("wh");
-    if (question && aboutThemselves && (!invites || asksWhat)) return {AboutThem};
+    if (question && aboutThemselves && (!invites || (asksWhat && words.words[first] != "how"))) return {AboutThem};
     if (question && holdsAny(words, unknowable_)) return {.kind = Unknowable, .beyondThem = true};
     // Two things offered are a choice, even where one is a plan: "staying in or going out?"
     const bool offersAPlan =

@@ -581,6 +581,8 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"mine is probably Fast 7. don't @ me", Statement, ""},
         {"Gotta run but I'm holding you to Friday", Goodbye, ""},
         {"what time do you go to bed?", AboutThem, ""},
+        {"have a good night!", Goodbye, ""},
+        {"brb, pizza's here", Goodbye, ""},
         // A few words of news need no "I"; praise of what was said is no news.
         {"ugh long day at work", BadNews, "the long day"},
         {"ngl that actually sounds sick", Statement, ""},
