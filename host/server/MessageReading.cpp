@@ -157,6 +157,7 @@ MessageReader::MessageReader(const ValueMap& kinds, const ValueMap& words)
       questionTags_(wordsOf(words, "questionTags")),
       ofWhatWasSaid_(wordsOf(words, "ofWhatWasSaid")),
       feelingBored_(wordsOf(words, "feelingBored")),
+      thingsInIng_(wordsOf(words, "thingsInIng")),
       answerOpenings_(cuesOf(words, "answerOpenings")) {}
 
 std::size_t MessageReader::firstAfterLeadIns(const RelayWords& words) const {
@@ -579,7 +580,8 @@ std::string MessageReader::phraseFrom(const RelayWords& words, std::size_t from,
         // A phrase names a thing, and ends where something is done, or with what was being done: "my best friend
         // moved", "his arm skateboarding".
         const std::string& word = words.words[at];
-        const bool doing = word.ends_with("ing") && !notDoing_.contains(word);
+        // "trying" ends "sitting on my floor trying to play"; "string" and "wedding" are things.
+        const bool doing = word.ends_with("ing") && !thingsInIng_.contains(word);
         // But "her driving test" is a thing.
         const bool named = std::ranges::any_of(phrase, [this](const std::string& each) {
             return !articles_.contains(each) && !possessives_.contains(each) && each != "your";
