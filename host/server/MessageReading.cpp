@@ -62,6 +62,11 @@ std::string withoutPrefix(std::string text, std::string_view prefix) {
     return text;
 }
 
+/// Whether a question's word asks what, who, where, when, why or how, rather than for a yes or a no.
+bool asksWhich(std::string_view word) {
+    return word.starts_with("wh") || word.starts_with("how");
+}
+
 constexpr std::string_view kSentenceEnds = ".!?\n";
 constexpr std::string_view kClauseEnds = ".!?\n,;:";
 
@@ -177,8 +182,7 @@ bool MessageReader::opensAsAQuestion(const RelayWords& words) const {
     }
     if (first >= words.size() || !questionOpenings_.contains(words.words[first])) return false;
     // "When I was a girl, ..." and "how I wish" tell; "Oh, how lovely." marvels.
-    const bool which = words.words[first].starts_with("wh") || words.words[first].starts_with("how");
-    if (which && first + 1 < words.size() &&
+    if (asksWhich(words.words[first]) && first + 1 < words.size() &&
         (me_.contains(words.words[first + 1]) || others_.contains(words.words[first + 1]))) {
         return false;
     }
@@ -267,9 +271,7 @@ bool MessageReader::fitsTheAsking(const RelayWords& message, const RelayWords& l
         question.marks.push_back(message.marks[at]);
     }
     const std::size_t first = firstAfterLeadIns(question);
-    const bool asksWhich = first < question.size() &&
-                           (question.words[first].starts_with("wh") || question.words[first].starts_with("how"));
-    return !asksWhich;
+    return first >= question.size() || !asksWhich(question.words[first]);
 }
 
 bool MessageReader::holdsAny(const RelayWords& words, const Cues& cues) {
@@ -828,7 +830,7 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     const bool saysGoodbyeFirst = first < words.size() && goodbyeOpenings_.contains(words.words[first]) &&
                                   RelayWords::of(message.substr(0, message.find_first_of(",.!?"))).size() <= first + 2;
     // "what time do you go to bed?" asks of the character's night.
-    const bool asksWhat = first < words.size() && (words.words[first].starts_with("wh") || words.words[first] == "how");
+    const bool asksWhat = first < words.size() && asksWhich(words.words[first]);
     const bool goodbyeSaid = holdsAny(words, goodbye_) && !(asksWhat && opensAsAQuestion(words));
     if (goodbyeSaid || saysGoodbyeFirst || leaves(message)) return {Goodbye};
     if (isGreetingOnly(words)) return {Greeting};
