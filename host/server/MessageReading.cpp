@@ -754,9 +754,12 @@ std::string MessageReader::activityOf(const RelayWords& words) const {
         const bool byThem = std::any_of(words.words.begin() + static_cast<long>(at >= 4 ? at - 4 : 0),
                                         words.words.begin() + static_cast<long>(at),
                                         [this](const std::string& before) { return youSubject_.contains(before); });
-        // Nor is what she does to the character: "i'm judging you a little".
+        // Nor is what she does to the character ("i'm judging you a little"), nor what is done at her: "my day was
+        // mostly cats screaming at me".
         const bool toThem = at + 1 < words.size() && you_.contains(words.words[at + 1]);
-        if (!byThePlayer || byThem || toThem) continue;
+        const bool atHer =
+            at + 2 < words.size() && places_.contains(words.words[at + 1]) && me_.contains(words.words[at + 2]);
+        if (!byThePlayer || byThem || toThem || atHer) continue;
         std::string object = phraseFrom(words, at + 1, 3, true);
         // Or where it is done: "sitting on your balcony", "looking at swimsuits".
         if (object.empty() && at + 1 < words.size() && !words.endsClause(at) && places_.contains(words.words[at + 1])) {

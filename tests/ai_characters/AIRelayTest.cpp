@@ -622,6 +622,8 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"do you want to get married one day", AboutThem, ""},
         {"he passed a couple years ago", BadNews, ""},
         {"hahaha you're killing me", Statement, ""},
+        {"i work the front desk at a vet clinic so my day was mostly cats screaming at me", Statement, ""},
+        {"Honestly surfers always seem a bit full of themselves.", Rudeness, ""},
         {"So you teach surfing in the summer. Are your students mostly kids or adults?", Choice, ""},
         {"Sorry, I'm tired tonight. This is getting a bit slow for me.", Rudeness, ""},
     };
