@@ -757,8 +757,8 @@ std::string MessageReader::activityOf(const RelayWords& words) const {
         // Nor is what she does to the character ("i'm judging you a little"), nor what is done at her: "my day was
         // mostly cats screaming at me".
         const bool toThem = at + 1 < words.size() && you_.contains(words.words[at + 1]);
-        const bool atHer =
-            at + 2 < words.size() && places_.contains(words.words[at + 1]) && me_.contains(words.words[at + 2]);
+        const bool atHer = at + 2 < words.size() && places_.contains(words.words[at + 1]) &&
+                           me_.contains(words.words[at + 2]) && (at + 3 == words.size() || words.endsClause(at + 2));
         if (!byThePlayer || byThem || toThem || atHer) continue;
         std::string object = phraseFrom(words, at + 1, 3, true);
         // Or where it is done: "sitting on your balcony", "looking at swimsuits".
