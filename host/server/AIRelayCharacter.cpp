@@ -186,7 +186,9 @@ AIRelayCharacter::AIRelayCharacter(const ValueMap& personality, const ValueMap& 
         }
     }
     // The names in its own lines, which it says back with their capitals: "Saturn", "Orion".
-    const auto namesIn = [this](const std::string& line) {
+    // But not a word that they write in lower case as well: "the Milky Way" makes no name of "way".
+    std::set<std::string, std::less<>> inLowerCase;
+    const auto namesIn = [this, &inLowerCase](const std::string& line) {
         bool sentenceStart = true;
         for (std::size_t at = 0; at < line.size();) {
             if (!std::isalpha(static_cast<unsigned char>(line[at]))) {
@@ -201,6 +203,8 @@ AIRelayCharacter::AIRelayCharacter(const ValueMap& personality, const ValueMap& 
             if (!sentenceStart && std::isupper(static_cast<unsigned char>(word[0])) && word != "I" &&
                 !word.starts_with("I'")) {
                 names_.emplace(lowered(word), word);
+            } else if (std::islower(static_cast<unsigned char>(word[0]))) {
+                inLowerCase.insert(word);
             }
             sentenceStart = false;
             at = end;
@@ -208,10 +212,12 @@ AIRelayCharacter::AIRelayCharacter(const ValueMap& personality, const ValueMap& 
     };
     for (const Topic& topic : topics_) {
         for (const std::string& line : topic.lines) namesIn(line);
+        for (const std::string& line : topic.heard) namesIn(line);
         for (const LinesFor& entry : topic.linesFor) {
             for (const std::string& line : entry.lines) namesIn(line);
         }
     }
+    std::erase_if(names_, [&inLowerCase](const auto& name) { return inLowerCase.contains(name.first); });
 }
 
 AIRelayCharacter::Topic AIRelayCharacter::readTopic(const ValueMap& topic, const ValueMap& topicWords) const {
@@ -232,6 +238,7 @@ AIRelayCharacter::Topic AIRelayCharacter::readTopic(const ValueMap& topic, const
             .words = keywordsOf(words),
             .lines = strings(valueVectorForKey(topic, "lines")),
             .linesFor = std::move(linesFor),
+            .heard = strings(valueVectorForKey(topic, "heard")),
             .questions = readQuestions(valueVectorForKey(topic, "questions"), kind),
             .behaviour = intForKey(topic, "behaviour"),
             .strength = intForKey(topic, "strength"),
@@ -494,7 +501,16 @@ std::string AIRelayCharacter::bodyOf(const RelayWords& message, const Topic* top
             const std::string* line = pickFresh(unknownQuestions_, saidBefore, pick);
             return line ? *line : "";
         }
-        case Statement: return fromTopic(topic);
+        case Statement: {
+            // What she tells of her own ("my daughter saw her first shooting star") is taken up with what the topic
+            // says to it, not answered with a fact of the character's.
+            if (topic && reading.hers) {
+                std::vector<const std::string*> heard;
+                for (const std::string& line : topic->heard) heard.push_back(&line);
+                if (const std::string* line = nearestFresh(heard, saidBefore, pick, message)) return *line;
+            }
+            return fromTopic(topic);
+        }
         default: return kindLine(reading.kind, reading, message, saidBefore, pick);
     }
 }
@@ -613,8 +629,8 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
         }
         // A question about what is the character's own (its bakery, its seal) is a question about the character, and
         // one that it knows: the astronomer knows how far away the moon is.
-        const bool ownQuestion =
-            read.kind == MessageKind::Question || (read.kind == MessageKind::Unknowable && !read.beyondThem);
+        const bool ownQuestion = (read.kind == MessageKind::Question && !read.reaction) ||
+                                 (read.kind == MessageKind::Unknowable && !read.beyondThem);
         if (ownQuestion && topic && topic->own) read.kind = MessageKind::AboutThem;
         // A greeting that tells something is answered for what it tells, where that has a topic: "yo. day was
         // whatever".
@@ -632,9 +648,11 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
             read.kind = MessageKind::Statement;
             topic = opening == topics_.end() ? nullptr : &*opening;
         }
-        // A reaction of a word or two asked of nothing that it knows wants no "no idea": "5am?? absolutely not".
-        if (read.reaction && read.kind == MessageKind::Question && !topic) read.kind = MessageKind::Statement;
+        // A reaction of a word or two is no question to answer: "5am?? absolutely not" wants no "no idea", nor the
+        // hour again, but what the character says to her take on it.
+        if (read.reaction && read.kind == MessageKind::Question) read.kind = MessageKind::Statement;
         reading.kind = read.kind;
+        reading.hers = read.hers;
         reading.about = asWritten(read.about, message, names_, *reader_);
         for (const std::string& option : read.options) {
             reading.options.push_back(asWritten(option, message, names_, *reader_));

@@ -25,7 +25,7 @@ namespace host {
 ///
 /// A personality, as the content writes it:
 ///
-///     {"topics": [{"kind": "stars", "words": ["star", "night sky"], "lines": ["..."],
+///     {"topics": [{"kind": "stars", "words": ["star", "night sky"], "lines": ["..."], "heard": ["..."],
 ///                  "questions": [{"text": "...", "choices": ["...", "..."], "replies": ["...", "..."]}],
 ///                  "behaviour": 3, "strength": 2, "self": false, "opening": false}],
 ///      "replies": {"good news": {"lines": ["Wait, {about}? ...", "Oh, brilliant!"], "questions": [...]},
@@ -40,7 +40,9 @@ namespace host {
 /// ("{about}"), and one that says nothing back is for a message that named nothing; a line may say what it picked
 /// ("{pick}"); a choice gives a reason after its line: what the topic of the pick says, or one of the "reasons". Of
 /// the two things of a choice it picks one that it "likes", or one of its own topics, or either. A topic's or a kind's
-/// "linesFor" are said only where the message names one of their words, and before its other lines.
+/// "linesFor" are said only where the message names one of their words, and before its other lines. A topic's
+/// "heard" are what it says where the player tells of her own of it, or what she thinks of it ("I used to have a
+/// telescope", "5am?? no way"), before its lines, which answer what is asked of the character.
 ///
 /// Topics are listed from the most particular to the most general: of two that match a message equally, the earlier
 /// answers.
@@ -56,6 +58,8 @@ public:
         /// The two things of a choice, and which of them it picked.
         std::vector<std::string> options;
         std::string pick;
+        /// What the player told is her own, of her life or of what she thinks: "I used to have a telescope".
+        bool hers = false;
         /// The question that it asked back, and its kind; empty for none.
         std::string question;
         std::string questionKind;
@@ -107,6 +111,8 @@ private:
         std::vector<RelayWords> words;
         std::vector<std::string> lines;
         std::vector<LinesFor> linesFor;
+        /// What it says to what the player tells of her own of the topic: "You had a telescope? ..."
+        std::vector<std::string> heard;
         std::vector<Question> questions;
         int behaviour = 0;
         int strength = 0;

@@ -163,7 +163,10 @@ MessageReader::MessageReader(const ValueMap& kinds, const ValueMap& words)
       ofWhatWasSaid_(wordsOf(words, "ofWhatWasSaid")),
       feelingBored_(wordsOf(words, "feelingBored")),
       thingsInIng_(wordsOf(words, "thingsInIng")),
-      answerOpenings_(cuesOf(words, "answerOpenings")) {}
+      askingAFact_(wordsOf(words, "askingAFact")),
+      whatMightBe_(wordsOf(words, "whatMightBe")),
+      answerOpenings_(cuesOf(words, "answerOpenings")),
+      preferring_(cuesOf(words, "preferring")) {}
 
 std::size_t MessageReader::firstAfterLeadIns(const RelayWords& words) const {
     // A message may open with words that lead into it: "ok so, what's the worst film you love", "random q but how".
@@ -352,7 +355,13 @@ RelayWords MessageReader::statementsOf(std::string_view message, bool untilAsked
         const RelayWords words = RelayWords::of(sentence.text);
         if (untilAskedOfThem && opensAsAQuestion(words) && holdsAnyOf(words, you_)) break;
         if (!sentence.asks && !opensAsAQuestion(RelayWords::of(sentence.text))) {
-            said += std::string(sentence.text) + ". ";
+            // What only might be tells nothing: "I'd probably be terrible", "no way i'd get up that early, i'd die".
+            std::string sure;
+            for (const Sentence& clause : partsOf(sentence.text, kClauseEnds)) {
+                if (untilAskedOfThem && holdsAnyOf(RelayWords::of(clause.text), whatMightBe_)) continue;
+                sure += (sure.empty() ? "" : ", ") + std::string(clause.text);
+            }
+            if (!sure.empty()) said += sure + ". ";
             continue;
         }
         // In a question, what comes before the clause that asks: "I had a terrible day, how was yours?"
@@ -903,22 +912,6 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     if ((question || holdsAnyOf(words, questionOpenings_)) && isSum(message, words)) {
         return {.kind = Unknowable, .beyondThem = true};
     }
-    // A few words that say nothing of "you", nor of what was said ("that sounds sick"), are hers too: "ugh long day at
-    // work".
-    constexpr std::size_t kToldAloneAtMost = 8;
-    const bool toldAlone = !toThem && !holdsAnyOf(words, ofWhatWasSaid_) && words.size() <= kToldAloneAtMost;
-    const bool hasNews = (fromThePlayer || toldAlone) && !opensAsQuestion;
-    if (const auto bad = newsAt(badNews_), good = newsAt(goodNews_);
-        hasNews && std::min(bad, good).first != std::string::npos) {
-        if (bad <= good) return {.kind = BadNews, .about = aboutOf(told, badNews_)};
-        return {.kind = GoodNews, .about = aboutOf(told, goodNews_)};
-    }
-    // "Bet you can't guess my middle name": a game, with or without a question mark.
-    if (holdsAny(words, guessing_)) return {.kind = Unknowable, .beyondThem = true};
-    // "I'm good, how about you?" asks the character's own question back.
-    if (endsWith(message, askingBack_, false)) return {.kind = AboutThem, .asksBack = true};
-    // A greeting that asks how the character is wins over anything else in it but news.
-    if (asksHowTheyAre(words)) return {Greeting};
     // "We could grab tacos after", "you should show me Saturn sometime": a plan proposed needs no question mark. Asked,
     // it is proposed in what asks: not "is fixing guitars hard? my strings keep going out of tune".
     std::string asking;
@@ -931,6 +924,25 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
         (question && holdsAny(RelayWords::of(asking), invitation_)) || (openingInvites && holdsAny(words, invitation_));
     // "Did you always want to do this?" asks of the past, and proposes nothing.
     const bool invites = !holdsAny(words, notInvitation_) && (holdsAny(words, invitationAlone_) || proposes);
+    // What it proposes before it tells anything is an invitation: "we should get tacos sometime when im not dead tired".
+    const RelayWords opening = sentences.empty() ? RelayWords{} : RelayWords::of(sentences.front().text);
+    const bool invitesFirst = invites && (holdsAny(opening, invitationAlone_) || holdsAny(opening, invitation_));
+    // A few words that say nothing of "you", nor of what was said ("that sounds sick"), are hers too: "ugh long day at
+    // work".
+    constexpr std::size_t kToldAloneAtMost = 8;
+    const bool toldAlone = !toThem && !holdsAnyOf(words, ofWhatWasSaid_) && words.size() <= kToldAloneAtMost;
+    const bool hasNews = (fromThePlayer || toldAlone) && !opensAsQuestion && !invitesFirst;
+    if (const auto bad = newsAt(badNews_), good = newsAt(goodNews_);
+        hasNews && std::min(bad, good).first != std::string::npos) {
+        if (bad <= good) return {.kind = BadNews, .about = aboutOf(told, badNews_)};
+        return {.kind = GoodNews, .about = aboutOf(told, goodNews_)};
+    }
+    // "Bet you can't guess my middle name": a game, with or without a question mark.
+    if (holdsAny(words, guessing_)) return {.kind = Unknowable, .beyondThem = true};
+    // "I'm good, how about you?" asks the character's own question back.
+    if (endsWith(message, askingBack_, false)) return {.kind = AboutThem, .asksBack = true};
+    // A greeting that asks how the character is wins over anything else in it but news.
+    if (asksHowTheyAre(words)) return {Greeting};
     // "Would you like to get coffee on Sunday, after your surf?" invites, though it speaks of the character's day;
     // "what made you want to surf?" asks.
     if (question && aboutThemselves && (!invites || (asksWhat && words.words[first] != "how"))) return {AboutThem};
@@ -944,12 +956,19 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     if (invites) return {Invitation};
     if (namesAPlan(words, question)) return {Invitation};
     if (question) {
+        // "Do you teach kids or adults?" asks what is so of the character, not which it would pick, and it answers from
+        // its life; "do you prefer sunrise or sunset?" and "are you a cat or a dog person?" ask it to pick.
+        // Asked as it would be told, it asks a fact too: "u teach surfing? like to kids or adults or what".
+        const bool asksAFact = toThem && first < words.size() &&
+                               (askingAFact_.contains(words.words[first]) || youSubject_.contains(words.words[first])) &&
+                               !holdsAny(words, preferring_);
+        if (!choice.empty() && asksAFact) return {AboutThem};
         if (std::vector<std::string> options = std::move(choice); !options.empty()) {
             return {.kind = Choice, .options = std::move(options)};
         }
         if (toThem) return {AboutThem};
         if (holdsAny(words, unknowableUnlessAboutThem_)) return {Unknowable};
-        return {.kind = Question, .reaction = asksOnlyAWordOrTwo(message)};
+        return {.kind = Question, .reaction = asksOnlyAWordOrTwo(message), .hers = fromThePlayer && !toThem};
     }
     // "Cats or dogs", "moon or sun. you have to pick".
     if (std::vector<std::string> options = optionsOf(message, true); !options.empty()) {
@@ -964,7 +983,7 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     }
     // "Hello Kai. Sorry in advance if I'm quiet tonight."
     if (opensWithAGreeting(message)) return {.kind = Greeting, .tells = true};
-    return {Statement};
+    return {.kind = Statement, .hers = fromThePlayer && !toThem};
 }
 
 }  // namespace host

@@ -69,6 +69,9 @@ struct MessageReading {
     bool tells = false;
     /// What she does is what she is, her job or a pastime ("I'm a nurse"), not a thing she did.
     bool ofHerself = false;
+    /// What it tells is the player's own, of her life or of what she thinks, not the character's: "I used to have a
+    /// telescope", "5am?? no way i'd get up that early".
+    bool hers = false;
 };
 
 /// Reads what kind of message a player wrote, by the cues that the content gives for each kind, and by the little
@@ -189,8 +192,8 @@ private:
     WordSet you_, youSubject_, me_, others_, possessives_, negations_, droppedSubject_, doingSubject_, notDoing_,
         liking_, phraseEnd_, articles_, questionOpenings_, leadIns_, goodbyeOpenings_, invitingOpenings_,
         greetingTimes_, afterChoice_, sumSigns_, notASubject_, superlatives_, notTold_, smallAmounts_, places_, anyOf_,
-        questionTags_, ofWhatWasSaid_, feelingBored_, thingsInIng_;
-    Cues answerOpenings_;
+        questionTags_, ofWhatWasSaid_, feelingBored_, thingsInIng_, askingAFact_, whatMightBe_;
+    Cues answerOpenings_, preferring_;
 };
 
 }  // namespace host

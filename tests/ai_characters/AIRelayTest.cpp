@@ -568,9 +568,9 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"My day was lovely, thank you for asking. I bought far too many peaches.", GoodNews, ""},
         {"my cat knocked a plant off the shelf and then my train got cancelled", BadNews, "your train"},
         {"my best friend moved to berlin and it's been weird not having her around", BadNews, "your best friend"},
-        // Teasing kindly is kind, and a rude word in a choice is no rudeness.
+        // Teasing kindly is kind, and a rude word in a question of two things is no rudeness.
         {"you're less boring than i expected ngl", Compliment, ""},
-        {"were u a cool kid in school or a weird one", Choice, ""},
+        {"were u a cool kid in school or a weird one", AboutThem, ""},
         // Laughter and "aww" alone react; they praise nothing.
         {"LMAOOO", Statement, ""},
         {"aww", Statement, ""},
@@ -624,7 +624,14 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"hahaha you're killing me", Statement, ""},
         {"i work the front desk at a vet clinic so my day was mostly cats screaming at me", Statement, ""},
         {"Honestly surfers always seem a bit full of themselves.", Rudeness, ""},
-        {"So you teach surfing in the summer. Are your students mostly kids or adults?", Choice, ""},
+        {"So you teach surfing in the summer. Are your students mostly kids or adults?", AboutThem, ""},
+        // What only might be is no news, and a plan proposed first is an invitation.
+        {"Maybe you could teach me to surf someday. I'd probably be terrible.", Invitation, ""},
+        {"we should get tacos on the beach sometime when im not dead tired", Invitation, ""},
+        {"no way i'd get up that early lmao i'd actually die", Statement, ""},
+        {"i'd be terrible at it honestly", Statement, ""},
+        {"I'd love to, but I just got dumped", BadNews, "the break-up"},
+        {"gtg my phone is dying", Goodbye, ""},
         {"Sorry, I'm tired tonight. This is getting a bit slow for me.", Rudeness, ""},
     };
     for (const auto& [message, kind, about] : messages) {
@@ -644,7 +651,11 @@ TEST(AIRelaySampleCharacters, ReadTheTwoThingsOfAChoice) {
         {"tea or coffee?", {"tea", "coffee"}},
         {"red wine or white?", {"red wine", "white"}},
         {"which do you prefer, the beach or the mountains?", {"the beach", "the mountains"}},
-        {"do you build your own guitars or just repair them", {"build your own guitars", "just repair them"}},
+        // What is so of the character is asked, not picked: it answers from its life.
+        {"do you build your own guitars or just repair them", {}},
+        {"u teach surfing? like to kids or adults or what", {}},
+        {"do you prefer sunrise or sunset", {"sunrise", "sunset"}},
+        {"are you a morning person or a night owl", {"a morning person", "a night owl"}},
         {"would you rather surf or play guitar", {"surf", "play guitar"}},
         {"surfing or guitar if you could only keep one", {"surfing", "guitar"}},
         {"staying in or going out?", {"staying in", "going out"}},
