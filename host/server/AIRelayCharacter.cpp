@@ -243,6 +243,7 @@ AIRelayCharacter::Topic AIRelayCharacter::readTopic(const ValueMap& topic, const
             .behaviour = intForKey(topic, "behaviour"),
             .strength = intForKey(topic, "strength"),
             .self = boolForKey(topic, "self"),
+            .ofTheChat = boolForKey(topic, "ofTheChat"),
             .own = !shared,
             .opening = boolForKey(topic, "opening")};
 }
@@ -276,7 +277,8 @@ std::vector<AIRelayCharacter::Question> AIRelayCharacter::readQuestions(const Va
 }
 
 const AIRelayCharacter::Topic* AIRelayCharacter::bestTopic(const RelayWords& words,
-                                                           const std::vector<std::string>& saidBefore) const {
+                                                           const std::vector<std::string>& saidBefore,
+                                                           bool ofLifeOnly) const {
     const Topic* best = nullptr;
     int bestScore = 0;
     bool bestUsedUp = false;
@@ -291,6 +293,7 @@ const AIRelayCharacter::Topic* AIRelayCharacter::bestTopic(const RelayWords& wor
         }
     }
     for (const Topic& topic : topics_) {
+        if (ofLifeOnly && topic.ofTheChat) continue;
         const int points = scoreOf(topic.words, words);
         if (points == 0 || points < bestScore) continue;
         const bool usedUp =
@@ -586,6 +589,12 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
         topic = plainly;
     }
 
+    // A question is asked of a thing of the character's life where it names one, not of the chat: "Cracked tops, huh.
+    // Is that from the dry air?" asks of guitars, though "huh" reacts.
+    if (topic && topic->ofTheChat && reader_->isQuestion(message, said)) {
+        if (const Topic* ofLife = bestTopic(plain, saidBefore, true)) topic = ofLife;
+    }
+
     // An answer that the character offered gets the reaction written for it.
     std::string line = replyToChoice(message, lastLine);
     if (!line.empty()) {
@@ -611,7 +620,8 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
         // Asked back at once, it asks what the opening line asked: how the character's day was, what it is up to.
         if (read.asksBack && saidBefore.empty()) {
             read.kind = MessageKind::Greeting;
-        } else if (const Topic* ofWhatSheTold = read.asksBack ? bestTopic(told, saidBefore) : nullptr) {
+        } else if (const Topic* ofWhatSheTold = read.asksBack ? bestTopic(told, saidBefore, true) : nullptr) {
+            // What she told is of her life, not of the chat: "idk, you?" and "haha same, you?" ask back what it asked.
             topic = ofWhatSheTold;
             answering = told;
         } else if (read.asksBack) {

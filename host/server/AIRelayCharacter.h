@@ -27,7 +27,7 @@ namespace host {
 ///
 ///     {"topics": [{"kind": "stars", "words": ["star", "night sky"], "lines": ["..."], "heard": ["..."],
 ///                  "questions": [{"text": "...", "choices": ["...", "..."], "replies": ["...", "..."]}],
-///                  "behaviour": 3, "strength": 2, "self": false, "opening": false}],
+///                  "behaviour": 3, "strength": 2, "self": false, "opening": false, "ofTheChat": false}],
 ///      "replies": {"good news": {"lines": ["Wait, {about}? ...", "Oh, brilliant!"], "questions": [...]},
 ///                  "compliment": {"lines": ["..."], "linesFor": [{"words": ["laugh"], "lines": ["My laugh? ..."]}]},
 ///                  "choice": {...}, ...},
@@ -118,6 +118,9 @@ private:
         int strength = 0;
         /// The character's own life: a question about it is about the character.
         bool self = false;
+        /// It is of the chat itself (a laugh, agreeing, an apology), and answers a question only where no topic of
+        /// anyone's life does.
+        bool ofTheChat = false;
         /// Its words are the character's own, not those that the characters share.
         bool own = false;
         /// What the character's opening line asks of ("How was your day?"), which the first message answers.
@@ -138,7 +141,9 @@ private:
     const std::string* nearestFitting(const std::vector<const std::string*>& lines,
                                       const std::vector<std::string>& saidBefore, unsigned pick, const RelayWords& near,
                                       std::size_t* closeness) const;
-    const Topic* bestTopic(const RelayWords& words, const std::vector<std::string>& saidBefore) const;
+    /// `ofLifeOnly`: of the topics of what is in the character's life or the player's, not of the chat itself.
+    const Topic* bestTopic(const RelayWords& words, const std::vector<std::string>& saidBefore,
+                           bool ofLifeOnly = false) const;
     const Topic* kindReplies(MessageKind kind) const;
     /// Of the topic's lines for what the message names, those not said yet.
     static std::vector<const std::string*> linesFor(const Topic& topic, const RelayWords& message);

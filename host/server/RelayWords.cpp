@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -23,6 +24,9 @@ sb_stemmer& stemmer() {
 
 /// The length of the symbol that the text opens with, in bytes: a character of four bytes (emoji), of the blocks of
 /// punctuation, arrows and symbols (U+2000 to U+2BFF), or a variation selector; 0 for a letter or anything else.
+/// The faces that laugh: 😂 🤣 😭 💀 😹.
+constexpr std::string_view kLaughs[] = {"\U0001F602", "\U0001F923", "\U0001F62D", "\U0001F480", "\U0001F639"};
+
 std::size_t symbolAt(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text[0]);
     if (lead >= 0xF0 && lead <= 0xF4) return std::min<std::size_t>(4, text.size());
@@ -78,8 +82,15 @@ RelayWords RelayWords::of(std::string_view text) {
             word += '\'';
             at += kCurlyApostrophe.size() - 1;
         } else if (const std::size_t symbol = symbolAt(text.substr(at))) {
-            // An emoji, a dash or a curly quote is no word, nor part of one.
+            // An emoji, a dash or a curly quote is no word, nor part of one; but a face that laughs till it cries (or
+            // dies) laughs, once however many there are: "KAI 😭😭" is "kai haha".
             end();
+            const std::string_view emoji = text.substr(at, symbol);
+            if (std::ranges::find(kLaughs, emoji) != std::end(kLaughs) &&
+                (found.words.empty() || found.words.back() != "haha")) {
+                word = "haha";
+                end();
+            }
             at += symbol - 1;
         } else if (std::isalnum(c) || c == '\'' || c >= 0x80) {
             word += static_cast<char>(std::tolower(c));
