@@ -698,7 +698,12 @@ std::string MessageReader::aboutOf(const RelayWords& words, const NewsCues& cues
             ++sentenceEnd;
         }
         const std::string& ofTheirs = !firstAbout->empty() ? *firstAbout : namedAt <= sentenceEnd ? named : *firstAbout;
-        std::string thing = ofTheirs.empty() ? phraseFrom(words, newsAt + newsSize, 3, true) : ofTheirs;
+        // Nor is the next sentence's first words what happened: "my old dog has been limping. The vet says ..."
+        const bool newsEndsASentence =
+            std::string_view(".!?").find(words.marks[newsAt + newsSize - 1]) != std::string_view::npos;
+        std::string thing = !ofTheirs.empty()   ? ofTheirs
+                            : newsEndsASentence ? std::string()
+                                                : phraseFrom(words, newsAt + newsSize, 3, true);
         for (std::string_view article : {"the ", "your ", "a ", "an "}) thing = withoutPrefix(thing, article);
         for (const std::string& possessive : possessives_) thing = withoutPrefix(thing, possessive + " ");
         if (thing.empty() || possessives_.contains(thing)) return person;
@@ -880,8 +885,9 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     // Boredom is rude unless it is of the player's own things: "my job is so boring".
     // Said, not asked: "the surf talk is kinda boring me. tell me something else".
     // And of what she is, where she calls it boring and not herself bored: "i'm a software engineer, very boring".
-    const bool ofHers = words.holdsWord("my") || (holdsAnyOf(words, me_) && !holdsAnyOf(words, ofWhatWasSaid_) &&
-                                                  !holdsAnyOf(words, feelingBored_));
+    // And of her job or pastime, as she tells it: "i work at a bank and its so boring".
+    const bool ofHers = words.holdsWord("my") || !toldOf(words).empty() ||
+                        (holdsAnyOf(words, me_) && !holdsAnyOf(words, ofWhatWasSaid_) && !holdsAnyOf(words, feelingBored_));
     const bool bored = !ofHers && holdsAffirmed(without(said, notRude_), boredom_);
     // What is rude alone is rude in a question only where it opens it ("who cares?"), not in a list: "aliens, fate,
     // whatever?"

@@ -281,6 +281,9 @@ TEST(AIRelayWords, MeetByTheirStems) {
     // A letter typed over and over meets the word typed with it twice.
     EXPECT_EQ(RelayWords::of("LMAOOOOO heyyy, sooo cool").words,
               (std::vector<std::string>{"lmaoo", "heyy", "soo", "cool"}));
+    // A face that laughs laughs once, however many there are; another face says nothing.
+    EXPECT_EQ(RelayWords::of("KAI \U0001F62D\U0001F62D ok \U0001F642").words,
+              (std::vector<std::string>{"kai", "haha", "ok"}));
 }
 
 /// The sample characters' personalities, by id.
@@ -366,7 +369,7 @@ TEST(AIRelaySampleCharacters, AnswerEachKindOfMessageInKindAndOnTopicAndNeverRep
 
 // Its own question asked back ("how about you?") the character answers of itself, from the topic that it asked of;
 // after its opening, which asks how the player's day was, it says how it is.
-TEST(AIRelaySampleCharacters, AnswerTheirOwnQuestionAskedBack) {
+TEST(AIRelaySampleCharacters, AnswerTheirOwnQuestionAskedBackAndAQuestionOfLifeBeforeTheChat) {
     for (const int characterId : {88002, 88003}) {
         SCOPED_TRACE(characterId);
         AIRelay relay = sampleRelay();
@@ -381,7 +384,17 @@ TEST(AIRelaySampleCharacters, AnswerTheirOwnQuestionAskedBack) {
         EXPECT_EQ(nameOf(reading.kind), "about them");
         EXPECT_EQ(reading.topic, asked);
         EXPECT_NE(reading.questionKind, asked);
+        // What is said before asking back tells nothing of the chat's own topics (a laugh, "idk").
+        const std::string askedNext = reading.questionKind;
+        ASSERT_FALSE(askedNext.empty());
+        player.say("haha idk, you?");
+        EXPECT_EQ(relay.history("alex", characterId).back().reading.topic, askedNext);
     }
+    // Nor does a word of the chat's own ("huh") take a question from a topic of the character's life.
+    AIRelay relay = sampleRelay();
+    RelayPlayer player(relay, 88003);
+    player.say("Cracked tops, huh. Is that from the dry air?");
+    EXPECT_EQ(relay.history("alex", 88003).back().reading.topic, "guitar repair");
 }
 
 // The question that the player just asked, and one that they answered without being asked, are not asked back.
@@ -625,6 +638,10 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"i work the front desk at a vet clinic so my day was mostly cats screaming at me", Statement, ""},
         {"Honestly surfers always seem a bit full of themselves.", Rudeness, ""},
         {"So you teach surfing in the summer. Are your students mostly kids or adults?", AboutThem, ""},
+        {"my dad's not been well", BadNews, "your dad"},
+        {"My old dog Biscuit has been limping. The vet says it's arthritis.", BadNews, "your old dog"},
+        {"i just watched a really sad film", Statement, ""},
+        {"i work at a bank and its so boring", Activity, "a bank"},
         // What only might be is no news, and a plan proposed first is an invitation.
         {"Maybe you could teach me to surf someday. I'd probably be terrible.", Invitation, ""},
         {"we should get tacos on the beach sometime when im not dead tired", Invitation, ""},
