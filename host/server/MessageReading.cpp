@@ -684,7 +684,10 @@ std::string MessageReader::aboutOf(const RelayWords& words, const NewsCues& cues
     std::string person = toHer ? "" : someoneCloseIn(words, cueAt);
     // Named before the last cue, what that cue says happened is theirs: "bad news is my coach tore his knee".
     std::size_t newsAt = cueAt, newsSize = first->size();
-    if (person.empty() && !ownFirst && !toHer) {
+    // And what the last cue says was done to her is hers too: "work was awful today, my boss yelled at me".
+    const std::size_t afterLastCue = lastCueAt + lastCueSize;
+    const bool lastToHer = afterLastCue < words.size() && me_.contains(words.words[afterLastCue]);
+    if (person.empty() && !ownFirst && !toHer && !lastToHer) {
         person = someoneCloseIn(words, lastCueAt);
         newsAt = lastCueAt;
         newsSize = lastCueSize;
@@ -774,10 +777,19 @@ std::string MessageReader::activityOf(const RelayWords& words) const {
         const bool atHer = at + 2 < words.size() && places_.contains(words.words[at + 1]) &&
                            me_.contains(words.words[at + 2]) && (at + 3 == words.size() || words.endsClause(at + 2));
         if (!byThePlayer || byThem || toThem || atHer) continue;
-        std::string object = phraseFrom(words, at + 1, 3, true);
-        // Or where it is done: "sitting on your balcony", "looking at swimsuits".
+        // "planning this trip" plans the trip.
+        const bool pointedAt = at + 1 < words.size() && !words.endsClause(at) &&
+                               (words.words[at + 1] == "this" || words.words[at + 1] == "these");
+        std::string object = pointedAt ? phraseFrom(words, at + 2, 3, false) : phraseFrom(words, at + 1, 3, true);
+        if (pointedAt && !object.empty()) object = words.words[at + 1] + " " + object;
+        // Or where it is done: "sitting on your balcony", "looking at swimsuits", "listening to a lot of jazz".
         if (object.empty() && at + 1 < words.size() && !words.endsClause(at) && places_.contains(words.words[at + 1])) {
-            if (std::string place = phraseFrom(words, at + 2, 2, true); !place.empty()) {
+            std::size_t from = at + 2;
+            if (from + 2 < words.size() && articles_.contains(words.words[from]) &&
+                smallAmounts_.contains(words.words[from + 1]) && words.words[from + 2] == "of") {
+                from += 3;
+            }
+            if (std::string place = phraseFrom(words, from, 2, true); !place.empty()) {
                 object = words.words[at + 1] + " " + place;
             }
         }
@@ -858,8 +870,10 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     const RelayWords said = statementsOf(message);
     // "Is that a dumb question" is not rude, nor "kind of" kind.
     const RelayWords forRudeness = without(words, notRude_);
-    const RelayWords forKindness = without(words, notKind_);
-    const RelayWords saidForKindness = without(said, notKind_);
+    // Nor do the words said for colour part praise from its cue: "you're really sweet", "sounds like a really
+    // balanced life".
+    const RelayWords forKindness = without(without(words, notKind_), tellingFillers_);
+    const RelayWords saidForKindness = without(without(said, notKind_), tellingFillers_);
     bool rudenessDenied = false, kindnessDenied = false;
     // Two things offered are no rudeness, though one of them would be: "were you a cool kid or a weird one?"
     std::vector<std::string> choice = question ? optionsOf(message, false) : std::vector<std::string>{};
@@ -877,8 +891,12 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     // anything?" asks.
     const std::vector<Sentence> sentences = partsOf(message, kSentenceEnds);
     const RelayWords lastAsked = sentences.empty() ? RelayWords{} : RelayWords::of(sentences.back().text);
-    const bool asksOfThem = question && !sentences.empty() && sentences.back().asks && opensAsAQuestion(lastAsked) &&
-                            holdsAnyOf(lastAsked, you_);
+    // And so is praise before a question of what the character said: "you fixed a guitar for a kid? that's sweet. what
+    // was wrong with it"
+    const std::size_t lastFirst = firstAfterLeadIns(lastAsked);
+    const bool asksOfThem =
+        question && !sentences.empty() && opensAsAQuestion(lastAsked) &&
+        (holdsAnyOf(lastAsked, you_) || (lastFirst < lastAsked.size() && asksWhich(lastAsked.words[lastFirst])));
     const bool kind = question ? (holdsAny(words, complimentQuestions_) && kindIn(forKindness, 0)) ||
                                      (kindIn(saidForKindness, 0) && !asksOfThem)
                                : kindIn(forKindness, praiseFrom);
@@ -895,7 +913,11 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
         const std::size_t at = forRudeness.find(cue);
         return at != std::string::npos && (!question || at <= 1 || without(said, notRude_).holds(cue));
     });
-    if (rude || bored || rudeAlone || (toThem && !question && kindnessDenied && !kind)) return {Rudeness};
+    // Praise before a tease is kind teasing: "ok ur kinda cute for a space nerd".
+    const bool praisedFirst = kind && rude && firstOf(compliment_, forKindness) < firstOf(rudeness_, forRudeness);
+    if ((rude && !praisedFirst) || bored || rudeAlone || (toThem && !question && kindnessDenied && !kind)) {
+        return {Rudeness};
+    }
     if (kind || (toThem && !question && rudenessDenied)) return {Compliment};
     // News comes first, even where a question follows it: "I had a terrible day, how was yours?" But a question
     // holds none: "who won the cup final?"
@@ -951,7 +973,27 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     if (asksHowTheyAre(words)) return {Greeting};
     // "Would you like to get coffee on Sunday, after your surf?" invites, though it speaks of the character's day;
     // "what made you want to surf?" asks.
-    if (question && aboutThemselves && (!invites || (asksWhat && words.words[first] != "how"))) return {AboutThem};
+    // "Do you teach kids or adults?" asks what is so of the character, not which it would pick, and it answers from its
+    // life; "do you prefer sunrise or sunset?" and "are you a cat or a dog person?" ask it to pick.
+    // Asked as it would be told, it asks a fact too: "u teach surfing? like to kids or adults or what".
+    // It is the sentence that offers the two things that asks: "My bass buzzes. Is that a me problem or a bass
+    // problem?"
+    const auto offering = std::ranges::find_if(sentences, [](const Sentence& sentence) {
+        return RelayWords::of(sentence.text).holdsWord("or");
+    });
+    const RelayWords offered = offering == sentences.end() ? words : RelayWords::of(offering->text);
+    const std::size_t offeredFirst = firstAfterLeadIns(offered);
+    const auto asksAsAFact = [this](const RelayWords& asked, std::size_t at) {
+        return at < asked.size() && (askingAFact_.contains(asked.words[at]) || youSubject_.contains(asked.words[at]));
+    };
+    const bool asksAFact = (toThem || aboutThemselves) &&
+                           (asksAsAFact(words, first) || asksAsAFact(offered, offeredFirst)) &&
+                           !holdsAny(words, preferring_);
+    // Of its own life too, what it would pick is a choice: "would you rather surf with sharks or play to an empty room?"
+    if (question && aboutThemselves && (choice.empty() || asksAFact) &&
+        (!invites || (asksWhat && words.words[first] != "how"))) {
+        return {AboutThem};
+    }
     if (question && holdsAny(words, unknowable_)) return {.kind = Unknowable, .beyondThem = true};
     // Two things offered are a choice, even where one is a plan: "staying in or going out?"
     const bool offersAPlan =
@@ -962,12 +1004,6 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     if (invites) return {Invitation};
     if (namesAPlan(words, question)) return {Invitation};
     if (question) {
-        // "Do you teach kids or adults?" asks what is so of the character, not which it would pick, and it answers from
-        // its life; "do you prefer sunrise or sunset?" and "are you a cat or a dog person?" ask it to pick.
-        // Asked as it would be told, it asks a fact too: "u teach surfing? like to kids or adults or what".
-        const bool asksAFact = toThem && first < words.size() &&
-                               (askingAFact_.contains(words.words[first]) || youSubject_.contains(words.words[first])) &&
-                               !holdsAny(words, preferring_);
         if (!choice.empty() && asksAFact) return {AboutThem};
         if (std::vector<std::string> options = std::move(choice); !options.empty()) {
             return {.kind = Choice, .options = std::move(options)};

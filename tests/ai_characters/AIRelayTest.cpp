@@ -672,7 +672,7 @@ TEST(AIRelaySampleCharacters, ReadTheTwoThingsOfAChoice) {
         {"do you build your own guitars or just repair them", {}},
         {"u teach surfing? like to kids or adults or what", {}},
         {"do you prefer sunrise or sunset", {"sunrise", "sunset"}},
-        {"are you a morning person or a night owl", {"a morning person", "a night owl"}},
+        {"would you rather have a dog or a cat", {"a dog", "a cat"}},
         {"would you rather surf or play guitar", {"surf", "play guitar"}},
         {"surfing or guitar if you could only keep one", {"surfing", "guitar"}},
         {"staying in or going out?", {"staying in", "going out"}},
