@@ -285,13 +285,7 @@ const AIRelayCharacter::Topic* AIRelayCharacter::bestTopic(const RelayWords& wor
     bool bestFirst = false;
     // The message's first question, if it asks one.
     const std::size_t firstEnd = words.firstQuestionEnd();
-    std::size_t firstBegin = 0;
-    for (std::size_t at = firstEnd - std::min(firstEnd, std::size_t{1}); at > 0; --at) {
-        if (words.marks[at - 1] == '.' || words.marks[at - 1] == '!') {
-            firstBegin = at;
-            break;
-        }
-    }
+    const std::size_t firstBegin = words.firstQuestionBegin();
     for (const Topic& topic : topics_) {
         if (ofLifeOnly && topic.ofTheChat) continue;
         const int points = scoreOf(topic.words, words);
@@ -589,6 +583,11 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
         topic = plainly;
     }
 
+    // What is asked names the topic before what is told around it: "Saturn!! Are the rings visible right now? I'm
+    // reading a book about Cassini tonight" asks of the sky.
+    if (const RelayWords asked = plain.slice(plain.firstQuestionBegin(), plain.firstQuestionEnd()); !asked.empty()) {
+        if (const Topic* ofTheQuestion = bestTopic(asked, saidBefore)) topic = ofTheQuestion;
+    }
     // A question is asked of a thing of the character's life where it names one, not of the chat: "Cracked tops, huh.
     // Is that from the dry air?" asks of guitars, though "huh" reacts.
     if (topic && topic->ofTheChat && reader_->isQuestion(message, said)) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <regex>
 
 #include "Base/values/ValueAccessors.h"
 
@@ -479,6 +481,35 @@ bool MessageReader::isSum(std::string_view message, const RelayWords& words) con
     return holdsAnyOf(words, sumSigns_) || message.find_first_of("+*/=\u00d7") != std::string_view::npos;
 }
 
+std::string MessageReader::sumOf(std::string_view message) {
+    static const std::regex sum(R"((\d+(?:\.\d+)?)\s*(times|x|\*|\u00d7|multiplied by|plus|\+|minus|-|divided by|over|/)\s*)"
+                                R"((\d+(?:\.\d+)?))",
+                                std::regex::icase);
+    std::match_results<std::string_view::const_iterator> found;
+    if (!std::regex_search(message.begin(), message.end(), found, sum)) return {};
+    const double first = std::stod(found[1].str()), second = std::stod(found[3].str());
+    std::string sign = found[2].str();
+    std::ranges::transform(sign, sign.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    double result = 0;
+    if (sign == "plus" || sign == "+") {
+        result = first + second;
+    } else if (sign == "minus" || sign == "-") {
+        result = first - second;
+    } else if (sign == "divided by" || sign == "over" || sign == "/") {
+        if (second == 0) return {};
+        result = first / second;
+    } else {
+        result = first * second;
+    }
+    // Whole where it is whole, and to two places where it is not: "144 divided by 12" is 12, "10 over 4" is 2.5.
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", result);
+    std::string said = text;
+    while (said.ends_with('0')) said.pop_back();
+    if (said.ends_with('.')) said.pop_back();
+    return said;
+}
+
 std::vector<std::string> MessageReader::optionsOf(std::string_view message, bool alone) const {
     const std::vector<Sentence> clauses = partsOf(message, kClauseEnds);
     for (std::size_t index = 0; index < clauses.size(); ++index) {
@@ -938,7 +969,7 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     // A sum is asked whatever else is said: "what's 17 times 23? my calculator died".
     // Typed without a question mark too: "ok rapid fire whats 9 x 8".
     if ((question || holdsAnyOf(words, questionOpenings_)) && isSum(message, words)) {
-        return {.kind = Unknowable, .beyondThem = true};
+        return {.kind = Unknowable, .about = sumOf(message), .beyondThem = true};
     }
     // "We could grab tacos after", "you should show me Saturn sometime": a plan proposed needs no question mark. Asked,
     // it is proposed in what asks: not "is fixing guitars hard? my strings keep going out of tune".

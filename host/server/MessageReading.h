@@ -54,7 +54,7 @@ std::string_view nameOf(MessageKind kind);
 struct MessageReading {
     MessageKind kind = MessageKind::Statement;
     /// What news or an activity is about, as the character would say it back ("your exam", "your brother's
-    /// engagement", "baking bread"); empty when the message names nothing.
+    /// engagement", "baking bread"), or what a sum comes to ("391"); empty when the message names nothing.
     std::string about;
     /// The two things of a choice, as the player wrote them.
     std::vector<std::string> options;
@@ -167,6 +167,9 @@ private:
     /// Whether the message proposes a plan by naming when: "drinks thursday. you in", "friday at 7?"
     bool namesAPlan(const RelayWords& words, bool question) const;
     bool isSum(std::string_view message, const RelayWords& words) const;
+    /// What the sum that the message asks comes to ("12" for "whats 144 divided by 12"); empty where it asks none
+    /// that can be worked out.
+    static std::string sumOf(std::string_view message);
     /// The two things of a choice in the clause of the message that holds "or"; `alone`, a clause that says nothing
     /// else ("cats or dogs", "moon or sun. pick one").
     std::vector<std::string> optionsOf(std::string_view message, bool alone) const;

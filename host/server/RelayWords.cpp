@@ -120,6 +120,22 @@ std::size_t RelayWords::firstQuestionEnd() const {
     return question == marks.end() ? 0 : static_cast<std::size_t>(question - marks.begin()) + 1;
 }
 
+std::size_t RelayWords::firstQuestionBegin() const {
+    for (std::size_t at = firstQuestionEnd(); at > 1; --at) {
+        if (marks[at - 2] == '.' || marks[at - 2] == '!') return at - 1;
+    }
+    return 0;
+}
+
+RelayWords RelayWords::slice(std::size_t from, std::size_t to) const {
+    to = std::min(to, size());
+    from = std::min(from, to);
+    const auto range = [&](const auto& all) {
+        return std::decay_t<decltype(all)>(all.begin() + static_cast<long>(from), all.begin() + static_cast<long>(to));
+    };
+    return {range(words), range(stems), range(marks)};
+}
+
 bool RelayWords::holdsWord(std::string_view word) const {
     return std::ranges::find(words, word) != words.end();
 }

@@ -26,6 +26,10 @@ struct RelayWords {
     /// Where the first question of the text ends ("do you have siblings? ..."), one past its last word; 0 where it
     /// asks nothing.
     std::size_t firstQuestionEnd() const;
+    /// Where the sentence of the first question begins: after the stop before it ("Saturn!! Are the rings out?").
+    std::size_t firstQuestionBegin() const;
+    /// The words from `from` to `to`, excluded, with their stems and marks.
+    RelayWords slice(std::size_t from, std::size_t to) const;
     /// The words from `from` to `to`, excluded, with spaces between.
     std::string text(std::size_t from, std::size_t to) const;
 };

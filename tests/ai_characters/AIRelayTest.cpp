@@ -369,7 +369,7 @@ TEST(AIRelaySampleCharacters, AnswerEachKindOfMessageInKindAndOnTopicAndNeverRep
 
 // Its own question asked back ("how about you?") the character answers of itself, from the topic that it asked of;
 // after its opening, which asks how the player's day was, it says how it is.
-TEST(AIRelaySampleCharacters, AnswerTheirOwnQuestionAskedBackAndAQuestionOfLifeBeforeTheChat) {
+TEST(AIRelaySampleCharacters, AnswerTheirOwnQuestionAskedBack) {
     for (const int characterId : {88002, 88003}) {
         SCOPED_TRACE(characterId);
         AIRelay relay = sampleRelay();
@@ -390,11 +390,20 @@ TEST(AIRelaySampleCharacters, AnswerTheirOwnQuestionAskedBackAndAQuestionOfLifeB
         player.say("haha idk, you?");
         EXPECT_EQ(relay.history("alex", characterId).back().reading.topic, askedNext);
     }
-    // Nor does a word of the chat's own ("huh") take a question from a topic of the character's life.
-    AIRelay relay = sampleRelay();
-    RelayPlayer player(relay, 88003);
-    player.say("Cracked tops, huh. Is that from the dry air?");
-    EXPECT_EQ(relay.history("alex", 88003).back().reading.topic, "guitar repair");
+}
+
+// A question is answered of what it asks, not of what is told around it, nor of the chat itself ("huh").
+TEST(AIRelaySampleCharacters, AnswerAQuestionOfWhatItAsks) {
+    const std::vector<std::tuple<int, const char*, const char*>> asked = {
+        {88003, "Cracked tops, huh. Is that from the dry air?", "guitar repair"},
+        {88002, "Saturn!! Are the rings visible right now? I'm reading a book about Cassini tonight.", "telescope"},
+    };
+    for (const auto& [characterId, message, topic] : asked) {
+        AIRelay relay = sampleRelay();
+        RelayPlayer player(relay, characterId);
+        player.say(message);
+        EXPECT_EQ(relay.history("alex", characterId).back().reading.topic, topic) << message;
+    }
 }
 
 // The question that the player just asked, and one that they answered without being asked, are not asked back.
@@ -525,7 +534,7 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"do you ever talk about anything other than waves", Rudeness, ""},
         {"ok i'm off. no serenading me next time", Goodbye, ""},
         {"i'm good thanks, you?", AboutThem, ""},
-        {"quick one, what's 17 times 23? my calculator died", Unknowable, ""},
+        {"quick one, what's 17 times 23? my calculator died", Unknowable, "391"},
         {"i got a raise today!! my boss finally noticed", GoodNews, "the raise"},
         {"my sister didn't get into the course she wanted, she's gutted", BadNews, "your sister"},
         {"would you rather spend a week at the South Pole, or a week on a tropical island?", Choice, ""},
@@ -588,7 +597,11 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"LMAOOO", Statement, ""},
         {"aww", Statement, ""},
         // A sum typed without a question mark, and a goodbye in the middle of a message.
-        {"ok rapid fire whats 9 x 8", Unknowable, ""},
+        {"ok rapid fire whats 9 x 8", Unknowable, "72"},
+        // A sum is worked out where it can be.
+        {"whats 144 divided by 12", Unknowable, "12"},
+        {"what's 10 / 4", Unknowable, "2.5"},
+        {"what's 5 divided by 0", Unknowable, ""},
         {"ok i'm actually falling asleep on the couch. night kai, or morning i guess", Goodbye, ""},
         {"i'm a nurse, nights mostly. so dawn for you is like bedtime for me lol", Activity, "a nurse"},
         {"mine is probably Fast 7. don't @ me", Statement, ""},
