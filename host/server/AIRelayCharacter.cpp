@@ -657,6 +657,12 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
             read.kind = MessageKind::Statement;
             topic = opening == topics_.end() ? nullptr : &*opening;
         }
+        // What the first message tells, it tells of what the opening line asked, where it names nothing else or names
+        // it: "nothing", "hi kai day was alright busy at the shop".
+        if (saidBefore.empty() && read.kind == MessageKind::Statement && opening != topics_.end() &&
+            (!topic || scoreOf(opening->words, answering) > 0)) {
+            topic = &*opening;
+        }
         // A reaction of a word or two is no question to answer: "5am?? absolutely not" wants no "no idea", nor the
         // hour again, but what the character says to her take on it.
         if (read.reaction && read.kind == MessageKind::Question) read.kind = MessageKind::Statement;

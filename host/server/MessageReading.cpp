@@ -1,6 +1,7 @@
 #include "host/server/MessageReading.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <regex>
@@ -205,11 +206,16 @@ bool MessageReader::isQuestion(std::string_view message, const RelayWords& words
         })) {
         return true;
     }
+    // "you ever have something just fall apart on you" asks without a question mark.
+    const std::size_t first = firstAfterLeadIns(words);
+    if (first + 1 < words.size() && youSubject_.contains(words.words[first]) && words.words[first + 1] == "ever") {
+        return true;
+    }
     // "ok i have to ask. what's this terrible film you love", but not "mine is Fast 7. don't @ me".
     if (sentences.size() < 2) return false;
     const RelayWords last = RelayWords::of(sentences.back().text);
-    const std::size_t first = firstAfterLeadIns(last);
-    return opensAsAQuestion(last) && !negations_.contains(last.words[first]);
+    const std::size_t lastFirst = firstAfterLeadIns(last);
+    return opensAsAQuestion(last) && !negations_.contains(last.words[lastFirst]);
 }
 
 RelayWords MessageReader::without(const RelayWords& words, const Cues& cues) {
@@ -901,10 +907,8 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     const RelayWords said = statementsOf(message);
     // "Is that a dumb question" is not rude, nor "kind of" kind.
     const RelayWords forRudeness = without(words, notRude_);
-    // Nor do the words said for colour part praise from its cue: "you're really sweet", "sounds like a really
-    // balanced life".
-    const RelayWords forKindness = without(without(words, notKind_), tellingFillers_);
-    const RelayWords saidForKindness = without(without(said, notKind_), tellingFillers_);
+    const RelayWords forKindness = without(words, notKind_);
+    const RelayWords saidForKindness = without(said, notKind_);
     bool rudenessDenied = false, kindnessDenied = false;
     // Two things offered are no rudeness, though one of them would be: "were you a cool kid or a weird one?"
     std::vector<std::string> choice = question ? optionsOf(message, false) : std::vector<std::string>{};
@@ -912,9 +916,13 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
         toThem && holdsAffirmed(choice.empty() ? forRudeness : without(said, notRude_), rudeness_, &rudenessDenied);
     // "Nice, tell me about your telescope": a word of praise before a comma says nothing of the character.
     const std::size_t praiseFrom = opensWithAWordAlone(message) ? 1 : 0;
+    // Nor do the words said for colour part praise from its cue: "you're really sweet", "sounds like a really
+    // balanced life".
     const auto kindIn = [&](const RelayWords& in, std::size_t from) {
-        return (holdsAnyOf(in, you_) && holdsAffirmed(in, compliment_, &kindnessDenied, from)) ||
-               holdsAffirmed(in, complimentAlone_, &kindnessDenied);
+        return std::ranges::any_of(std::array{in, without(in, tellingFillers_)}, [&](const RelayWords& praise) {
+            return (holdsAnyOf(praise, you_) && holdsAffirmed(praise, compliment_, &kindnessDenied, from)) ||
+                   holdsAffirmed(praise, complimentAlone_, &kindnessDenied);
+        });
     };
     // A question is kind where it opens as praise does ("has anyone told you ..."), or where another of its
     // sentences praises: "your voice note?? your voice is so soothing".
@@ -945,7 +953,8 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
         return at != std::string::npos && (!question || at <= 1 || without(said, notRude_).holds(cue));
     });
     // Praise before a tease is kind teasing: "ok ur kinda cute for a space nerd".
-    const bool praisedFirst = kind && rude && firstOf(compliment_, forKindness) < firstOf(rudeness_, forRudeness);
+    const bool praisedFirst = kind && rude &&
+                              firstOf(compliment_, without(forKindness, tellingFillers_)) < firstOf(rudeness_, forRudeness);
     if ((rude && !praisedFirst) || bored || rudeAlone || (toThem && !question && kindnessDenied && !kind)) {
         return {Rudeness};
     }
