@@ -440,10 +440,22 @@ std::string AIRelayCharacter::pickOf(const std::vector<std::string>& options, un
     return options[pick % options.size()];
 }
 
+const std::string* AIRelayCharacter::heardLine(const Topic& topic, const std::vector<std::string>& saidBefore,
+                                               unsigned pick, const RelayWords& message) const {
+    std::vector<const std::string*> heard;
+    for (const std::string& line : topic.heard) heard.push_back(&line);
+    return nearestFresh(heard, saidBefore, pick, message);
+}
+
 std::string AIRelayCharacter::bodyOf(const RelayWords& message, const Topic* topic, Reading& reading,
                                      const std::vector<std::string>& saidBefore, unsigned pick) const {
     using enum MessageKind;
     const auto fromTopic = [&](const Topic* from) { return from ? topicLine(*from, saidBefore, pick, message) : ""; };
+    // Whether the topic has a line not said yet for what the message names: "my dad's not been well".
+    const auto hasLineFor = [&](const Topic& of) {
+        return std::ranges::any_of(linesFor(of, message),
+                                   [&](const std::string* line) { return !wasSaid(saidBefore, *line); });
+    };
     switch (reading.kind) {
         case Invitation: {
             // A line for what was proposed ("Saturn through my telescope?") answers it alone.
@@ -460,6 +472,10 @@ std::string AIRelayCharacter::bodyOf(const RelayWords& message, const Topic* top
             return joined(yes, topic ? topicLine(*topic, saidBefore, pick, proposed, 1) : "");
         }
         case Activity: {
+            // What the topic says to what she told of it answers it best: "watching reality tv in my pajamas".
+            if (topic && bestTopic(RelayWords::of(reading.about), {}) == topic && !hasLineFor(*topic)) {
+                if (const std::string* line = heardLine(*topic, saidBefore, pick, message)) return *line;
+            }
             // A line of its own follows only where the topic is what she told of: "I play guitar", not "I'm a nurse
             // so I get the early starts, just not the fun kind".
             // And it speaks of what she told: "I work in a coffee shop" wants no fish tacos.
@@ -468,7 +484,10 @@ std::string AIRelayCharacter::bodyOf(const RelayWords& message, const Topic* top
             // Nor is it a story of its best or worst, which she did not ask for: "I tried surfing once and kept falling
             // off" wants no worst wipeout.
             if (reader_->namesASuperlative(RelayWords::of(more)) && !reader_->namesASuperlative(message)) more.clear();
-            return joined(kindLine(reading.kind, reading, message, saidBefore, pick), more);
+            // Nor does anything follow a line that asks her of it: "Watching reality tv, eh? How's that going?"
+            std::string line = kindLine(reading.kind, reading, message, saidBefore, pick);
+            if (line.ends_with('?')) more.clear();
+            return joined(line, more);
         }
         case Choice: {
             reading.pick = pickOf(reading.options, pick);
@@ -500,11 +519,9 @@ std::string AIRelayCharacter::bodyOf(const RelayWords& message, const Topic* top
         }
         case Statement: {
             // What she tells of her own ("my daughter saw her first shooting star") is taken up with what the topic
-            // says to it, not answered with a fact of the character's.
-            if (topic && reading.hers) {
-                std::vector<const std::string*> heard;
-                for (const std::string& line : topic->heard) heard.push_back(&line);
-                if (const std::string* line = nearestFresh(heard, saidBefore, pick, message)) return *line;
+            // says to it, not answered with a fact of the character's; but a line for what she named comes first.
+            if (topic && reading.hers && !hasLineFor(*topic)) {
+                if (const std::string* line = heardLine(*topic, saidBefore, pick, message)) return *line;
             }
             return fromTopic(topic);
         }

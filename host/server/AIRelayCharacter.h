@@ -156,6 +156,9 @@ private:
     /// what the message names ("your laugh"); empty when the kind has none.
     std::string kindLine(MessageKind kind, const Reading& reading, const RelayWords& message,
                          const std::vector<std::string>& saidBefore, unsigned pick) const;
+    /// One of the topic's lines for what the player told of her own, not said yet, that speaks most of the message.
+    const std::string* heardLine(const Topic& topic, const std::vector<std::string>& saidBefore, unsigned pick,
+                                 const RelayWords& message) const;
     std::string pickOf(const std::vector<std::string>& options, unsigned pick) const;
     /// The first text of the answer, of the reading's kind; empty when the character has no line for it.
     std::string bodyOf(const RelayWords& message, const Topic* topic, Reading& reading,

@@ -114,6 +114,7 @@ MessageReader::MessageReader(const ValueMap& kinds, const ValueMap& words)
       askingBack_(cuesOf(kinds, "askingBack")),
       goodbye_(cuesOf(kinds, "goodbye")),
       leaving_(cuesOf(kinds, "leaving")),
+      notLeaving_(cuesOf(kinds, "notLeaving")),
       rudeness_(cuesOf(kinds, "rudeness")),
       rudenessAlone_(cuesOf(kinds, "rudenessAlone")),
       notRude_(cuesOf(kinds, "notRude")),
@@ -397,6 +398,8 @@ bool MessageReader::leaves(std::string_view message) const {
     }
     for (std::size_t index = 0; index < clauses.size(); ++index) {
         const RelayWords clause = RelayWords::of(clauses[index].text);
+        // "on my break at work, night shift" leaves nowhere.
+        if (holdsAny(clause, notLeaving_)) continue;
         const std::size_t first = firstAfterLeadIns(clause);
         const bool named = index + 1 == clauses.size() ||
                            (index > 0 && first < clause.size() && goodbyeOpenings_.contains(clause.words[first]));
@@ -488,9 +491,10 @@ bool MessageReader::isSum(std::string_view message, const RelayWords& words) con
 }
 
 std::string MessageReader::sumOf(std::string_view message) {
-    static const std::regex sum(R"((\d+(?:\.\d+)?)\s*(times|x|\*|\u00d7|multiplied by|plus|\+|minus|-|divided by|over|/)\s*)"
-                                R"((\d+(?:\.\d+)?))",
-                                std::regex::icase);
+    static const std::regex sum(
+        R"((\d+(?:\.\d+)?)\s*(times|x|\*|\u00d7|multiplied by|plus|\+|minus|-|divided by|over|/)\s*)"
+        R"((\d+(?:\.\d+)?))",
+        std::regex::icase);
     std::match_results<std::string_view::const_iterator> found;
     if (!std::regex_search(message.begin(), message.end(), found, sum)) return {};
     const double first = std::stod(found[1].str()), second = std::stod(found[3].str());
@@ -522,9 +526,15 @@ std::vector<std::string> MessageReader::optionsOf(std::string_view message, bool
         const RelayWords words = RelayWords::of(clauses[index].text);
         const auto orAt = std::ranges::find(words.words, "or");
         if (orAt == words.words.end()) continue;
-        // Said alone, the choice is what the message opens with, and nothing of the player's: not "I'll bring wine or
-        // beer".
-        if (alone && (index > 0 || holdsAnyOf(words, me_))) return {};
+        // Said alone, the choice is what the message opens with, after a word or two that lead into it ("ok
+        // important question. sunrise or sunset"), and nothing of the player's: not "I'll bring wine or beer".
+        constexpr std::size_t kPrefaceAtMost = 3;
+        const bool prefaced =
+            std::all_of(clauses.begin(), clauses.begin() + static_cast<long>(index), [this](const Sentence& before) {
+                const RelayWords preface = RelayWords::of(before.text);
+                return preface.size() <= kPrefaceAtMost && !holdsAnyOf(preface, me_);
+            });
+        if (alone && (!prefaced || holdsAnyOf(words, me_))) return {};
         const auto at = static_cast<std::size_t>(orAt - words.words.begin());
         // "would you rather spend a week at the South Pole, or a week on an island?": the first thing is the clause
         // before.
@@ -799,18 +809,26 @@ std::string MessageReader::activityOf(const RelayWords& words) const {
         }
         // Or opens a clause of a message of hers: "I'm out on the porch with a glass of red, listening to the
         // crickets".
-        const bool byThePlayer =
-            at == 0 || (words.endsClause(at - 1) && holdsAnyOf(words, me_)) ||
-            std::ranges::any_of(words.words.begin() + static_cast<long>(at >= 4 ? at - 4 : 0),
-                                words.words.begin() + static_cast<long>(at),
-                                [this](const std::string& before) { return doingSubject_.contains(before); });
+        // But not where another does it: "my landlord just told me he's selling the building".
+        const auto lookBack = words.words.begin() + static_cast<long>(at >= 4 ? at - 4 : 0);
+        const auto lastOther = std::find_if(std::make_reverse_iterator(words.words.begin() + static_cast<long>(at)),
+                                            std::make_reverse_iterator(lookBack),
+                                            [this](const std::string& before) { return others_.contains(before); });
+        const auto from = lastOther.base();
+        const bool byThePlayer = at == 0 || (words.endsClause(at - 1) && holdsAnyOf(words, me_)) ||
+                                 (from == lookBack && std::any_of(from, words.words.begin() + static_cast<long>(at),
+                                                                  [this](const std::string& before) {
+                                                                      return doingSubject_.contains(before);
+                                                                  }));
         // "if you were the one teaching" is what the character does.
         const bool byThem = std::any_of(words.words.begin() + static_cast<long>(at >= 4 ? at - 4 : 0),
                                         words.words.begin() + static_cast<long>(at),
                                         [this](const std::string& before) { return youSubject_.contains(before); });
         // Nor is what she does to the character ("i'm judging you a little"), nor what is done at her: "my day was
         // mostly cats screaming at me".
-        const bool toThem = at + 1 < words.size() && you_.contains(words.words[at + 1]);
+        const bool toThem =
+            (at + 1 < words.size() && you_.contains(words.words[at + 1])) ||
+            (at + 2 < words.size() && places_.contains(words.words[at + 1]) && you_.contains(words.words[at + 2]));
         const bool atHer = at + 2 < words.size() && places_.contains(words.words[at + 1]) &&
                            me_.contains(words.words[at + 2]) && (at + 3 == words.size() || words.endsClause(at + 2));
         if (!byThePlayer || byThem || toThem || atHer) continue;
@@ -936,15 +954,18 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     const bool asksOfThem =
         question && !sentences.empty() && opensAsAQuestion(lastAsked) &&
         (holdsAnyOf(lastAsked, you_) || (lastFirst < lastAsked.size() && asksWhich(lastAsked.words[lastFirst])));
-    const bool kind = question ? (holdsAny(words, complimentQuestions_) && kindIn(forKindness, 0)) ||
-                                     (kindIn(saidForKindness, 0) && !asksOfThem)
-                               : kindIn(forKindness, praiseFrom);
+    // Praise that asks only by its marks is praise: "seriously your smile in that second pic?? unfair".
+    const bool praisedAsking = holdsAny(words, complimentQuestions_) || (!opensAsAQuestion(words) && !asksOfThem);
+    const bool kind = question
+                          ? (praisedAsking && kindIn(forKindness, 0)) || (kindIn(saidForKindness, 0) && !asksOfThem)
+                          : kindIn(forKindness, praiseFrom);
     // Boredom is rude unless it is of the player's own things: "my job is so boring".
     // Said, not asked: "the surf talk is kinda boring me. tell me something else".
     // And of what she is, where she calls it boring and not herself bored: "i'm a software engineer, very boring".
     // And of her job or pastime, as she tells it: "i work at a bank and its so boring".
-    const bool ofHers = words.holdsWord("my") || !toldOf(words).empty() ||
-                        (holdsAnyOf(words, me_) && !holdsAnyOf(words, ofWhatWasSaid_) && !holdsAnyOf(words, feelingBored_));
+    const bool ofHers =
+        words.holdsWord("my") || !toldOf(words).empty() ||
+        (holdsAnyOf(words, me_) && !holdsAnyOf(words, ofWhatWasSaid_) && !holdsAnyOf(words, feelingBored_));
     const bool bored = !ofHers && holdsAffirmed(without(said, notRude_), boredom_);
     // What is rude alone is rude in a question only where it opens it ("who cares?"), not in a list: "aliens, fate,
     // whatever?"
@@ -953,8 +974,8 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
         return at != std::string::npos && (!question || at <= 1 || without(said, notRude_).holds(cue));
     });
     // Praise before a tease is kind teasing: "ok ur kinda cute for a space nerd".
-    const bool praisedFirst = kind && rude &&
-                              firstOf(compliment_, without(forKindness, tellingFillers_)) < firstOf(rudeness_, forRudeness);
+    const bool praisedFirst =
+        kind && rude && firstOf(compliment_, without(forKindness, tellingFillers_)) < firstOf(rudeness_, forRudeness);
     if ((rude && !praisedFirst) || bored || rudeAlone || (toThem && !question && kindnessDenied && !kind)) {
         return {Rudeness};
     }
@@ -992,7 +1013,8 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
         (question && holdsAny(RelayWords::of(asking), invitation_)) || (openingInvites && holdsAny(words, invitation_));
     // "Did you always want to do this?" asks of the past, and proposes nothing.
     const bool invites = !holdsAny(words, notInvitation_) && (holdsAny(words, invitationAlone_) || proposes);
-    // What it proposes before it tells anything is an invitation: "we should get tacos sometime when im not dead tired".
+    // What it proposes before it tells anything is an invitation: "we should get tacos sometime when im not dead
+    // tired".
     const RelayWords opening = sentences.empty() ? RelayWords{} : RelayWords::of(sentences.front().text);
     const bool invitesFirst = invites && (holdsAny(opening, invitationAlone_) || holdsAny(opening, invitation_));
     // A few words that say nothing of "you", nor of what was said ("that sounds sick"), are hers too: "ugh long day at
@@ -1018,9 +1040,8 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     // Asked as it would be told, it asks a fact too: "u teach surfing? like to kids or adults or what".
     // It is the sentence that offers the two things that asks: "My bass buzzes. Is that a me problem or a bass
     // problem?"
-    const auto offering = std::ranges::find_if(sentences, [](const Sentence& sentence) {
-        return RelayWords::of(sentence.text).holdsWord("or");
-    });
+    const auto offering = std::ranges::find_if(
+        sentences, [](const Sentence& sentence) { return RelayWords::of(sentence.text).holdsWord("or"); });
     const RelayWords offered = offering == sentences.end() ? words : RelayWords::of(offering->text);
     const std::size_t offeredFirst = firstAfterLeadIns(offered);
     const auto asksAsAFact = [this](const RelayWords& asked, std::size_t at) {
@@ -1029,7 +1050,8 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     const bool asksAFact = (toThem || aboutThemselves) &&
                            (asksAsAFact(words, first) || asksAsAFact(offered, offeredFirst)) &&
                            !holdsAny(words, preferring_);
-    // Of its own life too, what it would pick is a choice: "would you rather surf with sharks or play to an empty room?"
+    // Of its own life too, what it would pick is a choice: "would you rather surf with sharks or play to an empty
+    // room?"
     if (question && aboutThemselves && (choice.empty() || asksAFact) &&
         (!invites || (asksWhat && words.words[first] != "how"))) {
         return {AboutThem};

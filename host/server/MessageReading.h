@@ -78,7 +78,8 @@ struct MessageReading {
 /// words that give a message its shape (a question, about "you", from "I"). Both are the content's:
 ///
 ///     "messageKinds": {"greeting": ["hi", "how are you"], "greetingFiller": ["today"], "howAreYou": [...],
-///       "askingBack": ["what about you"], "goodbye": [...], "leaving": ["gotta go"], "rudeness": [...],
+///       "askingBack": ["what about you"], "goodbye": [...], "leaving": ["gotta go"], "notLeaving": ["night shift"],
+///       "rudeness": [...],
 ///       "rudenessAlone": [...], "notRude": ["dumb question"], "boredom": [...], "invitation": [...],
 ///       "invitationAlone": ["we could"], "notInvitation": ["did you"], "planTimes": ["friday"], "planThings":
 ///       ["drinks"], "compliment": [...], "complimentAlone": ["aw"], "notKind": ["kind of a"], "complimentQuestions":
@@ -185,10 +186,10 @@ private:
     /// character would name it ("a nurse", "piano"); empty where she tells nothing of the kind.
     std::string toldOf(const RelayWords& words) const;
 
-    Cues greeting_, greetingFiller_, howAreYou_, askingBack_, goodbye_, leaving_, rudeness_, rudenessAlone_, notRude_,
-        boredom_, invitation_, invitationAlone_, notInvitation_, planTimes_, planThings_, compliment_, complimentAlone_,
-        notKind_, complimentQuestions_, unknowable_, unknowableUnlessAboutThem_, guessing_, activity_, tellsOfHerself_,
-        tellingFillers_, someoneClose_;
+    Cues greeting_, greetingFiller_, howAreYou_, askingBack_, goodbye_, leaving_, notLeaving_, rudeness_,
+        rudenessAlone_, notRude_, boredom_, invitation_, invitationAlone_, notInvitation_, planTimes_, planThings_,
+        compliment_, complimentAlone_, notKind_, complimentQuestions_, unknowable_, unknowableUnlessAboutThem_,
+        guessing_, activity_, tellsOfHerself_, tellingFillers_, someoneClose_;
     NewsCues badNews_, goodNews_;
     Cues notNews_;
     /// The words of "you" and "I", and of the shapes of messages: see the content's "words".

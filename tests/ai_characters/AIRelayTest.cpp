@@ -265,6 +265,23 @@ TEST(AIRelay, APersonalityUnderAKeyThatIsNoIdIsLeftOut) {
 }
 
 // Words meet by their stems, and a phrase by its words' stems in a row; the word itself counts more than a form of it.
+// What the player tells of her own of a topic gets what the topic says to it, not its answer to what is asked of the
+// character; but a line for what she named comes first.
+TEST(AIRelay, WhatThePlayerTellsOfHerOwnGetsWhatTheTopicSaysToIt) {
+    AIRelay relay{R"({"words": {"me": ["i", "my"], "you": ["you"]}, "characters": {"7": {
+        "topics": [{"kind": "stars", "words": ["telescope"], "lines": ["Mine is old."], "heard": ["You have one too?"],
+                    "linesFor": [{"words": ["broke"], "lines": ["Oh no, a broken one."]}]}],
+        "fallbacks": ["Hm."]}}})"};
+    RelayPlayer player(relay, 7);
+    for (const auto& [message, answer] :
+         std::vector<std::pair<const char*, const char*>>{{"do you have a telescope?", "Mine is old."},
+                                                          {"I have a telescope too", "You have one too?"},
+                                                          {"my telescope broke", "Oh no, a broken one."}}) {
+        player.say(message);
+        EXPECT_EQ(relay.history("alex", 7).back().aiMessages.front(), answer) << message;
+    }
+}
+
 TEST(AIRelayWords, MeetByTheirStems) {
     using host::RelayWords;
     for (const auto& [said, keyword] : std::vector<std::pair<const char*, const char*>>{{"We got married!", "marry"},
@@ -662,6 +679,11 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"i'd be terrible at it honestly", Statement, ""},
         {"I'd love to, but I just got dumped", BadNews, "the break-up"},
         {"gtg my phone is dying", Goodbye, ""},
+        {"nightt kai \U0001F499", Goodbye, ""},
+        {"omg hi. on my break at work, night shift \U0001F643", BadNews, "the night shift"},
+        {"talking to you now apparently \U0001F60F", Statement, ""},
+        {"seriously your smile in that second pic?? unfair", Compliment, ""},
+        {"I'll be honest, this is my first time on one of these apps since my divorce.", BadNews, "the divorce"},
         {"Sorry, I'm tired tonight. This is getting a bit slow for me.", Rudeness, ""},
     };
     for (const auto& [message, kind, about] : messages) {
@@ -686,6 +708,7 @@ TEST(AIRelaySampleCharacters, ReadTheTwoThingsOfAChoice) {
         {"u teach surfing? like to kids or adults or what", {}},
         {"do you prefer sunrise or sunset", {"sunrise", "sunset"}},
         {"would you rather have a dog or a cat", {"a dog", "a cat"}},
+        {"ok important question. sunrise or sunset", {"sunrise", "sunset"}},
         {"would you rather surf or play guitar", {"surf", "play guitar"}},
         {"surfing or guitar if you could only keep one", {"surfing", "guitar"}},
         {"staying in or going out?", {"staying in", "going out"}},
