@@ -1,6 +1,7 @@
 #include "host/server/AIRelayCharacter.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <set>
 
@@ -414,15 +415,20 @@ std::string AIRelayCharacter::kindLine(MessageKind kind, const Reading& reading,
     const auto sayingBack = [&reading](const std::string* line) {
         return (line->find("{about}") != std::string::npos) == !reading.about.empty();
     };
-    std::vector<const std::string*> general;
-    for (const std::string& line : replies->lines) general.push_back(&line);
+    std::vector<const std::string*> all;
+    for (const std::string& line : replies->lines) all.push_back(&line);
+    const std::vector<const std::string*>& general = all;
+    // Of its lines for what the message names, then of the others, one that says back as the message asks; only where
+    // there is none, one that does not: "ugh i have so much work to do" wants a general line before "Sorry about it".
+    const std::vector<const std::string*> named = linesFor(*replies, message);
     const std::string* line = nullptr;
-    for (std::vector<const std::string*> lines : {linesFor(*replies, message), general}) {
-        auto others = std::ranges::stable_partition(lines, sayingBack);
-        const std::vector<const std::string*> fitting(lines.begin(), others.begin());
-        line = nearestFresh(fitting, saidBefore, pick, message);
-        if (!line) line = nearestFresh({others.begin(), others.end()}, saidBefore, pick, message);
-        if (line) break;
+    for (const bool fits : {true, false}) {
+        for (const std::vector<const std::string*>* lines : std::array{&named, &general}) {
+            std::vector<const std::string*> these;
+            std::ranges::copy_if(*lines, std::back_inserter(these),
+                                 [&](const std::string* each) { return sayingBack(each) == fits; });
+            if (!line) line = nearestFresh(these, saidBefore, pick, message);
+        }
     }
     if (!line) line = &replies->lines[pick % replies->lines.size()];
     return filledIn(filledIn(*line, "{about}", reading.about.empty() ? "it" : reading.about), "{pick}",
