@@ -485,8 +485,15 @@ std::string AIRelayCharacter::bodyOf(const RelayWords& message, const Topic* top
             // A line of its own follows only where the topic is what she told of: "I play guitar", not "I'm a nurse
             // so I get the early starts, just not the fun kind".
             // And it speaks of what she told: "I work in a coffee shop" wants no fish tacos.
+            // And only its line for what she named: a line that answers what is asked of the character ("Oh, I'll
+            // watch. Front row on the sand") does not follow "watching reality tv".
             const bool ofWhatWasTold = topic && bestTopic(RelayWords::of(reading.about), {}) == topic;
-            std::string more = ofWhatWasTold ? topicLine(*topic, saidBefore, pick, message, 1) : "";
+            // That speaks of what she told in its own words, as a line for what a question names does of the question.
+            std::size_t shared = 0;
+            const std::string* named =
+                ofWhatWasTold ? nearestFitting(linesFor(*topic, message), saidBefore, pick, message, &shared) : nullptr;
+            if (shared == 0) named = nullptr;
+            std::string more = named ? *named : "";
             // Nor is it a story of its best or worst, which she did not ask for: "I tried surfing once and kept falling
             // off" wants no worst wipeout.
             if (reader_->namesASuperlative(RelayWords::of(more)) && !reader_->namesASuperlative(message)) more.clear();

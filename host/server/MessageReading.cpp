@@ -169,6 +169,7 @@ MessageReader::MessageReader(const ValueMap& kinds, const ValueMap& words)
       thingsInIng_(wordsOf(words, "thingsInIng")),
       askingAFact_(wordsOf(words, "askingAFact")),
       whatMightBe_(wordsOf(words, "whatMightBe")),
+      shouldBe_(wordsOf(words, "shouldBe")),
       answerOpenings_(cuesOf(words, "answerOpenings")),
       preferring_(cuesOf(words, "preferring")) {}
 
@@ -206,6 +207,12 @@ bool MessageReader::isQuestion(std::string_view message, const RelayWords& words
             return sentence.asks && (first >= asked.size() || !me_.contains(asked.words[first]));
         })) {
         return true;
+    }
+    // So does a last clause that asks the character: "Be honest, do you actually play guitar well or do you just look
+    // good holding one."
+    if (const std::vector<Sentence> clauses = partsOf(message, kClauseEnds); clauses.size() > 1) {
+        const RelayWords last = RelayWords::of(clauses.back().text);
+        if (opensAsAQuestion(last) && holdsAnyOf(last, you_)) return true;
     }
     // "you ever have something just fall apart on you" asks without a question mark.
     const std::size_t first = firstAfterLeadIns(words);
@@ -802,6 +809,12 @@ std::string MessageReader::activityOf(const RelayWords& words) const {
         // "I love surfing" says what the player likes, not what they are doing, and "not having her around" or "I've
         // never been surfing" what she is not.
         if (at > 0 && liking_.contains(words.words[at - 1])) continue;
+        // Nor what she only should be doing: "rn im supposed to be studying for a stats exam but im here instead".
+        if (std::any_of(words.words.begin() + static_cast<long>(at >= 3 ? at - 3 : 0),
+                        words.words.begin() + static_cast<long>(at),
+                        [this](const std::string& before) { return shouldBe_.contains(before); })) {
+            continue;
+        }
         const auto before = words.words.begin() + static_cast<long>(at >= 2 ? at - 2 : 0);
         if (std::any_of(before, words.words.begin() + static_cast<long>(at),
                         [this](const std::string& word) { return negations_.contains(word); })) {
@@ -947,7 +960,9 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     // But praise before a question of the character's own is its preface: "you seem nice. do you ever worry about
     // anything?" asks.
     const std::vector<Sentence> sentences = partsOf(message, kSentenceEnds);
-    const RelayWords lastAsked = sentences.empty() ? RelayWords{} : RelayWords::of(sentences.back().text);
+    // Of its last clause: "Be honest, do you actually play guitar well or do you just look good holding one."
+    const std::vector<Sentence> clauses = partsOf(message, kClauseEnds);
+    const RelayWords lastAsked = clauses.empty() ? RelayWords{} : RelayWords::of(clauses.back().text);
     // And so is praise before a question of what the character said: "you fixed a guitar for a kid? that's sweet. what
     // was wrong with it"
     const std::size_t lastFirst = firstAfterLeadIns(lastAsked);
@@ -955,7 +970,9 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
         question && !sentences.empty() && opensAsAQuestion(lastAsked) &&
         (holdsAnyOf(lastAsked, you_) || (lastFirst < lastAsked.size() && asksWhich(lastAsked.words[lastFirst])));
     // Praise that asks only by its marks is praise: "seriously your smile in that second pic?? unfair".
-    const bool praisedAsking = holdsAny(words, complimentQuestions_) || (!opensAsAQuestion(words) && !asksOfThem);
+    const bool clauseAsks = std::ranges::any_of(
+        clauses, [this](const Sentence& clause) { return opensAsAQuestion(RelayWords::of(clause.text)); });
+    const bool praisedAsking = holdsAny(words, complimentQuestions_) || (!clauseAsks && !asksOfThem);
     const bool kind = question
                           ? (praisedAsking && kindIn(forKindness, 0)) || (kindIn(saidForKindness, 0) && !asksOfThem)
                           : kindIn(forKindness, praiseFrom);
