@@ -683,6 +683,11 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"omg hi. on my break at work, night shift \U0001F643", BadNews, "the night shift"},
         {"talking to you now apparently \U0001F60F", Statement, ""},
         {"seriously your smile in that second pic?? unfair", Compliment, ""},
+        {"ok the surfboard pic... you're very tan and very distracting", Compliment, ""},
+        {"Be honest, do you actually play guitar well or do you just look good holding one.", AboutThem, ""},
+        {"and no i dont want to hear about the waves rn", Rudeness, ""},
+        {"rn im supposed to be studying for a stats exam but im here instead", Statement, ""},
+        {"not a good day tbh", BadNews, ""},
         {"I'll be honest, this is my first time on one of these apps since my divorce.", BadNews, "the divorce"},
         {"Sorry, I'm tired tonight. This is getting a bit slow for me.", Rudeness, ""},
     };
