@@ -269,7 +269,11 @@ std::vector<AIRelayCharacter::Question> AIRelayCharacter::readQuestions(const Va
                       strings(valueVectorForKey(question, "choices")),
                       strings(valueVectorForKey(question, "replies")),
                       {},
+                      {},
                       {}};
+        for (const std::string& word : strings(valueVectorForKey(question, "answeredBy"))) {
+            std::ranges::copy(RelayWords::of(word).stems, std::back_inserter(read.answeredBy));
+        }
         subjectOf(text, read.subject);
         for (const std::string& choice : read.choices) subjectOf(choice, read.answers);
         questions.push_back(std::move(read));
@@ -549,6 +553,7 @@ bool AIRelayCharacter::playerCovered(const Question& question, const std::vector
         }));
     };
     for (const auto& [words, toldAbout, askedAbout] : playerSaid) {
+        if (shares(question.answeredBy, words) > 0) return true;
         // The player asked it, in words of their own; or asked of its topic what it asks: "what are you reading right
         // now?" asks "What are you reading at the moment?"
         const std::size_t enough = askedAbout == question.kind ? 1 : std::min<std::size_t>(2, question.subject.size());
@@ -614,8 +619,11 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
     }
 
     // What is asked names the topic before what is told around it: "Saturn!! Are the rings visible right now? I'm
-    // reading a book about Cassini tonight" asks of the sky.
-    if (const RelayWords asked = plain.slice(plain.firstQuestionBegin(), plain.firstQuestionEnd()); !asked.empty()) {
+    // reading a book about Cassini tonight" asks of the sky. A word or two asked only by its marks reacts, and the
+    // rest tells: "omg saturn?? i'm on my couch eating cereal" is of dinner.
+    constexpr std::size_t kReactionAtMost = 2;
+    if (const RelayWords asked = plain.slice(plain.firstQuestionBegin(), plain.firstQuestionEnd());
+        !asked.empty() && (asked.size() > kReactionAtMost || reader_->opensAsAQuestion(asked))) {
         if (const Topic* ofTheQuestion = bestTopic(asked, saidBefore)) topic = ofTheQuestion;
     }
     // A question is asked of a thing of the character's life where it names one, not of the chat: "Cracked tops, huh.
@@ -674,9 +682,13 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
         // A greeting that tells something is answered for what it tells, where that has a topic: "yo. day was
         // whatever".
         const auto opening = std::ranges::find_if(topics_, &Topic::opening);
+        // What answers the opening line tells of what it asked where it names it, but a thing that another topic has
+        // a line for is answered by that line: "not much, just got home and ate cereal for dinner".
+        const bool ofTheOpening = opening != topics_.end() && scoreOf(opening->words, answering) > 0 &&
+                                  (!topic || topic == &*opening || linesFor(*topic, answering).empty());
         if (read.kind == MessageKind::Greeting && read.tells) {
             // Of her day, first: "Hi Kai. My day was okay, a bit long. I'm not very good at this, sorry."
-            if (opening != topics_.end() && scoreOf(opening->words, answering) > 0) topic = &*opening;
+            if (ofTheOpening) topic = &*opening;
             if (topic && !topic->self) read.kind = MessageKind::Statement;
         }
         // The first message answers the opening line ("How was your day?"): "meh" and "kind of boring" are of her day,
@@ -690,7 +702,7 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
         // What the first message tells, it tells of what the opening line asked, where it names nothing else or names
         // it: "nothing", "hi kai day was alright busy at the shop".
         if (saidBefore.empty() && read.kind == MessageKind::Statement && opening != topics_.end() &&
-            (!topic || scoreOf(opening->words, answering) > 0)) {
+            (!topic || ofTheOpening)) {
             topic = &*opening;
         }
         // A reaction of a word or two is no question to answer: "5am?? absolutely not" wants no "no idea", nor the

@@ -26,7 +26,8 @@ namespace host {
 /// A personality, as the content writes it:
 ///
 ///     {"topics": [{"kind": "stars", "words": ["star", "night sky"], "lines": ["..."], "heard": ["..."],
-///                  "questions": [{"text": "...", "choices": ["...", "..."], "replies": ["...", "..."]}],
+///                  "questions": [{"text": "...", "choices": ["...", "..."], "replies": ["...", "..."],
+///                                 "answeredBy": ["sister", "brother"]}],
 ///                  "behaviour": 3, "strength": 2, "self": false, "opening": false, "ofTheChat": false}],
 ///      "replies": {"good news": {"lines": ["Wait, {about}? ...", "Oh, brilliant!"], "questions": [...]},
 ///                  "compliment": {"lines": ["..."], "linesFor": [{"words": ["laugh"], "lines": ["My laugh? ..."]}]},
@@ -42,7 +43,8 @@ namespace host {
 /// the two things of a choice it picks one that it "likes", or one of its own topics, or either. A topic's or a kind's
 /// "linesFor" are said only where the message names one of their words, and before its other lines. A topic's
 /// "heard" are what it says where the player tells of her own of it, or what she thinks of it ("I used to have a
-/// telescope", "5am?? no way"), before its lines, which answer what is asked of the character.
+/// telescope", "5am?? no way"), before its lines, which answer what is asked of the character. A question is not
+/// asked once the player has asked or answered it, or said one of the words that it is "answeredBy".
 ///
 /// Topics are listed from the most particular to the most general: of two that match a message equally, the earlier
 /// answers.
@@ -100,6 +102,9 @@ private:
         /// answered already.
         std::vector<std::string> subject;
         std::vector<std::string> answers;
+        /// The stems of words that answer it wherever the player says them: "my little sister" tells whether she is
+        /// the oldest.
+        std::vector<std::string> answeredBy;
     };
     /// Lines said only where a message names one of their words: a compliment of the character's laugh.
     struct LinesFor {
