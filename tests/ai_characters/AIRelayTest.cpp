@@ -409,11 +409,13 @@ TEST(AIRelaySampleCharacters, AnswerTheirOwnQuestionAskedBack) {
     }
 }
 
-// A question is answered of what it asks, not of what is told around it, nor of the chat itself ("huh").
+// A question is answered of what it asks, not of what is told around it, nor of the chat itself ("huh"); a word asked
+// only by its marks reacts, and what is told names the topic.
 TEST(AIRelaySampleCharacters, AnswerAQuestionOfWhatItAsks) {
     const std::vector<std::tuple<int, const char*, const char*>> asked = {
         {88003, "Cracked tops, huh. Is that from the dry air?", "guitar repair"},
         {88002, "Saturn!! Are the rings visible right now? I'm reading a book about Cassini tonight.", "telescope"},
+        {88002, "omg saturn?? i'm literally on my couch eating cereal for dinner lol", "food"},
     };
     for (const auto& [characterId, message, topic] : asked) {
         AIRelay relay = sampleRelay();
@@ -430,6 +432,9 @@ TEST(AIRelaySampleCharacters, AQuestionThePlayerAskedOrAnsweredIsNotAskedBack) {
         {88003, {"I have a cat", "Nice, hey"}, "Beach dog or sofa cat, if you had to pick?"},
         {88002, {"I'm a night owl too", "Hi Juno"}, "Are you a night owl too?"},
         {88002, {"what are you reading right now?"}, "What are you reading at the moment?"},
+        {88002,
+         {"my little sister just had a baby last week so i'm officially an aunt"},
+         "Are you the oldest, the youngest, somewhere in the middle, or an only child?"},
     };
     for (unsigned seed = 0; seed < 6; ++seed) {
         for (const auto& [characterId, messages, never] : chats) {
