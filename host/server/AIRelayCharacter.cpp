@@ -148,7 +148,8 @@ std::string joined(const std::string& first, const std::string& second) {
 /// Kinds of message whose answer is the character's line for the kind alone, not a topic's.
 bool takesNoTopic(MessageKind kind) {
     using enum MessageKind;
-    return kind == Greeting || kind == Goodbye || kind == Compliment || kind == Rudeness || kind == Unknowable;
+    return kind == Greeting || kind == Goodbye || kind == Compliment || kind == Rudeness || kind == Unknowable ||
+           kind == GuessAnswered;
 }
 
 /// Kinds in which the player tells something: they answer the questions of its topic.
@@ -233,7 +234,8 @@ AIRelayCharacter::Topic AIRelayCharacter::readTopic(const ValueMap& topic, const
     for (const Value& entry : valueVectorForKey(topic, "linesFor")) {
         if (entry.getType() != Value::Type::Map) continue;
         linesFor.push_back({keywordsOf(strings(valueVectorForKey(entry.asValueMap(), "words"))),
-                            strings(valueVectorForKey(entry.asValueMap(), "lines"))});
+                            strings(valueVectorForKey(entry.asValueMap(), "lines")),
+                            boolForKey(entry.asValueMap(), "guesses")});
     }
     return {.kind = kind,
             .words = keywordsOf(words),
@@ -326,6 +328,16 @@ const AIRelayCharacter::Question* AIRelayCharacter::questionOf(std::string_view 
     return nullptr;
 }
 
+bool AIRelayCharacter::guesses(std::string_view line) const {
+    const auto guessesIn = [line](const Topic& topic) {
+        return std::ranges::any_of(topic.linesFor, [line](const LinesFor& entry) {
+            return entry.guesses && std::ranges::find(entry.lines, line) != entry.lines.end();
+        });
+    };
+    return std::ranges::any_of(replies_, [&](const auto& entry) { return guessesIn(entry.second); }) ||
+           std::ranges::any_of(topics_, guessesIn);
+}
+
 std::string AIRelayCharacter::replyToChoice(std::string_view message, std::string_view lastLine) const {
     const Question* question = lastLine.empty() ? &opening_ : questionOf(lastLine);
     if (!question) return {};
@@ -370,6 +382,19 @@ std::vector<const std::string*> AIRelayCharacter::linesFor(const Topic& topic, c
     std::vector<const std::string*> lines;
     for (const LinesFor& entry : topic.linesFor) {
         if (scoreOf(entry.words, message) == 0) continue;
+        for (const std::string& line : entry.lines) lines.push_back(&line);
+    }
+    return lines;
+}
+
+std::vector<const std::string*> AIRelayCharacter::linesForMost(const Topic& topic, const RelayWords& message) {
+    std::vector<const std::string*> lines;
+    int most = 1;
+    for (const LinesFor& entry : topic.linesFor) {
+        const int score = scoreOf(entry.words, message);
+        if (score < most) continue;
+        if (score > most) lines.clear();
+        most = score;
         for (const std::string& line : entry.lines) lines.push_back(&line);
     }
     return lines;
@@ -422,12 +447,13 @@ std::string AIRelayCharacter::kindLine(MessageKind kind, const Reading& reading,
     std::vector<const std::string*> all;
     for (const std::string& line : replies->lines) all.push_back(&line);
     const std::vector<const std::string*>& general = all;
-    // Of its lines for what the message names, then of the others, one that says back as the message asks; only where
+    // Of its lines for what the message names most ("bet you can't guess what I do for work" names a job more than a
+    // guess), then for anything it names, then of the others, one that says back as the message asks; only where
     // there is none, one that does not: "ugh i have so much work to do" wants a general line before "Sorry about it".
-    const std::vector<const std::string*> named = linesFor(*replies, message);
+    const std::vector<const std::string*> most = linesForMost(*replies, message), named = linesFor(*replies, message);
     const std::string* line = nullptr;
     for (const bool fits : {true, false}) {
-        for (const std::vector<const std::string*>* lines : std::array{&named, &general}) {
+        for (const std::vector<const std::string*>* lines : std::array{&most, &named, &general}) {
             std::vector<const std::string*> these;
             std::ranges::copy_if(*lines, std::back_inserter(these),
                                  [&](const std::string* each) { return sayingBack(each) == fits; });
@@ -708,6 +734,12 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
         // A reaction of a word or two is no question to answer: "5am?? absolutely not" wants no "no idea", nor the
         // hour again, but what the character says to her take on it.
         if (read.reaction && read.kind == MessageKind::Question) read.kind = MessageKind::Statement;
+        // What is told after it guessed answers the guess ("lol nope. leo obviously", "Electrician. Thirty years."),
+        // and so does anything that says whether it was right: "yes!! how did you know".
+        if (const Topic* toGuesses = kindReplies(MessageKind::GuessAnswered); toGuesses && guesses(lastLine) &&
+            (read.kind == MessageKind::Statement || !linesFor(*toGuesses, answering).empty())) {
+            read.kind = MessageKind::GuessAnswered;
+        }
         reading.kind = read.kind;
         reading.hers = read.hers;
         reading.about = asWritten(read.about, message, names_, *reader_);

@@ -43,8 +43,10 @@ namespace host {
 /// the two things of a choice it picks one that it "likes", or one of its own topics, or either. A topic's or a kind's
 /// "linesFor" are said only where the message names one of their words, and before its other lines. A topic's
 /// "heard" are what it says where the player tells of her own of it, or what she thinks of it ("I used to have a
-/// telescope", "5am?? no way"), before its lines, which answer what is asked of the character. A question is not
-/// asked once the player has asked or answered it, or said one of the words that it is "answeredBy".
+/// telescope", "5am?? no way"), before its lines, which answer what is asked of the character. Lines for that
+/// "guesses" at something of the player's are answered by what she says next, which the "guess answered" replies meet
+/// ("nope" and "spot on" in their own "linesFor"). A question is not asked once the player has asked or answered it,
+/// or said one of the words that it is "answeredBy".
 ///
 /// Topics are listed from the most particular to the most general: of two that match a message equally, the earlier
 /// answers.
@@ -110,6 +112,9 @@ private:
     struct LinesFor {
         std::vector<RelayWords> words;
         std::vector<std::string> lines;
+        /// Its lines guess at something of the player's ("My guess for your job: a teacher. Am I close?"), so what she
+        /// says next answers the guess.
+        bool guesses = false;
     };
     struct Topic {
         std::string kind;
@@ -150,8 +155,10 @@ private:
     const Topic* bestTopic(const RelayWords& words, const std::vector<std::string>& saidBefore,
                            bool ofLifeOnly = false) const;
     const Topic* kindReplies(MessageKind kind) const;
-    /// Of the topic's lines for what the message names, those not said yet.
+    /// The topic's lines for what the message names.
     static std::vector<const std::string*> linesFor(const Topic& topic, const RelayWords& message);
+    /// Those of them whose words it names most.
+    static std::vector<const std::string*> linesForMost(const Topic& topic, const RelayWords& message);
     /// A line of the topic not said yet: one of its lines for what `near` names, or one that speaks of it where there
     /// is one; none where none shares `nearAtLeast` of its words. Of them, those that answer as `near` asks, where
     /// there are any.
@@ -183,6 +190,8 @@ private:
     static bool playerCovered(const Question& question, const std::vector<PlayerSaid>& playerSaid);
     std::vector<const Question*> allQuestions() const;
     const Question* questionOf(std::string_view line) const;
+    /// Whether the line is one that guesses at something of the player's.
+    bool guesses(std::string_view line) const;
     /// The reaction written for one of the answers offered to the last question; empty when it was none of them.
     std::string replyToChoice(std::string_view message, std::string_view lastLine) const;
 

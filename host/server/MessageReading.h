@@ -36,6 +36,8 @@ enum class MessageKind {
     Unknowable,
     /// One of the answers that the character offered to its last question.
     OfferedAnswer,
+    /// What the player says to the character's guess about her: whether it was right, or what the truth is.
+    GuessAnswered,
 };
 
 /// Every kind, with its name as the content names the lines for it ("good news").
@@ -47,6 +49,7 @@ inline constexpr std::pair<MessageKind, std::string_view> kMessageKinds[] = {
     {MessageKind::Invitation, "invitation"}, {MessageKind::Compliment, "compliment"},
     {MessageKind::Rudeness, "rudeness"},     {MessageKind::Activity, "activity"},
     {MessageKind::Unknowable, "unknowable"}, {MessageKind::OfferedAnswer, "offered answer"},
+    {MessageKind::GuessAnswered, "guess answered"},
 };
 
 std::string_view nameOf(MessageKind kind);

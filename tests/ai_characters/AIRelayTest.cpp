@@ -282,6 +282,32 @@ TEST(AIRelay, WhatThePlayerTellsOfHerOwnGetsWhatTheTopicSaysToIt) {
     }
 }
 
+TEST(AIRelay, WhatFollowsAGuessAnswersIt) {
+    constexpr const char* kGuesser = R"({"messageKinds": {"guessing": ["guess"], "unknowable": ["capital"]},
+        "words": {"me": ["i", "my"], "you": ["you"]}, "characters": {"7": {
+        "replies": {"unknowable": {"lines": ["No idea."],
+                                   "linesFor": [{"words": ["guess"], "lines": ["A teacher? Close?"], "guesses": true},
+                                                {"words": ["capital"], "lines": ["Canberra, I think."]}]},
+                    "guess answered": {"lines": ["Never would have got that."],
+                                       "linesFor": [{"words": ["nope"], "lines": ["Miles off, then."]},
+                                                    {"words": ["how did you know"], "lines": ["Called it!"]}]}},
+        "fallbacks": ["Hm."]}}})";
+    const std::vector<std::tuple<const char*, const char*, const char*>> chats = {
+        {"guess what i do", "lol nope. nurse", "Miles off, then."},
+        {"guess what i do", "Electrician. Thirty years.", "Never would have got that."},
+        {"guess what i do", "wait how did you know??", "Called it!"},
+        // Only a guess is answered: what follows an answer that guessed nothing is read as ever.
+        {"what's the capital of australia", "lol nope", "Hm."},
+    };
+    for (const auto& [guess, reply, answer] : chats) {
+        AIRelay relay{kGuesser};
+        RelayPlayer player(relay, 7);
+        player.say(guess);
+        player.say(reply);
+        EXPECT_EQ(relay.history("alex", 7).back().aiMessages.front(), answer) << reply;
+    }
+}
+
 TEST(AIRelayWords, MeetByTheirStems) {
     using host::RelayWords;
     for (const auto& [said, keyword] : std::vector<std::pair<const char*, const char*>>{{"We got married!", "marry"},
