@@ -248,7 +248,8 @@ AIRelayCharacter::Topic AIRelayCharacter::readTopic(const ValueMap& topic, const
             .self = boolForKey(topic, "self"),
             .ofTheChat = boolForKey(topic, "ofTheChat"),
             .own = !shared,
-            .opening = boolForKey(topic, "opening")};
+            .opening = boolForKey(topic, "opening"),
+            .echoes = keywordsOf(strings(valueVectorForKey(topic, "echoes")))};
 }
 
 std::vector<AIRelayCharacter::Question> AIRelayCharacter::readQuestions(const ValueVector& values,
@@ -637,7 +638,25 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
     const std::string lastLine = saidBefore.empty() ? std::string() : saidBefore.back();
     // The topic that the words point at most, with or without the words said for colour: "how did you even get into
     // astronomy" asks how it began, and "wait really??" is a reaction.
-    const RelayWords said = RelayWords::of(message), plain = reader_->withoutFillers(said);
+    RelayWords said = RelayWords::of(message);
+    // What a message asks, where it asks more than a word or two by its marks: "Saturn!! Are the rings visible right
+    // now?" asks, and "omg saturn?? i'm on my couch eating cereal" reacts.
+    constexpr std::size_t kReactionAtMost = 2;
+    const auto askedIn = [this](const RelayWords& words) {
+        const RelayWords asked = words.slice(words.firstQuestionBegin(), words.firstQuestionEnd());
+        return asked.size() > kReactionAtMost || reader_->opensAsAQuestion(asked) ? asked : RelayWords{};
+    };
+    // The first message may react to what the opening line told ("lol saturn? nothing, just lying in bed", "Long.
+    // Good for you on the waves though"); what else it says names the topic, where it names one.
+    const auto opening = std::ranges::find_if(topics_, &Topic::opening);
+    if (saidBefore.empty() && opening != topics_.end() && askedIn(reader_->withoutFillers(said)).empty() &&
+        !reader_->opensAsAQuestion(said)) {
+        if (RelayWords rest = MessageReader::without(said, opening->echoes);
+            rest.size() < said.size() && bestTopic(rest, saidBefore)) {
+            said = std::move(rest);
+        }
+    }
+    const RelayWords plain = reader_->withoutFillers(said);
     const Topic* topic = bestTopic(said, saidBefore);
     if (const Topic* plainly = bestTopic(plain, saidBefore);
         plainly && (!topic || scoreOf(plainly->words, plain) > scoreOf(topic->words, said))) {
@@ -645,11 +664,9 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
     }
 
     // What is asked names the topic before what is told around it: "Saturn!! Are the rings visible right now? I'm
-    // reading a book about Cassini tonight" asks of the sky. A word or two asked only by its marks reacts, and the
+    // reading a book about Cassini tonight" asks of the sky; but a word or two asked only by its marks reacts, and the
     // rest tells: "omg saturn?? i'm on my couch eating cereal" is of dinner.
-    constexpr std::size_t kReactionAtMost = 2;
-    if (const RelayWords asked = plain.slice(plain.firstQuestionBegin(), plain.firstQuestionEnd());
-        !asked.empty() && (asked.size() > kReactionAtMost || reader_->opensAsAQuestion(asked))) {
+    if (const RelayWords asked = askedIn(plain); !asked.empty()) {
         if (const Topic* ofTheQuestion = bestTopic(asked, saidBefore)) topic = ofTheQuestion;
     }
     // A question is asked of a thing of the character's life where it names one, not of the chat: "Cracked tops, huh.
@@ -707,7 +724,6 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
         if (ownQuestion && topic && topic->own) read.kind = MessageKind::AboutThem;
         // A greeting that tells something is answered for what it tells, where that has a topic: "yo. day was
         // whatever".
-        const auto opening = std::ranges::find_if(topics_, &Topic::opening);
         // What answers the opening line tells of what it asked where it names it, but a thing that another topic has
         // a line for is answered by that line: "not much, just got home and ate cereal for dinner".
         const bool ofTheOpening = opening != topics_.end() && scoreOf(opening->words, answering) > 0 &&

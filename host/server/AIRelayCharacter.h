@@ -28,7 +28,8 @@ namespace host {
 ///     {"topics": [{"kind": "stars", "words": ["star", "night sky"], "lines": ["..."], "heard": ["..."],
 ///                  "questions": [{"text": "...", "choices": ["...", "..."], "replies": ["...", "..."],
 ///                                 "answeredBy": ["sister", "brother"]}],
-///                  "behaviour": 3, "strength": 2, "self": false, "opening": false, "ofTheChat": false}],
+///                  "behaviour": 3, "strength": 2, "self": false, "opening": false, "ofTheChat": false,
+///                  "echoes": ["saturn"]}],
 ///      "replies": {"good news": {"lines": ["Wait, {about}? ...", "Oh, brilliant!"], "questions": [...]},
 ///                  "compliment": {"lines": ["..."], "linesFor": [{"words": ["laugh"], "lines": ["My laugh? ..."]}]},
 ///                  "choice": {...}, ...},
@@ -135,6 +136,9 @@ private:
         bool own = false;
         /// What the character's opening line asks of ("How was your day?"), which the first message answers.
         bool opening = false;
+        /// Of the opening topic, the words of what the opening line tells ("The waves were perfect this morning"), to
+        /// which the first message may react without asking of them.
+        std::vector<RelayWords> echoes;
     };
 
     std::vector<Question> readQuestions(const engine::ValueVector& values, const std::string& kind) const;

@@ -1073,7 +1073,9 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
         (!invites || (asksWhat && words.words[first] != "how"))) {
         return {AboutThem};
     }
-    if (question && holdsAny(words, unknowable_)) return {.kind = Unknowable, .beyondThem = true};
+    // Of what it asks, not of what it tells first: "I just got home from marking spelling tests. Can you see the
+    // rings?"
+    if (question && holdsAny(RelayWords::of(asking), unknowable_)) return {.kind = Unknowable, .beyondThem = true};
     // Two things offered are a choice, even where one is a plan: "staying in or going out?"
     const bool offersAPlan =
         choice.size() == 2 && std::ranges::any_of(choice, [this](const std::string& option) {

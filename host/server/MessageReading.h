@@ -136,16 +136,17 @@ public:
     /// a question that asks for one, not "what do you do all night"; any other answers anything.
     bool fitsTheAsking(const RelayWords& message, const RelayWords& line) const;
 
-private:
     using Cues = std::vector<RelayWords>;
+    /// The words without those of the cues that they hold: "is that a dumb question" without "dumb question".
+    static RelayWords without(const RelayWords& words, const Cues& cues);
+
+private:
     /// A cue of news and what it says the news is about.
     using NewsCues = std::vector<std::pair<RelayWords, std::string>>;
     using WordSet = std::set<std::string, std::less<>>;
 
     static bool holdsAny(const RelayWords& words, const Cues& cues);
     static bool holdsAnyOf(const RelayWords& words, const WordSet& set);
-    /// The words without those of the cues that they hold: "is that a dumb question" without "dumb question".
-    static RelayWords without(const RelayWords& words, const Cues& cues);
     /// Whether the message asks how the character is, or greets it and asks how its day went: "hey! how was the surf
     /// today?"
     bool asksHowTheyAre(const RelayWords& words) const;

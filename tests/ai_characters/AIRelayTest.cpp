@@ -442,6 +442,9 @@ TEST(AIRelaySampleCharacters, AnswerAQuestionOfWhatItAsks) {
         {88003, "Cracked tops, huh. Is that from the dry air?", "guitar repair"},
         {88002, "Saturn!! Are the rings visible right now? I'm reading a book about Cassini tonight.", "telescope"},
         {88002, "omg saturn?? i'm literally on my couch eating cereal for dinner lol", "food"},
+        {88002, "I just got home from marking spelling tests. Can you actually see the rings?", "telescope"},
+        // The first message reacts to what the opening line told, and answers what it asked.
+        {88002, "lol saturn? nothing just lying in bed scrolling", "the player's day"},
     };
     for (const auto& [characterId, message, topic] : asked) {
         AIRelay relay = sampleRelay();
