@@ -170,6 +170,7 @@ MessageReader::MessageReader(const ValueMap& kinds, const ValueMap& words)
       askingAFact_(wordsOf(words, "askingAFact")),
       whatMightBe_(wordsOf(words, "whatMightBe")),
       shouldBe_(wordsOf(words, "shouldBe")),
+      isOrSeems_(wordsOf(words, "isOrSeems")),
       answerOpenings_(cuesOf(words, "answerOpenings")),
       preferring_(cuesOf(words, "preferring")) {}
 
@@ -645,6 +646,8 @@ std::string MessageReader::phraseFrom(const RelayWords& words, std::size_t from,
         // A phrase names a thing, and ends where something is done, or with what was being done: "my best friend
         // moved", "his arm skateboarding".
         const std::string& word = words.words[at];
+        // Nor is a count or a letter for a word a part of it: "bubble tea 4 days a week", "lying in bed w a mask".
+        if (std::ranges::all_of(word, ::isdigit) || (word.size() == 1 && word != "a")) break;
         // "trying" ends "sitting on my floor trying to play"; "string" and "wedding" are things.
         const bool doing = word.ends_with("ing") && !thingsInIng_.contains(word);
         // But "her driving test" is a thing.
@@ -860,6 +863,12 @@ std::string MessageReader::activityOf(const RelayWords& words) const {
             if (std::string place = phraseFrom(words, from, 2, true); !place.empty()) {
                 object = words.words[at + 1] + " " + place;
             }
+        }
+        // What is done may be what the clause is about, not what she is doing: "talking to a surfer is an upgrade".
+        if (const std::size_t next = at + 1 + RelayWords::of(object).size();
+            !object.empty() && next < words.size() && !words.endsClause(next - 1) &&
+            isOrSeems_.contains(words.words[next])) {
+            continue;
         }
         return object.empty() ? word : word + " " + object;
     }

@@ -724,6 +724,10 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"not a good day tbh", BadNews, ""},
         {"I'll be honest, this is my first time on one of these apps since my divorce.", BadNews, "the divorce"},
         {"Sorry, I'm tired tonight. This is getting a bit slow for me.", Rudeness, ""},
+        {"rn im lying in bed w a face mask on", Activity, "lying in bed"},
+        {"i make bubble tea 4 days a week", Activity, "bubble tea"},
+        {"I'm an accountant myself, so I spend my days with spreadsheets", Activity, "an accountant"},
+        {"my day was fine but talking to a surfer is an upgrade", Statement, ""},
     };
     for (const auto& [message, kind, about] : messages) {
         const host::MessageReading reading = reader.read(message, false);
