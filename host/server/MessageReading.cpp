@@ -302,11 +302,18 @@ bool MessageReader::holdsAnyOf(const RelayWords& words, const WordSet& set) {
     return std::ranges::any_of(words.words, [&set](const std::string& word) { return set.contains(word); });
 }
 
+bool MessageReader::byAnother(const RelayWords& words, std::size_t at) const {
+    // What another does is none of hers: "nobody thanks you till the water stops", "my mom won't shut up".
+    const RelayWords before = words.slice(at - std::min(at, kNegationReach), at);
+    return holdsAnyOf(before, others_) || holdsAny(before, someoneClose_);
+}
+
 bool MessageReader::holdsAffirmed(const RelayWords& words, const Cues& cues, bool* denied, std::size_t from) const {
     bool affirmed = false;
     for (const RelayWords& cue : cues) {
         for (std::size_t at = words.find(cue, from); at != std::string::npos; at = words.find(cue, at + 1)) {
             const auto reach = words.words.begin() + static_cast<long>(at - std::min(at, kNegationReach));
+            if (byAnother(words, at)) continue;
             const bool negated = std::any_of(reach, words.words.begin() + static_cast<long>(at),
                                              [this](const std::string& word) { return negations_.contains(word); });
             if (negated && denied) *denied = true;
@@ -394,9 +401,19 @@ RelayWords MessageReader::statementsOf(std::string_view message, bool untilAsked
 bool MessageReader::leaves(std::string_view message) const {
     // "ok gotta go", "ok i'm off. no serenading me", "i'm falling asleep. night kai, or morning i guess": at its end,
     // or after a word that says goodbye, a name may follow the cue, but not in "i'm a nurse, nights mostly".
-    // A clause ends at "but" too: "gotta run but I'm holding you to friday".
+    // A clause ends at "but" too: "gotta run but I'm holding you to friday", and at an emoji: "ok biscuit needs his
+    // walk 🐶 talk tmrw??".
+    std::string marked(message);
+    for (std::size_t at = 0; at < marked.size(); ++at) {
+        if (static_cast<unsigned char>(marked[at]) < 0xF0) continue;
+        // The whole of it, to the next character's first byte.
+        do {
+            marked[at++] = '.';
+        } while (at < marked.size() && (static_cast<unsigned char>(marked[at]) & 0xC0) == 0x80);
+        --at;
+    }
     std::vector<Sentence> clauses;
-    for (const Sentence& part : partsOf(message, kClauseEnds)) {
+    for (const Sentence& part : partsOf(marked, kClauseEnds)) {
         std::string_view rest = part.text;
         for (std::size_t at = rest.find(" but "); at != std::string_view::npos; at = rest.find(" but ")) {
             clauses.push_back({rest.substr(0, at), false});
@@ -997,7 +1014,8 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     // whatever?"
     const bool rudeAlone = std::ranges::any_of(rudenessAlone_, [&](const RelayWords& cue) {
         const std::size_t at = forRudeness.find(cue);
-        return at != std::string::npos && (!question || at <= 1 || without(said, notRude_).holds(cue));
+        return at != std::string::npos && !byAnother(forRudeness, at) &&
+               (!question || at <= 1 || without(said, notRude_).holds(cue));
     });
     // Praise before a tease is kind teasing: "ok ur kinda cute for a space nerd".
     const bool praisedFirst =

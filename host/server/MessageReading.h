@@ -150,8 +150,10 @@ private:
     /// Whether the message asks how the character is, or greets it and asks how its day went: "hey! how was the surf
     /// today?"
     bool asksHowTheyAre(const RelayWords& words) const;
-    /// Whether a cue stands in the words from `from` on where no negation comes shortly before it; and, in `denied`,
-    /// whether one stands where a negation does.
+    /// Whether the words shortly before `at` say that another does it: "nobody", "my mom".
+    bool byAnother(const RelayWords& words, std::size_t at) const;
+    /// Whether a cue stands in the words from `from` on where no negation comes shortly before it, nor another who
+    /// does it; and, in `denied`, whether one stands where a negation does.
     bool holdsAffirmed(const RelayWords& words, const Cues& cues, bool* denied = nullptr, std::size_t from = 0) const;
     /// Whether the message opens with a word said alone, before a comma or a stop: "Nice, tell me more".
     static bool opensWithAWordAlone(std::string_view message);

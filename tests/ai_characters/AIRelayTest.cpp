@@ -728,6 +728,12 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"i make bubble tea 4 days a week", Activity, "bubble tea"},
         {"I'm an accountant myself, so I spend my days with spreadsheets", Activity, "an accountant"},
         {"my day was fine but talking to a surfer is an upgrade", Statement, ""},
+        // What another does is none of hers.
+        {"I'm a plumber. 26 years. Nobody thanks you till the water stops.", Activity, "a plumber"},
+        {"my sister just got into med school and now my mom wont shut up about it", GoodNews, "your sister's med school"},
+        {"ok biscuit needs his walk \U0001F436 talk tmrw?? \U0001F495", Goodbye, ""},
+        {"Had my car towed today. Sixty quid to get it back.", BadNews, "your car"},
+        {"come get boba w me tmrw at 4? first ones on me", Invitation, ""},
     };
     for (const auto& [message, kind, about] : messages) {
         const host::MessageReading reading = reader.read(message, false);
