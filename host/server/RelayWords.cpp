@@ -37,6 +37,19 @@ std::size_t symbolAt(std::string_view text) {
     return 0;
 }
 
+/// A word drawn out at its end, as it means typed once: "heyy" and "youu" (a letter that no word doubles there), and
+/// "nooo", "byeee" or "omggg" (one that words do double, where it was typed three times or more); but not "too".
+std::string typedOnce(std::string word, bool drawnOut) {
+    constexpr std::string_view kNeverDoubled = "hiuwy", kDoubledToo = "aego";
+    const std::size_t size = word.size();
+    if (size < 3 || word[size - 1] != word[size - 2] || word == "too") return word;
+    if (kNeverDoubled.find(word.back()) != std::string_view::npos ||
+        (drawnOut && kDoubledToo.find(word.back()) != std::string_view::npos)) {
+        word.pop_back();
+    }
+    return word;
+}
+
 }  // namespace
 
 std::string stemOf(std::string_view word) {
@@ -64,15 +77,17 @@ RelayWords RelayWords::of(std::string_view text) {
         while (!word.empty() && word.front() == '\'') word.erase(word.begin());
         if (word.empty()) return;
         // A letter typed over and over is typed twice: "lmaooooo" is "lmaoo", and "heyyy" meets "heyy".
+        bool drawnOut = false;
         for (std::size_t at = 2; at < word.size();) {
             if (word[at] == word[at - 1] && word[at] == word[at - 2] &&
                 std::isalpha(static_cast<unsigned char>(word[at]))) {
                 word.erase(at, 1);
+                drawnOut = drawnOut || at == word.size();
             } else {
                 ++at;
             }
         }
-        found.stems.push_back(stemOf(word));
+        found.stems.push_back(stemOf(typedOnce(word, drawnOut)));
         found.words.push_back(std::exchange(word, {}));
         found.marks.push_back(0);
     };

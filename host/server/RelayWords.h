@@ -8,7 +8,8 @@ namespace host {
 
 /// The words of a text as the relay's characters match them: in lower case, a phone's curly apostrophe as the plain
 /// one, a letter typed three times or more as two ("heyyy" as "heyy"), each with its stem by Snowball's English
-/// stemmer, so that "baking" meets "bake" and "married" meets "marry".
+/// stemmer, so that "baking" meets "bake" and "married" meets "marry"; the stem of a word drawn out at its end is
+/// that of the word typed once ("no wayyy" meets "no way", "how are youuu" meets "how are you").
 struct RelayWords {
     std::vector<std::string> words;
     std::vector<std::string> stems;

@@ -324,6 +324,18 @@ TEST(AIRelayWords, MeetByTheirStems) {
     // A letter typed over and over meets the word typed with it twice.
     EXPECT_EQ(RelayWords::of("LMAOOOOO heyyy, sooo cool").words,
               (std::vector<std::string>{"lmaoo", "heyy", "soo", "cool"}));
+    // And one drawn out at its end meets the word typed once, but "me tooo" is no "me to", nor "coffee" "coffe".
+    for (const auto& [said, phrase, meets] : std::vector<std::tuple<const char*, const char*, bool>>{
+             {"no wayyy", "no way", true},
+             {"how are youuu", "how are you", true},
+             {"heyy", "hey", true},
+             {"nooo", "no", true},
+             {"me tooo", "me too", true},
+             {"me tooo", "me to", false},
+             {"coffees", "coffee", true},
+             {"good", "god", false}}) {
+        EXPECT_EQ(RelayWords::of(said).holds(RelayWords::of(phrase)), meets) << said << " / " << phrase;
+    }
     // A face that laughs laughs once, however many there are; another face says nothing.
     EXPECT_EQ(RelayWords::of("KAI \U0001F62D\U0001F62D ok \U0001F642").words,
               (std::vector<std::string>{"kai", "haha", "ok"}));
