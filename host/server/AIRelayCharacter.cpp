@@ -249,7 +249,8 @@ AIRelayCharacter::Topic AIRelayCharacter::readTopic(const ValueMap& topic, const
             .ofTheChat = boolForKey(topic, "ofTheChat"),
             .own = !shared,
             .opening = boolForKey(topic, "opening"),
-            .echoes = keywordsOf(strings(valueVectorForKey(topic, "echoes")))};
+            .echoes = keywordsOf(strings(valueVectorForKey(topic, "echoes"))),
+            .riddles = boolForKey(topic, "riddles")};
 }
 
 std::vector<AIRelayCharacter::Question> AIRelayCharacter::readQuestions(const ValueVector& values,
@@ -750,6 +751,10 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
         // A reaction of a word or two is no question to answer: "5am?? absolutely not" wants no "no idea", nor the
         // hour again, but what the character says to her take on it.
         if (read.reaction && read.kind == MessageKind::Question) read.kind = MessageKind::Statement;
+        // A riddle told is a joke, whatever it is about.
+        if (const auto jokes = std::ranges::find_if(topics_, &Topic::riddles); read.riddle && jokes != topics_.end()) {
+            topic = &*jokes;
+        }
         // What is told after it guessed answers the guess ("lol nope. leo obviously", "Electrician. Thirty years."),
         // and so does anything that says whether it was right: "yes!! how did you know".
         if (const Topic* toGuesses = kindReplies(MessageKind::GuessAnswered); toGuesses && guesses(lastLine) &&

@@ -29,7 +29,7 @@ namespace host {
 ///                  "questions": [{"text": "...", "choices": ["...", "..."], "replies": ["...", "..."],
 ///                                 "answeredBy": ["sister", "brother"]}],
 ///                  "behaviour": 3, "strength": 2, "self": false, "opening": false, "ofTheChat": false,
-///                  "echoes": ["saturn"]}],
+///                  "echoes": ["saturn"], "riddles": false}],
 ///      "replies": {"good news": {"lines": ["Wait, {about}? ...", "Oh, brilliant!"], "questions": [...]},
 ///                  "compliment": {"lines": ["..."], "linesFor": [{"words": ["laugh"], "lines": ["My laugh? ..."]}]},
 ///                  "choice": {...}, ...},
@@ -139,6 +139,8 @@ private:
         /// Of the opening topic, the words of what the opening line tells ("The waves were perfect this morning"), to
         /// which the first message may react without asking of them.
         std::vector<RelayWords> echoes;
+        /// It answers the riddles that the player tells: it is of jokes.
+        bool riddles = false;
     };
 
     std::vector<Question> readQuestions(const engine::ValueVector& values, const std::string& kind) const;

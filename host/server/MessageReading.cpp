@@ -135,6 +135,8 @@ MessageReader::MessageReader(const ValueMap& kinds, const ValueMap& words)
       tellsOfHerself_(cuesOf(kinds, "tellsOfHerself")),
       tellingFillers_(cuesOf(kinds, "tellingFillers")),
       someoneClose_(cuesOf(kinds, "someoneClose")),
+      riddles_(cuesOf(kinds, "riddles")),
+      punchlines_(cuesOf(kinds, "punchlines")),
       badNews_(newsCuesOf(kinds, "badNews")),
       goodNews_(newsCuesOf(kinds, "goodNews")),
       notNews_(cuesOf(kinds, "notNews")),
@@ -306,6 +308,29 @@ bool MessageReader::byAnother(const RelayWords& words, std::size_t at) const {
     // What another does is none of hers: "nobody thanks you till the water stops", "my mom won't shut up".
     const RelayWords before = words.slice(at - std::min(at, kNegationReach), at);
     return holdsAnyOf(before, others_) || holdsAny(before, someoneClose_);
+}
+
+bool MessageReader::asksARiddle(std::string_view message) const {
+    // A question that opens as riddles do, and then a short answer that asks nothing and says nothing of the player:
+    // "What's an astronaut's favourite key? The space bar." Without its question mark, the answer gives its reason:
+    // "why didnt the sun go to college. bc it already had a million degrees".
+    constexpr std::size_t kPunchlineAtMost = 10;
+    const std::vector<Sentence> sentences = partsOf(message, kSentenceEnds);
+    for (std::size_t at = 0; at + 1 < sentences.size(); ++at) {
+        const RelayWords asked = RelayWords::of(sentences[at].text), answer = RelayWords::of(sentences[at + 1].text);
+        // Asked of a thing, not of the character: not "why do you like stars? just curious".
+        const bool opensAsARiddle = std::ranges::any_of(riddles_, [&](const RelayWords& cue) {
+            const std::size_t first = firstAfterLeadIns(asked);
+            return asked.find(cue) == first && !holdsAnyOf(asked.slice(first + cue.size(), asked.size()), you_);
+        });
+        if (!opensAsARiddle || sentences[at + 1].asks || answer.size() > kPunchlineAtMost ||
+            holdsAnyOf(answer, me_) || holdsAnyOf(answer, you_)) {
+            continue;
+        }
+        const bool givesItsReason = holdsAny(answer.slice(0, 1), punchlines_);
+        if (sentences[at].asks || givesItsReason) return true;
+    }
+    return false;
 }
 
 bool MessageReader::holdsAffirmed(const RelayWords& words, const Cues& cues, bool* denied, std::size_t from) const {
@@ -957,6 +982,7 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     const bool goodbyeSaid = holdsAny(words, goodbye_) && !(asksWhat && opensAsAQuestion(words));
     if (goodbyeSaid || saysGoodbyeFirst || leaves(message)) return {Goodbye};
     if (isGreetingOnly(words)) return {Greeting};
+    if (asksARiddle(message)) return {.kind = Statement, .riddle = true};
     // "Hi Juno! So glad we matched, your profile made me laugh. How has your day been?" greets first of all.
     if (opensWithAGreeting(message) && asksHowTheyAre(words)) return {Greeting};
 

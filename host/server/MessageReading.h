@@ -66,6 +66,8 @@ struct MessageReading {
     /// What it asks is beyond what the character knows even of its own topics: a guessing game of what only the player
     /// knows ("bet you can't guess my middle name"), trivia ("who won the first surfing championship?"), a sum.
     bool beyondThem = false;
+    /// It asks a riddle and answers it: "why didn't the sun go to college? it already had a million degrees".
+    bool riddle = false;
     /// The question asks only a word or two, and is a reaction more than a question: "5am?? absolutely not".
     bool reaction = false;
     /// A greeting that goes on to tell something: "Hello Kai. My day was fine."
@@ -152,6 +154,8 @@ private:
     bool asksHowTheyAre(const RelayWords& words) const;
     /// Whether the words shortly before `at` say that another does it: "nobody", "my mom".
     bool byAnother(const RelayWords& words, std::size_t at) const;
+    /// Whether the message asks a riddle and gives its answer.
+    bool asksARiddle(std::string_view message) const;
     /// Whether a cue stands in the words from `from` on where no negation comes shortly before it, nor another who
     /// does it; and, in `denied`, whether one stands where a negation does.
     bool holdsAffirmed(const RelayWords& words, const Cues& cues, bool* denied = nullptr, std::size_t from = 0) const;
@@ -195,7 +199,7 @@ private:
     Cues greeting_, greetingFiller_, howAreYou_, askingBack_, goodbye_, leaving_, notLeaving_, rudeness_,
         rudenessAlone_, notRude_, boredom_, invitation_, invitationAlone_, notInvitation_, planTimes_, planThings_,
         compliment_, complimentAlone_, notKind_, complimentQuestions_, unknowable_, unknowableUnlessAboutThem_,
-        guessing_, activity_, tellsOfHerself_, tellingFillers_, someoneClose_;
+        guessing_, activity_, tellsOfHerself_, tellingFillers_, someoneClose_, riddles_, punchlines_;
     NewsCues badNews_, goodNews_;
     Cues notNews_;
     /// The words of "you" and "I", and of the shapes of messages: see the content's "words".

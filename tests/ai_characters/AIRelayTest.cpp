@@ -455,6 +455,10 @@ TEST(AIRelaySampleCharacters, AnswerAQuestionOfWhatItAsks) {
         {88002, "Saturn!! Are the rings visible right now? I'm reading a book about Cassini tonight.", "telescope"},
         {88002, "omg saturn?? i'm literally on my couch eating cereal for dinner lol", "food"},
         {88002, "I just got home from marking spelling tests. Can you actually see the rings?", "telescope"},
+        // A riddle asked and answered is a joke; a question of the character is none.
+        {88002, "What do you call a fish with no eyes? A fsh.", "jokes"},
+        {88003, "why didnt the sun go to college. bc it already had a million degrees", "jokes"},
+        {88002, "why do you like stars? just curious", "stars"},
         // The first message reacts to what the opening line told, and answers what it asked.
         {88002, "lol saturn? nothing just lying in bed scrolling", "the player's day"},
     };
