@@ -295,8 +295,16 @@ const AIRelayCharacter::Topic* AIRelayCharacter::bestTopic(const RelayWords& wor
     // The message's first question, if it asks one.
     const std::size_t firstEnd = words.firstQuestionEnd();
     const std::size_t firstBegin = words.firstQuestionBegin();
+    // A topic of the chat takes a longer message only by a phrase of its own, not by a word that it shares with
+    // anything: "My oldest friend was diagnosed last month. It's been on my mind a great deal" is no agreeing.
+    constexpr std::size_t kAFewWords = 5;
+    const auto byAPhrase = [&words](const Topic& topic) {
+        return std::ranges::any_of(
+            topic.words, [&words](const RelayWords& keyword) { return keyword.size() > 1 && words.holds(keyword); });
+    };
     for (const Topic& topic : topics_) {
         if (ofLifeOnly && topic.ofTheChat) continue;
+        if (topic.ofTheChat && words.size() > kAFewWords && !byAPhrase(topic)) continue;
         const int points = scoreOf(topic.words, words);
         if (points == 0 || points < bestScore) continue;
         const bool usedUp =
@@ -757,7 +765,8 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
         }
         // What is told after it guessed answers the guess ("lol nope. leo obviously", "Electrician. Thirty years."),
         // and so does anything that says whether it was right: "yes!! how did you know".
-        if (const Topic* toGuesses = kindReplies(MessageKind::GuessAnswered); toGuesses && guesses(lastLine) &&
+        if (const Topic* toGuesses = kindReplies(MessageKind::GuessAnswered);
+            toGuesses && guesses(lastLine) &&
             (read.kind == MessageKind::Statement || !linesFor(*toGuesses, answering).empty())) {
             read.kind = MessageKind::GuessAnswered;
         }

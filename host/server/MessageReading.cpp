@@ -323,8 +323,8 @@ bool MessageReader::asksARiddle(std::string_view message) const {
             const std::size_t first = firstAfterLeadIns(asked);
             return asked.find(cue) == first && !holdsAnyOf(asked.slice(first + cue.size(), asked.size()), you_);
         });
-        if (!opensAsARiddle || sentences[at + 1].asks || answer.size() > kPunchlineAtMost ||
-            holdsAnyOf(answer, me_) || holdsAnyOf(answer, you_)) {
+        if (!opensAsARiddle || sentences[at + 1].asks || answer.size() > kPunchlineAtMost || holdsAnyOf(answer, me_) ||
+            holdsAnyOf(answer, you_)) {
             continue;
         }
         const bool givesItsReason = holdsAny(answer.slice(0, 1), punchlines_);
@@ -907,9 +907,9 @@ std::string MessageReader::activityOf(const RelayWords& words) const {
             }
         }
         // What is done may be what the clause is about, not what she is doing: "talking to a surfer is an upgrade".
-        if (const std::size_t next = at + 1 + RelayWords::of(object).size();
-            !object.empty() && next < words.size() && !words.endsClause(next - 1) &&
-            isOrSeems_.contains(words.words[next])) {
+        if (const std::size_t next = at + 1 + RelayWords::of(object).size(); !object.empty() && next < words.size() &&
+                                                                             !words.endsClause(next - 1) &&
+                                                                             isOrSeems_.contains(words.words[next])) {
             continue;
         }
         return object.empty() ? word : word + " " + object;

@@ -42,13 +42,20 @@ enum class MessageKind {
 
 /// Every kind, with its name as the content names the lines for it ("good news").
 inline constexpr std::pair<MessageKind, std::string_view> kMessageKinds[] = {
-    {MessageKind::Statement, "statement"},   {MessageKind::Question, "question"},
-    {MessageKind::Greeting, "greeting"},     {MessageKind::Goodbye, "goodbye"},
-    {MessageKind::GoodNews, "good news"},    {MessageKind::BadNews, "bad news"},
-    {MessageKind::AboutThem, "about them"},  {MessageKind::Choice, "choice"},
-    {MessageKind::Invitation, "invitation"}, {MessageKind::Compliment, "compliment"},
-    {MessageKind::Rudeness, "rudeness"},     {MessageKind::Activity, "activity"},
-    {MessageKind::Unknowable, "unknowable"}, {MessageKind::OfferedAnswer, "offered answer"},
+    {MessageKind::Statement, "statement"},
+    {MessageKind::Question, "question"},
+    {MessageKind::Greeting, "greeting"},
+    {MessageKind::Goodbye, "goodbye"},
+    {MessageKind::GoodNews, "good news"},
+    {MessageKind::BadNews, "bad news"},
+    {MessageKind::AboutThem, "about them"},
+    {MessageKind::Choice, "choice"},
+    {MessageKind::Invitation, "invitation"},
+    {MessageKind::Compliment, "compliment"},
+    {MessageKind::Rudeness, "rudeness"},
+    {MessageKind::Activity, "activity"},
+    {MessageKind::Unknowable, "unknowable"},
+    {MessageKind::OfferedAnswer, "offered answer"},
     {MessageKind::GuessAnswered, "guess answered"},
 };
 
@@ -206,8 +213,7 @@ private:
     WordSet you_, youSubject_, me_, others_, possessives_, negations_, droppedSubject_, doingSubject_, notDoing_,
         liking_, phraseEnd_, articles_, questionOpenings_, leadIns_, goodbyeOpenings_, invitingOpenings_,
         greetingTimes_, afterChoice_, sumSigns_, notASubject_, superlatives_, notTold_, smallAmounts_, places_, anyOf_,
-        questionTags_, ofWhatWasSaid_, feelingBored_, thingsInIng_, askingAFact_, whatMightBe_, shouldBe_,
-        isOrSeems_;
+        questionTags_, ofWhatWasSaid_, feelingBored_, thingsInIng_, askingAFact_, whatMightBe_, shouldBe_, isOrSeems_;
     Cues answerOpenings_, preferring_;
 };
 
