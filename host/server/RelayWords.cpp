@@ -27,6 +27,18 @@ sb_stemmer& stemmer() {
 /// The faces that laugh: 😂 🤣 😭 💀 😹.
 constexpr std::string_view kLaughs[] = {"\U0001F602", "\U0001F923", "\U0001F62D", "\U0001F480", "\U0001F639"};
 
+/// What a face or a heart sent alone says, as the words that the characters' lists know.
+constexpr std::pair<std::string_view, std::string_view> kFaces[] = {
+    {"\U0001F618", "kiss"},  {"\U0001F61A", "kiss"},  {"\U0001F617", "kiss"},  {"\U0001F48B", "kiss"},
+    {"\U0001F609", "wink"},  {"\U0001F60F", "wink"},  {"\U0001F440", "wink"},  {"\U0001F61C", "wink"},
+    {"\u2764", "heart"},     {"\u2665", "heart"},     {"\U0001F495", "heart"}, {"\U0001F496", "heart"},
+    {"\U0001F497", "heart"}, {"\U0001F498", "heart"}, {"\U0001F49E", "heart"}, {"\U0001F60D", "heart"},
+    {"\U0001F970", "heart"}, {"\U0001F633", "blush"}, {"\U0001F648", "blush"}, {"\U0001F92D", "blush"},
+    {"\u263A", "blush"},     {"\U0001F60A", "blush"}, {"\U0001F642", "ok"},    {"\U0001F97A", "aww"},
+    {"\U0001F622", "aww"},   {"\U0001F61E", "aww"},   {"\U0001F614", "aww"},   {"\U0001F44D", "ok"},
+    {"\U0001F62E", "wow"},   {"\U0001F632", "wow"},   {"\U0001F92F", "wow"},
+};
+
 std::size_t symbolAt(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text[0]);
     if (lead >= 0xF0 && lead <= 0xF4) return std::min<std::size_t>(4, text.size());
@@ -71,6 +83,7 @@ RelayWords RelayWords::of(std::string_view text) {
     static constexpr std::string_view kCurlyApostrophe = "\u2019";
     RelayWords found;
     std::string word;
+    std::vector<std::string> faces;
     const auto end = [&] {
         // A quote around a word is no part of it.
         while (!word.empty() && word.back() == '\'') word.pop_back();
@@ -106,6 +119,11 @@ RelayWords RelayWords::of(std::string_view text) {
                 word = "haha";
                 end();
             }
+            if (const auto face =
+                    std::ranges::find(kFaces, emoji, &std::pair<std::string_view, std::string_view>::first);
+                face != std::end(kFaces) && std::ranges::find(faces, face->second) == faces.end()) {
+                faces.emplace_back(face->second);
+            }
             at += symbol - 1;
         } else if (std::isalnum(c) || c == '\'' || c >= 0x80) {
             word += static_cast<char>(std::tolower(c));
@@ -119,6 +137,13 @@ RelayWords RelayWords::of(std::string_view text) {
         }
     }
     end();
+    // A face sent alone says what it shows: "😘" kisses, "🥺" is an aww. Beside words it only colours them.
+    if (found.empty()) {
+        for (const std::string& face : faces) {
+            word = face;
+            end();
+        }
+    }
     return found;
 }
 

@@ -325,20 +325,22 @@ TEST(AIRelayWords, MeetByTheirStems) {
     EXPECT_EQ(RelayWords::of("LMAOOOOO heyyy, sooo cool").words,
               (std::vector<std::string>{"lmaoo", "heyy", "soo", "cool"}));
     // And one drawn out at its end meets the word typed once, but "me tooo" is no "me to", nor "coffee" "coffe".
-    for (const auto& [said, phrase, meets] : std::vector<std::tuple<const char*, const char*, bool>>{
-             {"no wayyy", "no way", true},
-             {"how are youuu", "how are you", true},
-             {"heyy", "hey", true},
-             {"nooo", "no", true},
-             {"me tooo", "me too", true},
-             {"me tooo", "me to", false},
-             {"coffees", "coffee", true},
-             {"good", "god", false}}) {
+    for (const auto& [said, phrase, meets] :
+         std::vector<std::tuple<const char*, const char*, bool>>{{"no wayyy", "no way", true},
+                                                                 {"how are youuu", "how are you", true},
+                                                                 {"heyy", "hey", true},
+                                                                 {"nooo", "no", true},
+                                                                 {"me tooo", "me too", true},
+                                                                 {"me tooo", "me to", false},
+                                                                 {"coffees", "coffee", true},
+                                                                 {"good", "god", false}}) {
         EXPECT_EQ(RelayWords::of(said).holds(RelayWords::of(phrase)), meets) << said << " / " << phrase;
     }
-    // A face that laughs laughs once, however many there are; another face says nothing.
+    // A face that laughs laughs once, however many there are; another face beside words says nothing.
     EXPECT_EQ(RelayWords::of("KAI \U0001F62D\U0001F62D ok \U0001F642").words,
               (std::vector<std::string>{"kai", "haha", "ok"}));
+    // A face sent alone says what it shows, once.
+    EXPECT_EQ(RelayWords::of("\U0001F618\U0001F618 \u2764\uFE0F").words, (std::vector<std::string>{"kiss", "heart"}));
 }
 
 /// The sample characters' personalities, by id.
@@ -746,7 +748,8 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"my day was fine but talking to a surfer is an upgrade", Statement, ""},
         // What another does is none of hers.
         {"I'm a plumber. 26 years. Nobody thanks you till the water stops.", Activity, "a plumber"},
-        {"my sister just got into med school and now my mom wont shut up about it", GoodNews, "your sister's med school"},
+        {"my sister just got into med school and now my mom wont shut up about it", GoodNews,
+         "your sister's med school"},
         {"ok biscuit needs his walk \U0001F436 talk tmrw?? \U0001F495", Goodbye, ""},
         {"Had my car towed today. Sixty quid to get it back.", BadNews, "your car"},
         {"come get boba w me tmrw at 4? first ones on me", Invitation, ""},
