@@ -136,6 +136,7 @@ MessageReader::MessageReader(const ValueMap& kinds, const ValueMap& words)
       tellingFillers_(cuesOf(kinds, "tellingFillers")),
       someoneClose_(cuesOf(kinds, "someoneClose")),
       riddles_(cuesOf(kinds, "riddles")),
+      notActivity_(cuesOf(kinds, "notActivity")),
       punchlines_(cuesOf(kinds, "punchlines")),
       badNews_(newsCuesOf(kinds, "badNews")),
       goodNews_(newsCuesOf(kinds, "goodNews")),
@@ -851,6 +852,15 @@ std::string MessageReader::activityOf(const RelayWords& words) const {
     for (std::size_t at = 0; at < words.size(); ++at) {
         const std::string& word = words.words[at];
         if (word.size() < 5 || !word.ends_with("ing") || notDoing_.contains(word)) continue;
+        // Nor is what she feels, is or looks for a thing she does: "i'm looking for something serious", "i'm having
+        // fun", "i'm bad at flirting", "running out of things to say".
+        if (std::ranges::any_of(notActivity_, [&](const RelayWords& cue) {
+                const std::size_t from = at >= cue.size() ? at - cue.size() : 0;
+                const std::size_t found = words.find(cue, from);
+                return found == at || (found != std::string::npos && found + cue.size() == at);
+            })) {
+            continue;
+        }
         // "I love surfing" says what the player likes, not what they are doing, and "not having her around" or "I've
         // never been surfing" what she is not.
         if (at > 0 && liking_.contains(words.words[at - 1])) continue;

@@ -206,7 +206,7 @@ private:
     Cues greeting_, greetingFiller_, howAreYou_, askingBack_, goodbye_, leaving_, notLeaving_, rudeness_,
         rudenessAlone_, notRude_, boredom_, invitation_, invitationAlone_, notInvitation_, planTimes_, planThings_,
         compliment_, complimentAlone_, notKind_, complimentQuestions_, unknowable_, unknowableUnlessAboutThem_,
-        guessing_, activity_, tellsOfHerself_, tellingFillers_, someoneClose_, riddles_, punchlines_;
+        guessing_, activity_, tellsOfHerself_, tellingFillers_, someoneClose_, riddles_, notActivity_, punchlines_;
     NewsCues badNews_, goodNews_;
     Cues notNews_;
     /// The words of "you" and "I", and of the shapes of messages: see the content's "words".

@@ -753,6 +753,10 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"ok biscuit needs his walk \U0001F436 talk tmrw?? \U0001F495", Goodbye, ""},
         {"Had my car towed today. Sixty quid to get it back.", BadNews, "your car"},
         {"come get boba w me tmrw at 4? first ones on me", Invitation, ""},
+        // What she feels, is or looks for is no thing she does.
+        {"i'm looking for something serious", Statement, ""},
+        {"i'm bad at flirting", Statement, ""},
+        {"i'm looking at the stars right now", Activity, "looking at the stars"},
     };
     for (const auto& [message, kind, about] : messages) {
         const host::MessageReading reading = reader.read(message, false);
