@@ -594,6 +594,13 @@ std::vector<std::string> MessageReader::optionsOf(std::string_view message, bool
         // The second thing ends where the words turn to something else: "surfing or guitar if you could only keep one".
         std::size_t end = at + 1;
         while (end < words.size() && !afterChoice_.contains(words.words[end])) ++end;
+        // A long one is what it names before where it is: "a field in the middle of nowhere" offers a field.
+        if (end - at - 1 > (alone ? kLongestOptionAlone : kLongestOption)) {
+            const auto place = std::find_if(words.words.begin() + static_cast<long>(at + 2),
+                                            words.words.begin() + static_cast<long>(end),
+                                            [this](const std::string& word) { return places_.contains(word); });
+            end = static_cast<std::size_t>(place - words.words.begin());
+        }
         const std::size_t length = end - at - 1;
         // The first is what "you" would do ("do you build your own guitars or just repair them", "would you rather
         // surf or sail"), or as long as the second: "the beach or the mountains".

@@ -796,6 +796,7 @@ TEST(AIRelaySampleCharacters, ReadTheTwoThingsOfAChoice) {
         {"Do you have children? Or nieces and nephews?", {}},
         {"Is there a star or a constellation that means something to you?", {}},
         {"Beach bonfire or fancy cocktail bar?", {"beach bonfire", "fancy cocktail bar"}},
+        {"Rooftop in town or a field in the middle of nowhere?", {"rooftop in town", "a field"}},
         {"Are your students mostly children or do grown ups take lessons too?", {}},
     };
     for (const auto& [message, options] : choices) {
