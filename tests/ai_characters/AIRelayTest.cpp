@@ -757,6 +757,39 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"i'm looking for something serious", Statement, ""},
         {"i'm bad at flirting", Statement, ""},
         {"i'm looking at the stars right now", Activity, "looking at the stars"},
+        // Praise as players put it, to the character or alone.
+        {"you're such a gem", Compliment, ""},
+        {"ur a 10", Compliment, ""},
+        {"You're a delight to chat with, truly.", Compliment, ""},
+        {"nice profile btw", Compliment, ""},
+        {"i'm glad we matched", Compliment, ""},
+        // Plain rudeness needs no "you"; calling herself an idiot is none.
+        {"this conversation is going nowhere", Rudeness, ""},
+        {"that's so dumb", Rudeness, ""},
+        {"not gonna lie that was lame", Rudeness, ""},
+        {"you're kind of annoying", Rudeness, ""},
+        {"i'm such an idiot lol", Statement, ""},
+        // Bad news of a pet, a health, a journey; good news of a trip, a book, a birth.
+        {"my cat ran away", BadNews, "your cat"},
+        {"i have a migraine", BadNews, "the migraine"},
+        {"my grandma has dementia", BadNews, "your grandma"},
+        {"my flight got delayed 5 hours", BadNews, "your flight"},
+        {"my brother is in a lot of trouble at school", BadNews, "your brother"},
+        {"i'm going to japan next month!", GoodNews, "the trip"},
+        {"my book got published!", GoodNews, "your book"},
+        {"my nephew was born last night", GoodNews, "your nephew"},
+        {"i got asked to be a bridesmaid", GoodNews, ""},
+        {"i was born in leeds", Statement, ""},
+        // News that holds a word of the other kind is read for what it tells.
+        {"my dad's surgery went well", GoodNews, "your dad"},
+        {"i lost 10 pounds", GoodNews, ""},
+        {"i finally quit my awful job!", GoodNews, "your job"},
+        // Plans asked without "with me", and leaving for work.
+        {"i know a great italian place, want to go?", Invitation, ""},
+        {"can i take you to a concert?", Invitation, ""},
+        {"dinner on me?", Invitation, ""},
+        {"can we call tonight?", Invitation, ""},
+        {"i need to go to work now", Goodbye, ""},
     };
     for (const auto& [message, kind, about] : messages) {
         const host::MessageReading reading = reader.read(message, false);
