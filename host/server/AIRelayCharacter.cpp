@@ -660,8 +660,9 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
     const auto opening = std::ranges::find_if(topics_, &Topic::opening);
     if (saidBefore.empty() && opening != topics_.end() && askedIn(reader_->withoutFillers(said)).empty() &&
         !reader_->opensAsAQuestion(said)) {
+        // What else it says may name no topic but tell of her: "omg saturn?? im literally just laying in bed".
         if (RelayWords rest = MessageReader::without(said, opening->echoes);
-            rest.size() < said.size() && bestTopic(rest, saidBefore)) {
+            rest.size() < said.size() && (bestTopic(rest, saidBefore) || reader_->isOfThePlayer(rest))) {
             said = std::move(rest);
         }
     }
@@ -726,6 +727,9 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
                 read.kind = MessageKind::Greeting;
             }
         }
+        // A reaction of a word or two is no question to answer: "5am?? absolutely not" wants no "no idea", nor the
+        // hour again, but what the character says to her take on it.
+        if (read.reaction && read.kind == MessageKind::Question) read.kind = MessageKind::Statement;
         // A question about what is the character's own (its bakery, its seal) is a question about the character, and
         // one that it knows: the astronomer knows how far away the moon is.
         const bool ownQuestion = (read.kind == MessageKind::Question && !read.reaction) ||
@@ -756,9 +760,6 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
             (!topic || ofTheOpening)) {
             topic = &*opening;
         }
-        // A reaction of a word or two is no question to answer: "5am?? absolutely not" wants no "no idea", nor the
-        // hour again, but what the character says to her take on it.
-        if (read.reaction && read.kind == MessageKind::Question) read.kind = MessageKind::Statement;
         // A riddle told is a joke, whatever it is about.
         if (const auto jokes = std::ranges::find_if(topics_, &Topic::riddles); read.riddle && jokes != topics_.end()) {
             topic = &*jokes;

@@ -145,6 +145,9 @@ public:
     /// a question that asks for one, not "what do you do all night"; any other answers anything.
     bool fitsTheAsking(const RelayWords& message, const RelayWords& line) const;
 
+    /// Whether the words speak of the player: "I", "my".
+    bool isOfThePlayer(const RelayWords& words) const { return holdsAnyOf(words, me_); }
+
     using Cues = std::vector<RelayWords>;
     /// The words without those of the cues that they hold: "is that a dumb question" without "dumb question".
     static RelayWords without(const RelayWords& words, const Cues& cues);
