@@ -275,9 +275,7 @@ std::vector<AIRelayCharacter::Question> AIRelayCharacter::readQuestions(const Va
                       {},
                       {},
                       {}};
-        for (const std::string& word : strings(valueVectorForKey(question, "answeredBy"))) {
-            std::ranges::copy(RelayWords::of(word).stems, std::back_inserter(read.answeredBy));
-        }
+        read.answeredBy = keywordsOf(strings(valueVectorForKey(question, "answeredBy")));
         subjectOf(text, read.subject);
         for (const std::string& choice : read.choices) subjectOf(choice, read.answers);
         questions.push_back(std::move(read));
@@ -589,7 +587,8 @@ bool AIRelayCharacter::playerCovered(const Question& question, const std::vector
         }));
     };
     for (const auto& [words, toldAbout, askedAbout] : playerSaid) {
-        if (shares(question.answeredBy, words) > 0) return true;
+        if (std::ranges::any_of(question.answeredBy, [&words](const RelayWords& said) { return words.holds(said); }))
+            return true;
         // The player asked it, in words of their own; or asked of its topic what it asks: "what are you reading right
         // now?" asks "What are you reading at the moment?"
         const std::size_t enough = askedAbout == question.kind ? 1 : std::min<std::size_t>(2, question.subject.size());
@@ -764,11 +763,17 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
         if (const auto jokes = std::ranges::find_if(topics_, &Topic::riddles); read.riddle && jokes != topics_.end()) {
             topic = &*jokes;
         }
-        // What is told after it guessed answers the guess ("lol nope. leo obviously", "Electrician. Thirty years."),
-        // and so does anything that says whether it was right: "yes!! how did you know".
+        // What is told after it guessed answers the guess, where it is short or gives a number ("lol nope. leo
+        // obviously", "Electrician. Thirty years.", "im 31 and a half"), and so does anything that says whether it was
+        // right: "yes!! how did you know". But "skipped my 9am lecture again lmao" goes on with her own news.
+        constexpr std::size_t kTruthToldAtMost = 5;
+        const bool tellsTheTruth =
+            read.kind == MessageKind::Statement &&
+            (answering.size() <= kTruthToldAtMost || std::ranges::any_of(answering.words, [](const std::string& word) {
+                 return std::ranges::all_of(word, [](unsigned char c) { return std::isdigit(c); });
+             }));
         if (const Topic* toGuesses = kindReplies(MessageKind::GuessAnswered);
-            toGuesses && guesses(lastLine) &&
-            (read.kind == MessageKind::Statement || !linesFor(*toGuesses, answering).empty())) {
+            toGuesses && guesses(lastLine) && (tellsTheTruth || !linesFor(*toGuesses, answering).empty())) {
             read.kind = MessageKind::GuessAnswered;
         }
         reading.kind = read.kind;

@@ -105,9 +105,9 @@ private:
         /// answered already.
         std::vector<std::string> subject;
         std::vector<std::string> answers;
-        /// The stems of words that answer it wherever the player says them: "my little sister" tells whether she is
-        /// the oldest.
-        std::vector<std::string> answeredBy;
+        /// Words that answer it wherever the player says them, each as a phrase: "my little sister" tells whether she
+        /// is the oldest.
+        std::vector<RelayWords> answeredBy;
     };
     /// Lines said only where a message names one of their words: a compliment of the character's laugh.
     struct LinesFor {

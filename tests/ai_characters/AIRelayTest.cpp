@@ -296,6 +296,9 @@ TEST(AIRelay, WhatFollowsAGuessAnswersIt) {
         {"guess what i do", "lol nope. nurse", "Miles off, then."},
         {"guess what i do", "Electrician. Thirty years.", "Never would have got that."},
         {"guess what i do", "wait how did you know??", "Called it!"},
+        {"guess what i do", "im 31 and a half and i do taxes", "Never would have got that."},
+        // Nor is news told on after it a truth told: she let the guess go.
+        {"guess what i do", "skipped my 9am lecture again lmao", "Hm."},
         // Only a guess is answered: what follows an answer that guessed nothing is read as ever.
         {"what's the capital of australia", "lol nope", "Hm."},
     };
@@ -305,6 +308,22 @@ TEST(AIRelay, WhatFollowsAGuessAnswersIt) {
         player.say(guess);
         player.say(reply);
         EXPECT_EQ(relay.history("alex", 7).back().aiMessages.front(), answer) << reply;
+    }
+}
+
+// A question's "answeredBy" words answer it as a phrase, not each word on its own.
+TEST(AIRelay, AQuestionIsAnsweredByItsWordsAsAPhrase) {
+    constexpr const char* kAsker = R"({"characters": {"7": {
+        "topics": [{"kind": "music", "words": ["song"], "lines": ["La la."]}],
+        "questions": [{"kind": "family", "text": "Got a sister?", "answeredBy": ["my sister"]}],
+        "fallbacks": ["Hm."]}}})";
+    for (const auto& [told, asked] : std::vector<std::pair<const char*, bool>>{
+             {"my sister sings that song", false}, {"my brother sings to his sister", true}, {"a song", true}}) {
+        AIRelay relay{kAsker};
+        RelayPlayer player(relay, 7);
+        player.say(told);
+        EXPECT_EQ(std::ranges::count(player.texts(Message::Text, "text"), std::string("Got a sister?")), asked ? 1 : 0)
+            << told;
     }
 }
 
