@@ -763,13 +763,17 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
         if (const auto jokes = std::ranges::find_if(topics_, &Topic::riddles); read.riddle && jokes != topics_.end()) {
             topic = &*jokes;
         }
-        // What is told after it guessed answers the guess, where it is short or gives a number ("lol nope. leo
-        // obviously", "Electrician. Thirty years.", "im 31 and a half"), and so does anything that says whether it was
-        // right: "yes!! how did you know". But "skipped my 9am lecture again lmao" goes on with her own news.
-        constexpr std::size_t kTruthToldAtMost = 5;
+        // What is told after it guessed answers the guess, where it opens short or gives a number ("lol nope. leo
+        // obviously", "Electrician. Thirty years. Knees are shot.", "im 31 and a half"), and so does anything that
+        // says whether it was right: "yes!! how did you know". But "skipped my 9am lecture again lmao" goes on with
+        // her own news.
+        constexpr std::size_t kTruthToldAtMost = 5, kTruthOpensAtMost = 3;
+        std::size_t opensWith = 0;
+        while (opensWith < answering.size() && !answering.endsClause(opensWith)) ++opensWith;
         const bool tellsTheTruth =
             read.kind == MessageKind::Statement &&
-            (answering.size() <= kTruthToldAtMost || std::ranges::any_of(answering.words, [](const std::string& word) {
+            (answering.size() <= kTruthToldAtMost || opensWith < kTruthOpensAtMost ||
+             std::ranges::any_of(answering.words, [](const std::string& word) {
                  return std::ranges::all_of(word, [](unsigned char c) { return std::isdigit(c); });
              }));
         if (const Topic* toGuesses = kindReplies(MessageKind::GuessAnswered);

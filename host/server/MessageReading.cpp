@@ -131,6 +131,7 @@ MessageReader::MessageReader(const ValueMap& kinds, const ValueMap& words)
       unknowable_(cuesOf(kinds, "unknowable")),
       unknowableUnlessAboutThem_(cuesOf(kinds, "unknowableUnlessAboutThem")),
       guessing_(cuesOf(kinds, "guessing")),
+      guessesOfThem_(cuesOf(kinds, "guessesOfThem")),
       activity_(cuesOf(kinds, "activity")),
       tellsOfHerself_(cuesOf(kinds, "tellsOfHerself")),
       tellingFillers_(cuesOf(kinds, "tellingFillers")),
@@ -171,6 +172,7 @@ MessageReader::MessageReader(const ValueMap& kinds, const ValueMap& words)
       feelingBored_(wordsOf(words, "feelingBored")),
       thingsInIng_(wordsOf(words, "thingsInIng")),
       askingAFact_(wordsOf(words, "askingAFact")),
+      askingAKind_(wordsOf(words, "askingAKind")),
       whatMightBe_(wordsOf(words, "whatMightBe")),
       shouldBe_(wordsOf(words, "shouldBe")),
       isOrSeems_(wordsOf(words, "isOrSeems")),
@@ -221,6 +223,14 @@ bool MessageReader::isQuestion(std::string_view message, const RelayWords& words
     // "you ever have something just fall apart on you" asks without a question mark.
     const std::size_t first = firstAfterLeadIns(words);
     if (first + 1 < words.size() && youSubject_.contains(words.words[first]) && words.words[first + 1] == "ever") {
+        return true;
+    }
+    // "fav planet go", "best film ever, go": a few words that name a favourite and end on "go" ask for it.
+    constexpr std::size_t kAskedToGoAtMost = 7;
+    if (words.size() <= kAskedToGoAtMost && words.words.back() == "go" &&
+        std::ranges::any_of(words.words, [this](const std::string& word) {
+            return superlatives_.contains(word) || word.starts_with("fav");
+        })) {
         return true;
     }
     // "ok i have to ask. what's this terrible film you love", but not "mine is Fast 7. don't @ me".
@@ -1134,8 +1144,10 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     const auto asksAsAFact = [this](const RelayWords& asked, std::size_t at) {
         return at < asked.size() && (askingAFact_.contains(asked.words[at]) || youSubject_.contains(asked.words[at]));
     };
+    // "what kinda guitars do u fix? like electric or acoustic" asks what is so, and offers two for example.
+    const bool asksWhatKind = asksWhat && first + 1 < words.size() && askingAKind_.contains(words.words[first + 1]);
     const bool asksAFact = (toThem || aboutThemselves) &&
-                           (asksAsAFact(words, first) || asksAsAFact(offered, offeredFirst)) &&
+                           (asksAsAFact(words, first) || asksAsAFact(offered, offeredFirst) || asksWhatKind) &&
                            !holdsAny(words, preferring_);
     // Of its own life too, what it would pick is a choice: "would you rather surf with sharks or play to an empty
     // room?"
@@ -1154,6 +1166,8 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     if (offersAPlan) return {.kind = Choice, .options = std::move(choice)};
     if (invites) return {Invitation};
     if (namesAPlan(words, question)) return {Invitation};
+    // A guess at the character asks whether it is so: "lemme guess ur like 27", "you must be a morning person".
+    if (!question && toThem && holdsAny(said, guessesOfThem_)) return {AboutThem};
     if (question) {
         if (!choice.empty() && asksAFact) return {AboutThem};
         if (std::vector<std::string> options = std::move(choice); !options.empty()) {

@@ -209,14 +209,16 @@ private:
     Cues greeting_, greetingFiller_, howAreYou_, askingBack_, goodbye_, leaving_, notLeaving_, rudeness_,
         rudenessAlone_, notRude_, boredom_, invitation_, invitationAlone_, notInvitation_, planTimes_, planThings_,
         compliment_, complimentAlone_, notKind_, complimentQuestions_, unknowable_, unknowableUnlessAboutThem_,
-        guessing_, activity_, tellsOfHerself_, tellingFillers_, someoneClose_, riddles_, notActivity_, punchlines_;
+        guessing_, guessesOfThem_, activity_, tellsOfHerself_, tellingFillers_, someoneClose_, riddles_, notActivity_,
+        punchlines_;
     NewsCues badNews_, goodNews_;
     Cues notNews_;
     /// The words of "you" and "I", and of the shapes of messages: see the content's "words".
     WordSet you_, youSubject_, me_, others_, possessives_, negations_, droppedSubject_, doingSubject_, notDoing_,
         liking_, phraseEnd_, articles_, questionOpenings_, leadIns_, goodbyeOpenings_, invitingOpenings_,
         greetingTimes_, afterChoice_, sumSigns_, notASubject_, superlatives_, notTold_, smallAmounts_, places_, anyOf_,
-        questionTags_, ofWhatWasSaid_, feelingBored_, thingsInIng_, askingAFact_, whatMightBe_, shouldBe_, isOrSeems_;
+        questionTags_, ofWhatWasSaid_, feelingBored_, thingsInIng_, askingAFact_, askingAKind_, whatMightBe_, shouldBe_,
+        isOrSeems_;
     Cues answerOpenings_, preferring_;
 };
 

@@ -49,6 +49,67 @@ std::size_t symbolAt(std::string_view text) {
     return 0;
 }
 
+/// Words as phones type them short, or spell them another way, and the word that the lists know them by: "fav song"
+/// meets "favourite song", "thats cool" meets "that's cool", and "u" meets "you".
+constexpr std::pair<std::string_view, std::string_view> kShorthand[] = {
+    {"u", "you"},
+    {"fav", "favourite"},
+    {"fave", "favourite"},
+    {"favs", "favourites"},
+    {"faves", "favourites"},
+    {"favorite", "favourite"},
+    {"favorites", "favourites"},
+    {"color", "colour"},
+    {"colors", "colours"},
+    {"humor", "humour"},
+    {"neighbor", "neighbour"},
+    {"im", "i'm"},
+    {"ive", "i've"},
+    {"youre", "you're"},
+    {"youve", "you've"},
+    {"dont", "don't"},
+    {"doesnt", "doesn't"},
+    {"didnt", "didn't"},
+    {"cant", "can't"},
+    {"isnt", "isn't"},
+    {"wasnt", "wasn't"},
+    {"arent", "aren't"},
+    {"havent", "haven't"},
+    {"wouldnt", "wouldn't"},
+    {"couldnt", "couldn't"},
+    {"shouldnt", "shouldn't"},
+    {"thats", "that's"},
+    {"whats", "what's"},
+    {"hows", "how's"},
+    {"wheres", "where's"},
+    {"theres", "there's"},
+    {"theyre", "they're"},
+    {"pls", "please"},
+    {"plz", "please"},
+    {"tmrw", "tomorrow"},
+    {"tmr", "tomorrow"},
+    {"tomo", "tomorrow"},
+    {"tonite", "tonight"},
+    {"bc", "because"},
+    {"cuz", "because"},
+    {"coz", "because"},
+    {"ppl", "people"},
+    {"abt", "about"},
+    {"rly", "really"},
+    {"prolly", "probably"},
+    {"bday", "birthday"},
+    {"convo", "conversation"},
+    {"wat", "what"},
+    {"wut", "what"},
+    {"gf", "girlfriend"},
+    {"bf", "boyfriend"},
+};
+
+std::string_view meant(std::string_view word) {
+    const auto found = std::ranges::find(kShorthand, word, &std::pair<std::string_view, std::string_view>::first);
+    return found == std::end(kShorthand) ? word : found->second;
+}
+
 /// A word drawn out at its end, as it means typed once: "heyy" and "youu" (a letter that no word doubles there), and
 /// "nooo", "byeee" or "omggg" (one that words do double, where it was typed three times or more); but not "too".
 std::string typedOnce(std::string word, bool drawnOut) {
@@ -100,7 +161,7 @@ RelayWords RelayWords::of(std::string_view text) {
                 ++at;
             }
         }
-        found.stems.push_back(stemOf(typedOnce(word, drawnOut)));
+        found.stems.push_back(stemOf(meant(typedOnce(word, drawnOut))));
         found.words.push_back(std::exchange(word, {}));
         found.marks.push_back(0);
     };

@@ -294,7 +294,7 @@ TEST(AIRelay, WhatFollowsAGuessAnswersIt) {
         "fallbacks": ["Hm."]}}})";
     const std::vector<std::tuple<const char*, const char*, const char*>> chats = {
         {"guess what i do", "lol nope. nurse", "Miles off, then."},
-        {"guess what i do", "Electrician. Thirty years.", "Never would have got that."},
+        {"guess what i do", "Electrician. Thirty years. Knees are shot.", "Never would have got that."},
         {"guess what i do", "wait how did you know??", "Called it!"},
         {"guess what i do", "im 31 and a half and i do taxes", "Never would have got that."},
         // Nor is news told on after it a truth told: she let the guess go.
@@ -352,7 +352,13 @@ TEST(AIRelayWords, MeetByTheirStems) {
                                                                  {"me tooo", "me too", true},
                                                                  {"me tooo", "me to", false},
                                                                  {"coffees", "coffee", true},
-                                                                 {"good", "god", false}}) {
+                                                                 {"good", "god", false},
+                                                                 // Typed short, or spelt another way.
+                                                                 {"fav song", "favourite song", true},
+                                                                 {"my favorite colors", "favourite colour", true},
+                                                                 {"thats so cool", "that's so cool", true},
+                                                                 {"how r u", "how r you", true},
+                                                                 {"u", "us", false}}) {
         EXPECT_EQ(RelayWords::of(said).holds(RelayWords::of(phrase)), meets) << said << " / " << phrase;
     }
     // A face that laughs laughs once, however many there are; another face beside words says nothing.
@@ -608,6 +614,16 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"ok bed. night", Goodbye, ""},
         {"ugh my best friend just got dumped, i have to go hug her", BadNews, "your best friend's break-up"},
         {"bet you can't guess my middle name", Unknowable, ""},
+        // A guess at the character asks whether it is so.
+        {"lemme guess ur like 27", AboutThem, ""},
+        {"you must be a morning person", AboutThem, ""},
+        {"I bet you're a great cook", Compliment, ""},
+        // Two things given for example, of what is so of the character.
+        {"what kinda guitars do u fix? like electric or acoustic", AboutThem, ""},
+        {"where do u live, city or somewhere u can actually see stars", AboutThem, ""},
+        // A favourite asked for with "go" at the end asks, but "ok go" does not.
+        {"fav planet go", Question, ""},
+        {"ok go", Statement, ""},
         {"what's your biggest fear?", AboutThem, ""},
         // What is said back ends at a comma, with what was being done, or where it was done.
         {"my bro broke his arm skating. hospital all afternoon", BadNews, "your bro's arm"},
