@@ -825,6 +825,38 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"dinner on me?", Invitation, ""},
         {"can we call tonight?", Invitation, ""},
         {"i need to go to work now", Goodbye, ""},
+        // Praise that sounds like a grumble, a denial or a tease, and praise of the chat itself.
+        {"my day was mid until u messaged ngl", Compliment, ""},
+        {"day was meh till u messaged lol", Compliment, ""},
+        {"You're not bad company, for a surfer.", Compliment, ""},
+        {"ur not half bad for a surfer", Compliment, ""},
+        {"this is the most fun ive had talking to someone in a while", Compliment, ""},
+        {"haven't laughed this much in ages", Compliment, ""},
+        {"that is genuinely terrible taste and i respect it", Compliment, ""},
+        // Flirting.
+        {"i'd be looking at u more than the stars ngl", Compliment, ""},
+        {"i'd fall off the board on purpose just so you'd have to save me ngl", Compliment, ""},
+        {"so do u look as good in a wetsuit as in ur pics or \U0001F60F", Compliment, ""},
+        {"do you always look this good", Compliment, ""},
+        // Rudeness said plainly, of the character or of its kind.
+        {"Honestly, you sound a bit like a postcard.", Rudeness, ""},
+        {"lol you sound like a bot", Rudeness, ""},
+        {"also surfing and guitar? thats like every guy on here", Rudeness, ""},
+        {"surfing and a guitar, that's so basic", Rudeness, ""},
+        // News: a thing approved, a child who left home; a joke taken back is none.
+        {"omg also my transfer to the ER got approved today!!! \U0001F389", GoodNews, "your transfer"},
+        {"My son moved out for university last week. The house is very quiet.", GoodNews, "your son's move"},
+        {"my daughter left for uni this morning and the house feels so empty", GoodNews, "your daughter"},
+        {"jk jk dont kill me \U0001F602", Statement, ""},
+        // How the character is, typed short; leaving while winding down.
+        {"hows ur night going tho", Greeting, ""},
+        {"how was ur weekend", Greeting, ""},
+        {"I should probably give her a call. It's been really nice talking with you though.", Goodbye, ""},
+        {"ok i should get going, been fun talking", Goodbye, ""},
+        // Typing the message is no thing she does; trivia is beyond the character.
+        {"my cat just knocked my phone off the table while i was typing this", Statement, ""},
+        {"ok random q, do sharks actually sleep? asking for my anxiety", Unknowable, ""},
+        {"why is the sky blue", Unknowable, ""},
     };
     for (const auto& [message, kind, about] : messages) {
         const host::MessageReading reading = reader.read(message, false);
