@@ -73,6 +73,15 @@ bool asksWhich(std::string_view word) {
 constexpr std::string_view kSentenceEnds = ".!?\n";
 constexpr std::string_view kClauseEnds = ".!?\n,;:";
 
+/// Where the words that may deny a cue at `at`, or say that another does it, begin: a few words before it, and no
+/// further back than its sentence: "I don't know. You're easy to talk to."
+std::size_t reachOf(const RelayWords& words, std::size_t at) {
+    for (std::size_t before = at; before > at - std::min(at, kNegationReach); --before) {
+        if (std::string_view(".!?").find(words.marks[before - 1]) != std::string_view::npos) return before;
+    }
+    return at - std::min(at, kNegationReach);
+}
+
 /// A sentence of a message, and whether it asks something.
 struct Sentence {
     std::string_view text;
@@ -317,7 +326,7 @@ bool MessageReader::holdsAnyOf(const RelayWords& words, const WordSet& set) {
 
 bool MessageReader::byAnother(const RelayWords& words, std::size_t at) const {
     // What another does is none of hers: "nobody thanks you till the water stops", "my mom won't shut up".
-    const RelayWords before = words.slice(at - std::min(at, kNegationReach), at);
+    const RelayWords before = words.slice(reachOf(words, at), at);
     return holdsAnyOf(before, others_) || holdsAny(before, someoneClose_);
 }
 
@@ -348,7 +357,7 @@ bool MessageReader::holdsAffirmed(const RelayWords& words, const Cues& cues, boo
     bool affirmed = false;
     for (const RelayWords& cue : cues) {
         for (std::size_t at = words.find(cue, from); at != std::string::npos; at = words.find(cue, at + 1)) {
-            const auto reach = words.words.begin() + static_cast<long>(at - std::min(at, kNegationReach));
+            const auto reach = words.words.begin() + static_cast<long>(reachOf(words, at));
             if (byAnother(words, at)) continue;
             const bool negated = std::any_of(reach, words.words.begin() + static_cast<long>(at),
                                              [this](const std::string& word) { return negations_.contains(word); });

@@ -833,6 +833,10 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"this is the most fun ive had talking to someone in a while", Compliment, ""},
         {"haven't laughed this much in ages", Compliment, ""},
         {"that is genuinely terrible taste and i respect it", Compliment, ""},
+        // What another sentence says neither denies praise nor gives it to someone else.
+        {"I'm not usually this chatty with people I don't know. You're easy to talk to.", Compliment, ""},
+        {"People are boring. You're fun.", Compliment, ""},
+        {"Not gonna lie, you're fun", Compliment, ""},
         // Flirting.
         {"i'd be looking at u more than the stars ngl", Compliment, ""},
         {"i'd fall off the board on purpose just so you'd have to save me ngl", Compliment, ""},
