@@ -739,8 +739,10 @@ std::string MessageReader::phraseFrom(const RelayWords& words, std::size_t from,
 }
 
 std::string MessageReader::someoneCloseIn(const RelayWords& words, std::size_t before) const {
-    for (std::size_t my = 0; my < std::min(before, words.size()); ++my) {
-        if (words.words[my] != "my") continue;
+    // The nearest before the news, by "my" or "our": in "just got a text from my sister. Our dad's back in the
+    // hospital" the news is the dad's.
+    for (std::size_t my = std::min(before, words.size()); my-- > 0;) {
+        if (words.words[my] != "my" && words.words[my] != "our") continue;
         for (std::size_t at = my + 1; at <= my + 1 + kBeforeSomeoneClose && at < before; ++at) {
             if (phraseEnd_.contains(words.words[at])) break;
             for (const RelayWords& cue : someoneClose_) {

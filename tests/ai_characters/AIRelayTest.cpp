@@ -551,6 +551,8 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"My best friend is moving away", BadNews, "your best friend's move"},
         {"My friend and I had a fight", BadNews, "the fight"},
         {"My grandma fell and hurt her hip", BadNews, "your grandma's hip"},
+        // The news is of the one named nearest before it.
+        {"Sorry, just got a text from my sister. Our dad's back in the hospital", BadNews, "your dad"},
         {"My dad's been really sick lately", BadNews, "your dad"},
         {"I failed my exam and my mum is cross", BadNews, "your exam"},
         {"I got some bad news today", BadNews, ""},
@@ -572,6 +574,7 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         // What she tells of herself is named back.
         {"I'm a teacher", Activity, "a teacher"},
         {"I actually paint a bit of watercolour", Activity, "watercolour"},
+        {"I run a small plumbing business", Activity, "a small plumbing business"},
         {"i do pottery on weekends", Activity, "pottery"},
         // A plan proposed is an invitation without a question mark.
         {"we should go stargazing sometime", Invitation, ""},
