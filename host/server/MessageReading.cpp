@@ -557,12 +557,13 @@ bool MessageReader::asksHowTheyAre(const RelayWords& words) const {
 bool MessageReader::isSum(std::string_view message, const RelayWords& words) const {
     const auto isNumber = [](const std::string& word) { return std::ranges::all_of(word, ::isdigit); };
     if (std::ranges::count_if(words.words, isNumber) < 2) return false;
-    return holdsAnyOf(words, sumSigns_) || message.find_first_of("+*/=\u00d7") != std::string_view::npos;
+    return holdsAnyOf(words, sumSigns_) || message.find_first_of("+*/=%\u00d7") != std::string_view::npos;
 }
 
 std::string MessageReader::sumOf(std::string_view message) {
     static const std::regex sum(
-        R"((\d+(?:\.\d+)?)\s*(times|x|\*|\u00d7|multiplied by|plus|\+|minus|-|divided by|over|/)\s*)"
+        R"((\d+(?:\.\d+)?)\s*(times|x|\*|\u00d7|multiplied by|plus|\+|minus|-|divided by|over|/|)"
+        R"(percent of|per cent of|% of)\s*)"
         R"((\d+(?:\.\d+)?))",
         std::regex::icase);
     std::match_results<std::string_view::const_iterator> found;
@@ -575,6 +576,9 @@ std::string MessageReader::sumOf(std::string_view message) {
         result = first + second;
     } else if (sign == "minus" || sign == "-") {
         result = first - second;
+    } else if (sign.ends_with(" of")) {
+        // "12 percent of 340", "15% of 80".
+        result = first * second / 100;
     } else if (sign == "divided by" || sign == "over" || sign == "/") {
         if (second == 0) return {};
         result = first / second;
@@ -705,8 +709,9 @@ std::string MessageReader::phraseFrom(const RelayWords& words, std::size_t from,
                                       bool articleFirst) const {
     std::vector<std::string> phrase;
     std::size_t at = from;
-    if (articleFirst && at < words.size() && (articles_.contains(words.words[at]) || words.words[at] == "my")) {
-        phrase.push_back(words.words[at] == "my" ? "your" : words.words[at]);
+    const bool ofHers = at < words.size() && (words.words[at] == "my" || words.words[at] == "our");
+    if (articleFirst && at < words.size() && (articles_.contains(words.words[at]) || ofHers)) {
+        phrase.push_back(ofHers ? "your" : words.words[at]);
         ++at;
     }
     // The article is no word of the thing: "a bubble tea place" is three words long.
@@ -828,7 +833,16 @@ std::string MessageReader::aboutOf(const RelayWords& words, const NewsCues& cues
                std::string_view(".!?").find(words.marks[sentenceEnd]) == std::string_view::npos) {
             ++sentenceEnd;
         }
-        const std::string& ofTheirs = !firstAbout->empty() ? *firstAbout : namedAt <= sentenceEnd ? named : *firstAbout;
+        // Nor is what she feels of it theirs: "my cat is sick and i'm worried" is about the cat.
+        const bool namedOfHers =
+            namedAt != std::string::npos &&
+            std::any_of(words.words.begin() + static_cast<long>(cueAt),
+                        words.words.begin() + static_cast<long>(namedAt), [this](const std::string& word) {
+                            return me_.contains(word) && word != "my" && word != "our" && word != "mine";
+                        });
+        const std::string& ofTheirs = !firstAbout->empty()                     ? *firstAbout
+                                      : namedAt <= sentenceEnd && !namedOfHers ? named
+                                                                               : *firstAbout;
         // Nor is the next sentence's first words what happened: "my old dog has been limping. The vet says ..."
         const bool newsEndsASentence =
             std::string_view(".!?").find(words.marks[newsAt + newsSize - 1]) != std::string_view::npos;
@@ -874,6 +888,19 @@ std::string MessageReader::aboutOf(const RelayWords& words, const NewsCues& cues
         if (phrase.starts_with(article)) phrase.replace(0, article.size(), "the ");
     }
     return phrase;
+}
+
+std::size_t MessageReader::thingDoneFrom(const RelayWords& words, std::size_t from) {
+    // Past who it is done for and how much of it: "made myself a massive bowl of ramen", "cooked way too much pasta".
+    const auto is = [&](std::size_t at, std::initializer_list<std::string_view> any) {
+        return at < words.size() && std::ranges::find(any, words.words[at]) != any.end();
+    };
+    if (is(from, {"myself", "me", "ourselves", "us"}) && from + 1 < words.size() && !words.endsClause(from)) ++from;
+    std::size_t amount = from;
+    if (is(amount, {"way"})) ++amount;
+    if (is(amount, {"too", "so"})) ++amount;
+    if (is(amount, {"much", "many"})) return amount + 1 < words.size() && !words.endsClause(amount) ? amount + 1 : from;
+    return from;
 }
 
 std::string MessageReader::activityOf(const RelayWords& words) const {
@@ -931,7 +958,8 @@ std::string MessageReader::activityOf(const RelayWords& words) const {
         // "planning this trip" plans the trip.
         const bool pointedAt = at + 1 < words.size() && !words.endsClause(at) &&
                                (words.words[at + 1] == "this" || words.words[at + 1] == "these");
-        std::string object = pointedAt ? phraseFrom(words, at + 2, 3, false) : phraseFrom(words, at + 1, 3, true);
+        std::string object =
+            pointedAt ? phraseFrom(words, at + 2, 3, false) : phraseFrom(words, thingDoneFrom(words, at + 1), 3, true);
         if (pointedAt && !object.empty()) object = words.words[at + 1] + " " + object;
         // Or where it is done: "sitting on your balcony", "looking at swimsuits", "listening to a lot of jazz".
         if (object.empty() && at + 1 < words.size() && !words.endsClause(at) && places_.contains(words.words[at + 1])) {
@@ -959,7 +987,10 @@ std::string MessageReader::activityOf(const RelayWords& words) const {
             at != std::string::npos && (at <= firstAfterLeadIns(words) || me_.contains(words.words[at - 1]) ||
                                         doingSubject_.contains(words.words[at - 1]));
         if (byThePlayer) {
-            if (std::string phrase = phraseFrom(words, at + cue.size(), 3, true); !phrase.empty()) return phrase;
+            if (std::string phrase = phraseFrom(words, thingDoneFrom(words, at + cue.size()), 3, true);
+                !phrase.empty()) {
+                return phrase;
+            }
         }
     }
     return {};
@@ -1130,6 +1161,9 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     constexpr std::size_t kToldAloneAtMost = 8;
     const bool toldAlone = !toThem && !holdsAnyOf(words, ofWhatWasSaid_) && words.size() <= kToldAloneAtMost;
     const bool hasNews = (fromThePlayer || toldAlone) && !opensAsQuestion && !invitesFirst;
+    // A guess at the character asks whether it is so: "lemme guess ur like 27", "you must be a morning person", and
+    // is no news: "i bet you've broken a lot of hearts".
+    if (!question && toThem && holdsAny(said, guessesOfThem_)) return {AboutThem};
     if (const auto bad = newsAt(badNews_), good = newsAt(goodNews_);
         hasNews && std::min(bad, good).first != std::string::npos) {
         if (bad <= good) return {.kind = BadNews, .about = aboutOf(told, badNews_)};
@@ -1177,8 +1211,6 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     if (offersAPlan) return {.kind = Choice, .options = std::move(choice)};
     if (invites) return {Invitation};
     if (namesAPlan(words, question)) return {Invitation};
-    // A guess at the character asks whether it is so: "lemme guess ur like 27", "you must be a morning person".
-    if (!question && toThem && holdsAny(said, guessesOfThem_)) return {AboutThem};
     if (question) {
         if (!choice.empty() && asksAFact) return {AboutThem};
         if (std::vector<std::string> options = std::move(choice); !options.empty()) {

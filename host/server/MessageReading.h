@@ -201,6 +201,8 @@ private:
     /// `before`, whose news that is; empty where it does not.
     std::string someoneCloseIn(const RelayWords& words, std::size_t before) const;
     std::string aboutOf(const RelayWords& words, const NewsCues& cues) const;
+    /// Where the thing done is named after a verb at `from`: past "myself" and "way too much".
+    static std::size_t thingDoneFrom(const RelayWords& words, std::size_t from);
     std::string activityOf(const RelayWords& words) const;
     /// What the player tells of herself, her job or a pastime ("I'm a nurse", "I play a little piano"), as the
     /// character would name it ("a nurse", "piano"); empty where she tells nothing of the kind.

@@ -553,6 +553,8 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"My grandma fell and hurt her hip", BadNews, "your grandma's hip"},
         // The news is of the one named nearest before it.
         {"Sorry, just got a text from my sister. Our dad's back in the hospital", BadNews, "your dad"},
+        {"my cat is sick and i'm worried", BadNews, "your cat"},
+        {"we just bought our first house!", GoodNews, "your first house"},
         {"My dad's been really sick lately", BadNews, "your dad"},
         {"I failed my exam and my mum is cross", BadNews, "your exam"},
         {"I got some bad news today", BadNews, ""},
@@ -575,6 +577,8 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"I'm a teacher", Activity, "a teacher"},
         {"I actually paint a bit of watercolour", Activity, "watercolour"},
         {"I run a small plumbing business", Activity, "a small plumbing business"},
+        {"good! just cooked way too much pasta for one person", Activity, "pasta"},
+        {"Just making myself some cocoa before bed.", Activity, "making some cocoa"},
         {"i do pottery on weekends", Activity, "pottery"},
         // A plan proposed is an invitation without a question mark.
         {"we should go stargazing sometime", Invitation, ""},
@@ -620,6 +624,7 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         // A guess at the character asks whether it is so.
         {"lemme guess ur like 27", AboutThem, ""},
         {"you must be a morning person", AboutThem, ""},
+        {"i bet you've broken a lot of hearts", AboutThem, ""},
         {"I bet you're a great cook", Compliment, ""},
         // Two things given for example, of what is so of the character.
         {"what kinda guitars do u fix? like electric or acoustic", AboutThem, ""},
@@ -707,6 +712,7 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"ok rapid fire whats 9 x 8", Unknowable, "72"},
         // A sum is worked out where it can be.
         {"whats 144 divided by 12", Unknowable, "12"},
+        {"whats 12 percent of 340. doing my budget", Unknowable, "40.8"},
         {"what's 10 / 4", Unknowable, "2.5"},
         {"what's 5 divided by 0", Unknowable, ""},
         {"ok i'm actually falling asleep on the couch. night kai, or morning i guess", Goodbye, ""},
