@@ -554,7 +554,12 @@ std::string AIRelayCharacter::bodyOf(const RelayWords& message, const Topic* top
                 const std::string* reason = pickFresh(reasons_, saidBefore, pick);
                 why = reason ? *reason : "";
             }
-            return joined(kindLine(Choice, reading, message, saidBefore, pick), why);
+            // A line written for what the message names says why itself: "City or somewhere you can see stars?"
+            // wants no second reason after it.
+            const Topic* replies = kindReplies(Choice);
+            const std::string line = kindLine(Choice, reading, message, saidBefore, pick);
+            if (replies && !linesFor(*replies, message).empty()) return line;
+            return joined(line, why);
         }
         case AboutThem: {
             if (topic) return fromTopic(topic);

@@ -181,7 +181,6 @@ MessageReader::MessageReader(const ValueMap& kinds, const ValueMap& words)
       feelingBored_(wordsOf(words, "feelingBored")),
       thingsInIng_(wordsOf(words, "thingsInIng")),
       askingAFact_(wordsOf(words, "askingAFact")),
-      askingAKind_(wordsOf(words, "askingAKind")),
       whatMightBe_(wordsOf(words, "whatMightBe")),
       shouldBe_(wordsOf(words, "shouldBe")),
       isOrSeems_(wordsOf(words, "isOrSeems")),
@@ -343,8 +342,10 @@ bool MessageReader::asksARiddle(std::string_view message) const {
             const std::size_t first = firstAfterLeadIns(asked);
             return asked.find(cue) == first && !holdsAnyOf(asked.slice(first + cue.size(), asked.size()), you_);
         });
+        // Nor is a remark on the question its answer: "How do you make a living teaching surfing? Seems seasonal."
+        const bool remarks = !answer.empty() && (isOrSeems_.contains(answer.words[0]) || answer.words[0] == "must");
         if (!opensAsARiddle || sentences[at + 1].asks || answer.size() > kPunchlineAtMost || holdsAnyOf(answer, me_) ||
-            holdsAnyOf(answer, you_)) {
+            holdsAnyOf(answer, you_) || remarks) {
             continue;
         }
         const bool givesItsReason = holdsAny(answer.slice(0, 1), punchlines_);
@@ -1189,10 +1190,8 @@ MessageReading MessageReader::read(std::string_view message, bool aboutThemselve
     const auto asksAsAFact = [this](const RelayWords& asked, std::size_t at) {
         return at < asked.size() && (askingAFact_.contains(asked.words[at]) || youSubject_.contains(asked.words[at]));
     };
-    // "what kinda guitars do u fix? like electric or acoustic" asks what is so, and offers two for example.
-    const bool asksWhatKind = asksWhat && first + 1 < words.size() && askingAKind_.contains(words.words[first + 1]);
     const bool asksAFact = (toThem || aboutThemselves) &&
-                           (asksAsAFact(words, first) || asksAsAFact(offered, offeredFirst) || asksWhatKind) &&
+                           (asksAsAFact(words, first) || asksAsAFact(offered, offeredFirst)) &&
                            !holdsAny(words, preferring_);
     // Of its own life too, what it would pick is a choice: "would you rather surf with sharks or play to an empty
     // room?"

@@ -219,8 +219,7 @@ private:
     WordSet you_, youSubject_, me_, others_, possessives_, negations_, droppedSubject_, doingSubject_, notDoing_,
         liking_, phraseEnd_, articles_, questionOpenings_, leadIns_, goodbyeOpenings_, invitingOpenings_,
         greetingTimes_, afterChoice_, sumSigns_, notASubject_, superlatives_, notTold_, smallAmounts_, places_, anyOf_,
-        questionTags_, ofWhatWasSaid_, feelingBored_, thingsInIng_, askingAFact_, askingAKind_, whatMightBe_, shouldBe_,
-        isOrSeems_;
+        questionTags_, ofWhatWasSaid_, feelingBored_, thingsInIng_, askingAFact_, whatMightBe_, shouldBe_, isOrSeems_;
     Cues answerOpenings_, preferring_;
 };
 

@@ -311,6 +311,22 @@ TEST(AIRelay, WhatFollowsAGuessAnswersIt) {
     }
 }
 
+// A choice gets a reason after its line, unless the line was written for what the message names.
+TEST(AIRelay, AChoiceLineWrittenForTheQuestionTakesNoReason) {
+    constexpr const char* kChooser = R"({"characters": {"7": {
+        "replies": {"choice": {"lines": ["{pick}, easy."],
+                               "linesFor": [{"words": ["do you fix"], "lines": ["Mostly {pick}."]}]}},
+        "likes": ["tea", "acoustic"], "reasons": ["It just feels right."], "fallbacks": ["Hm."]}}})";
+    for (const auto& [asked, answer] : std::vector<std::pair<const char*, const char*>>{
+             {"tea or coffee?", "Tea, easy. It just feels right."},
+             {"what do you fix, electric or acoustic?", "Mostly acoustic."}}) {
+        AIRelay relay{kChooser};
+        RelayPlayer player(relay, 7);
+        player.say(asked);
+        EXPECT_EQ(relay.history("alex", 7).back().aiMessages.front(), answer) << asked;
+    }
+}
+
 // A question's "answeredBy" words answer it as a phrase, not each word on its own.
 TEST(AIRelay, AQuestionIsAnsweredByItsWordsAsAPhrase) {
     constexpr const char* kAsker = R"({"characters": {"7": {
@@ -486,6 +502,7 @@ TEST(AIRelaySampleCharacters, AnswerAQuestionOfWhatItAsks) {
         {88002, "What do you call a fish with no eyes? A fsh.", "jokes"},
         {88003, "why didnt the sun go to college. bc it already had a million degrees", "jokes"},
         {88002, "why do you like stars? just curious", "stars"},
+        {88003, "How do you make a living teaching surfing? Seems seasonal.", "work"},
         // The first message reacts to what the opening line told, and answers what it asked.
         {88002, "lol saturn? nothing just lying in bed scrolling", "the player's day"},
     };
@@ -626,9 +643,6 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"you must be a morning person", AboutThem, ""},
         {"i bet you've broken a lot of hearts", AboutThem, ""},
         {"I bet you're a great cook", Compliment, ""},
-        // Two things given for example, of what is so of the character.
-        {"what kinda guitars do u fix? like electric or acoustic", AboutThem, ""},
-        {"where do u live, city or somewhere u can actually see stars", AboutThem, ""},
         // A favourite asked for with "go" at the end asks, but "ok go" does not.
         {"fav planet go", Question, ""},
         {"ok go", Statement, ""},
