@@ -970,6 +970,24 @@ TEST(AIRelaySampleCharacters, AskNoSecondQuestionAfterALineThatAsks) {
     }
     EXPECT_GT(asking, 0);
 
+    // Thanks after bad news gets no light question, but thanks after good news may.
+    std::map<bool, int> askedAfter;
+    for (unsigned seed = 0; seed < 8; ++seed) {
+        for (const auto& [news, bad] : std::vector<std::pair<const char*, bool>>{{"my mum is in hospital again", true},
+                                                                                 {"i got the job!!", false}}) {
+            AIRelay relay = sampleRelay();
+            relay.seed = seed;
+            RelayPlayer player(relay, 88002);
+            player.say(news);
+            player.say("Thank you, that really helps");
+            const host::AIRelay::Interaction& said = relay.history("alex", 88002).back();
+            EXPECT_EQ(nameOf(said.reading.kind), "compliment");
+            askedAfter[bad] += said.aiMessages.size() > 1 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(askedAfter[true], 0);
+    EXPECT_GT(askedAfter[false], 0);
+
     // Teasing that asks something is not asked what the player would rather talk about.
     std::vector<std::string> rudenessQuestions;
     for (const Value& question : valueVectorForKey(
