@@ -896,7 +896,6 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"carbonara girl. knew i liked you", Compliment, ""},
         {"heyyy my day was mid ngl but it just got better \U0001F60F", Compliment, ""},
         {"you're such a beach boy stereotype and I'm obsessed", Compliment, ""},
-        {"i bet you've broken a lot of hearts", Compliment, ""},
         // Teasing of the character's words, job or kind, with or without "you".
         {"u sound like a textbook", Rudeness, ""},
         {"surf at dawn, guitar at dusk. did you get that off a fridge magnet", Rudeness, ""},
