@@ -538,6 +538,13 @@ std::string AIRelayCharacter::bodyOf(const RelayWords& message, const Topic* top
             // Nor does anything follow a line that asks her of it: "Watching reality tv, eh? How's that going?"
             std::string line = kindLine(reading.kind, reading, message, saidBefore, pick);
             if (line.ends_with('?')) more.clear();
+            // Before the topic's own line, only the first words of the kind's, which name what she does: "A delivery
+            // truck, really? Deliveries all day! You must know every street in town."
+            const std::size_t firstEnd = line.find_first_of(".!?");
+            if (!more.empty() && firstEnd != std::string::npos && firstEnd + 1 < line.size() &&
+                line.substr(0, firstEnd).find(reading.about) != std::string::npos) {
+                line.resize(firstEnd + 1);
+            }
             return joined(line, more);
         }
         case Choice: {
