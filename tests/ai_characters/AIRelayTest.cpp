@@ -638,6 +638,9 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"ok bed. night", Goodbye, ""},
         {"ugh my best friend just got dumped, i have to go hug her", BadNews, "your best friend's break-up"},
         {"bet you can't guess my middle name", Unknowable, ""},
+        {"we should go camping", Invitation, ""},
+        {"can I come?", Invitation, ""},
+        {"ok i should go, night", Goodbye, ""},
         // A guess at the character asks whether it is so.
         {"lemme guess ur like 27", AboutThem, ""},
         {"you must be a morning person", AboutThem, ""},
