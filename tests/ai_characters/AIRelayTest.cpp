@@ -924,6 +924,22 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"i've been a teacher for twenty years", Activity, "a teacher"},
         {"I run a small plumbing business.", Activity, "a small plumbing business"},
         {"can we facetime tomorrow night?", Invitation, ""},
+        // A worry of being boring is no rudeness, and a snub or a dead chat is.
+        {"sorry if i'm boring you", Statement, ""},
+        {"you're not my type", Rudeness, ""},
+        {"ur not even that interesting", Rudeness, ""},
+        {"this conversation is dead", Rudeness, ""},
+        {"i'm losing interest tbh", Rudeness, ""},
+        {"You're a breath of fresh air, Juno.", Compliment, ""},
+        {"stop you're making me smile at my phone like an idiot", Compliment, ""},
+        // Plans asked short, a place offered, news of a tattoo or a hangover, and a ping.
+        {"facetime later?", Invitation, ""},
+        {"If you're ever passing through Yorkshire, the tea's on me.", Invitation, ""},
+        {"we should go camping", Invitation, ""},
+        {"i got my first tattoo today!", GoodNews, "the tattoo"},
+        {"i'm so hungover", BadNews, "the hangover"},
+        {"are you still there?", Greeting, ""},
+        {"I'm retired now, but I was a postman for forty years.", Activity, "a postman"},
     };
     for (const auto& [message, kind, about] : messages) {
         const host::MessageReading reading = reader.read(message, false);
