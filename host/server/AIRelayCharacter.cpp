@@ -831,8 +831,8 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
     if (reading.kind == MessageKind::Goodbye || asksAlready) return answer;
     // Nor does the thanks or the word that follows bad news get a light question: "Thank you for listening. It helps
     // to just say it to someone." wants no "What's your favourite sound?"
-    const bool afterBadNews = !memory.playerSaid.empty() &&
-                              reader_->read(memory.playerSaid.back(), false).kind == MessageKind::BadNews;
+    const bool afterBadNews =
+        !memory.playerSaid.empty() && reader_->read(memory.playerSaid.back(), false).kind == MessageKind::BadNews;
     if (afterBadNews && reading.kind == MessageKind::Compliment) return answer;
     const bool badNews = reading.kind == MessageKind::BadNews;
     // Teasing that asks something ("are you the only nerd in the family?") wants no "what would you rather talk
