@@ -696,8 +696,12 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
         if (const Topic* ofLife = bestTopic(plain, saidBefore, true)) topic = ofLife;
     }
 
+    // A message without words ("?", ":)", "...") says nothing to take up, nor answers anything: it is a shrug, met as a
+    // statement that names nothing.
+    const bool shrug = said.empty();
+    if (shrug) topic = nullptr;
     // An answer that the character offered gets the reaction written for it.
-    std::string line = replyToChoice(message, lastLine);
+    std::string line = shrug ? std::string() : replyToChoice(message, lastLine);
     if (!line.empty()) {
         // Its topic still leads to the next question.
         reading.kind = MessageKind::OfferedAnswer;
@@ -706,7 +710,7 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
     // What she told of herself is asked of by its topic, not as a thing she did: "I'm a nurse" wants no "What was the
     // best part of it?"
     bool ofHerself = false;
-    if (line.empty()) {
+    if (line.empty() && !shrug) {
         MessageReading read = reader_->read(message, topic && topic->self);
         ofHerself = read.ofHerself;
         // Its own last question asked back ("how about you?") it answers of itself, from the topic that it asked of;

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <optional>
 #include <regex>
 
 #include "Base/values/ValueAccessors.h"
@@ -235,7 +238,7 @@ bool MessageReader::isQuestion(std::string_view message, const RelayWords& words
     }
     // "fav planet go", "best film ever, go": a few words that name a favourite and end on "go" ask for it.
     constexpr std::size_t kAskedToGoAtMost = 7;
-    if (words.size() <= kAskedToGoAtMost && words.words.back() == "go" &&
+    if (!words.empty() && words.size() <= kAskedToGoAtMost && words.words.back() == "go" &&
         std::ranges::any_of(words.words, [this](const std::string& word) {
             return superlatives_.contains(word) || word.starts_with("fav");
         })) {
@@ -569,7 +572,19 @@ std::string MessageReader::sumOf(std::string_view message) {
         std::regex::icase);
     std::match_results<std::string_view::const_iterator> found;
     if (!std::regex_search(message.begin(), message.end(), found, sum)) return {};
-    const double first = std::stod(found[1].str()), second = std::stod(found[3].str());
+    // Past 2^53 a double no longer holds every whole number, so the sum would come out wrong: such a number is one
+    // that it does not work out ("what's 99999999999 times 99999999999?"), and so is a result that large.
+    constexpr double kExactAtMost = 9007199254740992.0;
+    const auto numberOf = [](std::string_view text) -> std::optional<double> {
+        double number = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (error != std::errc() || end != text.data() + text.size() || number >= kExactAtMost) return std::nullopt;
+        return number;
+    };
+    const std::optional<double> firstNumber = numberOf({found[1].first, found[1].second}),
+                                secondNumber = numberOf({found[3].first, found[3].second});
+    if (!firstNumber || !secondNumber) return {};
+    const double first = *firstNumber, second = *secondNumber;
     std::string sign = found[2].str();
     std::ranges::transform(sign, sign.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     double result = 0;
@@ -586,9 +601,12 @@ std::string MessageReader::sumOf(std::string_view message) {
     } else {
         result = first * second;
     }
-    // Whole where it is whole, and to two places where it is not: "144 divided by 12" is 12, "10 over 4" is 2.5.
+    if (!(std::abs(result) < kExactAtMost)) return {};
+    // Whole where it is whole, and to two places where it is not: "144 divided by 12" is 12, "10 over 4" is 2.5. What
+    // two places would say as nothing is not worked out either: "0.001 times 0.001" is not 0.
+    if (result != 0 && std::abs(result) < 0.005) return {};
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f", result);
+    if (std::snprintf(text, sizeof text, "%.2f", result) >= static_cast<int>(sizeof text)) return {};
     std::string said = text;
     while (said.ends_with('0')) said.pop_back();
     if (said.ends_with('.')) said.pop_back();

@@ -1,4 +1,5 @@
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -1129,6 +1130,74 @@ TEST(AIRelaySampleCharacters, WhatThePlayerIsOfferedToRaiseHasATopic) {
             player.say(starter.asString());
             const host::AIRelayCharacter::Reading& reading = relay.history("alex", std::stoi(id)).back().reading;
             EXPECT_FALSE(reading.topic.empty() && reading.kind != host::MessageKind::Greeting) << starter.asString();
+        }
+    }
+}
+
+// What a player may type that names nothing, and numbers past what the character works out: every character answers
+// each, and goes on. A message without words is a shrug, met as a statement that names nothing; a sum of a number that
+// it cannot hold exactly is not worked out, and a result is said whole.
+TEST(AIRelaySampleCharacters, AnswerMessagesWithoutWordsAndSumsPastWhatTheyWorkOut) {
+    using enum host::MessageKind;
+    const std::size_t longest = AIRelay::kMaxMessageBytes;
+    const std::string rocket = "\U0001F680", nines(400, '9');
+    std::string rockets;
+    while (rockets.size() + rocket.size() <= longest) rockets += rocket;
+    struct Case {
+        std::string message;
+        /// What it is read as, and what the answer says back; no kind for a message that may be read as anything.
+        std::optional<host::MessageKind> kind;
+        std::string about;
+    };
+    std::vector<Case> cases;
+    for (const char* marks : {"?", "!", ".", "...", ":)", ":(", "-", "'", "\"", "?!?!", "\u00bf", "\u2026", "\u2014",
+                              "<3", "***", " ", "\t", "\xff\xfe"}) {
+        cases.push_back({marks, Statement, ""});
+    }
+    cases.push_back({rocket, Statement, ""});
+    cases.push_back({"\U0001F3B8\U0001F30A \U0001F680", Statement, ""});
+    // Faces that say what they show are words: a laugh, a kiss.
+    for (const char* faces : {"\U0001F602\U0001F602", "\U0001F618 \u2764\uFE0F"}) cases.push_back({faces, {}, ""});
+    cases.push_back({"what's " + nines + " plus 1?", Unknowable, ""});
+    cases.push_back({"whats " + nines + "." + nines + " times 2", Unknowable, ""});
+    cases.push_back({"what's 99999999999 times 99999999999?", Unknowable, ""});
+    cases.push_back({"what's 0.001 times 0.001?", Unknowable, ""});
+    cases.push_back({"what's 9999999 times 9999999?", Unknowable, "99999980000001"});
+    cases.push_back({"what's 12 times 12?", Unknowable, "144"});
+    cases.push_back({nines, {}, ""});
+    // The longest that the relay takes, of marks, of faces, of a word, of numbers.
+    cases.push_back({std::string(longest, '?'), Statement, ""});
+    cases.push_back({rockets, Statement, ""});
+    cases.push_back({std::string(longest, 'a'), {}, ""});
+    std::string words, sums;
+    while (words.size() + 4 <= longest) words += "you ";
+    while (sums.size() + 10 <= longest) sums += "9 times 9 ";
+    cases.push_back({words, {}, ""});
+    cases.push_back({"whats " + sums.substr(6), Unknowable, "81"});
+
+    AIRelay relay = sampleRelay();
+    for (const int characterId : {88001, 88002, 88003}) {
+        SCOPED_TRACE(characterId);
+        RelayPlayer player(relay, characterId);
+        for (const Case& each : cases) {
+            SCOPED_TRACE(each.message.substr(0, 60));
+            ASSERT_LE(each.message.size(), longest);
+            const std::size_t exchanges = relay.history("alex", characterId).size();
+            player.answers.clear();
+            player.say(each.message);
+            ASSERT_THAT(player.answers, testing::Not(IsEmpty()));
+            EXPECT_EQ(intForKey(valueMapForKey(player.answers.back(), "header"), "messageType"),
+                      static_cast<int>(Message::InteractionEnd));
+            ASSERT_THAT(relay.history("alex", characterId), SizeIs(exchanges + 1));
+            const AIRelay::Interaction& exchange = relay.history("alex", characterId).back();
+            ASSERT_THAT(exchange.aiMessages, testing::Not(IsEmpty()));
+            for (const std::string& text : exchange.aiMessages) EXPECT_THAT(text, testing::Not(testing::HasSubstr("{")));
+            if (!each.kind) continue;
+            EXPECT_EQ(nameOf(exchange.reading.kind), nameOf(*each.kind));
+            EXPECT_EQ(exchange.reading.about, each.about);
+            if (*each.kind == Statement) {
+                EXPECT_EQ(exchange.reading.topic, "") << "a shrug takes up no topic";
+            }
         }
     }
 }
