@@ -69,7 +69,11 @@ std::optional<int> characterIdOf(std::string_view key) {
 
 }  // namespace
 
-AIRelay::AIRelay(const std::string& personalities) {
+AIRelay::AIRelay(Personalities personalities) : personalities_(std::move(personalities)) {}
+
+void AIRelay::readPersonalities() {
+    if (!personalities_) return;
+    const std::string personalities = std::exchange(personalities_, nullptr)();
     if (personalities.empty()) return;
     const ValueMap content = orvautils::json::toValueMap(personalities).value_or(ValueMap());
     const auto reader = std::make_shared<const MessageReader>(valueMapForKey(content, "messageKinds"),
@@ -92,6 +96,7 @@ void AIRelay::closed(SocketId socket) {
 }
 
 void AIRelay::receive(SocketId socket, const ValueMap& message, double now) {
+    readPersonalities();
     const ValueMap* header = tryGetValueMap(message, "header");
     const std::optional<int> typeNumber = header ? wholeNumber(*header, "messageType") : std::nullopt;
     const Value* data = tryGetValue(message, "data");

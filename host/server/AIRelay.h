@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -48,9 +49,15 @@ public:
         AIRelayCharacter::Reading reading;
     };
 
-    /// `personalities` is the JSON of the characters' lines: {"characters": {id: personality}, "topicWords": {...},
-    /// "messageKinds": {...}, "words": {...}} (AIRelayCharacter, MessageReader); empty for none.
-    explicit AIRelay(const std::string& personalities);
+    /// Gives the JSON of the characters' lines: {"characters": {id: personality}, "topicWords": {...},
+    /// "messageKinds": {...}, "words": {...}} (AIRelayCharacter, MessageReader); empty, or not JSON, for none.
+    using Personalities = std::function<std::string()>;
+
+    /// The personalities are read when the first frame comes, so that a game that never opens a chat never reads
+    /// them.
+    explicit AIRelay(Personalities personalities);
+    explicit AIRelay(std::string personalities)
+        : AIRelay([json = std::move(personalities)] { return json; }) {}
 
     /// What a frame from the client leads to. Answers that must wait are queued (`takeDue`).
     void receive(SocketId socket, const engine::ValueMap& frame, double now);
@@ -127,7 +134,11 @@ private:
     void updateProfile(const std::string& username, const engine::ValueMap& data);
     Chat& chatOf(const ChatKey& key);
     const AIRelayCharacter* characterOf(const Session& session) const;
+    /// Makes the characters from their personalities, the first time only.
+    void readPersonalities();
 
+    /// Until they are read.
+    Personalities personalities_;
     std::map<int, AIRelayCharacter> characters_;
     std::map<SocketId, Session> sessions_;
     std::map<ChatKey, Chat> chats_;

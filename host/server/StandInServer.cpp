@@ -75,7 +75,9 @@ StandInServer::StandInServer(const Folders& folders)
       rules_(account_, WebShop::packageGems(folders.content)),
       webShop_(account_, folders.content),
       assets_(folders.assets),
-      relay_(folders.content.empty() ? "" : readFile(folders.content + "/" + kRelayPersonalities).value_or("")),
+      relay_([content = folders.content] {
+          return content.empty() ? "" : readFile(content + "/" + kRelayPersonalities).value_or("");
+      }),
       listener_([this](std::string_view path) { return assets_.fetch(path); }) {
     // The driver updates the server between frames only, so that each socket opens in the frame after the one that
     // asked for it, in every run.

@@ -265,6 +265,31 @@ TEST(AIRelay, APersonalityUnderAKeyThatIsNoIdIsLeftOut) {
     EXPECT_THAT(player.texts(Message::Text, "text"), ElementsAre("Hm."));
 }
 
+// The personalities are read when the first frame comes, and once; without them, or with a text that is not theirs, a
+// character still answers, with "..." and a greeting to offer.
+TEST(AIRelay, ReadsThePersonalitiesAtTheFirstFrameAndAnswersWithoutThem) {
+    for (const std::string personalities : {"", "{\"characters\": ", "[1, 2]", R"({"characters": {"7": 3}})"}) {
+        SCOPED_TRACE(personalities);
+        int reads = 0;
+        AIRelay relay([&reads, &personalities] {
+            ++reads;
+            return personalities;
+        });
+        relay.keep("alex", 7, {});
+        EXPECT_EQ(reads, 0);
+        RelayPlayer player(relay, 7);
+        player.say("hi");
+        player.send(Message::PlayerChoices);
+        EXPECT_EQ(reads, 1);
+        EXPECT_THAT(player.texts(Message::Text, "text"), ElementsAre("..."));
+        std::vector<std::string> choices;
+        for (const Value& choice : valueVectorForKey(valueMapForKey(player.answers.back(), "data"), "parsedChoices")) {
+            choices.push_back(base64Decode(choice.asString()));
+        }
+        EXPECT_THAT(choices, ElementsAre("Hi!", "How are you?"));
+    }
+}
+
 // Words meet by their stems, and a phrase by its words' stems in a row; the word itself counts more than a form of it.
 // What the player tells of her own of a topic gets what the topic says to it, not its answer to what is asked of the
 // character; but a line for what she named comes first.
