@@ -71,6 +71,10 @@ TEST(Fuzzing, StandInRelay) {
     replay("stand-in-relay");
 }
 
+TEST(Fuzzing, RelayReading) {
+    replay("relay-reading");
+}
+
 TEST(Fuzzing, SupportConfig) {
     replay("support-config");
 }

@@ -1,0 +1,129 @@
+// What a player types to an AI character, as the stand-in relay reads it and each sample character answers it. The
+// input is a chat, one message a line: the lines before the last are what was said before it, so that the character's
+// memory of the chat is reached too. Every message that the relay takes must be answered, with a text and an end.
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "Base/util/Encryption.h"
+#include "Base/util/JsonHelpers.h"
+#include "Base/values/ValueAccessors.h"
+#include "engine/core/Files.h"
+#include "host/server/AIRelay.h"
+#include "host/server/MessageReading.h"
+#include "tests/ai_characters/AIChatSamples.h"
+#include "tests/fuzz/FuzzTarget.h"
+#include "tests/support/Paths.h"
+
+using namespace engine;
+using orvautils::encryption::base64Encode;
+
+namespace {
+
+using Message = InworldMessageType;
+
+constexpr host::AIRelay::SocketId kSocket = 1;
+/// Sam, Juno and Kai.
+constexpr int kCharacters[] = {88001, 88002, 88003};
+/// How many messages of an input are played: enough for a chat's memory, few enough to keep each run short.
+constexpr std::size_t kMessagesAtMost = 4;
+
+ValueMap frame(Message type, ValueMap data) {
+    return {{"header", ValueMap{{"messageType", static_cast<int>(type)}}}, {"data", std::move(data)}};
+}
+
+std::string content() {
+    return readFile(buildPath("content/pack/aiRelayPersonalities.json")).value_or("");
+}
+
+/// Each input is a new chat with each character, on one relay, so that an input that breaks it breaks it alone.
+class RelayReadingTarget : public FuzzTarget {
+public:
+    RelayReadingTarget() : RelayReadingTarget(content()) {}
+
+    bool run(std::string_view input) override {
+        std::vector<std::string> messages;
+        for (std::size_t from = 0; messages.size() < kMessagesAtMost && from <= input.size();) {
+            const std::size_t end = std::min(input.find('\n', from), input.size());
+            messages.emplace_back(input.substr(from, end - from));
+            from = end + 1;
+        }
+        bool accepted = true;
+        for (const std::string& message : messages) {
+            // The reader on its own, of the character's life and not.
+            if (message.size() <= host::AIRelay::kMaxMessageBytes) {
+                reader_.read(message, false);
+                reader_.read(message, true);
+            }
+        }
+        for (const int character : kCharacters) {
+            relay_.keep(kUsername, character, {});
+            send(frame(Message::SessionInit, {{"username", kUsername}, {"characterId", character}}));
+            for (const std::string& message : messages) {
+                const std::vector<ValueMap> answers =
+                    send(frame(Message::Text, {{"playerMessage", base64Encode(message)}}));
+                const bool taken = !message.empty() && message.size() <= host::AIRelay::kMaxMessageBytes;
+                accepted = accepted && taken;
+                if (taken && !answered(answers)) std::abort();
+            }
+        }
+        return accepted;
+    }
+
+    /// The sample chats with each character, each whole and each message alone, and messages that name nothing: marks,
+    /// faces, sums past what a double holds, and the longest that the relay takes.
+    std::vector<std::string> seeds() override {
+        std::vector<std::string> seeds;
+        for (const auto& [character, chat] : sampleChats()) {
+            std::string whole;
+            for (std::size_t at = 0; at < chat.size(); ++at) {
+                if (at < kMessagesAtMost) whole += (at == 0 ? "" : "\n") + chat[at].text;
+                seeds.push_back(chat[at].text);
+            }
+            seeds.push_back(std::move(whole));
+        }
+        for (const char* message : {"?", ":)", "...", "\U0001F680", "what's 12 times 12?", "hi\n?\nwhats 7 x 8"}) {
+            seeds.emplace_back(message);
+        }
+        seeds.push_back("what's " + std::string(400, '9') + " plus 1?");
+        seeds.push_back(std::string(host::AIRelay::kMaxMessageBytes, '?'));
+        return seeds;
+    }
+
+private:
+    static constexpr const char* kUsername = "alex";
+
+    explicit RelayReadingTarget(const std::string& personalities)
+        : relay_(personalities), reader_(readerOf(orvautils::json::toValueMap(personalities).value_or(ValueMap()))) {}
+
+    static host::MessageReader readerOf(const ValueMap& personalities) {
+        return {valueMapForKey(personalities, "messageKinds"), valueMapForKey(personalities, "words")};
+    }
+
+    /// Whether the answers hold a text of the character's and the exchange's end.
+    static bool answered(const std::vector<ValueMap>& answers) {
+        const auto typeOf = [](const ValueMap& answer) { return intForKey(valueMapForKey(answer, "header"), "messageType"); };
+        return !answers.empty() && typeOf(answers.back()) == static_cast<int>(Message::InteractionEnd) &&
+               std::ranges::any_of(answers, [&typeOf](const ValueMap& answer) {
+                   return typeOf(answer) == static_cast<int>(Message::Text) &&
+                          !stringForKey(valueMapForKey(answer, "data"), "text").empty();
+               });
+    }
+
+    /// What the relay sent back to the frame.
+    std::vector<ValueMap> send(const ValueMap& sent) {
+        relay_.receive(kSocket, sent, ++now_);
+        std::vector<ValueMap> answers;
+        for (host::AIRelay::Outgoing& outgoing : relay_.takeDue(now_)) answers.push_back(std::move(outgoing.frame));
+        relay_.takeDrops();
+        return answers;
+    }
+
+    host::AIRelay relay_;
+    host::MessageReader reader_;
+    double now_ = 1749643200;
+};
+
+}  // namespace
+
+LUMIQ_FUZZ_TARGET("relay-reading", RelayReadingTarget);
