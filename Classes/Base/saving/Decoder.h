@@ -21,6 +21,8 @@ struct cJSON;
 /// and comes as another kind of value reads as empty too, but marks the document `isMisshapen`: its reader would
 /// otherwise take it for a document that held nothing there, which for a whole game is a new player. A pointer whose
 /// "__class__" names no class that it can point to reads as null, so that an older game reads a newer one's save.
+/// An object that reads as none in a map or a list, as null or as a pointer to nothing, is left out of it, and the
+/// other entries are kept: whoever walks them later finds objects only.
 class Decoder {
 public:
     Decoder() = default;
@@ -128,13 +130,36 @@ private:
         ((getEncoded() ? decodeData(elements) : void()), ...);
     }
 
+    template <class T>
+    static constexpr bool holdsAnObject =
+        saved::Object<T> || saved::Struct<T> || std::is_pointer_v<T> || saved::Owner<T>;
+
+    /// Leaves a null element that should hold an object.
+    template <class T>
+    bool skippedAsNull() {
+        if (!holdsAnObject<T> || !isTopDataNull()) return false;
+        popData();
+        return true;
+    }
+
+    template <class T>
+    static bool pointsToNothing(const T& element) {
+        if constexpr (std::is_pointer_v<T> || saved::Owner<T>) {
+            return !element;
+        } else {
+            return false;
+        }
+    }
+
     template <class Map>
     void readMap(Map& map) {
         for (map.clear(); getEncoded();) {
             typename Map::key_type key{};
             getKey(key);
             map.erase(key);
+            if (skippedAsNull<typename Map::mapped_type>()) continue;
             decodeData(map[key]);
+            if (pointsToNothing(map[key])) map.erase(key);
         }
     }
 
@@ -142,7 +167,9 @@ private:
     void readSequence(Sequence& elements) {
         for (elements.clear(); getEncoded();) {
             typename Sequence::value_type element{};
+            if (skippedAsNull<typename Sequence::value_type>()) continue;
             decodeData(element);
+            if (pointsToNothing(element)) continue;
             elements.insert(elements.end(), std::move(element));
         }
     }

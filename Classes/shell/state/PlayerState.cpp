@@ -285,6 +285,5 @@ void PlayerState::listFields(FieldList& field) {
 
     traitSlots.resize(kTraitSlots);
     std::ranges::copy(traitSlots, chosenTraits.begin());
-    std::erase_if(achievements, [](const auto& entry) { return !entry.second; });
     createMissingParts();
 }

@@ -108,7 +108,6 @@ ChatMessages::Messages ChatMessages::load(const std::string& path) {
     Messages messages;
     Decoder decoder;
     if (decoder.loadFromFile(path) && !decoder.isEmpty()) decoder.decodeData(messages);
-    std::erase(messages, nullptr);
     return messages;
 }
 

@@ -105,7 +105,10 @@ TEST(SaveFormat, OneFieldListWritesAndReadsEveryKindOfMember) {
                     R"("crush":1001,"range":[-3,0.5],"days":[2,9],"visits":{"4":5},"notes":{"Sam":[{"text":"hi"}]},)"
                     R"("favourite":null,"gifts":[null,{"__class__":"TestBouquet","price":20,"color":[255,90,121]}],)"
                     R"("earlier":null})");
-    EXPECT_EQ(encoded(decoded<std::unique_ptr<Diary>>(json)), json);
+    // The gift that was none is left out when read.
+    std::string reread = json;
+    reread.replace(reread.find("[null,"), 6, "[");
+    EXPECT_EQ(encoded(decoded<std::unique_ptr<Diary>>(json)), reread);
 
     diary.crush.reset();
     diary.secret = "Sam";
@@ -132,11 +135,39 @@ TEST(SaveFormat, AnAbsentKeyKeepsTheMemberAndNullEmptiesIt) {
 }
 
 TEST(SaveFormat, AnObjectOfAnUnknownOrUnrelatedClassIsNullAndReadingGoesOn) {
-    const auto gifts = decoded<std::vector<AutoManagedPtr<Gift>>>(
-        R"([{"__class__": "Gone"}, {"price": 1}, {"__class__": "TestDiary"}, 4, {"__class__": "TestGift", "price": 9}])");
-    ASSERT_THAT(gifts, ElementsAre(nullptr, nullptr, nullptr, nullptr, testing::Ne(nullptr)));
-    EXPECT_EQ(gifts.back()->price, 9);
-    EXPECT_EQ(gifts.back()->getReferenceCount(), 1);
+    const auto diary = decoded<Diary>(R"({"favourite": {"__class__": "Gone", "price": 3}, "name": "Zoë"})");
+    EXPECT_EQ(diary.favourite, nullptr);
+    EXPECT_EQ(diary.name, "Zoë");
+    EXPECT_EQ(decoded<AutoManagedPtr<Gift>>(R"({"__class__": "TestDiary"})"), nullptr);
+}
+
+/// What a later version writes, an older one reads: an entry that reads as none is left out, and the others stay.
+TEST(SaveFormat, AnEntryThatReadsAsNoneIsLeftOutOfItsMapOrList) {
+    const char* const entries[] = {"null", R"({"__class__": "Gone"})", R"({"price": 1})",
+                                   R"({"__class__": "TestDiary"})"};
+    for (const char* entry : entries) {
+        SCOPED_TRACE(entry);
+        const std::string list =
+            std::string("[") + entry + R"(, {"__class__": "TestGift", "price": 9}, )" + entry + "]";
+        const auto gifts = decoded<std::vector<AutoManagedPtr<Gift>>>(list);
+        ASSERT_EQ(gifts.size(), 1u);
+        EXPECT_EQ(gifts[0]->price, 9);
+        EXPECT_EQ(gifts[0]->getReferenceCount(), 1);
+
+        const std::string map =
+            std::string(R"({"1": )") + entry + R"(, "2": {"__class__": "TestBouquet", "price": 4}})";
+        const auto byId = decoded<std::map<int, std::unique_ptr<Gift>>>(map);
+        ASSERT_THAT(byId, ElementsAre(Pair(2, testing::NotNull())));
+        EXPECT_EQ(byId.at(2)->price, 4);
+    }
+    // An object held by value is left out only where it is null; it does not look at its class.
+    EXPECT_THAT(
+        (decoded<std::map<std::string, std::deque<Note>>>(R"({"Sam": [null, {"text": "hi"}], "Ava": null})")),
+        ElementsAre(Pair("Ava", testing::IsEmpty()), Pair("Sam", ElementsAre(testing::Field(&Note::text, "hi")))));
+    EXPECT_THAT((decoded<std::map<int, Diary>>(R"({"1": null, "2": {"__class__": "Gone", "name": "Zoë"}})")),
+                ElementsAre(Pair(2, testing::Field(&Diary::name, "Zoë"))));
+    // A number or a text is read as before.
+    EXPECT_THAT((decoded<std::map<int, int>>(R"({"1": null, "2": 5})")), ElementsAre(Pair(1, 0), Pair(2, 5)));
 }
 
 TEST(SaveFormat, AValueOfTheWrongKindReadsAsFarAsItCan) {
