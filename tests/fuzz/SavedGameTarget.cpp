@@ -96,7 +96,9 @@ public:
         return true;
     }
 
-    /// A returning player matched with Sam, before and after a chapter of Sam's.
+    /// A returning player matched with Sam, before and after a chapter of Sam's; and, on a phone of her own, a regular,
+    /// whose first start made the day's tasks. Every input starts on the day that its seed was made, so the fuzzer
+    /// plays on her batch of tasks and whatever it makes of their entries, as the game walks them at a start.
     std::vector<std::string> seeds() override {
         host::Phone& phone = game_.phone;
         phone.launch(host::returningPlayer().matchedWith("Sam"));
@@ -107,6 +109,12 @@ public:
         phone.launch();
         game_.player.untilGameStarts();
         lookAround();
+        game_.player.quit();
+        savedGames.push_back(phone.server().savedGame());
+
+        phone.switchToAnotherPhone();
+        phone.launch(host::regularPlayer());
+        game_.player.untilGameStarts();
         game_.player.quit();
         savedGames.push_back(phone.server().savedGame());
         return savedGames;
