@@ -121,8 +121,9 @@ TEST_P(CustomDateScreens, EveryStepOfTheRoadFitsTheScreen) {
     shot("story_narration");
 }
 
-// The names of the pins' places lie over the map, in the player's language, and move with it.
-TEST_P(CustomDateScreens, ThePinsNameTheirPlacesInThePlayersLanguage) {
+// The names of the pins' places lie over the map, in the player's language, and move with it. On the date, a line
+// that names the date is translated as it is written, and the name put into the translation.
+TEST_P(CustomDateScreens, TheMapAndTheDateSpeakThePlayersLanguage) {
     java.language = "es";
     start(dating({{kSam, kDatable}}, 100));
     openCard();
@@ -137,6 +138,17 @@ TEST_P(CustomDateScreens, ThePinsNameTheirPlacesInThePlayersLanguage) {
     player.until("¡Vamos!");
     EXPECT_TRUE(player.sees("La azotea"));
     shot("mood_es");
+
+    player.tap("Romántico");
+    player.tap("¡Vamos!");
+    player.tap("Me lo pongo");
+    player.until("Me lo pongo");
+    player.tap("Me lo pongo");
+    player.tap("Toca para continuar");
+    player.tap("Me lo pongo");
+    readUntil("Qué bonito es esto, Sam.");
+    EXPECT_FALSE(player.sees("*beautiful up here*"));
+    shot("rooftop_line_es");
 }
 
 TEST_P(CustomDateScreens, TheOfferAndItsShopCellFitTheScreen) {

@@ -1,19 +1,27 @@
+#include <filesystem>
+
 #include "Base/content/GameProfile.h"
 #include "Base/content/Parameters.h"
 #include "Base/scene/GameLayer.h"
 #include "Base/scene/GameScene.h"
 #include "Base/server/QRSTime.h"
+#include "Base/values/ValueAccessors.h"
 #include "avatar/bonus_scenes/BonusScenesController.h"
 #include "avatar/looks/ChangeLookType.h"
 #include "avatar/looks/PlayerLook.h"
+#include "engine/core/Files.h"
+#include "engine/core/PropertyList.h"
 #include "engine/render/View.h"
 #include "engine/text/Label.h"
+#include "npcs/records/NPCProfile.h"
 #include "npcs/state/NPCState.h"
+#include "shell/state/PlayerState.h"
 #include "story/conversation/ConversationController.h"
 #include "story/conversation/ConversationState.h"
 #include "story/dating/StoryReadingController.h"
 #include "story/engine/StoryEngine.h"
 #include "tests/story/OnStage.h"
+#include "tests/support/Paths.h"
 #include "tests/texting/ChatTest.h"
 
 using namespace engine;
@@ -249,6 +257,124 @@ TEST_F(Stage, AMiddlingDateIsJudgedInThePlayersLanguage) {
     readUntil("EndDateMenu");
     EXPECT_TRUE(player.sees("Una cita dulce. ¡Una chispa más y sería perfecta!"));
     screenshot("end_date_es");
+}
+
+/// The texts of the code and the stories that the pack translates into Spanish, as the game reads them.
+ValueMap spanishTexts() {
+    ValueMap texts;
+    for (const char* file :
+         {"102_alerts.plist", "102_other.plist", "102_menu_localization.plist", "102_parameters_text.plist"}) {
+        const auto read = parsePropertyList(
+            readFile(buildPath("content/pack/localization/es/localizedText/") + file).value_or(""));
+        if (!read || !read->isMap()) continue;
+        for (const auto& [english, spanish] : read->asValueMap()) texts[english] = spanish;
+    }
+    return texts;
+}
+
+/// Every instruction of every story in the pack, from the NPCs' chapters to the dates', the experiences' and the show's.
+ValueVector everyInstruction() {
+    ValueVector all;
+    for (const char* folder : {"content/pack", "content/remote"}) {
+        for (const auto& file : std::filesystem::directory_iterator(buildPath(folder))) {
+            if (!file.path().filename().string().starts_with("instructions")) continue;
+            const auto steps = parsePropertyList(readFile(file.path().string()).value_or(""));
+            if (steps && steps->isVector()) all.insert(all.end(), steps->asValueVector().begin(), steps->asValueVector().end());
+        }
+    }
+    return all;
+}
+
+// Wherever a story names someone in a line that has a translation, the player reads the translation with the name put
+// in: the texts are looked up as they are written, placeholders and all. Each such line of the pack, of whatever
+// feature, is read here as a line of Sam's, of its kind and with its options, in Spanish.
+TEST_F(Stage, EveryTranslatedLineThatNamesSomeoneIsReadTranslatedWithTheNamesPutIn) {
+    const ValueMap spanish = spanishTexts();
+    const auto namesSomeoneAndIsTranslated = [&](const Value& text) {
+        return text.isString() && text.asString().find('[') != std::string::npos && spanish.contains(text.asString());
+    };
+    // Copies that Sam can play: free, leading on to the next, with him in each part.
+    ValueVector inTheThread, onTheStage;
+    for (const Value& step : everyInstruction()) {
+        const ValueMap& entry = step.asValueMap();
+        const std::string type = stringForKey(entry, "type");
+        const bool texting = type == "choice_texting";
+        if (!texting && type != "dialogue_line" && type != "narration" && type != "choice") continue;
+        ValueMap copy{{"type", Value(type)}};
+        bool wanted = !texting && namesSomeoneAndIsTranslated(valueForKey(entry, "text"));
+        for (const char* key : {"text", "thinking", "animation", "characterStay"}) {
+            if (entry.contains(key)) copy[key] = entry.at(key);
+        }
+        if (intForKey(entry, "character") != 0) copy["character"] = Value(kSam);
+        ValueVector options;
+        for (const Value& option : valueVectorForKey(entry, "options")) {
+            ValueMap free;
+            for (const char* key : {"text", "fillText"}) {
+                if (!option.asValueMap().contains(key)) continue;
+                free[key] = option.asValueMap().at(key);
+                wanted = wanted || namesSomeoneAndIsTranslated(free[key]);
+            }
+            options.emplace_back(std::move(free));
+        }
+        if (!options.empty()) copy["options"] = Value(std::move(options));
+        if (wanted) (texting ? inTheThread : onTheStage).emplace_back(std::move(copy));
+    }
+    ASSERT_FALSE(onTheStage.empty()) << "the rooftop's line at least";
+
+    ValueVector chapter;
+    const auto add = [&](ValueMap step) {
+        step["id"] = Value(static_cast<int>(chapter.size()) + 1);
+        chapter.emplace_back(std::move(step));
+    };
+    add({{"type", Value("start_texting_menu")}});
+    add({{"type", Value("dialogue_line_texting")}, {"character", Value(kSam)}, {"text", Value("Come over?")}});
+    for (const Value& step : inTheThread) add(step.asValueMap());
+    add({{"type", Value("dialogue_line_texting")}, {"text", Value("Coming")}});
+    add({{"type", Value("end_texting_menu")}});
+    add({{"type", Value("scene")}, {"location", Value(211)}});
+    add({{"type", Value("enter")}, {"to", Value(1)}});
+    add({{"type", Value("enter")}, {"character", Value(kSam)}, {"to", Value(2)}});
+    for (const Value& step : onTheStage) add(step.asValueMap());
+    add({{"type", Value("narration")}, {"text", Value("The end")}});
+    data.write(phone.appFolder().substr(data.path().size()) + "profiles/instructions10012.plist",
+               printPropertyList(Value(chapter)));
+
+    java.language = "es";
+    start(returningPlayer().with([] { startChatWith(kSam).finishConversation(0); }));
+    const NPCProfile& sam = *GameProfile::get().getNPCWithId(kSam);
+    const auto shown = [&](const Value& text) {
+        std::string result = spanish.contains(text.asString()) ? spanish.at(text.asString()).asString() : text.asString();
+        for (const auto& [placeholder, name] : {std::pair{"[NPCShortName]", sam.shortName}, {"[NPCFullName]", sam.name},
+                                                {"[playerName]", PlayerState::get().shownName()}}) {
+            for (auto at = result.find(placeholder); at != std::string::npos; at = result.find(placeholder, at)) {
+                result.replace(at, std::string_view(placeholder).size(), name);
+            }
+        }
+        return result;
+    };
+    // Reads a step, which shows its text and those of its options that name someone, and takes the first option.
+    const auto read = [&](const Value& step, bool texting) {
+        const ValueMap& entry = step.asValueMap();
+        if (!texting) readUntil(shown(valueForKey(entry, "text")));
+        for (const Value& option : valueVectorForKey(entry, "options")) {
+            const Value& text = valueForKey(option.asValueMap(), "text");
+            if (namesSomeoneAndIsTranslated(text)) {
+                EXPECT_TRUE(player.sees(shown(text))) << text.asString();
+            }
+        }
+        if (entry.contains("options")) {
+            player.tap("*option_0");
+            player.wait(2);
+        }
+    };
+    openChat();
+    for (const Value& step : inTheThread) {
+        player.until("*option_0");
+        read(step, /*texting=*/true);
+    }
+    player.tap("Coming");
+    for (const Value& step : onTheStage) read(step, /*texting=*/false);
+    readUntil("The end");
 }
 
 TEST_F(Stage, AMiddlingDateTakesAVideoForSomeOfItsPoints) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "Base/content/GameProfile.h"
+#include "Base/localization/LocalizedText.h"
 #include "Base/scene/GameScene.h"
 #include "ai_characters/characters/AICharactersController.h"
 #include "avatar/closet/LookIdWithReward.h"
@@ -142,6 +143,11 @@ void StoryReadingController::makeNote(const std::string& key, const std::string&
                                       bool sendToServer, const std::function<void()>& callback) {
     getActiveDatingController().makeNote(key, value, addNumbers, sendToServer);
     if (callback) callback();
+}
+
+void StoryReadingController::translateAndExpandNotes(std::string& text) const {
+    text = LocalizedText::createAndTranslate(text).text;
+    expandNotes(text);
 }
 
 std::string StoryReadingController::expandNonStoryNotes(std::string_view key) {

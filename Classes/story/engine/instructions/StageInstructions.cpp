@@ -30,7 +30,7 @@ void StoryInstructionExit::execute() {
 void StoryInstructionDialogueLine::execute() {
     ConversationMenu& stage = *story_.getMenu();
     if (profile_.position > 0) stage.setModelPosition(profile_);
-    StoryReadingController::get().expandNotes(profile_.text);
+    StoryReadingController::get().translateAndExpandNotes(profile_.text);
     stage.animateSpeechBubble(profile_, profile_.text, story_.whileAtThisStep([&story = story_] {
         OnboardingController::get().dialogueLineBubbleShown();
         story.waitBeforeNext();
@@ -45,7 +45,7 @@ void StoryInstructionDialogueLine::skipExecute() {
 
 void StoryInstructionNaration::execute() {
     ConversationMenu& stage = *story_.getMenu();
-    StoryReadingController::get().expandNotes(profile_.text);
+    StoryReadingController::get().translateAndExpandNotes(profile_.text);
     stage.playVoiceover(profile_.voiceover, profile_.voiceoverDuration);
     stage.showNarration(profile_.text, profile_.characterStay,
                         story_.whileAtThisStep([&story = story_] { story.waitBeforeNext(); }));

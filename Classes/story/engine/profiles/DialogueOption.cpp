@@ -32,6 +32,6 @@ int DialogueOption::getCostGemsInt() const {
 }
 
 void DialogueOption::expandText() {
-    StoryReadingController::get().expandNotes(text);
-    StoryReadingController::get().expandNotes(fillText);
+    StoryReadingController::get().translateAndExpandNotes(text);
+    StoryReadingController::get().translateAndExpandNotes(fillText);
 }

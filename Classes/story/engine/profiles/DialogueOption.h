@@ -14,7 +14,7 @@ struct DialogueOption {
     std::string getCostGems() const;
     int getCostGemsInt() const;
     bool isPremium() const { return premium; }
-    /// Fills the notes into its texts.
+    /// Translates its texts, and then fills the notes into them.
     void expandText();
 
     /// The instruction that it leads to.
