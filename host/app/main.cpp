@@ -23,6 +23,7 @@
 #include "host/app/Player.h"
 #include "host/app/ProgramOptions.h"
 #include "host/app/SoundDevice.h"
+#include "host/java/DesktopLanguage.h"
 
 namespace fs = std::filesystem;
 using namespace host;
@@ -102,6 +103,8 @@ bool launch(Phone& phone, const SamplePlayer& player, const ProgramOptions& opti
     if (!options.headless && !phone.view.openWindow("Lumiq")) return false;
     if (!options.headless) openSoundDevice();
     phone.java.verbose = options.verbose;
+    // The phone is set to the desktop's language, which the game follows as it follows a phone's.
+    phone.java.language = desktopLanguage();
     if (!options.campaign.empty()) phone.installFromCampaign(options.campaign);
     phone.developerBuild = options.developerBuild;
     phone.launch(player);

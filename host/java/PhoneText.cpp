@@ -52,6 +52,12 @@ const Table kSpanish = {
     {"{} for {}", "{} por {}"},
     {"This is a pretend store: no money is taken.", "Esta tienda es de mentira: no se cobra nada."},
     {"Pay", "Pagar"},
+    // The products as the store lists them: the developer gives a listing in each language.
+    {"{} gems", "{} gemas"},
+    {"{} messages", "{} mensajes"},
+    {"Premium match", "Match premium"},
+    {"Date night pass", "Pase de cita"},
+    {"The Real Deal pass", "Pase The Real Deal"},
     {"Surveys", "Encuestas"},
     {"On a phone, a wall of surveys would open here. One pays {} gems.",
      "En un teléfono, aquí se abriría un muro de encuestas. Cada una paga {} gemas."},

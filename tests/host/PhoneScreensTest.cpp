@@ -1,6 +1,8 @@
 // The screens that the phone shows of its own, over the game: the browser, the web shop's page in it, the support
 // form and the help centre. They speak the phone's language, which the game follows too, and fit both phones.
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -8,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Settings.h"
+#include "host/java/DesktopLanguage.h"
 #include "host/java/DialogView.h"
 #include "host/java/Dialogs.h"
 #include "host/java/PhoneText.h"
@@ -170,6 +173,84 @@ TEST(PhoneTexts, EveryTranslationKeepsItsTextsValues) {
     EXPECT_EQ(host::phoneText("es", "{} gems for {}", 260, "€9.99"), "260 gemas por €9.99");
     EXPECT_EQ(host::phoneText("de", "{} gems for {}", 260, "€9.99"), "260 gems for €9.99");
     EXPECT_EQ(host::phoneText("es", "A text of no table"), "A text of no table");
+}
+
+// On the desktop the phone is set to the desktop's language, as the locale's variables for messages give it: LC_ALL
+// over LC_MESSAGES over LANG, an empty one counting as none.
+TEST(PhoneLanguage, IsTheDesktopsAsTheLocalesVariablesGiveIt) {
+    struct Case {
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        const char* language;
+    };
+    const std::string longest(100000, 'e');
+    const std::string longTerritory = "es_" + std::string(100000, 'X') + ".UTF-8";
+    const Case cases[] = {
+        {"", "", "", "en"},
+        {"", "", "es_ES.UTF-8", "es"},
+        {"", "", "es", "es"},
+        {"", "", "es_MX", "es"},
+        {"", "", "es.UTF-8", "es"},
+        {"", "", "es@euro", "es"},
+        {"", "", "ES_ES.UTF-8", "es"},
+        {"", "", "en_GB.UTF-8", "en"},
+        {"", "", "C", "en"},
+        {"", "", "C.UTF-8", "en"},
+        {"", "", "POSIX", "en"},
+        // A language that the phone has no words for, as a phone offers none such.
+        {"", "", "de_DE.UTF-8", "en"},
+        {"", "", "xyz", "en"},
+        // The order.
+        {"C", "", "es_ES.UTF-8", "en"},
+        {"en_US.UTF-8", "es_ES.UTF-8", "es_ES.UTF-8", "en"},
+        {"es_ES.UTF-8", "en_US.UTF-8", "en_US.UTF-8", "es"},
+        {"", "es_ES.UTF-8", "en_US.UTF-8", "es"},
+        {"", "C", "es_ES.UTF-8", "en"},
+        {"", "", "es_ES.UTF-8:en_US.UTF-8", "es"},
+        // Odd values: no language, marks only, other writings, a single letter.
+        {"", "", "_ES.UTF-8", "en"},
+        {"", "", ".UTF-8", "en"},
+        {"", "", "@", "en"},
+        {"", "", "e", "en"},
+        {"", "", "es-ES", "en"},
+        {"", "", " es_ES", "en"},
+        {"", "", "e5_ES", "en"},
+        {"", "", "../es", "en"},
+        {"", "", "!?.:", "en"},
+        {"", "", "español", "en"},
+        {"", "", "\xc3\xa9s", "en"},
+        // The longest: a name without end, and a language with a long rest.
+        {"", "", longest.c_str(), "en"},
+        {"", "", longTerritory.c_str(), "es"},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(host::phoneLanguageOfLocale(each.lcAll, each.lcMessages, each.lang), each.language)
+            << "LC_ALL=" << each.lcAll << " LC_MESSAGES=" << each.lcMessages << " LANG=" << each.lang;
+    }
+}
+
+// The program reads them from its environment, where one that is missing counts as empty.
+TEST(PhoneLanguage, IsReadFromTheEnvironment) {
+    const auto keep = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const std::optional<std::string> kept[] = {keep("LC_ALL"), keep("LC_MESSAGES"), keep("LANG")};
+    ::unsetenv("LC_ALL");
+    ::setenv("LC_MESSAGES", "", 1);
+    ::setenv("LANG", "es_ES.UTF-8", 1);
+    EXPECT_EQ(host::desktopLanguage(), "es");
+    ::setenv("LC_ALL", "POSIX", 1);
+    EXPECT_EQ(host::desktopLanguage(), "en");
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_MESSAGES");
+    ::unsetenv("LANG");
+    EXPECT_EQ(host::desktopLanguage(), "en");
+    const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    for (int index = 0; index < 3; ++index) {
+        if (kept[index]) ::setenv(names[index], kept[index]->c_str(), 1);
+    }
 }
 
 }  // namespace

@@ -61,6 +61,85 @@ TEST_F(Program, PlaysAScriptAndGoesOnFromThereTheNextTime) {
     EXPECT_THAT(errors, AllOf(HasSubstr("line 6"), HasSubstr("launch it first")));
 }
 
+// The phone is set to the desktop's language: a new player on a Spanish desktop meets the first-time flow, the browser,
+// the support form and the store's sheet in Spanish.
+TEST_F(Program, OnASpanishDesktopTheGameAndThePhonesScreensSpeakSpanish) {
+    const std::string script = R"(until Tu privacidad
+wait 2
+shot privacy.png
+tap termsOfServiceItem
+until Volver al juego
+wait 1
+shot browser.png
+tap Volver al juego
+tap okButton
+until ¿Cómo quieres que te llamen?
+wait 1
+shot name.png
+type \b\b\b\bMia\n
+tap Continuar
+until Elige tu foto
+tap ftueAvatar2.webp
+tap Continuar
+until ¿De qué signo eres?
+wait 1
+shot sign.png
+tap Aries
+tap Continuar
+until ¿Cuál es tu tipo?
+tap traitCell
+tap Continuar
+until Crea el ambiente
+tap Bajo las estrellas
+tap Continuar
+until ¡Regalo de bienvenida!
+wait 2
+shot gift.png
+tap Recoger
+tap Recoger
+until playerProfileButton
+tap playerProfileButton
+tap Ajustes
+scroll contactButton
+tap contactButton
+tap emailEditBox
+type mia@ejemplo.com\n
+tap confirmBtn
+tap Confirmar
+until Cuéntanos qué ha pasado y qué estabas haciendo justo antes.
+wait 1
+shot ticket.png
+print
+tap Cerrar
+tap backButton
+tap Tienda
+tap buyBtnOffer_0
+until Esta tienda es de mentira: no se cobra nada.
+wait 1
+shot store.png
+print
+)";
+    for (const char* size : {"828x1792", "750x1334"}) {
+        SCOPED_TRACE(size);
+        std::filesystem::remove_all(folder / "home");
+        ASSERT_EQ(run(std::string("--headless --seed 1 --script script --data home/lumiq --size ") + size, script,
+                      "LC_ALL= LC_MESSAGES= LANG=es_ES.UTF-8"),
+                  0)
+            << errors;
+        EXPECT_THAT(output, AllOf(HasSubstr("Contáctanos"), HasSubstr("35 gemas por €1.99"), HasSubstr("Ajustes")));
+        for (const char* english : {"Contact Us", "Tell us what happened", "This is a pretend store", "Help", "Shop"}) {
+            EXPECT_THAT(output, testing::Not(HasSubstr(english)));
+        }
+        if (!std::getenv("LUMIQ_SCREENSHOTS")) continue;
+        engine::createDirectory(buildPath("screenshots"));
+        for (const char* shot : {"privacy", "browser", "name", "sign", "gift", "ticket", "store"}) {
+            std::filesystem::copy_file(folder / (std::string(shot) + ".png"),
+                                       buildPath("screenshots/desktop_es_" + std::string(shot) + "_" + size + ".png"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+}
+
 TEST_F(Program, ItsHelpIsTheTextThatTheRunScriptPrintsBeforeBuildingIt) {
     EXPECT_EQ(run("--help"), 0);
     EXPECT_EQ(output, engine::readFile(sourcePath("host/app/usage.txt")).value())

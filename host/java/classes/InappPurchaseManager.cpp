@@ -38,6 +38,16 @@ std::string priceTextOf(const ValueMap& product) {
 
 }  // namespace
 
+std::string InappPurchaseManager::listedName(const std::string& name) const {
+    // "35 gems" is listed as its number and its words: "{} gems".
+    const std::size_t space = name.find(' ');
+    const bool counts = space > 0 && space != std::string::npos && name.find_first_not_of("0123456789") == space;
+    if (counts && name.find_first_of("{}") == std::string::npos) {
+        return java_.words("{} " + name.substr(space + 1), name.substr(0, space));
+    }
+    return java_.words(name);
+}
+
 InappPurchaseManager::InappPurchaseManager(JavaSide& java)
     : StandInClass(java, "org/orvalo/tessarine/purchase/InappPurchaseManager") {
     method("sQuerryInventoryAndSKUs", [this](Text productIds, Text, Text) { sendPrices(productIds); });
@@ -62,11 +72,12 @@ void InappPurchaseManager::sendPrices(const std::string& productIds) {
 
 void InappPurchaseManager::showSheet(const std::string& productId) {
     const ValueMap product = lookUp(productId);
-    java_.dialogs().show({.kind = "purchase",
-                          .title = java_.words("{} for {}", stringForKey(product, "productName"), priceTextOf(product)),
-                          .message = java_.words("This is a pretend store: no money is taken."),
-                          .buttons = {{java_.words("Cancel"), [=, this] { finish(productId, kCancelled); }},
-                                      {java_.words("Pay"), [=, this] { finish(productId); }}}});
+    java_.dialogs().show(
+        {.kind = "purchase",
+         .title = java_.words("{} for {}", listedName(stringForKey(product, "productName")), priceTextOf(product)),
+         .message = java_.words("This is a pretend store: no money is taken."),
+         .buttons = {{java_.words("Cancel"), [=, this] { finish(productId, kCancelled); }},
+                     {java_.words("Pay"), [=, this] { finish(productId); }}}});
 }
 
 std::string InappPurchaseManager::finish(const std::string& productId, int outcome, std::string transactionId) {

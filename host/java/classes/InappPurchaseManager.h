@@ -26,6 +26,8 @@ public:
 private:
     void sendPrices(const std::string& productIds);
     void showSheet(const std::string& productId);
+    /// The product's name as the store lists it, in the phone's language.
+    std::string listedName(const std::string& name) const;
 };
 
 }  // namespace host::java
