@@ -21,8 +21,9 @@ struct cJSON;
 /// and comes as another kind of value reads as empty too, but marks the document `isMisshapen`: its reader would
 /// otherwise take it for a document that held nothing there, which for a whole game is a new player. A pointer whose
 /// "__class__" names no class that it can point to reads as null, so that an older game reads a newer one's save.
-/// An object that reads as none in a map or a list, as null or as a pointer to nothing, is left out of it, and the
-/// other entries are kept: whoever walks them later finds objects only.
+/// An object that reads as none, as null or as a pointer to nothing, is left out of its map or list, and the other
+/// entries are kept, so whoever walks them later finds objects only; but a null object held by value in a list, whose
+/// places count, starts afresh in its place.
 class Decoder {
 public:
     Decoder() = default;
@@ -167,7 +168,6 @@ private:
     void readSequence(Sequence& elements) {
         for (elements.clear(); getEncoded();) {
             typename Sequence::value_type element{};
-            if (skippedAsNull<typename Sequence::value_type>()) continue;
             decodeData(element);
             if (pointsToNothing(element)) continue;
             elements.insert(elements.end(), std::move(element));

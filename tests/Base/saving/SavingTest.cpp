@@ -160,10 +160,12 @@ TEST(SaveFormat, AnEntryThatReadsAsNoneIsLeftOutOfItsMapOrList) {
         ASSERT_THAT(byId, ElementsAre(Pair(2, testing::NotNull())));
         EXPECT_EQ(byId.at(2)->price, 4);
     }
-    // An object held by value is left out only where it is null; it does not look at its class.
+    // An object held by value does not look at its class. A null one is left out of a map, and starts afresh in its
+    // place in a list, whose places count.
     EXPECT_THAT(
         (decoded<std::map<std::string, std::deque<Note>>>(R"({"Sam": [null, {"text": "hi"}], "Ava": null})")),
-        ElementsAre(Pair("Ava", testing::IsEmpty()), Pair("Sam", ElementsAre(testing::Field(&Note::text, "hi")))));
+        ElementsAre(Pair("Ava", testing::IsEmpty()),
+                    Pair("Sam", ElementsAre(testing::Field(&Note::text, ""), testing::Field(&Note::text, "hi")))));
     EXPECT_THAT((decoded<std::map<int, Diary>>(R"({"1": null, "2": {"__class__": "Gone", "name": "Zoë"}})")),
                 ElementsAre(Pair(2, testing::Field(&Diary::name, "Zoë"))));
     // A number or a text is read as before.
