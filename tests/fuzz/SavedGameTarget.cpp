@@ -97,8 +97,8 @@ public:
     }
 
     /// A returning player matched with Sam, before and after a chapter of Sam's; and, on a phone of her own, a regular,
-    /// whose first start made the day's tasks. Every input starts on the day that its seed was made, so the fuzzer
-    /// plays on her batch of tasks and whatever it makes of their entries, as the game walks them at a start.
+    /// whose first start made the day's tasks. The inputs of a run's first day of game time start while her batch is
+    /// less than a day old, when a start walks its entries, whatever the fuzzer has made of them.
     std::vector<std::string> seeds() override {
         host::Phone& phone = game_.phone;
         phone.launch(host::returningPlayer().matchedWith("Sam"));

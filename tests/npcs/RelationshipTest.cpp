@@ -119,12 +119,24 @@ TEST_F(Relationship, ALoadedStateIsTheSavedOneWithItsCountsRebuilt) {
     EXPECT_EQ(loaded.getNPCState(kAda)->getUnseenCount(CollectibleType::Photo), 1);
 }
 
-TEST_F(Relationship, AnNPCWhoHasLeftTheContentIsDroppedOnLoading) {
-    ActiveNPCsState loaded;
-    decode(loaded, R"({"activatedNPCs": [99], "activatedNPCStates": {"99": {"__class__": "NPCState", "npcId": 99}}})");
+/// Her state of Ada, who has left the content, or that reads as none, as a later version may write it; Adam stays.
+TEST_F(Relationship, AnNPCWhoHasLeftTheContentOrWhoseStateReadsAsNoneIsNoLongerMatched) {
+    for (const char* ada : {R"({"__class__": "NPCState", "npcId": 99})", "null", R"({"__class__": "NPCStateV2"})"}) {
+        SCOPED_TRACE(ada);
+        const int npcId = std::string_view(ada).find("99") != std::string_view::npos ? 99 : kAda;
+        ActiveNPCsState loaded;
+        decode(loaded, R"({"activatedNPCs": [)" + std::to_string(npcId) + R"(, 8], "activatedNPCStates": {")" +
+                           std::to_string(npcId) + R"(": )" + ada +
+                           R"(, "8": {"__class__": "NPCState", "npcId": 8}}})");
 
-    EXPECT_EQ(loaded.getNPCState(99), nullptr);
-    EXPECT_FALSE(loaded.isNPCMatched(99));
+        EXPECT_EQ(loaded.getNPCState(npcId), nullptr);
+        EXPECT_FALSE(loaded.isNPCMatched(npcId));
+        EXPECT_THAT(loaded.getAllMatchedNPCs(), ElementsAre(kAdam));
+        EXPECT_NE(loaded.getNPCState(kAdam), nullptr);
+    }
+    // What the save does not hold is left as it was.
+    decode(npcs(), "{}");
+    EXPECT_NE(NPCState::get(kAda), nullptr);
 }
 
 TEST_F(Relationship, ARematchAndACounterpartBothKeepTheLovePoints) {

@@ -39,23 +39,37 @@ bool handOver(ActiveNPCsState::States& states, int oldNpcId, int newNpcId) {
 }  // namespace
 
 void ActiveNPCsState::listFields(FieldList& field) {
-    field("activatedNPCStates", activatedNPCStates_);
-    field("unmatchedNPCStates", unmatchedNPCStates_);
+    // A key that the save lacks leaves its states as they are.
+    SavedStates activated(activatedNPCStates_.begin(), activatedNPCStates_.end());
+    SavedStates unmatched(unmatchedNPCStates_.begin(), unmatchedNPCStates_.end());
+    if (field.isReading()) {
+        field("activatedNPCStates", activated);
+        field("unmatchedNPCStates", unmatched);
+    } else {
+        field("activatedNPCStates", activatedNPCStates_);
+        field("unmatchedNPCStates", unmatchedNPCStates_);
+    }
     field("justMatchedNPCs", justMatchedNPCs);
     field("activatedNPCs", activatedNPCs_);
     field("lastSeenCounterpart", lastSeenCounterpart);
-    if (field.isReading()) dropStatesWithoutContent();
+    if (!field.isReading()) return;
+
+    keepStatesWithContent(activated, activatedNPCStates_);
+    keepStatesWithContent(unmatched, unmatchedNPCStates_);
 }
 
-void ActiveNPCsState::dropStatesWithoutContent() {
-    for (States* states : {&activatedNPCStates_, &unmatchedNPCStates_}) {
-        std::erase_if(*states, [this](const auto& entry) {
-            const auto& [npcId, state] = entry;
-            if (state && state->npcProfile && state->loveMeterProfile) return false;
+void ActiveNPCsState::keepStatesWithContent(SavedStates& saved, States& states) {
+    states.clear();
+    for (auto& [npcId, state] : saved) {
+        if (!state || !*state) {
+            logWarning("NPC {} of the saved game has a state that this game does not read", npcId);
+        } else if (!(*state)->npcProfile || !(*state)->loveMeterProfile) {
             logWarning("NPC {} of the saved game is not in the content", npcId);
-            activatedNPCs_.erase(npcId);
-            return true;
-        });
+        } else {
+            states.emplace(npcId, std::move(*state));
+            continue;
+        }
+        activatedNPCs_.erase(npcId);
     }
 }
 

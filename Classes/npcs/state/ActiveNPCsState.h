@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -68,7 +69,10 @@ public:
 private:
     /// False when the NPC was not among them.
     bool removeFromJustMatched(int npcId);
-    void dropStatesWithoutContent();
+    /// As a saved game holds them: also those that read as none, null or of a class that this game does not know.
+    using SavedStates = std::map<int, std::optional<engine::AutoManagedPtr<NPCState>>>;
+    /// Keeps the states that read and whose NPC the content has; an NPC of another is no longer matched.
+    void keepStatesWithContent(SavedStates& saved, States& states);
 
     States activatedNPCStates_;
     States unmatchedNPCStates_;
