@@ -149,6 +149,14 @@ TEST_P(CustomDateScreens, TheMapAndTheDateSpeakThePlayersLanguage) {
     readUntil("Qué bonito es esto, Sam.");
     EXPECT_FALSE(player.sees("*beautiful up here*"));
     shot("rooftop_line_es");
+    // The choice is reported in the story's own words.
+    readUntil("Pide un deseo a la primera estrella.");
+    player.tap("Pide un deseo a la primera estrella.");
+    player.wait(kUntilEventsAreSent);
+    EXPECT_THAT(
+        server.requests(RequestType::CustomDateChoiceMade),
+        testing::ElementsAre(AllOf(HasField("Question", "The first star is out, and so is dessert. Which do I go for?"),
+                                   HasField("Answer", "Make a wish on the first star."))));
 }
 
 TEST_P(CustomDateScreens, TheOfferAndItsShopCellFitTheScreen) {

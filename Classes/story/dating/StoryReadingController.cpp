@@ -145,7 +145,11 @@ void StoryReadingController::makeNote(const std::string& key, const std::string&
     if (callback) callback();
 }
 
-void StoryReadingController::translateAndExpandNotes(std::string& text) const {
+void StoryReadingController::translateAndExpandNotes(std::string& text, std::string* written) const {
+    if (written && written->empty()) {
+        *written = text;
+        expandNotes(*written);
+    }
     text = LocalizedText::createAndTranslate(text).text;
     expandNotes(text);
 }

@@ -41,8 +41,9 @@ public:
     /// For a text that the player will read.
     void expandNotes(std::string& text) const { getActiveDatingController().expandNotes(text); }
     /// For a text of the story that the player will read in her language: it is looked up by its words, placeholders
-    /// and all, and only then are the names put in, which the translation may have moved.
-    void translateAndExpandNotes(std::string& text) const;
+    /// and all, and only then are the names put in, which the translation may have moved. The first time, `written`
+    /// gets the text as the story writes it, with the notes filled in, for the reports that name it.
+    void translateAndExpandNotes(std::string& text, std::string* written = nullptr) const;
     /// For a text that is kept or compared.
     void expandNotesWhole(std::string& text) const { getActiveDatingController().expandNotesWhole(text); }
     static std::string expandNonStoryNotes(std::string_view key);

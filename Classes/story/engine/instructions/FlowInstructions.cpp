@@ -100,7 +100,7 @@ void awardAspiration(int aspirationId, int npcId) {
 
 void StoryInstructionChoice::execute() {
     WwiseWrapper::get().setState("choice", "active");
-    StoryReadingController::get().translateAndExpandNotes(profile_.text);
+    StoryReadingController::get().translateAndExpandNotes(profile_.text, &profile_.writtenText);
     for (DialogueOption& option : profile_.options) option.expandText();
     if (ConversationMenu* menu = story_.getMenu(); menu && menu->isVisible()) menu->animateBaseChoice(profile_);
 }

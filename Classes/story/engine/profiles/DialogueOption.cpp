@@ -32,6 +32,6 @@ int DialogueOption::getCostGemsInt() const {
 }
 
 void DialogueOption::expandText() {
-    StoryReadingController::get().translateAndExpandNotes(text);
+    StoryReadingController::get().translateAndExpandNotes(text, &writtenText);
     StoryReadingController::get().translateAndExpandNotes(fillText);
 }

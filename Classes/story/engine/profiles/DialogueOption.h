@@ -25,6 +25,8 @@ struct DialogueOption {
     std::string costCategory;
     std::string costGems;
     std::string text;
+    /// The text as the story writes it, untranslated, once the notes are in: what the report of the choice names.
+    std::string writtenText;
     /// Typed into the speech bubble once it is picked.
     std::string fillText;
     bool premium = false;

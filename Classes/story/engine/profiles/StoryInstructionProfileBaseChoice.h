@@ -15,6 +15,8 @@ public:
     std::string choiceId;
     /// The question.
     std::string text;
+    /// The question as the story writes it, untranslated, once the notes are in: what the report of the choice names.
+    std::string writtenText;
 
 protected:
     StoryInstructionProfileBaseChoice(StoryInstructionType kind, const engine::ValueMap& entry);

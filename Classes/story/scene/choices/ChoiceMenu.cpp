@@ -347,8 +347,10 @@ void ChoiceMenu::sendChoiceMadeEvent(const DialogueOption& option, StoryEngine& 
     }
     made.answerType = option.isPremium() ? "Premium" : "Free";
     made.choiceId = choice->choiceId;
-    made.question = choice->text.empty() ? question : choice->text;
-    made.answer = option.text;
+    // In the words of the story, whatever the player's language.
+    const std::string& asked = choice->writtenText.empty() ? choice->text : choice->writtenText;
+    made.question = asked.empty() ? question : asked;
+    made.answer = option.writtenText.empty() ? option.text : option.writtenText;
     if (const auto* texting = dynamic_cast<const StoryInstructionProfileChoiceTexting*>(choice))
         made.hint = texting->hint;
     if (const auto* staged = dynamic_cast<const StoryInstructionProfileChoice*>(choice)) {
