@@ -37,6 +37,11 @@ Player::Player(PhoneSetup setup, double wallTime) : Driver([this] { frame(); }, 
         phone_.server().update();
         return !phone_.server().isIdle();
     });
+    // Background work may take long against another server; the end of a script need not wait for it.
+    addBusyProbe("The end of the script", [this] {
+        stopIfAsked();
+        return false;
+    });
 }
 
 Player::~Player() = default;
@@ -55,11 +60,20 @@ struct Stopped {};
 
 }  // namespace
 
+void Player::stopIfAsked() {
+    if (!playing_ || !isToStop()) return;
+    playing_ = false;
+    throw Stopped();
+}
+
+bool Player::playsInRealTime() const {
+    const bool hasBusinessWithTheServer =
+        phone_.isRunning() && (!phone_.isInBackground() || phone_.hasBackgroundTasks());
+    return keepsRealTime_ && hasBusinessWithTheServer && !isToStop();
+}
+
 void Player::frame() {
-    if (playing_ && stopWhen && stopWhen()) {
-        playing_ = false;
-        throw Stopped();
-    }
+    stopIfAsked();
     const auto start = std::chrono::steady_clock::now();
     if (desktop_) {
         if (!desktop_->frame()) throw DriverError("The window was closed");
@@ -67,8 +81,14 @@ void Player::frame() {
         if (phone_.view.hasWindow() && SDL_QuitRequested()) throw DriverError("The window was closed");
         phone_.frame();
     }
-    const double frameTime = Clock::monotonic() - std::exchange(lastFrameTime_, Clock::monotonic());
-    if (keepsRealTime_) std::this_thread::sleep_until(start + std::chrono::duration<double>(frameTime));
+    if (!playsInRealTime()) return;
+    // The frame lasts the time that it stands for, in slices, so that an end that is asked for is not kept waiting.
+    constexpr auto kSlice = std::chrono::milliseconds(50);
+    const auto end = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                 std::chrono::duration<double>(frameSpan()));
+    for (auto now = start; now < end && !isToStop(); now = std::chrono::steady_clock::now()) {
+        std::this_thread::sleep_until(std::min(end, now + kSlice));
+    }
 }
 
 void Player::untilGameStarts() {

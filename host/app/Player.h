@@ -21,7 +21,9 @@ public:
     Player(PhoneSetup setup, double wallTime);
     ~Player() override;
 
-    /// Lets game time pass no faster than real time: for people who watch, and for servers that keep their own time.
+    /// Lets game time pass no faster than real time while the app is on show or has business with the server: for
+    /// people who watch, and for servers that keep their own time. A jump of the clock still takes no time, and nor
+    /// does a wait while the app is away with its connection closed, or not running.
     void keepRealTime() { keepsRealTime_ = true; }
     /// In a window, taps, drags and keys become real mouse and key events, which xdotool sends to the display and
     /// the window passes on to the game as a person's.
@@ -45,14 +47,18 @@ public:
     Script script(std::ostream& output);
     /// Plays a script. Throws DriverError.
     void play(std::istream& script, std::ostream& output);
-    /// Asked before every frame: once it holds, the script stops where it is, and `play` returns.
+    /// Asked before every frame, and while a frame waits for real time or for background work: once it holds, the
+    /// script stops where it is, `play` returns, and no frame waits for real time any more.
     std::function<bool()> stopWhen;
     /// Where `play` tells each part of the script as it begins it (Script::narrateTo), if anywhere.
     std::ostream* narration = nullptr;
 
 private:
     std::string topScreenName() const override;
-    bool playsInRealTime() const override { return keepsRealTime_; }
+    bool playsInRealTime() const override;
+    bool isToStop() const { return stopWhen && stopWhen(); }
+    /// Unwinds the script that is playing, once it is to stop.
+    void stopIfAsked();
     /// Lists, too, since they take the taps on their cells.
     std::vector<Screen::Sighting> responders(const Screen& screen) const override;
     void frame();
@@ -69,7 +75,6 @@ private:
     std::unique_ptr<XdotoolInput> hand_;
     bool keepsRealTime_ = false;
     bool playing_ = false;
-    double lastFrameTime_ = 0;
 };
 
 }  // namespace host

@@ -80,6 +80,7 @@ void Driver::addBusyProbe(std::string name, std::function<bool()> isBusy) {
 void Driver::makeFrame(double seconds) {
     awaitIdle();
     clock_.advance(seconds);
+    frameSpan_ = seconds;
     frame_();
     awaitIdle();
 }

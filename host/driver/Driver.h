@@ -100,6 +100,8 @@ protected:
     virtual std::string topScreenName() const;
     /// Whether game time passes no faster than real time, so that a long wait cannot jump.
     virtual bool playsInRealTime() const { return false; }
+    /// The game time that the frame under way stands for: what the clock moved just before it, less any jump.
+    double frameSpan() const { return frameSpan_; }
     /// What `untilResponsive` tries to press: the enabled buttons and text boxes in sight, topmost first.
     virtual std::vector<Screen::Sighting> responders(const Screen& screen) const { return screen.tappable(); }
     [[noreturn]] void fail(const std::string& problem) const;
@@ -141,6 +143,7 @@ private:
     std::vector<BusyProbe> busyProbes_;
     engine::Vec2 finger_;
     double inputProcessorTime_ = 0;
+    double frameSpan_ = 0;
 };
 
 }  // namespace host

@@ -22,6 +22,8 @@ struct Request {
     int frame = 0;
     /// By the server's clock.
     double receivedAt = 0;
+    /// When the client made it, by its reckoning of the server's clock. None in a control message.
+    double timestamp = 0;
     /// The server had this id before.
     bool isRepeat = false;
 };

@@ -32,8 +32,11 @@ std::vector<Request> requestsIn(const ValueMap& frame) {
     std::vector<Request> requests;
     for (const Value& value : valueVectorForKey(frame, "requests")) {
         const ValueMap& record = value.asValueMap();
-        requests.push_back({RequestType{intForKey(record, "requestType")}, stringForKey(record, "requestId"),
-                            valueMapForKey(record, "data"), header});
+        requests.push_back({.type = RequestType{intForKey(record, "requestType")},
+                            .id = stringForKey(record, "requestId"),
+                            .data = valueMapForKey(record, "data"),
+                            .header = header,
+                            .timestamp = doubleForKey(record, "timestamp")});
     }
     return requests;
 }
@@ -158,6 +161,7 @@ void StandInServer::receive(SocketId socket, const ValueMap& frame) {
     bool acknowledgedEvents = false;
     for (Request& request : requestsIn(frame)) {
         request.frame = frameCount_;
+        if (followsTheClientsClock && request.timestamp > serverTime()) clockOffset += request.timestamp - serverTime();
         request.receivedAt = serverTime();
         request.isRepeat = !request.id.empty() && account_.isRepeat(request.id);
         log_.push_back(request);

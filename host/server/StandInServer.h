@@ -124,6 +124,9 @@ public:
     bool silent = false;
     /// How many seconds the server's clock is ahead of the device's.
     double clockOffset = 0;
+    /// Whether the clock moves ahead to the time of a request that is later, before the request is answered: so a
+    /// server in another process keeps time with a script, whose clock jumps (see docs/server.md).
+    bool followsTheClientsClock = false;
 
 private:
     using SocketId = LoopbackListener::SocketId;

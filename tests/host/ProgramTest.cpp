@@ -1,18 +1,27 @@
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <numeric>
 #include <sstream>
+#include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "engine/core/Files.h"
 #include "engine/render/Image.h"
+#include "host/app/Player.h"
 #include "tests/support/Paths.h"
 #include "tests/support/TemporaryFolder.h"
+
+extern char** environ;
 
 using testing::AllOf;
 using testing::HasSubstr;
@@ -286,6 +295,116 @@ TEST_F(Program, TheRunScriptRefusesAWrongOptionInTheProgramsWordsBeforeInstallin
         EXPECT_EQ(runScript(options), 1);
         EXPECT_EQ(engine::readFile(copy / "asked"), "install\nbuild\n");
     }
+}
+
+/// The program plays a script against a server of this process, which keeps real time, serves the game's state as the
+/// program leaves it, and follows the script's clock where it jumps.
+class AgainstAnotherServer : public testing::Test {
+protected:
+    using Moment = std::chrono::steady_clock::time_point;
+
+    ~AgainstAnotherServer() override {
+        if (child_ == 0) return;
+        ::kill(child_, SIGKILL);
+        ::waitpid(child_, nullptr, 0);
+    }
+
+    void start(const std::string& script) {
+        server.followsTheClientsClock = true;
+        std::vector<std::string> arguments = programCommand(buildPath("lumiq"));
+        arguments.insert(arguments.end(),
+                         {"--headless", "--save", "returning", "--data", data, "--script",
+                          folder.write("script", script), "--server", server.serverUrl(), "--assets", server.assetUrl(),
+                          "--clock", fmt::format("{:.3f}", engine::Clock::now()), "--saved-game", savedGame});
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, (folder / "output").c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&files, STDERR_FILENO, (folder / "errors").c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int spawned = posix_spawnp(&child_, argv.front(), &files, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&files);
+        ASSERT_EQ(spawned, 0);
+        lastServed_ = std::chrono::steady_clock::now();
+    }
+
+    /// Serves the program until the condition holds, the program ends or the deadline passes. True when it holds.
+    bool serveUntil(const std::function<bool()>& condition, Moment deadline) {
+        while (child_ != 0 && !condition()) {
+            if (::waitpid(child_, &status_, WNOHANG) == child_) {
+                child_ = 0;
+                break;
+            }
+            const Moment now = std::chrono::steady_clock::now();
+            if (now >= deadline) return false;
+            player.clock().advance(std::chrono::duration<double>(now - std::exchange(lastServed_, now)).count());
+            if (const auto state = engine::readFile(savedGame); state && !state->empty() && *state != served_) {
+                server.setSavedGame(served_ = *state);
+            }
+            server.update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return condition();
+    }
+
+    std::string output() const { return engine::readFile(folder / "output").value_or(""); }
+    std::string errors() const { return engine::readFile(folder / "errors").value_or(""); }
+    bool ended() const { return child_ == 0; }
+    bool endedWell() const { return ended() && WIFEXITED(status_) && WEXITSTATUS(status_) == 0; }
+    pid_t child() const { return child_; }
+
+    TemporaryFolder folder;
+    const std::string data = folder / "data";
+    const std::string savedGame = folder / "savedGame.json";
+    /// The server's own account.
+    host::Player player{{.dataFolder = folder / "server", .contentFolder = buildPath("content")},
+                        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count()};
+    host::StandInServer& server = player.phone().server();
+
+private:
+    pid_t child_ = 0;
+    int status_ = 0;
+    Moment lastServed_;
+    std::string served_;
+};
+
+TEST_F(AgainstAnotherServer, TheScriptsClockJumpsAtOnceAndSigtermEndsItInTheMiddleOfALongWait) {
+    // Each jump, and the long wait while the app is away with its connection closed, would take hours of real time.
+    constexpr double kJumped = 46800 + 46800 + 43200;
+    start("until Match\nprint\njump 46800\nprint\nstayaway 46800\nprint\nbackground\nwait 43200\nforeground\n"
+          "until Match\nprint\nwait 600\n");
+    const auto printedFourTimes = [this] {
+        const std::string shown = output();
+        int prints = 0;
+        for (auto at = shown.find("clock: "); at != std::string::npos; at = shown.find("clock: ", at + 1)) ++prints;
+        return prints == 4;
+    };
+    const bool played = serveUntil(printedFourTimes, std::chrono::steady_clock::now() + std::chrono::minutes(3));
+    EXPECT_TRUE(played) << "The script did not come to its long wait in three minutes:\n" << output() << errors();
+
+    ASSERT_FALSE(ended()) << errors();
+    ASSERT_EQ(::kill(child(), SIGTERM), 0);
+    const Moment asked = std::chrono::steady_clock::now();
+    // A second, and time for the app to leave and save on a busy machine under the sanitizers.
+    serveUntil([this] { return ended(); }, asked + std::chrono::seconds(5));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
+    ASSERT_TRUE(ended()) << "SIGTERM did not end the program in " << seconds << " s";
+    EXPECT_TRUE(endedWell()) << errors();
+    EXPECT_EQ(errors(), "");
+    EXPECT_TRUE(engine::isFile(folder / "data/app/gameUI.sav"));
+    std::cout << fmt::format("SIGTERM ended the program in {:.2f} s\n", seconds);
+
+    // The server took the script's time at each login.
+    std::vector<double> logins;
+    for (const host::Request& request : server.log()) {
+        if (request.type == RequestType::SessionInit) logins.push_back(request.receivedAt);
+    }
+    ASSERT_GE(logins.size(), 3u);
+    EXPECT_GE(logins.back() - logins.front(), kJumped);
 }
 
 }  // namespace
