@@ -239,7 +239,7 @@ TEST_F(Program, RefusesABadStartInOneLine) {
     }
 }
 
-TEST_F(Program, TheRunScriptRefusesAWrongOptionInTheProgramsWordsBeforeInstallingOrBuilding) {
+TEST_F(Program, TheRunScriptRefusesAnOptionThatDoesNotExistInTheProgramsWordsBeforeInstallingOrBuilding) {
     // A copy of the script beside the program's table of options and its help, whose installing and building only say
     // that they were asked.
     const TemporaryFolder copy;
@@ -261,27 +261,9 @@ TEST_F(Program, TheRunScriptRefusesAWrongOptionInTheProgramsWordsBeforeInstallin
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     };
 
-    // A value of each kind that the table names, missing or wrong; what options need and exclude; and the rest.
-    for (const char* options : {"--headless",
-                                "--nonsense words",
-                                "--save",
-                                "--save nobody",
-                                "--seed soon",
-                                "--size 10x",
-                                "--size 5000x300",
-                                "--clock -1",
-                                "--clock=soon",
-                                "--ca nowhere",
-                                "--ca .",
-                                "--frame-times",
-                                "--seed 1 --seed 2",
-                                "--xdotool --headless --script -",
-                                "--script - --headless --xdotool",
-                                "--exit-when-started --script -",
-                                "--saved-game state",
-                                "--clock 5",
-                                "--narrate",
-                                "--size 10 --save nobody --script"}) {
+    // An option that is not in the table, alone, among others, with a value, or two of them.
+    for (const char* options : {"--nonsense", "--seed 1 --nonsense", "--nonsense=1 --headless --script -", "-x",
+                                "--data here --nonsense --wrong"}) {
         SCOPED_TRACE(options);
         const int status = run(options);
         ASSERT_GT(status, 0);
@@ -289,8 +271,18 @@ TEST_F(Program, TheRunScriptRefusesAWrongOptionInTheProgramsWordsBeforeInstallin
         EXPECT_EQ(engine::readFile(copy / "errors").value(), errors);
         EXPECT_FALSE(engine::isFile(copy / "asked"));
     }
+    // The help, from the script, whatever else is given.
+    for (const char* options : {"--help", "-h", "--save returning --help"}) {
+        SCOPED_TRACE(options);
+        EXPECT_EQ(runScript(options), 0);
+        EXPECT_EQ(engine::readFile(copy / "output"), engine::readFile(sourcePath("host/app/usage.txt")));
+        EXPECT_FALSE(engine::isFile(copy / "asked"));
+    }
+    // Values, and what options need and exclude, are the program's, once it is built; so is a word that follows an
+    // option that takes a value, whatever it is.
     for (const char* options : {"--headless --script - --save regular --size 750x1334 --clock 1766232000 --seed 7",
-                                "--xdotool --script=- --narrate", "--developer --campaign love_1"}) {
+                                "--xdotool --script=- --narrate", "--developer --campaign love_1", "--seed soon",
+                                "--size 10x --save nobody", "--headless", "--script --nonsense", "stray"}) {
         SCOPED_TRACE(options);
         EXPECT_EQ(runScript(options), 1);
         EXPECT_EQ(engine::readFile(copy / "asked"), "install\nbuild\n");
@@ -375,8 +367,9 @@ private:
 TEST_F(AgainstAnotherServer, TheScriptsClockJumpsAtOnceAndSigtermEndsItInTheMiddleOfALongWait) {
     // Each jump, and the long wait while the app is away with its connection closed, would take hours of real time.
     constexpr double kJumped = 46800 + 46800 + 43200;
-    start("until Match\nprint\njump 46800\nprint\nstayaway 46800\nprint\nbackground\nwait 43200\nforeground\n"
-          "until Match\nprint\nwait 600\n");
+    start(
+        "until Match\nprint\njump 46800\nprint\nstayaway 46800\nprint\nbackground\nwait 43200\nforeground\n"
+        "until Match\nprint\nwait 600\n");
     const auto printedFourTimes = [this] {
         const std::string shown = output();
         int prints = 0;
