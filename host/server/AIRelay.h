@@ -56,8 +56,7 @@ public:
     /// The personalities are read when the first frame comes, so that a game that never opens a chat never reads
     /// them.
     explicit AIRelay(Personalities personalities);
-    explicit AIRelay(std::string personalities)
-        : AIRelay([json = std::move(personalities)] { return json; }) {}
+    explicit AIRelay(std::string personalities) : AIRelay([json = std::move(personalities)] { return json; }) {}
 
     /// What a frame from the client leads to. Answers that must wait are queued (`takeDue`).
     void receive(SocketId socket, const engine::ValueMap& frame, double now);
