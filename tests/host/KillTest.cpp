@@ -9,12 +9,10 @@
 #include <sstream>
 #include <thread>
 
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include "Base/server/QRSTypesHelper.h"
@@ -42,8 +40,6 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/Paths.h"
 #include "tests/support/TemporaryFolder.h"
-
-extern char** environ;
 
 using namespace engine;
 using namespace orvautils;
@@ -240,26 +236,11 @@ protected:
                     const std::function<bool()>& mark = {}) {
         const std::string scriptFile = folder.write("script", script);
         std::vector<std::string> arguments = programCommand(buildPath("lumiq"));
-        const std::string program = arguments.front();
         player.clock().setWallTime(now());
         arguments.insert(arguments.end(), {"--headless", "--data", data, "--seed", std::to_string(seed), "--script",
                                            scriptFile, "--server", server.serverUrl(), "--assets", server.assetUrl(),
                                            "--clock", fmt::format("{:.3f}", now()), "--saved-game", savedGameFile()});
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, (folder / "output").c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&files, STDERR_FILENO, (folder / "errors").c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        pid_t child = 0;
-        const int spawned = posix_spawnp(&child, program.c_str(), &files, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&files);
-        if (spawned != 0) throw std::runtime_error("Cannot start " + program);
+        const pid_t child = startProgram(arguments, folder / "output", folder / "errors");
 
         // Against a server of its own choosing, the program plays in real time, and is killed at a moment of it.
         const auto start = std::chrono::steady_clock::now();

@@ -7,11 +7,9 @@
 #include <thread>
 #include <vector>
 
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -20,8 +18,6 @@
 #include "host/app/Player.h"
 #include "tests/support/Paths.h"
 #include "tests/support/TemporaryFolder.h"
-
-extern char** environ;
 
 using testing::AllOf;
 using testing::HasSubstr;
@@ -308,19 +304,7 @@ protected:
                          {"--headless", "--save", "returning", "--data", data, "--script",
                           folder.write("script", script), "--server", server.serverUrl(), "--assets", server.assetUrl(),
                           "--clock", fmt::format("{:.3f}", engine::Clock::now()), "--saved-game", savedGame});
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, (folder / "output").c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&files, STDERR_FILENO, (folder / "errors").c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int spawned = posix_spawnp(&child_, argv.front(), &files, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&files);
-        ASSERT_EQ(spawned, 0);
+        child_ = startProgram(arguments, folder / "output", folder / "errors");
         lastServed_ = std::chrono::steady_clock::now();
     }
 
