@@ -59,6 +59,10 @@ TEST(Fuzzing, ChatHistories) {
     replay("chat-histories");
 }
 
+TEST(Fuzzing, DesktopLanguage) {
+    replay("desktop-language");
+}
+
 TEST(Fuzzing, Layouts) {
     replay("layouts");
 }
