@@ -1,6 +1,6 @@
-// Every kind of object that the saved games keep below their states, read as none: as null, or of a class that this
-// game does not know (as a later version may write it). The game starts on the day that her entries were made, plays
-// on, and sends its events.
+// Every kind of object that the saved games keep, a state or an object below one, read as none: as null, or of a class
+// that this game does not know (as a later version may write it). The game starts on the day that her entries were
+// made, plays on, sends its events, and keeps the other entries of the map that held it.
 
 #include <map>
 #include <set>
