@@ -34,8 +34,8 @@ protected:
     explicit Hub(Size screen = View::kDefaultFrameSize) : GameTest(screen) {}
 
     /// Starts with these changes to the parameters "lumiqHub", and no first-purchase offer in the way.
-    void startWith(ValueMap changes = {}) {
-        start(returningPlayer().withGems(0).with([changes] {
+    void startWith(ValueMap changes = {}, int gems = 0) {
+        start(returningPlayer().withGems(gems).with([changes] {
             ValueMap& parameters = Parameters::get().parameterMaps["parameters"];
             for (const auto& [key, value] : changes) parameters["lumiqHub"].asValueMap()[key] = value;
             parameters["IAP"].asValueMap()["firstPurchaseOffer"] = ValueMap{};
@@ -69,6 +69,32 @@ protected:
                          {"purchaseTimestamp", 1749643000.},
                          {"purchasedPackageProfileIds", std::move(packages)},
                          {"freeDailyRewards", std::move(freeGems)}}};
+    }
+
+    /// A saved game whose balance is below zero takes the gift that waits for it at the start, and once. The balance
+    /// takes it as it takes any award: one that leaves it below zero changes nothing.
+    void aGiftBesideABalanceBelowZeroIsCreditedOnce(int gems) {
+        startWith();
+        player.quit();
+        server.setSavedGame(withBalance(server.savedGame(), gems));
+        server.pushLumiqHubPurchases(aPurchase("web-8", {}, {10}));
+        start();
+        player.tap("Collect");
+        EXPECT_EQ(player.gems(), gems);
+        EXPECT_THAT(log.takeErrors(), IsEmpty());
+        player.wait(kUntilEventsAreSent);
+        EXPECT_THAT(server.lumiqHubPurchases(), IsEmpty());
+        for (int start = 1; start <= 2; ++start) {
+            restart();
+            EXPECT_EQ(player.gems(), gems);
+            EXPECT_FALSE(player.sees("LumiqHubFreeGemsConfirmationPopup"));
+        }
+    }
+
+    static std::string withBalance(const std::string& savedGame, int gems) {
+        ValueMap game = orvautils::json::toValueMap(savedGame).value();
+        game["gameState"].asValueMap()["playerState"].asValueMap()["playerGems"] = gems;
+        return orvautils::json::fromValueMap(game);
     }
 
     virtual std::string name(const std::string& shot) const { return shot; }
@@ -249,6 +275,26 @@ TEST_F(Hub, AGiftThatIsNoneOrPastTheGemCounterIsRefusedAndTheRestCredited) {
         restart();
         EXPECT_EQ(player.gems(), kMostGems);
     }
+}
+
+TEST_F(Hub, AGiftBesideABalanceBelowZeroIsCreditedOnce) {
+    aGiftBesideABalanceBelowZeroIsCreditedOnce(-50);
+}
+
+TEST_F(Hub, AGiftBesideTheLowestBalanceIsCreditedOnce) {
+    aGiftBesideABalanceBelowZeroIsCreditedOnce(std::numeric_limits<int>::min());
+}
+
+TEST_F(Hub, APackagePastTheGemCounterIsCreditedToItsEndAndTheLogSaysWhatIsLost) {
+    constexpr int kMostGems = std::numeric_limits<int>::max();
+    startWith({}, kMostGems - 47);
+    server.pushLumiqHubPurchases(aPurchase("web-9", {kGems100}, {}));
+    player.tap("OK");
+    EXPECT_EQ(player.gems(), kMostGems);
+    EXPECT_THAT(log.takeErrors(),
+                ElementsAre(HasSubstr("web-9 bought package 91001 of 100 gems, more than the gem "
+                                      "counter holds on top of the player's 2147483600. It is "
+                                      "credited up to the counter's end, 2147483647: 53 gems are lost")));
 }
 
 TEST_F(Hub, TheDaysGiftClaimedOnTheWebShopIsCreditedOnceAlsoAcrossARestart) {

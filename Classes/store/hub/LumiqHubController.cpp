@@ -72,13 +72,26 @@ bool waitsForContent(const LumiqHubPurchaseData& purchase) {
            std::ranges::none_of(purchase.purchasedPackageProfileIds, isKnownPackage);
 }
 
-/// A gift gives gems, and no more than the gem counter holds on top of the player's.
+/// A gift gives gems, and no more than the gem counter holds on top of the player's, whatever her balance: one below
+/// zero leaves more room than an int can count.
 bool isCreditableGift(const LumiqHubPurchaseData& purchase, int gems) {
-    const bool fits = gems <= std::numeric_limits<int>::max() - PlayerState::get().getPlayerGems();
+    const long long room = std::numeric_limits<int>::max() - static_cast<long long>(PlayerState::get().getPlayerGems());
+    const bool fits = gems <= room;
     if (gems > 0 && fits) return true;
     logError("The web-shop purchase {} gives {} free gems, {}. They are not credited", purchase.purchaseId, gems,
              gems > 0 ? "more than the gem counter holds on top of the player's" : "which is no gift");
     return false;
+}
+
+/// The counter stops at its end, and what a package would take past it is lost: the log says so, as it does of a gift
+/// that it refuses.
+void reportGemsPastTheCounter(const LumiqHubPurchaseData& purchase, int package, int gain, int before) {
+    constexpr long long kMostGems = std::numeric_limits<int>::max();
+    if (static_cast<long long>(before) + gain <= kMostGems) return;
+    logError(
+        "The web-shop purchase {} bought package {} of {} gems, more than the gem counter holds on top of the player's "
+        "{}. It is credited up to the counter's end, {}: {} gems are lost",
+        purchase.purchaseId, package, gain, before, kMostGems, static_cast<long long>(before) + gain - kMostGems);
 }
 
 int saturatedSum(int total, int gems) {
@@ -253,7 +266,10 @@ bool LumiqHubController::consumePendingPurchases(std::function<void()> onClosed)
                 unknown.purchasedPackageProfileIds.push_back(package);
                 continue;
             }
-            packageGems = saturatedSum(packageGems, applyPurchasedPackageRewards(package, purchase.purchaseTimestamp));
+            const int before = PlayerState::get().getPlayerGems();
+            const int gain = applyPurchasedPackageRewards(package, purchase.purchaseTimestamp);
+            reportGemsPastTheCounter(purchase, package, gain, before);
+            packageGems = saturatedSum(packageGems, gain);
             newestPackage = std::max(newestPackage, purchase.purchaseTimestamp);
         }
         for (const int gems : purchase.freeDailyRewards) {
