@@ -266,6 +266,15 @@ void Account::forgetLumiqHubPurchases(const std::function<bool(const ValueMap& r
     if (changed) flush();
 }
 
+void Account::changeLumiqHubPurchases(const std::function<bool(ValueMap& record)>& change) {
+    bool changed = false;
+    for (const char* key : {"lumiqHubPurchases", "lumiqHubPurchasesCredited"}) {
+        if (!player().contains(key)) continue;
+        for (Value& record : player()[key].asValueVector()) changed |= change(record.asValueMap());
+    }
+    if (changed) flush();
+}
+
 double Account::webShopGiftTime() const {
     return doubleForKey(player(), "webShopGiftTime");
 }

@@ -70,6 +70,8 @@ public:
     engine::ValueVector creditedLumiqHubPurchases() const;
     /// Forgets each waiting purchase and each credited one for which `drop` is true.
     void forgetLumiqHubPurchases(const std::function<bool(const engine::ValueMap& record, bool credited)>& drop);
+    /// Lets `change` mend each purchase, waiting or credited; it says whether it changed it.
+    void changeLumiqHubPurchases(const std::function<bool(engine::ValueMap& record)>& change);
     /// Server time of the web shop's last free gift to her; 0 for none.
     double webShopGiftTime() const;
     void setWebShopGiftTime(double time);

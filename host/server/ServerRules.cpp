@@ -75,29 +75,43 @@ void ServerRules::offerContent(const std::string& name, std::string hash, std::s
 
 // The web shop's purchases
 
+namespace {
+
+/// The game notes the time of a purchase as the time of its credit, and a state shows that it holds a purchase by no
+/// other mark. A time that the game reads as none, or as one that is not positive, is the server's now.
+bool timed(ValueMap& record, double now) {
+    Value& time = record["purchaseTimestamp"];
+    if (time.asDouble() > 0) return false;
+    time = now;
+    return true;
+}
+
+}  // namespace
+
 void ServerRules::addLumiqHubPurchases(ValueVector records, double now) {
-    for (Value& record : records) {
-        Value& time = record.asValueMap()["purchaseTimestamp"];
-        if (!(time.asDouble() > 0)) time = now;
-    }
+    for (Value& record : records) timed(record.asValueMap(), now);
     account_.addLumiqHubPurchases(records);
 }
 
+void ServerRules::timeLumiqHubPurchases(double now) {
+    account_.changeLumiqHubPurchases([now](ValueMap& record) { return timed(record, now); });
+}
+
 ServerRules::Credit ServerRules::creditOf(const ValueMap& purchase, int balance) const {
-    // As the game credits it: the packages that the content knows, the gems held at the counter's end, then each gift
+    // As the game credits it: the packages that the content knows, whatever the counter holds of them, then each gift
     // that gives gems and that the counter holds on top. The packages that the content lacks wait.
     constexpr long long kMostGems = std::numeric_limits<int>::max();
     Credit credit;
-    long long gems = balance;
+    long long paid = 0;
     for (const Value& id : valueVectorForKey(purchase, "purchasedPackageProfileIds")) {
         if (const auto package = packageGems_.find(id.asInt()); package != packageGems_.end()) {
-            gems += package->second;
+            paid += package->second;
         } else {
             credit.toCome.emplace_back(id.asInt());
         }
     }
-    gems = std::min(gems, kMostGems);
-    credit.paid = static_cast<int>(gems - balance);
+    credit.paid = static_cast<int>(std::clamp(paid, 0LL, kMostGems));
+    long long gems = std::min(balance + paid, kMostGems);
     for (const Value& gift : valueVectorForKey(purchase, "freeDailyRewards")) {
         // The game reads an amount without its fraction, and leaves out one that an int cannot hold.
         if (!(std::abs(gift.asDouble()) <= static_cast<double>(kMostGems))) continue;
@@ -138,43 +152,7 @@ bool ServerRules::holds(const ValueMap& game, const ValueMap& purchase) const {
 }
 
 std::string ServerRules::savedGame() const {
-    std::string json = account_.savedGame();
-    const ValueVector credited = account_.creditedLumiqHubPurchases();
-    if (credited.empty()) return json;
-    std::optional<ValueMap> savedGame = orvautils::json::toValueMap(json);
-    if (!savedGame) return json;
-    ValueMap& game = (*savedGame)["gameState"].asValueMap();
-    // A game without a player yet is a new player's, which the game makes for itself; the credit waits for her state.
-    if (!valueForKey(game, "playerState").isMap()) return json;
-    bool changed = false;
-    for (const Value& record : credited) {
-        // As the game credits it: the gems, the time of the newest credit of each kind, and what waits.
-        const ValueMap& purchase = record.asValueMap();
-        const Credit credit = creditOf(purchase, gemsIn(game));
-        const bool addGems = !holdsTheGems(game, purchase, credit);
-        const bool addWhatWaits = !keepsWhatWaits(game, purchase, credit);
-        if (!addGems && !addWhatWaits) continue;
-        ValueMap& hub = game["lumiqHubState"].asValueMap();
-        hub.try_emplace("__class__", "LumiqHubState");
-        const double time = doubleForKey(purchase, "purchaseTimestamp");
-        for (const bool fromPackages : {false, true}) {
-            const int gems = fromPackages ? credit.paid : credit.free;
-            if (!addGems || gems == 0) continue;
-            game["playerState"].asValueMap()["playerGems"] = gemsIn(game) + gems;
-            Value& newest = hub[fromPackages ? "lastLumiqHubPurchaseTimestamp" : "dailyFreePackageClaimedTimestamp"];
-            newest = std::max(newest.asDouble(), time);
-        }
-        if (addWhatWaits) {
-            const std::string id = stringForKey(purchase, "purchaseId");
-            hub["pendingPurchases"].asValueMap()[id] = ValueMap{{"__class__", "LumiqHubPurchaseData"},
-                                                                {"purchaseTimestamp", time},
-                                                                {"purchaseId", id},
-                                                                {"purchasedPackageProfileIds", credit.toCome},
-                                                                {"freeDailyRewards", ValueVector{}}};
-        }
-        changed = true;
-    }
-    return changed ? orvautils::json::fromValueMap(*savedGame) : json;
+    return account_.savedGame();
 }
 
 void ServerRules::setSavedGame(std::string_view json) {
@@ -193,6 +171,8 @@ void ServerRules::settlePurchases(std::string_view savedGame) {
 
 Response ServerRules::lumiqHubPurchasesMessage(std::string requestId) const {
     ValueVector purchases = account_.lumiqHubPurchases();
+    // The game credits again what no state of its own holds: the state that it plays lacks it.
+    for (Value& credited : account_.creditedLumiqHubPurchases()) purchases.push_back(std::move(credited));
     if (purchases.empty()) return {};
     return {ResponseType::LumiqHubPurchases, {{"lumiqHubPurchases", std::move(purchases)}}, std::move(requestId)};
 }
@@ -225,6 +205,7 @@ Answer ServerRules::sendGame(const Request& firstCommunication) {
         {ResponseType::SavedGame, {{"savegame", orvautils::encryption::base64Encode(deflated(savedGame()))}}});
     // What the game's own state holds is not sent again. Under an id of its own, as the server sends what nobody asked
     // for; the client holds it until the game starts.
+    timeLumiqHubPurchases(firstCommunication.receivedAt);
     settlePurchases(account_.savedGame());
     if (Response purchases = lumiqHubPurchasesMessage("server-login-" + std::to_string(sessionCount_));
         purchases.type != ResponseType::None) {

@@ -96,6 +96,9 @@ public:
     /// Purchases made on the web shop ({"purchaseId", "purchaseTimestamp", "purchasedPackageProfileIds",
     /// "freeDailyRewards"}), sent now and at every login until the client confirms them.
     void pushLumiqHubPurchases(const engine::ValueVector& records);
+    /// Puts web-shop purchases into the account as they stand, unsent and with no time given, as a server of another
+    /// version may have kept them.
+    void keepLumiqHubPurchases(const engine::ValueVector& records) { account_.addLumiqHubPurchases(records); }
     /// The web-shop purchases that the game has yet to say that it credited.
     engine::ValueVector lumiqHubPurchases() const { return account_.lumiqHubPurchases(); }
 

@@ -90,7 +90,7 @@ TEST_F(StandInRules, ChatHistoriesReturnWhereTheClientLacksThem) {
     EXPECT_THAT(historiesFor({}), IsEmpty());
 }
 
-TEST_F(StandInRules, WebPurchasesComeAtEachLoginUntilTheClientHasCreditedThem) {
+TEST_F(StandInRules, WebPurchasesComeAtEachLoginUntilAStateOfTheGameHoldsThem) {
     using enum ResponseType;
     const ValueVector purchase{ValueMap{{"purchaseId", "web-1"}, {"freeDailyRewards", ValueVector{30}}}};
     {
@@ -104,9 +104,17 @@ TEST_F(StandInRules, WebPurchasesComeAtEachLoginUntilTheClientHasCreditedThem) {
     ValueMap sent = purchase[0].asValueMap();
     sent["purchaseTimestamp"] = kNow;
     EXPECT_THAT(valueVectorForKey(login[3].data, "lumiqHubPurchases"), ElementsAre(Value(sent)));
-    EXPECT_THAT(ask(RequestType::FirstCommunication), testing::Contains(Is(LumiqHubPurchases)));
 
+    // The game's word alone: the state that it plays at the next login lacks the gift, and credits it there.
     ask(RequestType::LumiqHubConsumePendingPurchases);
+    EXPECT_THAT(ask(RequestType::FirstCommunication), Contains(Is(LumiqHubPurchases)));
+    {
+        Account account(folder.path());
+        ServerRules(account).setSavedGame(json::fromValueMap(
+            {{"gameState", ValueMap{{"playerState", ValueMap{{"__class__", "PlayerState"}, {"playerGems", 30}}},
+                                    {"lumiqHubState", ValueMap{{"__class__", "LumiqHubState"},
+                                                               {"dailyFreePackageClaimedTimestamp", kNow}}}}}}));
+    }
     EXPECT_THAT(ask(RequestType::FirstCommunication),
                 ElementsAre(Is(Username), Is(Profiles), Is(SavedGame), Is(FirstCommunication)));
 }
@@ -144,8 +152,9 @@ protected:
 
     /// The purchases that a login brings.
     ValueVector sentAtLogIn() {
-        for (const Response& response :
-             rules->answer({RequestType::FirstCommunication, fmt::format("login-{}", ++requests)})) {
+        for (const Response& response : rules->answer({.type = RequestType::FirstCommunication,
+                                        .id = fmt::format("login-{}", ++requests),
+                                        .receivedAt = kNow})) {
             if (response.type == ResponseType::LumiqHubPurchases)
                 return valueVectorForKey(response.data, "lumiqHubPurchases");
         }
@@ -164,11 +173,6 @@ protected:
         const ValueMap game = json::toValueMap(rules->savedGame()).value_or(ValueMap{});
         return intForKey(valueMapForKey(valueMapForKey(game, "gameState"), "playerState"), "playerGems");
     }
-    /// The purchases that wait in the game that it serves.
-    ValueMap waitingServed() const {
-        const ValueMap game = json::toValueMap(rules->savedGame()).value_or(ValueMap{});
-        return valueMapForKey(valueMapForKey(valueMapForKey(game, "gameState"), "lumiqHubState"), "pendingPurchases");
-    }
     /// A server started again on the same folder.
     void restartTheServer() {
         rules.reset();
@@ -182,49 +186,55 @@ protected:
     int requests = 0;
 };
 
-TEST_F(WebPurchases, TheGamesWordCreditsWhatItWasSentAndNothingBoughtSince) {
+TEST_F(WebPurchases, TheServerAddsNoGemsOfItsOwnAndSendsAgainWhatNoStateHolds) {
     rules->setSavedGame(aGame(100));
     rules->addLumiqHubPurchases({aPurchase("gift", 1000, {}, {30})}, kNow);
     EXPECT_THAT(logIn(), ElementsAre("gift"));
     // Bought while the game credits the gift.
     rules->addLumiqHubPurchases({aPurchase("package", 1010, {kPackage}, {})}, kNow);
     gameCredited();
-    EXPECT_EQ(gemsServed(), 130);
+    EXPECT_EQ(gemsServed(), 100);
+    EXPECT_THAT(logIn(), ElementsAre("package", "gift"));
+    restartTheServer();
+    EXPECT_THAT(logIn(), ElementsAre("package", "gift"));
+
+    rules->setSavedGame(aGame(130, 1000));
     EXPECT_THAT(logIn(), ElementsAre("package"));
     gameCredited();
-    EXPECT_EQ(gemsServed(), 130 + kPackageGems);
+    rules->setSavedGame(aGame(130 + kPackageGems + 50, 1000, 1010));
     EXPECT_THAT(logIn(), IsEmpty());
+    EXPECT_EQ(gemsServed(), 130 + kPackageGems + 50);
 }
 
-TEST_F(WebPurchases, ACreditIsServedUntilTheGameHandsOverAStateThatHoldsIt) {
+TEST_F(WebPurchases, ACreditedPurchaseIsSentUntilTheGameHandsOverAStateThatHoldsIt) {
     struct Case {
         const char* name;
         ValueMap purchase;
-        int gems;
         std::string holdingIt;
     };
     const Case cases[] = {
-        {"a free gift", aPurchase("gift", 1000, {}, {30}), 30, aGame(110, 1000)},
-        {"a package", aPurchase("package", 1000, {kPackage}, {}), kPackageGems, aGame(110, 0, 1000)},
+        {"a free gift", aPurchase("gift", 1000, {}, {30}), aGame(110, 1000)},
+        {"a package", aPurchase("package", 1000, {kPackage}, {}), aGame(110, 0, 1000)},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
+        const std::string id = stringForKey(test.purchase, "purchaseId");
         rules->setSavedGame(aGame(100));
         rules->addLumiqHubPurchases({test.purchase}, kNow);
         logIn();
         gameCredited();
-        EXPECT_EQ(gemsServed(), 100 + test.gems);
         restartTheServer();
-        EXPECT_EQ(gemsServed(), 100 + test.gems);
+        EXPECT_THAT(logIn(), ElementsAre(id));
         // A state that the game wrote before it credited the purchase.
         rules->setSavedGame(aGame(90));
-        EXPECT_EQ(gemsServed(), 90 + test.gems);
-        EXPECT_THAT(logIn(), IsEmpty());
+        EXPECT_THAT(logIn(), ElementsAre(id));
+        EXPECT_EQ(gemsServed(), 90);
 
         // She spent some of them.
         rules->setSavedGame(test.holdingIt);
-        EXPECT_EQ(gemsServed(), 110);
+        EXPECT_THAT(logIn(), IsEmpty());
         rules->setSavedGame(aGame(70));
+        EXPECT_THAT(logIn(), IsEmpty());
         EXPECT_EQ(gemsServed(), 70);
     }
 }
@@ -234,8 +244,11 @@ TEST_F(WebPurchases, ACreditWaitsForAPlayerWhereTheGameHasNoneYet) {
     logIn();
     gameCredited();
     EXPECT_EQ(rules->savedGame(), Account::kBareNewPlayersGame);
+    EXPECT_THAT(logIn(), ElementsAre("gift"));
     rules->setSavedGame(aGame(50));
-    EXPECT_EQ(gemsServed(), 80);
+    EXPECT_THAT(logIn(), ElementsAre("gift"));
+    rules->setSavedGame(aGame(80, 1000));
+    EXPECT_THAT(logIn(), IsEmpty());
 }
 
 TEST_F(WebPurchases, AStateThatHoldsAPurchaseEndsItsWaitEvenWhereTheServerLostTheGamesWord) {
@@ -256,7 +269,7 @@ TEST_F(WebPurchases, AStateThatHoldsAPurchaseEndsItsWaitEvenWhereTheServerLostTh
     EXPECT_THAT(logIn(), IsEmpty());
 }
 
-TEST_F(WebPurchases, ARecordIsCreditedOnceWhateverItsFields) {
+TEST_F(WebPurchases, ARecordIsCreditedOnceWhateverItsFieldsAndHoweverItCameIntoTheAccount) {
     constexpr int kMostGems = std::numeric_limits<int>::max();
     struct Case {
         const char* name;
@@ -265,26 +278,44 @@ TEST_F(WebPurchases, ARecordIsCreditedOnceWhateverItsFields) {
         /// What the game credits of it, of each kind.
         int paid;
         int free;
+        /// It was in the account before this server started, as another server may have kept it.
+        bool stored = false;
     };
+    ValueMap yesterday = aPurchase("yesterday", 0, {std::to_string(kPackage)}, {});
+    yesterday["purchaseTimestamp"] = "yesterday";
     const Case cases[] = {
         {"a package and a gift", 100, aPurchase("both", 1000, {kPackage}, {30}), kPackageGems, 30},
         {"no time", 100, ValueMap{{"purchaseId", "timeless"}, {"freeDailyRewards", ValueVector{30}}}, 0, 30},
         {"gifts that are none", 100, aPurchase("none", 1000, {}, {-50, 0, 0.5}), 0, 0},
         {"gifts past the gem counter", 0, aPurchase("past", 1000, {}, {kMostGems, 1, 3e9}), 0, kMostGems},
+        {"a gift beside a balance below zero", -50, aPurchase("below", 1000, {}, {10}), 0, 10},
+        {"stored without a time", 100,
+         ValueMap{{"purchaseId", "stored timeless"},
+                  {"purchasedPackageProfileIds", ValueVector{kPackage}},
+                  {"freeDailyRewards", ValueVector{10}}},
+         kPackageGems, 10, true},
+        {"stored with a time of 0", 100, aPurchase("stored at 0", 0, {}, {20}), 0, 20, true},
+        {"stored with fields of another kind", 100, yesterday, kPackageGems, 0, true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         restartTheServer();
         rules->setSavedGame(aGame(test.gems));
-        rules->addLumiqHubPurchases({test.purchase}, kNow);
+        if (test.stored) {
+            account->addLumiqHubPurchases({test.purchase});
+            restartTheServer();
+        } else {
+            rules->addLumiqHubPurchases({test.purchase}, kNow);
+        }
         const ValueVector sent = sentAtLogIn();
         ASSERT_THAT(sent, testing::SizeIs(1));
         gameCredited();
-        const int credited = test.gems + test.paid + test.free;
-        EXPECT_EQ(gemsServed(), credited);
+        EXPECT_EQ(gemsServed(), test.gems);
 
         // The game's state, as it notes the credit: the gems, and the time that it was sent of each kind credited.
         const double time = doubleForKey(sent[0].asValueMap(), "purchaseTimestamp");
+        EXPECT_GT(time, 0);
+        const int credited = test.gems + test.paid + test.free;
         rules->setSavedGame(aGame(credited, test.free > 0 ? time : 0, test.paid > 0 ? time : 0));
         // Then it plays each start on what it was served, and hands that back.
         for (int start = 1; start <= 5; ++start) {
@@ -296,7 +327,7 @@ TEST_F(WebPurchases, ARecordIsCreditedOnceWhateverItsFields) {
     }
 }
 
-TEST_F(WebPurchases, APackageThatTheContentLacksWaitsInTheServedGameUntilAStateKeepsIt) {
+TEST_F(WebPurchases, APackageThatTheContentLacksIsSentUntilAStateKeepsItWaiting) {
     constexpr int kToCome = 99999;
     rules->setSavedGame(aGame(100));
     rules->addLumiqHubPurchases(
@@ -304,18 +335,19 @@ TEST_F(WebPurchases, APackageThatTheContentLacksWaitsInTheServedGameUntilAStateK
     logIn();
     // The game has credited what it could, and said so; the state that it handed over is older.
     gameCredited();
-    EXPECT_EQ(gemsServed(), 100 + kPackageGems);
-    const ValueMap waiting = waitingServed();
-    ASSERT_THAT(waiting, ElementsAre(Key("both"), Key("to come")));
-    EXPECT_THAT(waiting.at("both").asValueMap(), HasField("purchasedPackageProfileIds", ValueVector{kToCome}));
-    EXPECT_THAT(waiting.at("to come").asValueMap(), HasField("purchaseTimestamp", 1001));
+    EXPECT_THAT(logIn(), ElementsAre("both", "to come"));
+    // A state that holds the package's gems, but not the package that waits.
+    rules->setSavedGame(aGame(100 + kPackageGems, 0, 1000));
+    EXPECT_THAT(logIn(), ElementsAre("both", "to come"));
 
+    const ValueMap waiting{{"both", aPurchase("both", 1000, {kToCome}, {})},
+                           {"to come", aPurchase("to come", 1001, {kToCome}, {})}};
     rules->setSavedGame(aGame(100 + kPackageGems, 0, 1000, waiting));
     EXPECT_THAT(logIn(), IsEmpty());
     // A content that knows the package came, and the game credited the 200 gems of each.
     rules->setSavedGame(aGame(500 + kPackageGems, 0, 1001));
     EXPECT_EQ(gemsServed(), 500 + kPackageGems);
-    EXPECT_THAT(waitingServed(), IsEmpty());
+    EXPECT_THAT(logIn(), IsEmpty());
 }
 
 TEST_F(WebPurchases, AStateThatCannotBeWrittenLeavesTheCreditsAsTheyWere) {
@@ -334,10 +366,11 @@ TEST_F(WebPurchases, AStateThatCannotBeWrittenLeavesTheCreditsAsTheyWere) {
         rules->setSavedGame(aGame(100 + kPackageGems, 0, 1000));
         EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("savegame.json: what it has been told")));
         restartTheServer();
-        EXPECT_EQ(gemsServed(), 100 + kPackageGems);
+        EXPECT_THAT(logIn(), ElementsAre("package"));
     }
     rules->setSavedGame(aGame(100 + kPackageGems, 0, 1000));
     rules->setSavedGame(aGame(50));
+    EXPECT_THAT(logIn(), IsEmpty());
     EXPECT_EQ(gemsServed(), 50);
 }
 

@@ -1,4 +1,6 @@
+#include <functional>
 #include <limits>
+#include <utility>
 
 #include "Base/content/GameProfile.h"
 #include "Base/content/Parameters.h"
@@ -251,6 +253,60 @@ TEST_F(Hub, ARecordWithoutATimeIsCreditedOnceOverFiveStarts) {
         SCOPED_TRACE(testing::Message() << "start " << start);
         restart();
         EXPECT_EQ(player.gems(), 130);
+        EXPECT_FALSE(player.sees("Purchase Completed"));
+    }
+}
+
+TEST_F(Hub, RecordsThatTheAccountKeptWithoutATimeOrWithFieldsOfAnotherKindAreCreditedOnceOverFiveStarts) {
+    startWith();
+    player.quit();
+    ValueMap yesterday = aPurchase("web-12", {std::to_string(kGems100)}, {}).front().asValueMap();
+    yesterday["purchaseTimestamp"] = "yesterday";
+    server.keepLumiqHubPurchases({ValueMap{{"purchaseId", "web-10"},
+                                           {"purchasedPackageProfileIds", ValueVector{kGems100}},
+                                           {"freeDailyRewards", ValueVector{10}}},
+                                  ValueMap{{"purchaseId", "web-11"},
+                                           {"purchaseTimestamp", 0},
+                                           {"purchasedPackageProfileIds", ValueVector{}},
+                                           {"freeDailyRewards", ValueVector{20}}},
+                                  yesterday});
+    start();
+    player.tap("Collect");
+    player.tap("OK");
+    EXPECT_EQ(player.gems(), 230);
+    for (int start = 1; start <= 5; ++start) {
+        SCOPED_TRACE(testing::Message() << "start " << start);
+        restart();
+        EXPECT_EQ(player.gems(), 230);
+        EXPECT_FALSE(player.sees("Purchase Completed"));
+        EXPECT_FALSE(player.sees("LumiqHubFreeGemsConfirmationPopup"));
+    }
+}
+
+TEST_F(Hub, ASalePurchaseWhoseStateIsLostAfterTheGamesWordIsCreditedWithTheSalesGems) {
+    // A day of the sample's winter sale, which adds 50 gems to the package of 100.
+    constexpr double kADayOfTheSale = 1766232000;
+    player.clock().setWallTime(kADayOfTheSale);
+    startWith();
+    // The game says that it has credited the purchase, and is killed before its state reaches the server.
+    std::function<void()> handOver = std::exchange(server.onEventsAcknowledged, nullptr);
+    server.pushLumiqHubPurchases({ValueMap{{"purchaseId", "web-13"},
+                                           {"purchasedPackageProfileIds", ValueVector{kGems100}},
+                                           {"freeDailyRewards", ValueVector{}}}});
+    player.tap("OK");
+    EXPECT_EQ(player.gems(), 150);
+    player.until([&] { return !server.requests(RequestType::LumiqHubConsumePendingPurchases).empty(); },
+                 "the game's word");
+    phone.terminate();
+    server.onEventsAcknowledged = std::move(handOver);
+
+    // The game credits it again on the state that lacks it, as it credits it.
+    start();
+    player.tap("OK");
+    EXPECT_EQ(player.gems(), 150);
+    for (int start = 1; start <= 2; ++start) {
+        restart();
+        EXPECT_EQ(player.gems(), 150);
         EXPECT_FALSE(player.sees("Purchase Completed"));
     }
 }
