@@ -6,6 +6,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <span>
 #include <sstream>
 #include <thread>
 
@@ -221,6 +222,8 @@ std::string chatDifferences(const AICharactersNPCState& chat, const std::vector<
     return differences;
 }
 
+struct WebShopPurchase;
+
 /// The phone's app is killed, and the server goes on: it is this process's, and the app plays against it from a
 /// process of its own. Between kills the game starts here, on the same phone.
 class Kill : public testing::Test {
@@ -271,6 +274,12 @@ protected:
         if (!endedWell) ADD_FAILURE() << "The program failed:\n" << readFile(folder / "errors").value_or("");
         return false;
     }
+
+    /// Leaves each purchase on the server in turn, kills the program at a moment of its credit, and sees it credited
+    /// once after a start. Each purchase is made on her game as she first played it, or on the game that the last one
+    /// left.
+    void aWebShopPurchaseIsCreditedOnceWhereverTheGameIsKilled(std::span<const WebShopPurchase> purchases,
+                                                               bool fromHerGameBeforeTheSale = false);
 
     /// She has played once on the phone, and the server holds her game.
     void aReturningPlayerHasPlayed() {
@@ -481,24 +490,45 @@ int gemsIn(const std::string& savedGame) {
     return static_cast<int>(measure(sectionOf(savedGame, "playerState"), "playerGems"));
 }
 
+/// The day's free gems, a package of the content, and that package beside one of a content still to come, as the web
+/// shop records them, with the gems that the game credits for them and the popup that shows once it has. The package
+/// that the content lacks waits in the saved game.
+struct WebShopPurchase {
+    const char* name;
+    ValueVector packages;
+    ValueVector freeGems;
+    int gems;
+    const char* popup;
+    bool waits = false;
+};
+constexpr int kPackageToCome = 99999;
+
+/// Without a sale: the package of 580 gems.
+const WebShopPurchase kPurchasesOnAnyDay[] = {
+    {"free gift", {}, {30}, 30, "LumiqHubFreeGemsConfirmationPopup"},
+    {"paid package", {91012}, {}, 580, "Purchase Completed"},
+    {"paid package and one to come", {91012, kPackageToCome}, {}, 580, "Purchase Completed", true},
+};
+/// On a day of the winter sale, which adds 50 gems to the package of 100 once in the sale.
+const WebShopPurchase kPurchasesInTheSale[] = {
+    {"free gift in the sale", {}, {30}, 30, "LumiqHubFreeGemsConfirmationPopup"},
+    {"paid package in the sale", {91001}, {}, 150, "Purchase Completed"},
+    {"paid package and one to come in the sale", {91001, kPackageToCome}, {}, 150, "Purchase Completed", true},
+};
+
 TEST_F(Kill, AWebShopPurchaseIsCreditedOnceWhereverTheGameIsKilled) {
-    // The day's free gems, the content's package of 580 gems, and that package beside one of a content still to
-    // come, as the web shop records them, and the popup that shows once the game has credited them. The package that
-    // the content lacks waits in the saved game.
-    constexpr int kPackageToCome = 99999;
-    struct Purchase {
-        const char* name;
-        ValueVector packages;
-        ValueVector freeGems;
-        int gems;
-        const char* popup;
-        bool waits = false;
-    };
-    const Purchase purchases[] = {
-        {"free gift", {}, {30}, 30, "LumiqHubFreeGemsConfirmationPopup"},
-        {"paid package", {91012}, {}, 580, "Purchase Completed"},
-        {"paid package and one to come", {91012, kPackageToCome}, {}, 580, "Purchase Completed", true},
-    };
+    aWebShopPurchaseIsCreditedOnceWhereverTheGameIsKilled(kPurchasesOnAnyDay);
+}
+
+TEST_F(Kill, AWebShopPurchaseInTheSaleIsCreditedOnceWithTheSalesGemsWhereverTheGameIsKilled) {
+    startTheDayOfEveryEvent();
+    player.clock().setWallTime(now());
+    aWebShopPurchaseIsCreditedOnceWhereverTheGameIsKilled(kPurchasesInTheSale, /*fromHerGameBeforeTheSale=*/true);
+}
+
+void Kill::aWebShopPurchaseIsCreditedOnceWhereverTheGameIsKilled(std::span<const WebShopPurchase> purchases,
+                                                                 bool fromHerGameBeforeTheSale) {
+    using Purchase = WebShopPurchase;
     // The kill comes a moment after the program's start, after the credit (its popup), or after the server heard of
     // the credit (request 1375). The program hands its state over twice a second, before or after each of these.
     enum class From { Start, Credit, Word };
@@ -506,27 +536,38 @@ TEST_F(Kill, AWebShopPurchaseIsCreditedOnceWhereverTheGameIsKilled) {
 
     const std::uint64_t firstSeed = firstSeedOfRun();
     aReturningPlayerHasPlayed();
+    const std::string herGame = server.savedGame();
 
     const int kills = fromEnvironment("LUMIQ_KILLS", kShortRun);
     int lostPurchases = 0, repeatedPurchases = 0, eventsLost = 0;
     std::map<std::string, int> killsAfter;
+    // The packages that wait in her game, and of them, those that it lost.
     std::set<std::string> waiting, waitingLost;
+    int packagesToCome = 0;
     for (int kill = 1; kill <= kills; ++kill) {
         const std::uint64_t seed = firstSeed + kill;
-        const Purchase& purchase = purchases[seed % std::size(purchases)];
-        const auto from = static_cast<From>(seed / std::size(purchases) % 3);
+        const Purchase& purchase = purchases[seed % purchases.size()];
+        const auto from = static_cast<From>(seed / purchases.size() % 3);
         std::mt19937_64 random(seed);
         const double secondsToLive = secondsToLiveAfter(from == From::Start, random);
         const char* fromName = kFromNames[static_cast<int>(from)];
         SCOPED_TRACE(fmt::format("kill {} of {}, with a {}, seed {} (LUMIQ_KILL_SEED={}), {:.2f} s after {}", kill,
                                  kills, purchase.name, seed, firstSeed, secondsToLive, fromName));
 
-        // The server keeps what it has unless this program hands over a state of its own.
+        // The server keeps what it has unless this program hands over a state of its own. In the sale, each purchase
+        // is her first of the sale, which the sale's extra gems come with.
         file::remove(savedGameFile());
+        if (fromHerGameBeforeTheSale) {
+            server.setSavedGame(herGame);
+            waiting.clear();
+        }
         const int gemsBefore = gemsIn(server.savedGame());
         const auto requestsBefore = static_cast<std::ptrdiff_t>(server.log().size());
         const std::string purchaseId = fmt::format("web-kill-{}", seed);
-        if (purchase.waits) waiting.insert(purchaseId);
+        if (purchase.waits) {
+            waiting.insert(purchaseId);
+            ++packagesToCome;
+        }
         server.pushLumiqHubPurchases({ValueMap{{"purchaseId", purchaseId},
                                                {"purchaseTimestamp", now()},
                                                {"purchasedPackageProfileIds", purchase.packages},
@@ -569,7 +610,7 @@ TEST_F(Kill, AWebShopPurchaseIsCreditedOnceWhereverTheGameIsKilled) {
     std::cout << fmt::format(
         "{} kills with a web-shop purchase waiting, after {}. {} purchases were lost, and {} credited more than once; "
         "{} stored events were lost. Of the {} packages that the content lacked, {} no longer waited.\n",
-        kills, fmt::join(killsAfter, ", "), lostPurchases, repeatedPurchases, eventsLost, waiting.size(),
+        kills, fmt::join(killsAfter, ", "), lostPurchases, repeatedPurchases, eventsLost, packagesToCome,
         waitingLost.size());
 }
 
