@@ -14,6 +14,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/net/NetworkThread.h"
+#include "shell/state/PlayerState.h"
 
 using namespace engine;
 
@@ -43,15 +44,16 @@ std::vector<Request> requestsIn(const ValueMap& frame) {
 
 /// What the real server gives a new player: an achievement at its start for every achievement of the content, which
 /// the game never makes itself. They make a player state, which takes the place of the one that the game makes from
-/// the parameters, so it carries their starting balance and quote. The game makes every other state afresh.
+/// the parameters, so it carries their starting balance and quote, as the game's own rule gives them. The game makes
+/// every other state afresh.
 std::string newPlayersGame(const std::string& content) {
     if (content.empty()) return Account::kBareNewPlayersGame;
     ValueMap player{{"__class__", "PlayerState"}};
     const auto read = [&](const char* file) { return readFile(content + "/" + file).value_or(""); };
     if (const auto parameters = orvautils::json::toValueMap(read("parameters.json"))) {
-        player["playerGems"] = intForKey(*parameters, "startPlayerGems");
-        const ValueVector& quotes = valueVectorForKey(valueMapForKey(*parameters, "playerParameters"), "quotes");
-        if (!quotes.empty()) player["playerQuote"] = quotes.front().asString();
+        const PlayerState::Start start = PlayerState::startFrom(*parameters);
+        player["playerGems"] = start.gems;
+        if (start.quote) player["playerQuote"] = *start.quote;
     }
     ValueMap achievements;
     for (const Value& record : orvautils::json::toValueVector(read("achievements.json")).value_or(ValueVector())) {

@@ -57,8 +57,7 @@ public:
     // The player's data
     /// The game's own state, as JSON, which the next login is served.
     void setSavedGame(std::string_view json) { rules_.setSavedGame(json); }
-    /// What the next login is served: the game's state, with the web-shop purchases that the game has said that it
-    /// credited since.
+    /// What the next login is served: the game's own state, as it last handed it over.
     std::string savedGame() const { return rules_.savedGame(); }
     std::string username() const { return account_.username(); }
     /// Another device's player, whose game a device that signs in to one of her accounts is offered.
@@ -94,7 +93,7 @@ public:
     void sendServerMessage(ResponseType type, engine::ValueMap data = {});
     void sendFrame(const std::string& bytes);
     /// Purchases made on the web shop ({"purchaseId", "purchaseTimestamp", "purchasedPackageProfileIds",
-    /// "freeDailyRewards"}), sent now and at every login until the client confirms them.
+    /// "freeDailyRewards"}), sent now and at every login until a state of the game holds them.
     void pushLumiqHubPurchases(const engine::ValueVector& records);
     /// Puts web-shop purchases into the account as they stand, unsent and with no time given, as a server of another
     /// version may have kept them.

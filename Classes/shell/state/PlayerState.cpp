@@ -58,11 +58,17 @@ const engine::ValueMap& PlayerState::getParameters() {
     return Parameters::get().getSection("playerParameters");
 }
 
+PlayerState::Start PlayerState::startFrom(const engine::ValueMap& parameters) {
+    Start start{.gems = intForKey(parameters, "startPlayerGems")};
+    const auto& quotes = valueVectorForKey(valueMapForKey(parameters, "playerParameters"), "quotes");
+    if (!quotes.empty()) start.quote = quotes.front().asString();
+    return start;
+}
+
 void PlayerState::importParameters() {
-    const Parameters& parameters = Parameters::get();
-    playerGems_ = intForKey(parameters.getParameters(), "startPlayerGems");
-    const auto& quotes = valueVectorForKey(getParameters(), "quotes");
-    if (!quotes.empty()) playerQuote = quotes.front().asString();
+    Start start = startFrom(Parameters::get().getParameters());
+    playerGems_ = start.gems;
+    if (start.quote) playerQuote = std::move(*start.quote);
 }
 
 void PlayerState::addDLCIds(std::set<int>& ids) const {

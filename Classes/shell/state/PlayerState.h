@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -40,6 +41,13 @@ public:
     PlayerState();
     ~PlayerState() override;
 
+    /// What a new player starts with, by the game's parameters: "startPlayerGems", and the first of the quotes of
+    /// "playerParameters", when it has any.
+    struct Start {
+        int gems = 0;
+        std::optional<std::string> quote;
+    };
+    static Start startFrom(const engine::ValueMap& parameters);
     /// Gives a new player the starting gems and the first quote.
     void importParameters();
     void addDLCIds(std::set<int>& ids) const;
