@@ -1216,8 +1216,9 @@ TEST(AIRelaySampleCharacters, AnswerMessagesWithoutWordsAndSumsPastWhatTheyWorkO
             ASSERT_THAT(relay.history("alex", characterId), SizeIs(exchanges + 1));
             const AIRelay::Interaction& exchange = relay.history("alex", characterId).back();
             ASSERT_THAT(exchange.aiMessages, testing::Not(IsEmpty()));
-            for (const std::string& text : exchange.aiMessages)
-                EXPECT_THAT(text, testing::Not(testing::HasSubstr("{")));
+            for (const std::string& text : exchange.aiMessages) {
+                EXPECT_THAT(text, testing::Not(testing::HasSubstr("{"))) << "a placeholder left in";
+            }
             if (!each.kind) continue;
             EXPECT_EQ(nameOf(exchange.reading.kind), nameOf(*each.kind));
             EXPECT_EQ(exchange.reading.about, each.about);

@@ -102,7 +102,9 @@ private:
 
     /// Whether the answers hold a text of the character's and the exchange's end.
     static bool answered(const std::vector<ValueMap>& answers) {
-        const auto typeOf = [](const ValueMap& answer) { return intForKey(valueMapForKey(answer, "header"), "messageType"); };
+        const auto typeOf = [](const ValueMap& answer) {
+            return intForKey(valueMapForKey(answer, "header"), "messageType");
+        };
         return !answers.empty() && typeOf(answers.back()) == static_cast<int>(Message::InteractionEnd) &&
                std::ranges::any_of(answers, [&typeOf](const ValueMap& answer) {
                    return typeOf(answer) == static_cast<int>(Message::Text) &&
