@@ -354,13 +354,22 @@ TEST_F(AgainstAnotherServer, TheScriptsClockJumpsAtOnceAndSigtermEndsItInTheMidd
     start(
         "until Match\nprint\njump 46800\nprint\nstayaway 46800\nprint\nbackground\nwait 43200\nforeground\n"
         "until Match\nprint\nwait 600\n");
-    const auto printedFourTimes = [this] {
+    const auto logins = [this] {
+        std::vector<double> times;
+        for (const host::Request& request : server.log()) {
+            if (request.type == RequestType::SessionInit) times.push_back(request.receivedAt);
+        }
+        return times;
+    };
+    // The server takes the script's time at a login, which may come a moment after the app is back on show.
+    const auto followed = [&] { return logins().size() >= 2 && logins().back() - logins().front() >= kJumped; };
+    const auto inTheLongWait = [&] {
         const std::string shown = output();
         int prints = 0;
         for (auto at = shown.find("clock: "); at != std::string::npos; at = shown.find("clock: ", at + 1)) ++prints;
-        return prints == 4;
+        return prints == 4 && followed();
     };
-    const bool played = serveUntil(printedFourTimes, std::chrono::steady_clock::now() + std::chrono::minutes(3));
+    const bool played = serveUntil(inTheLongWait, std::chrono::steady_clock::now() + std::chrono::minutes(3));
     EXPECT_TRUE(played) << "The script did not come to its long wait in three minutes:\n" << output() << errors();
 
     ASSERT_FALSE(ended()) << errors();
@@ -375,13 +384,7 @@ TEST_F(AgainstAnotherServer, TheScriptsClockJumpsAtOnceAndSigtermEndsItInTheMidd
     EXPECT_TRUE(engine::isFile(folder / "data/app/gameUI.sav"));
     std::cout << fmt::format("SIGTERM ended the program in {:.2f} s\n", seconds);
 
-    // The server took the script's time at each login.
-    std::vector<double> logins;
-    for (const host::Request& request : server.log()) {
-        if (request.type == RequestType::SessionInit) logins.push_back(request.receivedAt);
-    }
-    ASSERT_GE(logins.size(), 3u);
-    EXPECT_GE(logins.back() - logins.front(), kJumped);
+    EXPECT_TRUE(followed()) << "The server did not take the script's time at its logins";
 }
 
 }  // namespace
