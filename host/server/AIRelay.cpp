@@ -79,6 +79,7 @@ void AIRelay::readPersonalities() {
     const auto reader = std::make_shared<const MessageReader>(valueMapForKey(content, "messageKinds"),
                                                               valueMapForKey(content, "words"));
     const ValueMap& topicWords = valueMapForKey(content, "topicWords");
+    const auto table = std::make_shared<WordTable>();
     for (const auto& [key, personality] : valueMapForKey(content, "characters")) {
         const std::optional<int> id = characterIdOf(key);
         if (!id || personality.getType() != Value::Type::Map) {
@@ -86,8 +87,9 @@ void AIRelay::readPersonalities() {
             continue;
         }
         characters_.emplace(std::piecewise_construct, std::forward_as_tuple(*id),
-                            std::forward_as_tuple(personality.asValueMap(), topicWords, reader));
+                            std::forward_as_tuple(personality.asValueMap(), topicWords, reader, table));
     }
+    table->close();
 }
 
 void AIRelay::closed(SocketId socket) {

@@ -161,8 +161,9 @@ bool tellsSomething(MessageKind kind) {
 }  // namespace
 
 AIRelayCharacter::AIRelayCharacter(const ValueMap& personality, const ValueMap& topicWords,
-                                   std::shared_ptr<const MessageReader> reader)
+                                   std::shared_ptr<const MessageReader> reader, std::shared_ptr<WordTable> table)
     : reader_(std::move(reader)),
+      table_(table),
       questions_(readQuestions(valueVectorForKey(personality, "questions"), "")),
       reasons_(strings(valueVectorForKey(personality, "reasons"))),
       likes_(keywordsOf(strings(valueVectorForKey(personality, "likes")))),
@@ -177,14 +178,14 @@ AIRelayCharacter::AIRelayCharacter(const ValueMap& personality, const ValueMap& 
                 {},
                 {}}) {
     for (const Value& value : valueVectorForKey(personality, "topics")) {
-        if (value.getType() == Value::Type::Map) topics_.push_back(readTopic(value.asValueMap(), topicWords));
+        if (value.getType() == Value::Type::Map) topics_.push_back(readTopic(value.asValueMap(), topicWords, *table));
     }
     const ValueMap& replies = valueMapForKey(personality, "replies");
     for (const auto& [kind, name] : kMessageKinds) {
         if (const ValueMap* entry = tryGetValueMap(replies, name)) {
             ValueMap topic = *entry;
             topic["kind"] = std::string(name);
-            replies_.emplace(kind, readTopic(topic, {}));
+            replies_.emplace(kind, readTopic(topic, {}, *table));
         }
     }
     // The names in its own lines, which it says back with their capitals: "Saturn", "Orion".
@@ -222,7 +223,8 @@ AIRelayCharacter::AIRelayCharacter(const ValueMap& personality, const ValueMap& 
     std::erase_if(names_, [&inLowerCase](const auto& name) { return inLowerCase.contains(name.first); });
 }
 
-AIRelayCharacter::Topic AIRelayCharacter::readTopic(const ValueMap& topic, const ValueMap& topicWords) const {
+AIRelayCharacter::Topic AIRelayCharacter::readTopic(const ValueMap& topic, const ValueMap& topicWords,
+                                                    WordTable& table) const {
     const std::string kind = stringForKey(topic, "kind");
     const ValueVector* shared = tryGetValueVector(topicWords, stringForKey(topic, "shares", kind));
     std::vector<std::string> words = strings(valueVectorForKey(topic, "words"));
@@ -233,12 +235,12 @@ AIRelayCharacter::Topic AIRelayCharacter::readTopic(const ValueMap& topic, const
     std::vector<LinesFor> linesFor;
     for (const Value& entry : valueVectorForKey(topic, "linesFor")) {
         if (entry.getType() != Value::Type::Map) continue;
-        linesFor.push_back({keywordsOf(strings(valueVectorForKey(entry.asValueMap(), "words"))),
+        linesFor.push_back({Phrases(strings(valueVectorForKey(entry.asValueMap(), "words")), table),
                             strings(valueVectorForKey(entry.asValueMap(), "lines")),
                             boolForKey(entry.asValueMap(), "guesses")});
     }
     return {.kind = kind,
-            .words = keywordsOf(words),
+            .words = Phrases(words, table),
             .lines = strings(valueVectorForKey(topic, "lines")),
             .linesFor = std::move(linesFor),
             .heard = strings(valueVectorForKey(topic, "heard")),
@@ -298,7 +300,7 @@ const AIRelayCharacter::Topic* AIRelayCharacter::bestTopic(const RelayWords& wor
     constexpr std::size_t kAFewWords = 5;
     const auto byAPhrase = [&words](const Topic& topic) {
         return std::ranges::any_of(
-            topic.words, [&words](const RelayWords& keyword) { return keyword.size() > 1 && words.holds(keyword); });
+            topic.words, [&words](const Phrase& keyword) { return keyword.size() > 1 && words.holds(keyword); });
     };
     for (const Topic& topic : topics_) {
         if (ofLifeOnly && topic.ofTheChat) continue;

@@ -82,9 +82,10 @@ public:
         std::vector<std::string> playerSaid;
     };
 
-    /// `topicWords`: the words that the characters share, by a topic's kind.
+    /// `topicWords`: the words that the characters share, by a topic's kind. `table` takes the words of its topics,
+    /// which they name by their index there.
     AIRelayCharacter(const engine::ValueMap& personality, const engine::ValueMap& topicWords,
-                     std::shared_ptr<const MessageReader> reader);
+                     std::shared_ptr<const MessageReader> reader, std::shared_ptr<WordTable> table);
 
     Answer answer(std::string_view message, const Memory& memory, unsigned pick) const;
     /// What the player may answer to the character's last line (empty when it has only opened the chat): that
@@ -111,7 +112,7 @@ private:
     };
     /// Lines said only where a message names one of their words: a compliment of the character's laugh.
     struct LinesFor {
-        std::vector<RelayWords> words;
+        Phrases words;
         std::vector<std::string> lines;
         /// Its lines guess at something of the player's ("My guess for your job: a teacher. Am I close?"), so what she
         /// says next answers the guess.
@@ -119,7 +120,7 @@ private:
     };
     struct Topic {
         std::string kind;
-        std::vector<RelayWords> words;
+        Phrases words;
         std::vector<std::string> lines;
         std::vector<LinesFor> linesFor;
         /// What it says to what the player tells of her own of the topic: "You had a telescope? ..."
@@ -144,7 +145,7 @@ private:
     };
 
     std::vector<Question> readQuestions(const engine::ValueVector& values, const std::string& kind) const;
-    Topic readTopic(const engine::ValueMap& topic, const engine::ValueMap& topicWords) const;
+    Topic readTopic(const engine::ValueMap& topic, const engine::ValueMap& topicWords, WordTable& table) const;
     /// How many of the words that say what a text is about (not "what", "you", "the") two texts share, by their stems.
     std::size_t sharedSubjectOf(const RelayWords& first, const RelayWords& second) const;
     /// One of the lines not said yet that speak most of what `near` names, and in `closeness` how many of its words
@@ -202,6 +203,8 @@ private:
     std::string replyToChoice(std::string_view message, std::string_view lastLine) const;
 
     std::shared_ptr<const MessageReader> reader_;
+    /// What the words of its topics are in.
+    std::shared_ptr<const WordTable> table_;
     std::vector<Topic> topics_;
     std::map<MessageKind, Topic> replies_;
     std::vector<Question> questions_;

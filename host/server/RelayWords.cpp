@@ -123,6 +123,60 @@ std::string typedOnce(std::string word, bool drawnOut) {
     return word;
 }
 
+std::string_view wordAt(const RelayWords& phrase, std::size_t at) {
+    return phrase.words[at];
+}
+std::string_view wordAt(const Phrase& phrase, std::size_t at) {
+    return phrase.word(at);
+}
+std::string_view stemAt(const RelayWords& phrase, std::size_t at) {
+    return phrase.stems[at];
+}
+std::string_view stemAt(const Phrase& phrase, std::size_t at) {
+    return phrase.stem(at);
+}
+
+/// `RelayWords::find`, of a phrase as a message's words or as a list holds it.
+template <class OnePhrase>
+std::size_t findIn(const RelayWords& words, const OnePhrase& phrase, std::size_t from) {
+    const std::size_t size = phrase.size();
+    if (size == 0 || size > words.size()) return std::string::npos;
+    for (std::size_t at = from; at + size <= words.size(); ++at) {
+        std::size_t matched = 0;
+        while (matched < size && words.stems[at + matched] == stemAt(phrase, matched)) ++matched;
+        if (matched == size) return at;
+    }
+    return std::string::npos;
+}
+
+template <class Keywords>
+int scoreIn(const Keywords& keywords, const RelayWords& message) {
+    int total = 0;
+    for (const auto& keyword : keywords) {
+        if (keyword.size() > 1 && message.holds(keyword)) total += 1 + static_cast<int>(keyword.size());
+    }
+    for (std::size_t at = 0; at < message.size(); ++at) {
+        int best = 0;
+        for (const auto& keyword : keywords) {
+            if (keyword.size() != 1) continue;
+            if (wordAt(keyword, 0) == message.words[at]) {
+                best = kWholeWord;
+            } else if (stemAt(keyword, 0) == message.stems[at]) {
+                best = std::max(best, kFormOfWord);
+            }
+        }
+        total += best;
+    }
+    return total;
+}
+
+template <class Keywords>
+std::size_t firstIn(const Keywords& keywords, const RelayWords& message, std::size_t from) {
+    std::size_t first = std::string::npos;
+    for (const auto& keyword : keywords) first = std::min(first, message.find(keyword, from));
+    return first;
+}
+
 }  // namespace
 
 std::string stemOf(std::string_view word) {
@@ -209,11 +263,11 @@ RelayWords RelayWords::of(std::string_view text) {
 }
 
 std::size_t RelayWords::find(const RelayWords& phrase, std::size_t from) const {
-    if (phrase.empty() || phrase.size() > size()) return std::string::npos;
-    for (std::size_t at = from; at + phrase.size() <= size(); ++at) {
-        if (std::equal(phrase.stems.begin(), phrase.stems.end(), stems.begin() + static_cast<long>(at))) return at;
-    }
-    return std::string::npos;
+    return findIn(*this, phrase, from);
+}
+
+std::size_t RelayWords::find(const Phrase& phrase, std::size_t from) const {
+    return findIn(*this, phrase, from);
 }
 
 std::size_t RelayWords::firstQuestionEnd() const {
@@ -248,29 +302,43 @@ std::string RelayWords::text(std::size_t from, std::size_t to) const {
 }
 
 int scoreOf(const std::vector<RelayWords>& keywords, const RelayWords& message) {
-    int total = 0;
-    for (const RelayWords& keyword : keywords) {
-        if (keyword.size() > 1 && message.holds(keyword)) total += 1 + static_cast<int>(keyword.size());
-    }
-    for (std::size_t at = 0; at < message.size(); ++at) {
-        int best = 0;
-        for (const RelayWords& keyword : keywords) {
-            if (keyword.size() != 1) continue;
-            if (keyword.words[0] == message.words[at]) {
-                best = kWholeWord;
-            } else if (keyword.stems[0] == message.stems[at]) {
-                best = std::max(best, kFormOfWord);
-            }
-        }
-        total += best;
-    }
-    return total;
+    return scoreIn(keywords, message);
+}
+
+int scoreOf(const Phrases& keywords, const RelayWords& message) {
+    return scoreIn(keywords, message);
 }
 
 std::size_t firstOf(const std::vector<RelayWords>& keywords, const RelayWords& message, std::size_t from) {
-    std::size_t first = std::string::npos;
-    for (const RelayWords& keyword : keywords) first = std::min(first, message.find(keyword, from));
-    return first;
+    return firstIn(keywords, message, from);
+}
+
+std::size_t firstOf(const Phrases& keywords, const RelayWords& message, std::size_t from) {
+    return firstIn(keywords, message, from);
+}
+
+WordTable::Id WordTable::idOf(std::string_view text) {
+    const auto [found, added] = ids_.try_emplace(std::string(text), static_cast<Id>(starts_.size() - 1));
+    if (added) {
+        texts_ += text;
+        starts_.push_back(static_cast<std::uint32_t>(texts_.size()));
+    }
+    return found->second;
+}
+
+Phrases::Phrases(const std::vector<std::string>& texts, WordTable& table) : table_(&table) {
+    for (const std::string& text : texts) {
+        const RelayWords phrase = RelayWords::of(text);
+        if (phrase.empty()) continue;
+        for (std::size_t at = 0; at < phrase.size(); ++at) {
+            words_.push_back(table.idOf(phrase.words[at]));
+            stems_.push_back(table.idOf(phrase.stems[at]));
+        }
+        ends_.push_back(static_cast<std::uint32_t>(words_.size()));
+    }
+    words_.shrink_to_fit();
+    stems_.shrink_to_fit();
+    ends_.shrink_to_fit();
 }
 
 }  // namespace host

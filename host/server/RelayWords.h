@@ -1,10 +1,16 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace host {
+
+class Phrase;
 
 /// The words of a text as the relay's characters match them: in lower case, a phone's curly apostrophe as the plain
 /// one, a letter typed three times or more as two ("heyyy" as "heyy"), each with its stem by Snowball's English
@@ -21,7 +27,9 @@ struct RelayWords {
     std::size_t size() const { return words.size(); }
     /// Where the stems of `phrase` stand together in these, from `from` on; npos when they do not.
     std::size_t find(const RelayWords& phrase, std::size_t from = 0) const;
+    std::size_t find(const Phrase& phrase, std::size_t from = 0) const;
     bool holds(const RelayWords& phrase) const { return find(phrase) != std::string::npos; }
+    bool holds(const Phrase& phrase) const { return find(phrase) != std::string::npos; }
     bool holdsWord(std::string_view word) const;
     bool endsClause(std::size_t at) const { return marks[at] != 0; }
     /// Where the first question of the text ends ("do you have siblings? ..."), one past its last word; 0 where it
@@ -35,6 +43,94 @@ struct RelayWords {
     std::string text(std::size_t from, std::size_t to) const;
 };
 
+/// Texts of words and stems, each held once, that lists of phrases name by their index.
+class WordTable {
+public:
+    using Id = std::uint32_t;
+
+    /// The text's index, where it is added if it is new.
+    Id idOf(std::string_view text);
+    std::string_view text(Id id) const {
+        return std::string_view(texts_).substr(starts_[id], starts_[id + 1] - starts_[id]);
+    }
+    /// Lets go of what finds a text's index, which only adding needs: once every list is in.
+    void close() { ids_ = {}; }
+
+private:
+    /// Every text, one after another, and where each begins, with the end of the last.
+    std::string texts_;
+    std::vector<std::uint32_t> starts_{0};
+    std::unordered_map<std::string, Id> ids_;
+};
+
+/// A list of phrases as the content gives them for reading (a topic's words), each read as RelayWords reads a text,
+/// held small: of each word only its text and its stem, each as its index in a table that many lists share. Only
+/// reading goes through it: a phrase is looked up in a message (`RelayWords::find`, `scoreOf`, `firstOf`).
+class Phrases {
+public:
+    Phrases() = default;
+    /// A text that has no words is left out. The table must outlive the list.
+    Phrases(const std::vector<std::string>& texts, WordTable& table);
+
+    std::size_t size() const { return ends_.size(); }
+    bool empty() const { return ends_.empty(); }
+    Phrase operator[](std::size_t at) const;
+
+    class Iterator {
+    public:
+        using value_type = Phrase;
+        using difference_type = std::ptrdiff_t;
+        Iterator() = default;
+        Iterator(const Phrases* list, std::size_t at) : list_(list), at_(at) {}
+        Phrase operator*() const;
+        Iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++at_;
+            return before;
+        }
+        bool operator==(const Iterator& other) const { return at_ == other.at_; }
+
+    private:
+        const Phrases* list_ = nullptr;
+        std::size_t at_ = 0;
+    };
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, size()}; }
+
+private:
+    friend class Phrase;
+    const WordTable* table_ = nullptr;
+    /// The words of every phrase, one after another, and where each phrase ends.
+    std::vector<WordTable::Id> words_, stems_;
+    std::vector<std::uint32_t> ends_;
+};
+
+/// One phrase of a list of phrases.
+class Phrase {
+public:
+    Phrase(const Phrases& list, std::size_t at)
+        : list_(&list), begin_(at == 0 ? 0 : list.ends_[at - 1]), end_(list.ends_[at]) {}
+    std::size_t size() const { return end_ - begin_; }
+    std::string_view word(std::size_t at) const { return list_->table_->text(list_->words_[begin_ + at]); }
+    std::string_view stem(std::size_t at) const { return list_->table_->text(list_->stems_[begin_ + at]); }
+
+private:
+    const Phrases* list_;
+    std::uint32_t begin_, end_;
+};
+
+inline Phrase Phrases::operator[](std::size_t at) const {
+    return {*this, at};
+}
+
+inline Phrase Phrases::Iterator::operator*() const {
+    return {*list_, at_};
+}
+
 /// The stem of one word in lower case.
 std::string stemOf(std::string_view word);
 
@@ -42,8 +138,10 @@ std::string stemOf(std::string_view word);
 /// for the word itself, 1 for another form of it), and each phrase that it holds counts one more than its words, so
 /// that "working on a song" is about the song, and "how are you" says more than "you".
 int scoreOf(const std::vector<RelayWords>& keywords, const RelayWords& message);
+int scoreOf(const Phrases& keywords, const RelayWords& message);
 
 /// Where the first of the keywords stands in the message from `from` on; npos when none does.
 std::size_t firstOf(const std::vector<RelayWords>& keywords, const RelayWords& message, std::size_t from = 0);
+std::size_t firstOf(const Phrases& keywords, const RelayWords& message, std::size_t from = 0);
 
 }  // namespace host

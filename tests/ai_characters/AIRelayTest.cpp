@@ -410,6 +410,40 @@ TEST(AIRelayWords, MeetByTheirStems) {
     EXPECT_EQ(RelayWords::of("\U0001F618\U0001F618 \u2764\uFE0F").words, (std::vector<std::string>{"kiss", "heart"}));
 }
 
+// A list of phrases held in a table reads as the same phrases read each on its own: the same score, the same first
+// place and each phrase found where it stands, whether it is the first, the last or in the middle; a text without words
+// is left out. Lists share their table's texts.
+TEST(AIRelayWords, PhrasesHeldInATableReadAsTheirWords) {
+    using host::Phrases, host::RelayWords, host::WordTable;
+    WordTable table;
+    const std::vector<std::string> texts = {"night sky", "", "!!", "Stars", "working on a song", "sky", "no wayyy"};
+    const Phrases phrases(texts, table);
+    const Phrases others({"sky", "song"}, table);
+    std::vector<RelayWords> apart;
+    for (const std::string& text : texts) {
+        if (RelayWords words = RelayWords::of(text); !words.empty()) apart.push_back(std::move(words));
+    }
+    ASSERT_EQ(phrases.size(), apart.size());
+    for (std::size_t at = 0; at < apart.size(); ++at) {
+        ASSERT_EQ(phrases[at].size(), apart[at].size()) << at;
+        for (std::size_t word = 0; word < apart[at].size(); ++word) {
+            EXPECT_EQ(phrases[at].word(word), apart[at].words[word]);
+            EXPECT_EQ(phrases[at].stem(word), apart[at].stems[word]);
+        }
+    }
+    EXPECT_EQ(others[0].word(0), "sky");
+    EXPECT_EQ(table.idOf("sky"), table.idOf("sky"));
+    EXPECT_NE(table.idOf("sky"), table.idOf("song"));
+    for (const char* said : {"I love the night sky, no way", "a star!! stars", "i'm working on a song about the sky",
+                             "no way", "nothing", ""}) {
+        SCOPED_TRACE(said);
+        const RelayWords message = RelayWords::of(said);
+        EXPECT_EQ(scoreOf(phrases, message), scoreOf(apart, message));
+        for (std::size_t from : {0, 3}) EXPECT_EQ(firstOf(phrases, message, from), firstOf(apart, message, from));
+        for (std::size_t at = 0; at < apart.size(); ++at) EXPECT_EQ(message.find(phrases[at]), message.find(apart[at]));
+    }
+}
+
 /// The sample characters' personalities, by id.
 const ValueMap& samplePersonalities() {
     static const ValueMap personalities = valueMapForKey(
