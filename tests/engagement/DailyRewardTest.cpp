@@ -7,8 +7,10 @@
 #include "Base/util/TimeHelpers.h"
 #include "engagement/daily_reward/DailyRewardController.h"
 #include "engagement/daily_reward/DailyRewardState.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/MenuItemSprite.h"
+#include "platform/banners/InGameNotificationMenu.h"
 #include "settings/purchases/UserPurchaseState.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Matchers.h"
@@ -47,6 +49,28 @@ protected:
     void closeTheCalendar() {
         player.tap("closeButton");
         player.untilGone("DailyRewardCalendarPopup");
+    }
+
+    /// A payer's banner, which waits to be tapped, comes as the game starts, before the deck under it has laid out its
+    /// card and its buttons: once they are there, it lies on neither like nor pass, and a tap on like likes.
+    void expectTheRewardBannerToLeaveTheDeckFree(const std::string& shot) {
+        start(returningPlayer().with([] { UserPurchaseState::get().totalMoneySpentGems = 20; }));
+        player.until("Your daily reward is ready");
+        player.until("swipeRightBtn");
+        player.wait(1);
+        screenshot(shot);
+        const Rect banner =
+            player.node<InGameNotificationMenu>("InGameNotificationMenu").rootNode().getWorldBoundingBox();
+        for (const char* button : {"swipeLeftBtn", "swipeRightBtn"}) {
+            EXPECT_FALSE(banner.intersects(player.node(button).getWorldBoundingBox())) << button;
+        }
+
+        const Vec2 like = player.node("swipeRightBtn").getWorldBoundingBox().center();
+        const Size window = Director::get().getWinSize();
+        player.tapAt({like.x / window.width, 1 - like.y / window.height});
+        player.wait(2);
+        EXPECT_EQ(MainMenuFooter::get().getCurrentTab(), MainFooterTab::Match);
+        EXPECT_THAT(sent(RequestType::NpcSwipedRight), SizeIs(1));
     }
 };
 
@@ -142,10 +166,18 @@ TEST_F(DailyReward, APayerIsToldOfACollectableRewardAndTheBannerOpensTheShop) {
     player.scrollTo("dailyCollectButton");
 }
 
+TEST_F(DailyReward, ThePayersBannerLeavesTheDecksButtonsFree) {
+    expectTheRewardBannerToLeaveTheDeckFree("banner_daily_reward_deck");
+}
+
 class DailyRewardOnAShortPhone : public DailyReward {
 protected:
     DailyRewardOnAShortPhone() : DailyReward(Size(750, 1334)) {}
 };
+
+TEST_F(DailyRewardOnAShortPhone, ThePayersBannerLeavesTheDecksButtonsFree) {
+    expectTheRewardBannerToLeaveTheDeckFree("banner_daily_reward_deck_short");
+}
 
 TEST_F(DailyRewardOnAShortPhone, TheCalendarFitsWithAWeekHalfCollected) {
     start(onTheCalendar().with([] {

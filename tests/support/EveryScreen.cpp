@@ -321,8 +321,9 @@ std::vector<ScreenOpening> regularsOpenings() {
                                            Show::AtOnce, Duplicate::Allow);
              }},
         // The first-time flow's steps, which a new player sees once, in its frame.
+        // Its film ends by itself, and hands over to what the flow gave it: here, nothing.
         {.screen = "IntroCutSceneMenu",
-         .show = [] { MainLayer::get().openMenuOnFTUEMenu(IntroCutSceneMenu::create({})); },
+         .show = [] { MainLayer::get().openMenuOnFTUEMenu(IntroCutSceneMenu::create([] {})); },
          .leave = [] { MainLayer::get().removeFTUEMenu(); }},
         {.screen = "FTUEProfileCreatingMenu",
          .show = [] { MainLayer::get().openMenuOnFTUEMenu(FTUEProfileCreatingMenu::create({}, {})); },

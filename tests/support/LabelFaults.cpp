@@ -423,6 +423,7 @@ namespace {
 /// A label or a button that a player is meant to read now, and what keeps her from reading it whole.
 struct Reading {
     const Node* node = nullptr;
+    Rect box;
     bool cut = false;
     std::vector<const Node*> above;
 };
@@ -448,7 +449,7 @@ std::vector<Reading> readScene() {
         // meant to be read while that screen is open.
         const Node* labelsScreen = screenOf(label);
         bool behind = false;
-        Reading read{.node = &label};
+        Reading read{.node = &label, .box = box};
         for (std::size_t above = 0; above < index && !behind; ++above) {
             const Node& node = *nodes[above];
             if (!boxes[above] || isInside(node, label) || isInside(label, node)) continue;
@@ -488,4 +489,12 @@ std::vector<const Label*> findReadLabels() {
         if (const auto* label = dynamic_cast<const Label*>(read.node)) labels.push_back(label);
     }
     return labels;
+}
+
+std::vector<SeenButton> findSeenButtons() {
+    std::vector<SeenButton> buttons;
+    for (const Reading& read : readScene()) {
+        if (isControl(*read.node)) buttons.push_back({read.node, read.box});
+    }
+    return buttons;
 }

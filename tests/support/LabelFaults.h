@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Forward.h"
+#include "engine/core/Geometry.h"
 
 /// A label that a player cannot read whole, or a button that she cannot see whole: the screen's edge cuts it, or a
 /// node drawn above it covers some of it.
@@ -29,6 +30,16 @@ struct LabelFault {
 std::vector<LabelFault> findLabelFaults();
 /// The labels that a player is meant to read now, by the same rules, whether or not something covers them.
 std::vector<const engine::Label*> findReadLabels();
+
+/// A button that takes a touch, where a player sees it.
+struct SeenButton {
+    const engine::Node* button = nullptr;
+    /// What it and its parts draw, in world space, clipped by the lists that hold it.
+    engine::Rect box;
+};
+/// The buttons that take a touch now and that a player can see, by the same rules, whether or not something covers
+/// them.
+std::vector<SeenButton> findSeenButtons();
 
 /// A node for a developer to find: its name, or its class and what it shows, in its nearest named parent.
 std::string describeNode(const engine::Node& node);

@@ -71,6 +71,10 @@ float ScrollableLayer::getTopPositionY() const {
     return getScrollableArea().height - getBoundingBox().size.height;
 }
 
+float ScrollableLayer::getVerticalTravel() const {
+    return scrolls(ScrollDirection::Vertical) ? std::max(0.F, bottomPositionY - getTopPositionY()) : 0;
+}
+
 Vec2 ScrollableLayer::adjustPositionForLayer(Vec2 position, bool center, bool clamp) const {
     if (center) position = Director::get().getWinSize().center() - position * getScale();
     if (!clamp) return position;

@@ -52,6 +52,9 @@ public:
     /// Brings the content back within its bounds after they have changed.
     void refreshPosition(float duration = 0);
 
+    /// How far the player can move the content up and down between its bounds; 0 for a layer that does not scroll so.
+    float getVerticalTravel() const;
+
     bool isTouching() const { return touching_; }
     /// True until the latest touch has gone too far to be a tap.
     bool isTapCandidate() const { return tapCandidate_; }

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "Base/animation/AnimationController.h"
 #include "Base/hud/HudLayer.h"
+#include "Base/hud/footer/HudFooter.h"
+#include "Base/hud/header/HudHeader.h"
 #include "Base/layout/QELDeviceInfo.h"
 #include "Base/localization/LocalizedText.h"
 #include "Base/touch/ScrollableLayer.h"
@@ -23,18 +27,70 @@ namespace {
 constexpr std::string_view kAnalyticsType = "In Game";
 constexpr float kExitStill = 0.5F;
 constexpr float kExitFade = 0.5F;
-/// Between a banner and the buttons below it, in design points.
-constexpr float kGapAboveButtons = 16;
+/// Between a banner and a button beside it, and between a banner and the window's edge, in design points.
+constexpr float kGapBesideButtons = 16;
+/// How often a banner on screen looks at what lies under it: a screen's buttons come and go while it stays.
+constexpr float kPlaceInterval = 0.1F;
+constexpr float kMoveDuration = 0.2F;
+constexpr int kMoveTag = 1;
+constexpr std::string_view kPlaceKey = "keepClearOfButtons";
 
-/// Where the buttons of a screen that take a touch lie on the window. A button in a list, which the player can
-/// scroll from under a banner, is left out.
-void collectFixedButtons(const Node& node, std::vector<Rect>& boxes) {
-    if (!node.isVisible() || node.getDisplayedOpacity() == 0 || dynamic_cast<const ScrollableLayer*>(&node)) return;
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+/// Whether the node lies in a list that the player can scroll by a banner's height or more, and so bring any of its
+/// buttons out from under one.
+bool isInAListThatScrollsFromUnder(const Node& node, float bannerHeight) {
+    for (const Node* above = node.getParent(); above; above = above->getParent()) {
+        const auto* list = dynamic_cast<const ScrollableLayer*>(above);
+        if (!list || !list->getParent()) continue;
+        const float travel =
+            list->getParent()->getNodeToWorldTransform().apply(Rect(0, 0, 1, list->getVerticalTravel())).size.height;
+        if (travel >= bannerHeight) return true;
+    }
+    return false;
+}
+
+/// Where the buttons that take a touch lie on the window, but for those of lists that scroll from under a banner.
+void collectFixedButtons(const Node& node, float bannerHeight, std::vector<Rect>& boxes) {
+    if (!node.isVisible() || node.getDisplayedOpacity() == 0) return;
     if (const auto* item = dynamic_cast<const MenuItem*>(&node); item && item->isEnabled()) {
         const Rect box = item->getWorldBoundingBox();
-        if (box.size.width > 0 && box.size.height > 0) boxes.push_back(box);
+        if (box.size.width > 0 && box.size.height > 0 && !isInAListThatScrollsFromUnder(node, bannerHeight)) {
+            boxes.push_back(box);
+        }
     }
-    for (const Node* child : node.getChildren()) collectFixedButtons(*child, boxes);
+    for (const Node* child : node.getChildren()) collectFixedButtons(*child, bannerHeight, boxes);
+}
+
+/// The buttons that a banner may lie over: those of the screen on top, or of the story being read when no screen is
+/// open, and of the header and the footer.
+std::vector<Rect> buttonsUnderBanners(float bannerHeight) {
+    std::vector<Rect> buttons;
+    if (!HudLayer::exists()) return buttons;
+    const HudLayer& hud = HudLayer::get();
+    if (const QELLayer* screen = hud.getTopActiveObject()) {
+        collectFixedButtons(*screen, bannerHeight, buttons);
+    } else {
+        collectFixedButtons(hud.getStoryNode(), bannerHeight, buttons);
+    }
+    collectFixedButtons(hud.getHeader(), bannerHeight, buttons);
+    collectFixedButtons(hud.getFooter(), bannerHeight, buttons);
+    return buttons;
+}
+
+/// From a place, moves the box past each button that it lies on, up or down, until it lies on none; none when it would
+/// leave the band between `low` and `high` first.
+std::optional<float> slidePastButtons(Rect box, bool up, float low, float high, const std::vector<Rect>& buttons,
+                                      float gap) {
+    for (std::size_t step = 0; step <= buttons.size(); ++step) {
+        if (box.minY() < low || box.maxY() > high) return std::nullopt;
+        const auto covered = std::ranges::find_if(buttons, [&](const Rect& button) { return overlaps(box, button); });
+        if (covered == buttons.end()) return box.minY();
+        box.origin.y = up ? covered->maxY() + gap : covered->minY() - gap - box.size.height;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -121,10 +177,11 @@ void InGameNotificationMenu::onEnter() {
     isAppearing = true;
 
     Node& root = rootNode();
-    if (!canBeShownInChapter() && HudLayer::exists()) {
-        if (const QELLayer* screen = HudLayer::get().getTopActiveObject()) keepClearOfButtons(*screen);
-    }
-    const MoveDirection side = canBeShownInChapter() ? MoveDirection::Up : MoveDirection::Down;
+    laidPosition = root.getPosition();
+    root.setPosition(clearPlace());
+    // It comes in from the edge that it lies nearer to.
+    const float middle = root.getParent()->convertToNodeSpace(QELDeviceInfo::getDeviceSize().center()).y;
+    const MoveDirection side = root.getBoundingBox().center().y > middle ? MoveDirection::Up : MoveDirection::Down;
     std::vector<engine::Action*> steps{AnimationController::getAnimateAppearFrom(side, root, kAppearDuration)};
     if (autoClose) {
         steps.push_back(delay(kStayDuration));
@@ -137,7 +194,10 @@ void InGameNotificationMenu::onEnter() {
 
     runAction(sequence(delay(kAppearDuration), call([this] {
                            isAppearing = false;
-                           if (!isExiting) return setTouchEnabledOnLayer(true);
+                           if (!isExiting) {
+                               schedule(kPlaceKey, kPlaceInterval, [this](float) { keepClearOfButtons(); });
+                               return setTouchEnabledOnLayer(true);
+                           }
                            exitMenuWithCallback({});
                        })));
 }
@@ -154,6 +214,7 @@ void InGameNotificationMenu::exitMenu() {
 }
 
 float InGameNotificationMenu::animatePopupDisappear() {
+    unschedule(kPlaceKey);
     setTouchEnabledOnLayer(false);
     Node& root = rootNode();
     root.stopAllActions();
@@ -161,26 +222,43 @@ float InGameNotificationMenu::animatePopupDisappear() {
     return kExitStill + kExitFade;
 }
 
-// Rises from the place that its layout gives it, above each button that it would cover, as long as it stays in the
-// lower half of the window; a screen with buttons higher up than that keeps it where it was.
-void InGameNotificationMenu::keepClearOfButtons(const Node& screen) {
-    std::vector<Rect> buttons;
-    collectFixedButtons(screen, buttons);
-    Node& root = rootNode();
-    const Rect laid = root.getWorldBoundingBox();
-    Rect place = laid;
-    for (bool raised = true; raised;) {
-        raised = false;
-        for (const Rect& button : buttons) {
-            if (!place.intersects(button)) continue;
-            place.origin.y = button.maxY() + scaled(kGapAboveButtons);
-            raised = true;
-        }
-    }
-    if (place.maxY() > QELDeviceInfo::getDeviceSize().height / 2) return;
+// The place that the layout gives it, where that is clear; else the top of the window, as a phone's own banners come,
+// below the buttons there, in the upper half; else the lower half, from the layout's place or the window's foot, above
+// the buttons there; else the first clear place from the top. Where nothing is clear, it keeps its layout's place.
+Vec2 InGameNotificationMenu::clearPlace() const {
+    const Node& root = rootNode();
     const Node& parent = *root.getParent();
-    const float lift = parent.convertToNodeSpace(place.origin).y - parent.convertToNodeSpace(laid.origin).y;
-    root.setPositionY(root.getPositionY() + lift);
+    const Rect now = root.getWorldBoundingBox();
+    const Vec2 shift = parent.convertToWorldSpace(laidPosition) - parent.convertToWorldSpace(root.getPosition());
+    const Rect laid(now.origin + shift, now.size);
+    const std::vector<Rect> buttons = buttonsUnderBanners(laid.size.height);
+
+    const float gap = scaled(kGapBesideButtons);
+    const float top = QELDeviceInfo::getDeviceSize().height;
+    const float middle = top / 2;
+    Rect atTop = laid;
+    atTop.origin.y = top - gap - laid.size.height;
+    Rect atFoot = laid;
+    if (laid.center().y > middle) atFoot.origin.y = gap;
+
+    std::optional<float> place = slidePastButtons(laid, true, laid.minY(), laid.maxY(), buttons, gap);
+    if (!place) place = slidePastButtons(atTop, false, middle, top, buttons, gap);
+    if (!place) place = slidePastButtons(atFoot, true, 0, middle, buttons, gap);
+    if (!place) place = slidePastButtons(atTop, false, 0, top, buttons, gap);
+    if (!place) return laidPosition;
+    const float lift = parent.convertToNodeSpace({laid.minX(), *place}).y - parent.convertToNodeSpace(laid.origin).y;
+    return laidPosition + Vec2(0, lift);
+}
+
+void InGameNotificationMenu::keepClearOfButtons() {
+    if (isAppearing || isExiting) return;
+    Node& root = rootNode();
+    const Vec2 place = clearPlace();
+    const auto* moving = root.getActionByTag(kMoveTag);
+    if ((moving ? heading : root.getPosition()).distance(place) < 1) return;
+    heading = place;
+    root.stopActionByTag(kMoveTag);
+    root.runAction(easeSineInOut(moveTo(kMoveDuration, place)), kMoveTag);
 }
 
 void InGameNotificationMenu::openNotification() {

@@ -21,9 +21,9 @@ enum class InGameNotificationMenuType {
 
 /// A banner that slides in over the game, stays a few seconds and fades out. A tap runs the action its creator gave.
 ///
-/// Chapter banners come in from the top, the others from the bottom. A banner from the bottom sits above the footer,
-/// and above the buttons at the foot of the screen that it shows over. The banner's own area lets touches through;
-/// only its buttons take them.
+/// Chapter banners hang below the header, the others sit above the footer. A banner lies on no button of the screen
+/// under it, nor of the header and the footer: while it is on screen it moves to a clear place whenever a button comes
+/// where it lies, and back when it goes. The banner's own area lets touches through; only its buttons take them.
 class InGameNotificationMenu : public QELLayer {
 public:
     using Action = std::function<void()>;
@@ -70,7 +70,14 @@ private:
     void setAppearance(const LocalizedText& title, const LocalizedText& text, std::string_view mediaIcon,
                        engine::Node* icon);
     void openNotification();
-    void keepClearOfButtons(const engine::Node& screen);
+    /// Where the panel may lie now, in its parent's space.
+    engine::Vec2 clearPlace() const;
+    void keepClearOfButtons();
+
+    /// Where the layout puts the panel.
+    engine::Vec2 laidPosition;
+    /// Where the panel is moving to.
+    engine::Vec2 heading;
 };
 
 /// The dating show's banner, which reports its chapter to analytics.
