@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -534,6 +536,19 @@ std::vector<ScreenSitting> screenSittings() {
     };
 }
 
+ScreenSitting screenSitting(const std::string& name) {
+    for (ScreenSitting& sitting : screenSittings()) {
+        if (sitting.name == name) return std::move(sitting);
+    }
+    throw std::logic_error("No sitting is named " + name);
+}
+
+std::vector<std::string> screenSittingNames() {
+    std::vector<std::string> names;
+    for (const ScreenSitting& sitting : screenSittings()) names.emplace_back(sitting.name);
+    return names;
+}
+
 std::string ScreenOpening::title() const {
     return *as ? fmt::format("{} ({})", screen, as) : screen;
 }
@@ -588,6 +603,24 @@ std::string translatedStep(const std::string& line) {
 }
 
 }  // namespace
+
+std::function<bool()> openScreen(host::Player& player, const ScreenOpening& opening) {
+    playSteps(player, opening.way);
+    player.wait(1);
+    auto before = std::make_shared<const std::set<const engine::Node*>>(instancesOf(opening.screen));
+    std::function<bool()> opened = [before, screen = std::string(opening.screen)] {
+        return std::ranges::any_of(instancesOf(screen),
+                                   [&](const engine::Node* instance) { return !before->contains(instance); });
+    };
+    if (opening.show) {
+        opening.show();
+    } else {
+        playSteps(player, opening.open);
+    }
+    player.until(opened, opening.screen);
+    if (opening.settle) opening.settle(player);
+    return opened;
+}
 
 void playSteps(host::Player& player, const std::string& steps) {
     std::istringstream lines(steps);

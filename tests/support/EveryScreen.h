@@ -62,6 +62,10 @@ extern const char* const kRegularArrival;
 
 /// Every screen of the game, by the players who open them.
 std::vector<ScreenSitting> screenSittings();
+/// The sitting of that name, or throws std::logic_error.
+ScreenSitting screenSitting(const std::string& name);
+/// The sittings' names, in the table's order: one test for each.
+std::vector<std::string> screenSittingNames();
 /// The screens that a regular opens on the day of every event.
 std::vector<ScreenOpening> regularsOpenings();
 
@@ -71,6 +75,10 @@ std::set<const engine::Node*> instancesOf(const std::string& screen);
 /// Plays script steps in the language that the game is in: each text that a step looks for is written in English,
 /// and is looked for as the game shows it, as a player of that language would. Throws DriverError.
 void playSteps(host::Player& player, const std::string& steps);
+
+/// Opens the screen as the player opens it, from the matching screen, and takes it to where she spends her time on it.
+/// Gives what says whether the screen that opened is still in the scene. Throws DriverError.
+std::function<bool()> openScreen(host::Player& player, const ScreenOpening& opening);
 
 /// Goes back from the opening's screen to the matching screen, or throws DriverError.
 void closeScreen(host::Player& player, const ScreenOpening& opening);

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -82,8 +82,8 @@ struct Button {
 };
 
 /// The first-time flow's steps come before the welcome bundle, and so before any banner.
-bool isInTheFirstTimeFlow(const Node& screen) {
-    for (const Node* above = &screen; above; above = above->getParent()) {
+bool isInTheFirstTimeFlow(const Node* screen) {
+    for (const Node* above = screen; above; above = above->getParent()) {
         if (dynamic_cast<const FTUEMenu*>(above)) return true;
     }
     return false;
@@ -106,13 +106,6 @@ class BannersClearOfButtons : public testing::Test, public testing::WithParamInt
 protected:
     BannersClearOfButtons() { engine::Random::fixSeed(1); }
     void TearDown() override { player.phone().terminate(); }
-
-    static ScreenSitting sitting() {
-        for (ScreenSitting& sitting : screenSittings()) {
-            if (sitting.name == std::get<0>(GetParam())) return std::move(sitting);
-        }
-        throw std::logic_error("No sitting is named " + std::get<0>(GetParam()));
-    }
 
     static const char* sizeName() { return std::get<1>(GetParam()).height > 1500 ? "tall" : "short"; }
 
@@ -188,7 +181,7 @@ protected:
 
     LogCapture log;
     TemporaryFolder data;
-    const ScreenSitting walk = sitting();
+    const ScreenSitting walk = screenSitting(std::get<0>(GetParam()));
     host::Player player{
         {.dataFolder = data.path(), .contentFolder = buildPath("content"), .screenSize = std::get<1>(GetParam())},
         walk.startTime};
@@ -207,28 +200,11 @@ TEST_P(BannersClearOfButtons, NoBannerLiesOnAButtonThatTakesATouch) {
     for (const ScreenOpening& opening : walk.openings) {
         const std::string screen = opening.title();
         try {
-            playSteps(player, opening.way);
-            player.wait(1);
-            const std::set<const Node*> before = instancesOf(opening.screen);
-            const auto opened = [&] {
-                return std::ranges::any_of(instancesOf(opening.screen),
-                                           [&](const Node* instance) { return !before.contains(instance); });
-            };
-            const auto inTheFirstTimeFlow = [&] {
-                return std::ranges::any_of(instancesOf(opening.screen), [&](const Node* instance) {
-                    return !before.contains(instance) && isInTheFirstTimeFlow(*instance);
-                });
-            };
-            if (opening.show) {
-                opening.show();
-            } else {
-                playSteps(player, opening.open);
-            }
-            player.until(opened, opening.screen);
-            if (opening.settle) opening.settle(player);
+            const std::function<bool()> opened = openScreen(player, opening);
             player.wait(1);
             readTheBannersThatCame(screen);
-            if (opened() && !inTheFirstTimeFlow()) readABannerOfEachKind(screen);
+            const bool inTheFirstTimeFlow = std::ranges::any_of(instancesOf(opening.screen), isInTheFirstTimeFlow);
+            if (opened() && !inTheFirstTimeFlow) readABannerOfEachKind(screen);
             closeScreen(player, opening);
         } catch (const host::DriverError& error) {
             ADD_FAILURE() << screen << " did not open or close: " << error.what();
@@ -238,14 +214,8 @@ TEST_P(BannersClearOfButtons, NoBannerLiesOnAButtonThatTakesATouch) {
     EXPECT_GT(bannersRead, 0) << "No screen of the walk let a banner come.";
 }
 
-std::vector<std::string> sittingNames() {
-    std::vector<std::string> names;
-    for (const ScreenSitting& sitting : screenSittings()) names.emplace_back(sitting.name);
-    return names;
-}
-
 INSTANTIATE_TEST_SUITE_P(, BannersClearOfButtons,
-                         testing::Combine(testing::ValuesIn(sittingNames()),
+                         testing::Combine(testing::ValuesIn(screenSittingNames()),
                                           testing::Values(Size(828, 1792), Size(750, 1334))),
                          [](const testing::TestParamInfo<Walk>& info) {
                              return std::get<0>(info.param) +

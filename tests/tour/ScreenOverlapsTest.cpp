@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -129,29 +130,9 @@ protected:
     ScreenOverlaps() { engine::Random::fixSeed(1); }
     void TearDown() override { player.phone().terminate(); }
 
-    static ScreenSitting sitting() {
-        for (ScreenSitting& sitting : screenSittings()) {
-            if (sitting.name == std::get<0>(GetParam())) return std::move(sitting);
-        }
-        throw std::logic_error("No sitting is named " + std::get<0>(GetParam()));
-    }
-
     /// Opens the screen, and gives what its last reading found while it was still on screen.
     std::vector<LabelFault> read(const ScreenOpening& opening) {
-        playSteps(player, opening.way);
-        player.wait(1);
-        const std::set<const Node*> before = instancesOf(opening.screen);
-        const auto opened = [&] {
-            return std::ranges::any_of(instancesOf(opening.screen),
-                                       [&](const Node* instance) { return !before.contains(instance); });
-        };
-        if (opening.show) {
-            opening.show();
-        } else {
-            playSteps(player, opening.open);
-        }
-        player.until(opened, opening.screen);
-        if (opening.settle) opening.settle(player);
+        const std::function<bool()> opened = openScreen(player, opening);
         std::vector<LabelFault> faults = findLabelFaults();
         readLanguage(opening.title());
         // Its entrance plays for a moment; a screen that goes by itself, as a loading screen does, is read as it
@@ -194,7 +175,7 @@ protected:
     const std::optional<PackTranslations> translations =
         language() == "en" ? std::nullopt : std::optional(PackTranslations(buildPath("content/pack"), language()));
     std::set<std::string> inEnglish;
-    const ScreenSitting walk = sitting();
+    const ScreenSitting walk = screenSitting(std::get<0>(GetParam()));
     /// On the sitting's day from its start, as the screens' benchmark plays it.
     host::Player player{
         {.dataFolder = data.path(), .contentFolder = buildPath("content"), .screenSize = std::get<1>(GetParam())},
@@ -247,15 +228,9 @@ TEST_P(ScreenOverlaps, EveryTextIsWhollyInSightAndUncovered) {
     }
 }
 
-std::vector<std::string> sittingNames() {
-    std::vector<std::string> names;
-    for (const ScreenSitting& sitting : screenSittings()) names.emplace_back(sitting.name);
-    return names;
-}
-
 // Without a prefix, so that the suite's own name finds it: --gtest_filter='ScreenOverlaps*'.
 INSTANTIATE_TEST_SUITE_P(, ScreenOverlaps,
-                         testing::Combine(testing::ValuesIn(sittingNames()),
+                         testing::Combine(testing::ValuesIn(screenSittingNames()),
                                           testing::Values(Size(828, 1792), Size(750, 1334)),
                                           // English, and Spanish, whose words run longest.
                                           testing::Values(std::string("en"), std::string("es"))),
