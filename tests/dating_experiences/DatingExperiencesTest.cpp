@@ -10,7 +10,9 @@
 #include "dating_experiences/model/DatingExperienceProfile.h"
 #include "dating_experiences/model/DatingExperienceState.h"
 #include "dating_experiences/model/DatingExperienceUIState.h"
+#include "engine/core/Settings.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "host/java/classes/MmpController.h"
 #include "tests/dating_experiences/ExperiencesTest.h"
 #include "tests/story/OnStage.h"
@@ -90,6 +92,24 @@ TEST_F(Experiences, AWaitedCooldownGetsCheaperThenOpensForFreeAndStaysOpen) {
     openExperiences();
     EXPECT_TRUE(player.sees("RESUME"));
     EXPECT_TRUE(player.sees("CHAPTERS 1/2"));
+}
+
+// The card's words, and the waiting card's skip for gems above all, keep their size in Spanish, whose words run longer.
+TEST_F(Experiences, TheWaitingCardsWordsKeepTheirSizeInSpanish) {
+    startTheFirstChapter();
+    readUntil("Chapter complete!", {"Hold it to your ear."});
+    player.tap("Wait");
+    player.until("CHAPTERS 1/2");
+    // The player turns her phone to Spanish, and the game, which keeps the language it chose, follows it.
+    java.language = "es";
+    Settings::get().setString("languageSetInGame", "es");
+    restart();
+    openExperiences();
+    player.until("SALTAR");
+    player.wait(1);
+    screenshot("experience_card_cooldown_es");
+    const auto& skip = player.node<Label>("SALTAR");
+    EXPECT_GE(skip.getRenderingFontSize(), skip.getFontSize() * 0.95F);
 }
 
 TEST_F(Experiences, TheNextChapterAndAnIdleDateAreAnnouncedAndTheBannerOpensTheExperiences) {

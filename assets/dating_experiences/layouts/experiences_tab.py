@@ -6,7 +6,9 @@ DOTS = 5  # The most cards that the page has dots for.
 DOT_STEP = 34
 CARD_W, CARD_H = CARD
 BUTTON = (320, 104)
-SMALL_BUTTON = (220, 104)
+# Two buttons side by side: the one on the right, which goes on, is the wider, for a word and a price together.
+LEFT_BUTTON, RIGHT_BUTTON = (220, 104), (268, 104)
+LEFT_PLACE, RIGHT_PLACE = (MID - 140, MID), (MID + 116, MID)
 # The page shrinks its cards to fit the height: on a short phone to about two thirds, so the cards' words are large.
 CARD_TEXT = 40
 
@@ -99,20 +101,21 @@ layout("DatingExperienceCard", node(
               card_button("playButtonCenter", "playLabelCenter", "playClicked", "PLAY", "primary", BUTTON, (MID, MID)),
               card_button("restartButtonCenter", "restartLabelCenter", "restartClicked", "PLAY AGAIN", "dark", BUTTON,
                           (MID, MID)),
-              card_button("restartButtonLeft", "restartLabelLeft", "restartClicked", "RESTART", "dark", SMALL_BUTTON,
-                          (MID - 118, MID)),
-              card_button("playButtonRight", "playLabelRight", "playClicked", "RESUME", "primary", SMALL_BUTTON,
-                          (MID + 118, MID)),
+              card_button("restartButtonLeft", "restartLabelLeft", "restartClicked", "RESTART", "dark", LEFT_BUTTON,
+                          LEFT_PLACE),
+              card_button("playButtonRight", "playLabelRight", "playClicked", "RESUME", "primary", RIGHT_BUTTON,
+                          RIGHT_PLACE),
               button("playButtonGems", "playWithGemsClicked", None,
                      node("playLabelGemsContainer",
+                          # Room for the word at its size in every language: "SALTAR" in Spanish.
                           label(None, "SKIP", font=BOLD, font_size=CARD_TEXT - 4, color=WHITE, align="left",
-                                at=(20, MID + 3), anchor="left", size=(96, 60)),
+                                at=(14, MID + 3), anchor="left", size=(136, 60)),
                           # A darker well, as on the kit's gem buttons, where the gem would fade into the teal.
-                          panel(None, color=darker(TEAL, 0.42), radius=26, size=(116, 58), at=(FULL - 66, MID + 3)),
+                          panel(None, color=darker(TEAL, 0.42), radius=26, size=(108, 58), at=(FULL - 62, MID + 3)),
                           price_row(None, "playLabelGemsAmount", "20", color=WHITE, font_size=CARD_TEXT,
-                                    at=(FULL - 66, MID + 3), size=(116, 56)),
+                                    at=(FULL - 62, MID + 3), size=(108, 56)),
                           size=(FULL, FULL), visible=False),
-                     style="gem", size=(240, 104), at=(MID + 128, MID), visible=False),
+                     style="gem", size=RIGHT_BUTTON, at=RIGHT_PLACE, visible=False),
               touch_area("tapToCollectButton", "tapToCollectClicked",
                          node("finishedNotCollectedNode",
                               node("giftPlaceholder", sprite(None, gift_picture, scale=0.7), size=84, at=(56, MID)),
