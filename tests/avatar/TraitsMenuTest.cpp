@@ -1,3 +1,6 @@
+#include <map>
+#include <string>
+
 #include "Base/content/GameProfile.h"
 #include "Base/hud/MenuOpenCause.h"
 #include "avatar/traits/TraitProfile.h"
@@ -172,6 +175,28 @@ TEST_F(TraitsPageInSpanish, SaysEverythingInSpanish) {
     EXPECT_TRUE(player.sees("Ahora toca uno de tus rasgos"));
     EXPECT_TRUE(player.sees("Todos los rasgos"));
     screenshot("traits_menu_es");
+}
+
+TEST_F(TraitsPageInSpanish, NamesEveryTraitAsAQualityThatSuitsEveryPlayer) {
+    // Nouns, whatever the player's gender: an adjective would have to agree with her.
+    const std::map<int, std::string> names = {
+        {601, "Curiosidad"},   {602, "Bondad"},      {603, "Humor"},  {604, "Creatividad"}, {605, "Audacia"},
+        {606, "Ensueño"},      {607, "Lectura"},     {608, "Música"}, {609, "Pasión"},      {610, "Aventura"},
+        {611, "Ambición"},     {612, "Generosidad"}, {620, "Osadía"}, {621, "Encanto"},     {622, "Sociabilidad"},
+        {623, "Romanticismo"}, {624, "Suerte"}};
+    start(collector().with([] { PlayerState::get().collectedTraits = {kBold, 620, 624}; }));
+    player.tap("playerProfileButton");
+    player.until("PlayerProfileMenu");
+    player.wait(1);
+    player.tap("Rasgos");
+    player.until("TraitsMenu");
+    player.wait(1);
+    screenshot("traits_menu_names_es");
+    std::map<int, std::string> shown;
+    for (const TraitProfile* trait : page().getTraits()) shown[trait->profileId] = trait->traitName;
+    EXPECT_EQ(shown, names);
+    EXPECT_TRUE(player.sees("Osadía"));
+    EXPECT_TRUE(player.sees("Suerte"));
 }
 
 class TraitsPageOnAShortPhone : public TraitsPage {
