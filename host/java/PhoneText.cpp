@@ -70,7 +70,7 @@ const Table kSpanish = {
      "El anuncio ha terminado. Ciérralo para recoger tu recompensa."},
     {"The ad is over.", "El anuncio ha terminado."},
     // The support screens.
-    {"Help Center", "Centro de ayuda"},
+    {"Help Centre", "Centro de ayuda"},
     {"How can we help? Search the answers to what players ask most, or write to us.",
      "¿Cómo podemos ayudarte? Busca las respuestas a lo que más preguntan los jugadores, o escríbenos."},
     {"Contact Us", "Contáctanos"},

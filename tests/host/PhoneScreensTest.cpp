@@ -1,6 +1,8 @@
 // The screens that the phone shows of its own, over the game: the browser, the web shop's page in it, the support
 // form and the help centre. They speak the phone's language, which the game follows too, and fit both phones.
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -60,7 +62,7 @@ const Words kTicketForm[] = {
     {"Send", "Enviar"},
 };
 const Words kHelpCenter[] = {
-    {"Help Center", "Centro de ayuda"},
+    {"Help Centre", "Centro de ayuda"},
     {"How can we help? Search the answers to what players ask most, or write to us.",
      "¿Cómo podemos ayudarte? Busca las respuestas a lo que más preguntan los jugadores, o escríbenos."},
     {"Contact Us", "Contáctanos"},
@@ -250,6 +252,17 @@ TEST(PhoneLanguage, IsReadFromTheEnvironment) {
     const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
     for (int index = 0; index < 3; ++index) {
         if (kept[index]) ::setenv(names[index], kept[index]->c_str(), 1);
+    }
+}
+
+// The phone's English spells as the game's does, one way for every word: "help centre", and not "Help Center" beside
+// it.
+TEST(PhoneTexts, TheEnglishSpellsEachWordTheBritishWay) {
+    const std::string_view american[] = {"center", "color", "favorite", "organiz", "cancele"};
+    for (const auto& [english, translation] : host::phoneTranslations("es")) {
+        std::string lower(english);
+        std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        for (const std::string_view word : american) EXPECT_EQ(lower.find(word), std::string::npos) << english;
     }
 }
 

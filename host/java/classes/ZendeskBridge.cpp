@@ -33,7 +33,7 @@ ZendeskBridge::ZendeskBridge(JavaSide& java) : StandInClass(java, "io/corvane/su
 void ZendeskBridge::showHelpCenter(Request request) {
     java_.dialogs().show(
         {.kind = "support",
-         .title = java_.words("Help Center"),
+         .title = java_.words("Help Centre"),
          .message = java_.words("How can we help? Search the answers to what players ask most, or "
                                 "write to us."),
          .buttons = {{java_.words("Contact Us"), [this, request] { showTicketForm(request); }}, {java_.words("Close")}},
