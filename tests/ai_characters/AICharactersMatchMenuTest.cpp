@@ -1,3 +1,5 @@
+#include "Base/content/GameProfile.h"
+#include "ai_characters/state/AICharactersProfile.h"
 #include "tests/ai_characters/AICharactersTest.h"
 
 using namespace engine;
@@ -12,6 +14,12 @@ protected:
     void openPage() {
         AICharactersController::get().openAIMatchTab();
         player.until("AICharactersMatchMenu");
+        player.wait(1);
+    }
+    /// A tap on the card's picture turns it over, to its profile.
+    void flipTheCard() {
+        player.tapAt({0.5f, 0.35f});
+        player.until("I map the night sky*");
         player.wait(1);
     }
 };
@@ -52,6 +60,30 @@ TEST_F(AICharactersPage, ANewCharacterOpensLargeAndALikeMatches) {
     player.until("She likes you too");
     player.wait(3);
     EXPECT_TRUE(player.sees("Juno Avery"));
+}
+
+TEST_F(AICharactersPage, ACharactersCardBackShowsItsTraitsUnderTheirHeading) {
+    start(aiPlayer());
+    openPage();
+    player.tap("Juno Avery");
+    player.until("FocusedNPCProfileMenu");
+    player.wait(1);
+    flipTheCard();
+    screenshot("ai_card_back");
+    EXPECT_TRUE(player.node("traitsCaption").isVisible());
+    EXPECT_EQ(player.textOf("label_0"), "Curious");
+    EXPECT_EQ(player.textOf("label_1"), "Funny");
+}
+
+TEST_F(AICharactersPage, ACardBackWithoutTraitsShowsNoHeadingForThem) {
+    start(aiPlayer().with([] { GameProfile::get().getProfile(kJuno, tables::kAICharacters)->traits.clear(); }));
+    openPage();
+    player.tap("Juno Avery");
+    player.until("FocusedNPCProfileMenu");
+    player.wait(1);
+    flipTheCard();
+    EXPECT_FALSE(player.sees("MY TRAITS"));
+    EXPECT_FALSE(player.sees("traitMenu_0"));
 }
 
 TEST_F(AICharactersPage, TheTutorialOpensTheTabAtTheStartAndIsShownOnce) {

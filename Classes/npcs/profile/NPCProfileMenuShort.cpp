@@ -156,6 +156,8 @@ void NPCProfileMenuShort::setQuoteNodeTextAndAppearance(Label& label, Sprite& ma
 void NPCProfileMenuShort::setTraitsNode(QELLayer& screen, const NPCProfile& npc) {
     const float width = screen.node("traitsNode").getBoundingBox().size.width;
     const std::vector<int> playerTraits = PlayerState::get().getPlayerTraitsIds();
+    // A profile without traits shows no heading over an empty row.
+    if (Node* caption = screen.findNode("traitsCaption")) caption->setVisible(getTraitInSlot(npc, 0) != nullptr);
     for (int slot = 0; slot < kTraitSlotCount; ++slot) {
         const TraitProfile* trait = getTraitInSlot(npc, slot);
         Node& holder = screen.node("traitMenu_%d", slot);

@@ -89,7 +89,7 @@ layout("NPCDescription", node(
          sprite("quotationSprite", glyph_picture("quote", 44), at=(48, FULL - 44)),
          label("favoriteQuoteLabel", font=ITALIC, align="left", at=(92, MID), anchor="left", size=(FULL - 116, FULL - 24)),
          size=(POPUP_WIDTH, 130), at=(MID, FULL), anchor="top"),
-    label(None, "My traits", font=BOLD, align="left", at=(MARGIN, FULL - 176), anchor="left"),
+    label("traitsCaption", "My traits", font=BOLD, align="left", at=(MARGIN, FULL - 176), anchor="left"),
     node("traitsNode", [
         menu(f"traitMenu_{slot}",
              touch_area(f"trait_{slot}", "traitClicked", sprite(f"traitImage_{slot}", at=(MID, FULL - 70), scale=0.75),

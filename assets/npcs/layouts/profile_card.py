@@ -48,8 +48,8 @@ def trait_slot(i):
     return menu(f"traitMenu_{i}", button_, size=0, at=(FULL * (0.18 + 0.32 * i), MID), anchor="bottom_left")
 
 
-def caption(text, y):
-    return label(None, text, font=BOLD, font_size=SMALL, color=CORAL, align="left", anchor="left", size=(400, 40), at=(LEFT, y))
+def caption(text, y, name=None):
+    return label(name, text, font=BOLD, font_size=SMALL, color=CORAL, align="left", anchor="left", size=(400, 40), at=(LEFT, y))
 
 
 PARAGRAPH = {"align": "left", "anchor": "top_left"}
@@ -62,7 +62,7 @@ layout("NPCMenuShort", node(
     heading("nameLabel", color=WHITE, font_size=50, align="left", anchor="left", size=(390, 130), at=(250, FULL - 122)),
     icon("quotationSprite", "quote", 56, at=(LEFT + 26, FULL - 312)),
     label("favoriteQuoteLabel", font=ITALIC, size=(FULL - 2 * LEFT - 76, 126), at=(LEFT + 76, FULL - 268), **PARAGRAPH),
-    caption("MY TRAITS", 574),
+    caption("MY TRAITS", 574, "traitsCaption"),
     node("traitsNode", [trait_slot(i) for i in range(3)], size=(FULL - 2 * LEFT, 170), at=(MID, 460)),
     caption("ABOUT ME", 334),
     label("aboutMeDescription", font_size=28, color=INK_SOFT, valign="top", size=(FULL - 2 * LEFT, 164), at=(LEFT, 308), **PARAGRAPH),
