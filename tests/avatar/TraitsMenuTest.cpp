@@ -160,16 +160,19 @@ protected:
         TraitsPage::SetUp();
         java.language = "es";
     }
+    void openTraitsInSpanish() {
+        player.tap("playerProfileButton");
+        player.until("PlayerProfileMenu");
+        player.wait(1);
+        player.tap("Rasgos");
+        player.until("TraitsMenu");
+        player.wait(1);
+    }
 };
 
 TEST_F(TraitsPageInSpanish, SaysEverythingInSpanish) {
     start(collector());
-    player.tap("playerProfileButton");
-    player.until("PlayerProfileMenu");
-    player.wait(1);
-    player.tap("Rasgos");
-    player.until("TraitsMenu");
-    player.wait(1);
+    openTraitsInSpanish();
     player.tap("editTraitButton_0");
     player.wait(1);
     EXPECT_TRUE(player.sees("Ahora toca uno de tus rasgos"));
@@ -185,12 +188,7 @@ TEST_F(TraitsPageInSpanish, NamesEveryTraitAsAQualityThatSuitsEveryPlayer) {
         {611, "Ambición"},     {612, "Generosidad"}, {620, "Osadía"}, {621, "Encanto"},     {622, "Sociabilidad"},
         {623, "Romanticismo"}, {624, "Suerte"}};
     start(collector().with([] { PlayerState::get().collectedTraits = {kBold, 620, 624}; }));
-    player.tap("playerProfileButton");
-    player.until("PlayerProfileMenu");
-    player.wait(1);
-    player.tap("Rasgos");
-    player.until("TraitsMenu");
-    player.wait(1);
+    openTraitsInSpanish();
     screenshot("traits_menu_names_es");
     std::map<int, std::string> shown;
     for (const TraitProfile* trait : page().getTraits()) shown[trait->profileId] = trait->traitName;
