@@ -264,22 +264,24 @@ ValueMap spanishTexts() {
     ValueMap texts;
     for (const char* file :
          {"102_alerts.plist", "102_other.plist", "102_menu_localization.plist", "102_parameters_text.plist"}) {
-        const auto read = parsePropertyList(
-            readFile(buildPath("content/pack/localization/es/localizedText/") + file).value_or(""));
+        const auto read =
+            parsePropertyList(readFile(buildPath("content/pack/localization/es/localizedText/") + file).value_or(""));
         if (!read || !read->isMap()) continue;
         for (const auto& [english, spanish] : read->asValueMap()) texts[english] = spanish;
     }
     return texts;
 }
 
-/// Every instruction of every story in the pack, from the NPCs' chapters to the dates', the experiences' and the show's.
+/// Every instruction of every story in the pack, from the NPCs' chapters to the dates', the experiences' and the
+/// show's.
 ValueVector everyInstruction() {
     ValueVector all;
     for (const char* folder : {"content/pack", "content/remote"}) {
         for (const auto& file : std::filesystem::directory_iterator(buildPath(folder))) {
             if (!file.path().filename().string().starts_with("instructions")) continue;
             const auto steps = parsePropertyList(readFile(file.path().string()).value_or(""));
-            if (steps && steps->isVector()) all.insert(all.end(), steps->asValueVector().begin(), steps->asValueVector().end());
+            if (steps && steps->isVector())
+                all.insert(all.end(), steps->asValueVector().begin(), steps->asValueVector().end());
         }
     }
     return all;
@@ -343,8 +345,10 @@ TEST_F(Stage, EveryTranslatedLineThatNamesSomeoneIsReadTranslatedWithTheNamesPut
     start(returningPlayer().with([] { startChatWith(kSam).finishConversation(0); }));
     const NPCProfile& sam = *GameProfile::get().getNPCWithId(kSam);
     const auto shown = [&](const Value& text) {
-        std::string result = spanish.contains(text.asString()) ? spanish.at(text.asString()).asString() : text.asString();
-        for (const auto& [placeholder, name] : {std::pair{"[NPCShortName]", sam.shortName}, {"[NPCFullName]", sam.name},
+        std::string result =
+            spanish.contains(text.asString()) ? spanish.at(text.asString()).asString() : text.asString();
+        for (const auto& [placeholder, name] : {std::pair{"[NPCShortName]", sam.shortName},
+                                                {"[NPCFullName]", sam.name},
                                                 {"[playerName]", PlayerState::get().shownName()}}) {
             for (auto at = result.find(placeholder); at != std::string::npos; at = result.find(placeholder, at)) {
                 result.replace(at, std::string_view(placeholder).size(), name);
