@@ -151,6 +151,24 @@ TEST_F(AIChatScreen, AHiIsAnsweredInOrderAndTheInputWaitsForTheLastBubble) {
     EXPECT_GE(rowOf(answers[1]), 0);  // The history survives a restart.
 }
 
+// What a player may type that has no word in it is a shrug: the character answers it, and the chat goes on.
+TEST_F(AIChatScreen, AMessageOfMarksAloneIsAnsweredAndTheChatGoesOn) {
+    start(chattingWith(kJuno, AITextingResponseType::Typing));
+    openChat(kJuno);
+    for (const char* shrug : {"?", ":)", "..."}) {
+        SCOPED_TRACE(shrug);
+        typeAndSend(shrug);
+        untilAnswered();
+        EXPECT_THAT(relayHistory(kJuno).back().aiMessages, testing::Not(IsEmpty()));
+    }
+    ASSERT_THAT(relayHistory(kJuno), SizeIs(3));
+    EXPECT_TRUE(player.sees(relayHistory(kJuno).back().aiMessages.back()));
+    screenshot("ai_chat_shrugs");
+    typeAndSend("Hi");
+    untilAnswered();
+    EXPECT_THAT(relayHistory(kJuno), SizeIs(4));
+}
+
 TEST_F(AIChatScreen, InChoiceModeTwoOfferedAnswersShowAndATapSendsItsText) {
     start(chattingWith(kKai, AITextingResponseType::Choice));
     openChat(kKai);
