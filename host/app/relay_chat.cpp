@@ -55,7 +55,10 @@ std::string readingOf(const host::AIRelayCharacter::Reading& reading) {
     std::string text(nameOf(reading.kind));
     if (!reading.topic.empty()) text += ", topic " + reading.topic;
     if (!reading.about.empty()) text += ", about \"" + reading.about + "\"";
+    for (const std::string& option : reading.options) text += ", or \"" + option + "\"";
     if (!reading.pick.empty()) text += ", picks \"" + reading.pick + "\"";
+    if (reading.hers) text += ", hers";
+    if (!reading.questionKind.empty()) text += ", asks of " + reading.questionKind;
     return text;
 }
 
