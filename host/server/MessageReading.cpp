@@ -120,80 +120,23 @@ std::string_view nameOf(MessageKind kind) {
 }
 
 MessageReader::MessageReader(const ValueMap& kinds, const ValueMap& words)
-    : greeting_(cuesOf(kinds, "greeting")),
-      greetingFiller_(cuesOf(kinds, "greetingFiller")),
-      howAreYou_(cuesOf(kinds, "howAreYou")),
-      askingBack_(cuesOf(kinds, "askingBack")),
-      goodbye_(cuesOf(kinds, "goodbye")),
-      leaving_(cuesOf(kinds, "leaving")),
-      notLeaving_(cuesOf(kinds, "notLeaving")),
-      rudeness_(cuesOf(kinds, "rudeness")),
-      rudenessAlone_(cuesOf(kinds, "rudenessAlone")),
-      notRude_(cuesOf(kinds, "notRude")),
-      boredom_(cuesOf(kinds, "boredom")),
-      invitation_(cuesOf(kinds, "invitation")),
-      invitationAlone_(cuesOf(kinds, "invitationAlone")),
-      notInvitation_(cuesOf(kinds, "notInvitation")),
-      planTimes_(cuesOf(kinds, "planTimes")),
-      planThings_(cuesOf(kinds, "planThings")),
-      compliment_(cuesOf(kinds, "compliment")),
-      complimentAlone_(cuesOf(kinds, "complimentAlone")),
-      notKind_(cuesOf(kinds, "notKind")),
-      complimentQuestions_(cuesOf(kinds, "complimentQuestions")),
-      unknowable_(cuesOf(kinds, "unknowable")),
-      unknowableUnlessAboutThem_(cuesOf(kinds, "unknowableUnlessAboutThem")),
-      guessing_(cuesOf(kinds, "guessing")),
-      guessesOfThem_(cuesOf(kinds, "guessesOfThem")),
-      activity_(cuesOf(kinds, "activity")),
-      tellsOfHerself_(cuesOf(kinds, "tellsOfHerself")),
-      tellingFillers_(cuesOf(kinds, "tellingFillers")),
-      someoneClose_(cuesOf(kinds, "someoneClose")),
-      riddles_(cuesOf(kinds, "riddles")),
-      notActivity_(cuesOf(kinds, "notActivity")),
-      punchlines_(cuesOf(kinds, "punchlines")),
-      badNews_(newsCuesOf(kinds, "badNews")),
-      goodNews_(newsCuesOf(kinds, "goodNews")),
-      notNews_(cuesOf(kinds, "notNews")),
-      you_(wordsOf(words, "you")),
-      youSubject_(wordsOf(words, "youSubject")),
-      me_(wordsOf(words, "me")),
-      others_(wordsOf(words, "others")),
-      possessives_(wordsOf(words, "possessives")),
-      negations_(wordsOf(words, "negations")),
-      droppedSubject_(wordsOf(words, "droppedSubject")),
-      doingSubject_(wordsOf(words, "doingSubject")),
-      notDoing_(wordsOf(words, "notDoing")),
-      liking_(wordsOf(words, "liking")),
-      phraseEnd_(wordsOf(words, "phraseEnd")),
-      articles_(wordsOf(words, "articles")),
-      questionOpenings_(wordsOf(words, "questionOpenings")),
-      leadIns_(wordsOf(words, "leadIns")),
-      goodbyeOpenings_(wordsOf(words, "goodbyeOpenings")),
-      invitingOpenings_(wordsOf(words, "invitingOpenings")),
-      greetingTimes_(wordsOf(words, "greetingTimes")),
-      afterChoice_(wordsOf(words, "afterChoice")),
-      sumSigns_(wordsOf(words, "sumSigns")),
-      notASubject_(wordsOf(words, "notASubject")),
-      superlatives_(wordsOf(words, "superlatives")),
-      notTold_(wordsOf(words, "notTold")),
-      smallAmounts_(wordsOf(words, "smallAmounts")),
-      places_(wordsOf(words, "places")),
-      anyOf_(wordsOf(words, "anyOf")),
-      questionTags_(wordsOf(words, "questionTags")),
-      ofWhatWasSaid_(wordsOf(words, "ofWhatWasSaid")),
-      feelingBored_(wordsOf(words, "feelingBored")),
-      thingsInIng_(wordsOf(words, "thingsInIng")),
-      askingAFact_(wordsOf(words, "askingAFact")),
-      whatMightBe_(wordsOf(words, "whatMightBe")),
-      shouldBe_(wordsOf(words, "shouldBe")),
-      isOrSeems_(wordsOf(words, "isOrSeems")),
-      answerOpenings_(cuesOf(words, "answerOpenings")),
-      preferring_(cuesOf(words, "preferring")) {}
+    : cues_(std::size(kReaderLists)), news_(std::size(kReaderLists)), words_(std::size(kReaderLists)) {
+    for (std::size_t at = 0; at < std::size(kReaderLists); ++at) {
+        const auto& [section, key, holds] = kReaderLists[at];
+        const ValueMap& from = section == "words" ? words : kinds;
+        switch (holds) {
+            case ReaderList::Cues: cues_[at] = cuesOf(from, key); break;
+            case ReaderList::News: news_[at] = newsCuesOf(from, key); break;
+            case ReaderList::Words: words_[at] = wordsOf(from, key); break;
+        }
+    }
+}
 
 std::size_t MessageReader::firstAfterLeadIns(const RelayWords& words) const {
     // A message may open with words that lead into it: "ok so, what's the worst film you love", "random q but how".
     std::size_t first = 0;
-    while (first < std::min<std::size_t>(kLeadInsAtMost, words.size()) && leadIns_.contains(words.words[first])) {
+    while (first < std::min<std::size_t>(kLeadInsAtMost, words.size()) &&
+           wordSet<"leadIns">().contains(words.words[first])) {
         ++first;
     }
     return first;
@@ -202,53 +145,59 @@ std::size_t MessageReader::firstAfterLeadIns(const RelayWords& words) const {
 bool MessageReader::opensAsAQuestion(const RelayWords& words) const {
     const std::size_t first = firstAfterLeadIns(words);
     // "What a beautiful life you lead" marvels, and asks nothing.
-    if (first + 1 < words.size() && words.words[first] == "what" && articles_.contains(words.words[first + 1])) {
+    if (first + 1 < words.size() && words.words[first] == "what" &&
+        wordSet<"articles">().contains(words.words[first + 1])) {
         return false;
     }
-    if (first >= words.size() || !questionOpenings_.contains(words.words[first])) return false;
+    if (first >= words.size() || !wordSet<"questionOpenings">().contains(words.words[first])) return false;
     // "When I was a girl, ..." and "how I wish" tell; "Oh, how lovely." marvels.
     if (asksWhich(words.words[first]) && first + 1 < words.size() &&
-        (me_.contains(words.words[first + 1]) || others_.contains(words.words[first + 1]))) {
+        (wordSet<"me">().contains(words.words[first + 1]) || wordSet<"others">().contains(words.words[first + 1]))) {
         return false;
     }
     return !(words.words[first] == "how" && words.size() == first + 2 && words.marks.back() != '?');
 }
 
 bool MessageReader::isQuestion(std::string_view message, const RelayWords& words) const {
+    return isQuestion(wordsAndParts(message), words);
+}
+
+bool MessageReader::isQuestion(const Message& message, const RelayWords& words) const {
     if (opensAsAQuestion(words)) return true;
     // A sentence that asks, unless it tells of the player and only sounds unsure: "i kind of draw? like little comics".
-    const std::vector<Sentence> sentences = partsOf(message, kSentenceEnds);
-    if (std::ranges::any_of(sentences, [this](const Sentence& sentence) {
-            const RelayWords asked = RelayWords::of(sentence.text);
+    const std::vector<Part>& sentences = message.sentences;
+    if (std::ranges::any_of(sentences, [this](const Part& sentence) {
+            const RelayWords& asked = sentence.words;
             const std::size_t first = firstAfterLeadIns(asked);
-            return sentence.asks && (first >= asked.size() || !me_.contains(asked.words[first]));
+            return sentence.asks && (first >= asked.size() || !wordSet<"me">().contains(asked.words[first]));
         })) {
         return true;
     }
     // So does a last clause that asks the character: "Be honest, do you actually play guitar well or do you just look
     // good holding one."
-    if (const std::vector<Sentence> clauses = partsOf(message, kClauseEnds); clauses.size() > 1) {
-        const RelayWords last = RelayWords::of(clauses.back().text);
-        if (opensAsAQuestion(last) && holdsAnyOf(last, you_)) return true;
+    if (const std::vector<Part>& clauses = message.clauses; clauses.size() > 1) {
+        const RelayWords& last = clauses.back().words;
+        if (opensAsAQuestion(last) && holdsAnyOf(last, wordSet<"you">())) return true;
     }
     // "you ever have something just fall apart on you" asks without a question mark.
     const std::size_t first = firstAfterLeadIns(words);
-    if (first + 1 < words.size() && youSubject_.contains(words.words[first]) && words.words[first + 1] == "ever") {
+    if (first + 1 < words.size() && wordSet<"youSubject">().contains(words.words[first]) &&
+        words.words[first + 1] == "ever") {
         return true;
     }
     // "fav planet go", "best film ever, go": a few words that name a favourite and end on "go" ask for it.
     constexpr std::size_t kAskedToGoAtMost = 7;
     if (!words.empty() && words.size() <= kAskedToGoAtMost && words.words.back() == "go" &&
         std::ranges::any_of(words.words, [this](const std::string& word) {
-            return superlatives_.contains(word) || word.starts_with("fav");
+            return wordSet<"superlatives">().contains(word) || word.starts_with("fav");
         })) {
         return true;
     }
     // "ok i have to ask. what's this terrible film you love", but not "mine is Fast 7. don't @ me".
     if (sentences.size() < 2) return false;
-    const RelayWords last = RelayWords::of(sentences.back().text);
+    const RelayWords& last = sentences.back().words;
     const std::size_t lastFirst = firstAfterLeadIns(last);
-    return opensAsAQuestion(last) && !negations_.contains(last.words[lastFirst]);
+    return opensAsAQuestion(last) && !wordSet<"negations">().contains(last.words[lastFirst]);
 }
 
 RelayWords MessageReader::without(const RelayWords& words, const Cues& cues) {
@@ -275,11 +224,11 @@ RelayWords MessageReader::without(const RelayWords& words, const Cues& cues) {
 bool MessageReader::fitsTheSuperlative(const RelayWords& message, const RelayWords& line) const {
     WordSet asked;
     for (const std::string& word : message.words) {
-        if (superlatives_.contains(word)) asked.insert(word);
+        if (wordSet<"superlatives">().contains(word)) asked.insert(word);
     }
     bool named = false;
     for (const std::string& word : line.words) {
-        if (!superlatives_.contains(word)) continue;
+        if (!wordSet<"superlatives">().contains(word)) continue;
         if (asked.contains(word)) return true;
         named = true;
     }
@@ -292,10 +241,11 @@ bool MessageReader::fitsTheAsking(const RelayWords& message, const RelayWords& l
     constexpr long kSaidBackAtMost = 3;
     const auto end =
         std::ranges::find_if(line.marks, [](char mark) { return mark == '.' || mark == '!' || mark == '?'; });
-    const bool saysBack = end != line.marks.end() && *end == '?' && end - line.marks.begin() < kSaidBackAtMost &&
-                          !questionTags_.contains(line.words[static_cast<std::size_t>(end - line.marks.begin())]);
+    const bool saysBack =
+        end != line.marks.end() && *end == '?' && end - line.marks.begin() < kSaidBackAtMost &&
+        !wordSet<"questionTags">().contains(line.words[static_cast<std::size_t>(end - line.marks.begin())]);
     const bool yesOrNo =
-        std::ranges::any_of(answerOpenings_, [&line](const RelayWords& cue) { return line.find(cue) == 0; });
+        std::ranges::any_of(cues<"answerOpenings">(), [&line](const RelayWords& cue) { return line.find(cue) == 0; });
     if (!saysBack && !yesOrNo) return true;
     const std::size_t asked = message.firstQuestionEnd();
     if (asked == 0 && !opensAsAQuestion(message)) return false;
@@ -329,29 +279,31 @@ bool MessageReader::holdsAnyOf(const RelayWords& words, const WordSet& set) {
 bool MessageReader::byAnother(const RelayWords& words, std::size_t at) const {
     // What another does is none of hers: "nobody thanks you till the water stops", "my mom won't shut up".
     const RelayWords before = words.slice(reachOf(words, at), at);
-    return holdsAnyOf(before, others_) || holdsAny(before, someoneClose_);
+    return holdsAnyOf(before, wordSet<"others">()) || holdsAny(before, cues<"someoneClose">());
 }
 
-bool MessageReader::asksARiddle(std::string_view message) const {
+bool MessageReader::asksARiddle(const Message& message) const {
     // A question that opens as riddles do, and then a short answer that asks nothing and says nothing of the player:
     // "What's an astronaut's favourite key? The space bar." Without its question mark, the answer gives its reason:
     // "why didnt the sun go to college. bc it already had a million degrees".
     constexpr std::size_t kPunchlineAtMost = 10;
-    const std::vector<Sentence> sentences = partsOf(message, kSentenceEnds);
+    const std::vector<Part>& sentences = message.sentences;
     for (std::size_t at = 0; at + 1 < sentences.size(); ++at) {
-        const RelayWords asked = RelayWords::of(sentences[at].text), answer = RelayWords::of(sentences[at + 1].text);
+        const RelayWords &asked = sentences[at].words, &answer = sentences[at + 1].words;
         // Asked of a thing, not of the character: not "why do you like stars? just curious".
-        const bool opensAsARiddle = std::ranges::any_of(riddles_, [&](const RelayWords& cue) {
+        const bool opensAsARiddle = std::ranges::any_of(cues<"riddles">(), [&](const RelayWords& cue) {
             const std::size_t first = firstAfterLeadIns(asked);
-            return asked.find(cue) == first && !holdsAnyOf(asked.slice(first + cue.size(), asked.size()), you_);
+            return asked.find(cue) == first &&
+                   !holdsAnyOf(asked.slice(first + cue.size(), asked.size()), wordSet<"you">());
         });
         // Nor is a remark on the question its answer: "How do you make a living teaching surfing? Seems seasonal."
-        const bool remarks = !answer.empty() && (isOrSeems_.contains(answer.words[0]) || answer.words[0] == "must");
-        if (!opensAsARiddle || sentences[at + 1].asks || answer.size() > kPunchlineAtMost || holdsAnyOf(answer, me_) ||
-            holdsAnyOf(answer, you_) || remarks) {
+        const bool remarks =
+            !answer.empty() && (wordSet<"isOrSeems">().contains(answer.words[0]) || answer.words[0] == "must");
+        if (!opensAsARiddle || sentences[at + 1].asks || answer.size() > kPunchlineAtMost ||
+            holdsAnyOf(answer, wordSet<"me">()) || holdsAnyOf(answer, wordSet<"you">()) || remarks) {
             continue;
         }
-        const bool givesItsReason = holdsAny(answer.slice(0, 1), punchlines_);
+        const bool givesItsReason = holdsAny(answer.slice(0, 1), cues<"punchlines">());
         if (sentences[at].asks || givesItsReason) return true;
     }
     return false;
@@ -363,8 +315,9 @@ bool MessageReader::holdsAffirmed(const RelayWords& words, const Cues& cues, boo
         for (std::size_t at = words.find(cue, from); at != std::string::npos; at = words.find(cue, at + 1)) {
             const auto reach = words.words.begin() + static_cast<long>(reachOf(words, at));
             if (byAnother(words, at)) continue;
-            const bool negated = std::any_of(reach, words.words.begin() + static_cast<long>(at),
-                                             [this](const std::string& word) { return negations_.contains(word); });
+            const bool negated =
+                std::any_of(reach, words.words.begin() + static_cast<long>(at),
+                            [this](const std::string& word) { return wordSet<"negations">().contains(word); });
             if (negated && denied) *denied = true;
             affirmed = affirmed || !negated;
         }
@@ -383,9 +336,9 @@ bool MessageReader::opensWithAWordAlone(std::string_view message) {
 bool MessageReader::greets(const RelayWords& words) const {
     // A word of greeting, not a question that greets: "how are you doing, apart from the waves?"
     const std::size_t first = firstAfterLeadIns(words);
-    return std::ranges::any_of(greeting_, [&](const RelayWords& cue) {
+    return std::ranges::any_of(cues<"greeting">(), [&](const RelayWords& cue) {
         return words.find(cue, first) == first && std::ranges::none_of(cue.words, [this](const std::string& word) {
-                   return questionOpenings_.contains(word);
+                   return wordSet<"questionOpenings">().contains(word);
                });
     });
 }
@@ -402,36 +355,36 @@ bool MessageReader::isGreetingOnly(const RelayWords& words) const {
         }
         return found;
     };
-    if (!cover(greeting_)) return false;
-    cover(greetingFiller_);
+    if (!cover(cues<"greeting">())) return false;
+    cover(cues<"greetingFiller">());
     // A greeting, the words that go with one ("today"), and at most one more word: the character's name.
     return std::ranges::count(covered, false) <= 1;
 }
 
-bool MessageReader::opensWithAGreeting(std::string_view message) const {
-    const std::vector<Sentence> clauses = partsOf(message, kClauseEnds);
+bool MessageReader::opensWithAGreeting(const Message& message) const {
+    const std::vector<Part>& clauses = message.clauses;
     // Something follows the greeting, or it is a greeting alone.
     if (clauses.size() < 2) return false;
-    const RelayWords opening = RelayWords::of(clauses.front().text);
+    const RelayWords& opening = clauses.front().words;
     const std::size_t first = firstAfterLeadIns(opening);
     // A greeting, and at most a name or "you" after it: "well hello, stargazer", "Hello Kai.", "hey you!"
-    return std::ranges::any_of(greeting_, [&](const RelayWords& cue) {
+    return std::ranges::any_of(cues<"greeting">(), [&](const RelayWords& cue) {
         return opening.find(cue, first) == first && opening.size() <= first + cue.size() + 1;
     });
 }
 
-RelayWords MessageReader::statementsOf(std::string_view message, bool untilAskedOfThem) const {
+RelayWords MessageReader::statementsOf(const Message& message, bool untilAskedOfThem) const {
     std::string said;
-    for (const Sentence& sentence : partsOf(message, kSentenceEnds)) {
+    for (const Part& sentence : message.sentences) {
         // What follows a question of the character's own asks with it: "What's the worst film you love? Please say
         // it has terrible physics."
-        const RelayWords words = RelayWords::of(sentence.text);
-        if (untilAskedOfThem && opensAsAQuestion(words) && holdsAnyOf(words, you_)) break;
-        if (!sentence.asks && !opensAsAQuestion(RelayWords::of(sentence.text))) {
+        const RelayWords& words = sentence.words;
+        if (untilAskedOfThem && opensAsAQuestion(words) && holdsAnyOf(words, wordSet<"you">())) break;
+        if (!sentence.asks && !opensAsAQuestion(words)) {
             // What only might be tells nothing: "I'd probably be terrible", "no way i'd get up that early, i'd die".
             std::string sure;
             for (const Sentence& clause : partsOf(sentence.text, kClauseEnds)) {
-                if (untilAskedOfThem && holdsAnyOf(RelayWords::of(clause.text), whatMightBe_)) continue;
+                if (untilAskedOfThem && holdsAnyOf(RelayWords::of(clause.text), wordSet<"whatMightBe">())) continue;
                 sure += (sure.empty() ? "" : ", ") + std::string(clause.text);
             }
             if (!sure.empty()) said += sure + ". ";
@@ -473,17 +426,17 @@ bool MessageReader::leaves(std::string_view message) const {
     for (std::size_t index = 0; index < clauses.size(); ++index) {
         const RelayWords clause = RelayWords::of(clauses[index].text);
         // "on my break at work, night shift" leaves nowhere.
-        if (holdsAny(clause, notLeaving_)) continue;
+        if (holdsAny(clause, cues<"notLeaving">())) continue;
         const std::size_t first = firstAfterLeadIns(clause);
-        const bool named = index + 1 == clauses.size() ||
-                           (index > 0 && first < clause.size() && goodbyeOpenings_.contains(clause.words[first]));
-        if (isCue(clauses[index].text, leaving_, named)) return true;
+        const bool named = index + 1 == clauses.size() || (index > 0 && first < clause.size() &&
+                                                           wordSet<"goodbyeOpenings">().contains(clause.words[first]));
+        if (isCue(clauses[index].text, cues<"leaving">(), named)) return true;
     }
     return false;
 }
 
-bool MessageReader::endsWith(std::string_view message, const Cues& cues, bool orOneMore) const {
-    const std::vector<Sentence> clauses = partsOf(message, kClauseEnds);
+bool MessageReader::endsWith(const Message& message, const Cues& cues, bool orOneMore) const {
+    const std::vector<Part>& clauses = message.clauses;
     return !clauses.empty() && isCue(clauses.back().text, cues, orOneMore);
 }
 
@@ -492,27 +445,29 @@ bool MessageReader::isCue(std::string_view clause, const Cues& cues, bool orOneM
     // Before the cue only the words that lead in or say who ("ok i gotta go"), and at most a name after it, and the
     // words that trail ("night kai x").
     std::size_t first = 0;
-    while (first < last.size() && (leadIns_.contains(last.words[first]) || me_.contains(last.words[first]))) ++first;
+    while (first < last.size() &&
+           (wordSet<"leadIns">().contains(last.words[first]) || wordSet<"me">().contains(last.words[first])))
+        ++first;
     std::size_t size = last.size();
-    while (size > first && leadIns_.contains(last.words[size - 1])) --size;
+    while (size > first && wordSet<"leadIns">().contains(last.words[size - 1])) --size;
     return std::ranges::any_of(cues, [&](const RelayWords& cue) {
         return last.find(cue, first) == first && size <= first + cue.size() + (orOneMore ? 1 : 0);
     });
 }
 
-bool MessageReader::asksOnlyAWordOrTwo(std::string_view message) const {
-    const std::vector<Sentence> sentences = partsOf(message, kSentenceEnds);
-    const auto asks = [](const Sentence& sentence) { return sentence.asks; };
-    return std::ranges::any_of(sentences, asks) && std::ranges::all_of(sentences, [&](const Sentence& sentence) {
-               const RelayWords words = RelayWords::of(sentence.text);
+bool MessageReader::asksOnlyAWordOrTwo(const Message& message) const {
+    const std::vector<Part>& sentences = message.sentences;
+    const auto asks = [](const Part& sentence) { return sentence.asks; };
+    return std::ranges::any_of(sentences, asks) && std::ranges::all_of(sentences, [&](const Part& sentence) {
+               const RelayWords& words = sentence.words;
                return !asks(sentence) ||
                       (words.size() - std::min(words.size(), firstAfterLeadIns(words)) <= kReactionAtMost &&
-                       !opensAsAQuestion(words) && !holdsAnyOf(words, you_));
+                       !opensAsAQuestion(words) && !holdsAnyOf(words, wordSet<"you">()));
            });
 }
 
 bool MessageReader::namesAPlan(const RelayWords& words, bool question) const {
-    if (!holdsAny(words, planTimes_) || holdsAny(words, notInvitation_)) return false;
+    if (!holdsAny(words, cues<"planTimes">()) || holdsAny(words, cues<"notInvitation">())) return false;
     // A question of a few words proposes a time ("friday at 7?"); a longer one names what, or asks: "Saturn is at
     // opposition soon, right?"
     constexpr std::size_t kTimeAloneAtMost = 4;
@@ -524,8 +479,8 @@ bool MessageReader::namesAPlan(const RelayWords& words, bool question) const {
             break;
         }
     }
-    if (question && asked - askedFrom > kTimeAloneAtMost && !holdsAny(words, planThings_) &&
-        !holdsAny(words, invitation_)) {
+    if (question && asked - askedFrom > kTimeAloneAtMost && !holdsAny(words, cues<"planThings">()) &&
+        !holdsAny(words, cues<"invitation">())) {
         return false;
     }
     // And what it asks names the plan or its time: not "So you teach surfing in the summer. Are your students mostly
@@ -536,32 +491,34 @@ bool MessageReader::namesAPlan(const RelayWords& words, bool question) const {
         asking.stems.push_back(words.stems[at]);
         asking.marks.push_back(words.marks[at]);
     }
-    if (question && !holdsAny(asking, planTimes_) && !holdsAny(asking, planThings_) && !holdsAny(asking, invitation_)) {
+    if (question && !holdsAny(asking, cues<"planTimes">()) && !holdsAny(asking, cues<"planThings">()) &&
+        !holdsAny(asking, cues<"invitation">())) {
         return false;
     }
     // "What are you doing on Saturday?" asks; "how about Thursday at eight?" proposes.
-    if (opensAsAQuestion(words) && !holdsAny(words, invitation_)) return false;
+    if (opensAsAQuestion(words) && !holdsAny(words, cues<"invitation">())) return false;
     // Without a question, what is planned is named too, and not as her own: "drinks thursday. you in", not "exam
     // tomorrow lol" or "i'm making tacos tonight".
-    return question || (words.size() <= kLongestPlanAlone && holdsAny(words, planThings_) && !holdsAnyOf(words, me_));
+    return question || (words.size() <= kLongestPlanAlone && holdsAny(words, cues<"planThings">()) &&
+                        !holdsAnyOf(words, wordSet<"me">()));
 }
 
 bool MessageReader::asksHowTheyAre(const RelayWords& words) const {
-    if (holdsAny(words, howAreYou_)) return true;
+    if (holdsAny(words, cues<"howAreYou">())) return true;
     // "Hey again! How was the surf today?"
-    if (words.size() < 2 || !std::ranges::any_of(greeting_, [&words](const RelayWords& cue) {
+    if (words.size() < 2 || !std::ranges::any_of(cues<"greeting">(), [&words](const RelayWords& cue) {
             return cue.size() == 1 && words.find(cue) == 0;
         })) {
         return false;
     }
     const auto how = std::ranges::find(words.stems, "how");
-    return how != words.stems.end() && how - words.stems.begin() <= 3 && holdsAnyOf(words, greetingTimes_);
+    return how != words.stems.end() && how - words.stems.begin() <= 3 && holdsAnyOf(words, wordSet<"greetingTimes">());
 }
 
 bool MessageReader::isSum(std::string_view message, const RelayWords& words) const {
     const auto isNumber = [](const std::string& word) { return std::ranges::all_of(word, ::isdigit); };
     if (std::ranges::count_if(words.words, isNumber) < 2) return false;
-    return holdsAnyOf(words, sumSigns_) || message.find_first_of("+*/=%\u00d7") != std::string_view::npos;
+    return holdsAnyOf(words, wordSet<"sumSigns">()) || message.find_first_of("+*/=%\u00d7") != std::string_view::npos;
 }
 
 std::string MessageReader::sumOf(std::string_view message) {
@@ -613,21 +570,21 @@ std::string MessageReader::sumOf(std::string_view message) {
     return said;
 }
 
-std::vector<std::string> MessageReader::optionsOf(std::string_view message, bool alone) const {
-    const std::vector<Sentence> clauses = partsOf(message, kClauseEnds);
+std::vector<std::string> MessageReader::optionsOf(const Message& message, bool alone) const {
+    const std::vector<Part>& clauses = message.clauses;
     for (std::size_t index = 0; index < clauses.size(); ++index) {
-        const RelayWords words = RelayWords::of(clauses[index].text);
+        const RelayWords& words = clauses[index].words;
         const auto orAt = std::ranges::find(words.words, "or");
         if (orAt == words.words.end()) continue;
         // Said alone, the choice is what the message opens with, after a word or two that lead into it ("ok
         // important question. sunrise or sunset"), and nothing of the player's: not "I'll bring wine or beer".
         constexpr std::size_t kPrefaceAtMost = 3;
         const bool prefaced =
-            std::all_of(clauses.begin(), clauses.begin() + static_cast<long>(index), [this](const Sentence& before) {
-                const RelayWords preface = RelayWords::of(before.text);
-                return preface.size() <= kPrefaceAtMost && !holdsAnyOf(preface, me_);
+            std::all_of(clauses.begin(), clauses.begin() + static_cast<long>(index), [this](const Part& before) {
+                const RelayWords& preface = before.words;
+                return preface.size() <= kPrefaceAtMost && !holdsAnyOf(preface, wordSet<"me">());
             });
-        if (alone && (!prefaced || holdsAnyOf(words, me_))) return {};
+        if (alone && (!prefaced || holdsAnyOf(words, wordSet<"me">()))) return {};
         const auto at = static_cast<std::size_t>(orAt - words.words.begin());
         // "would you rather spend a week at the South Pole, or a week on an island?": the first thing is the clause
         // before.
@@ -635,12 +592,12 @@ std::vector<std::string> MessageReader::optionsOf(std::string_view message, bool
         if (at == 0 || at + 1 == words.size() || words.words[at + 1] == "not") return {};
         // The second thing ends where the words turn to something else: "surfing or guitar if you could only keep one".
         std::size_t end = at + 1;
-        while (end < words.size() && !afterChoice_.contains(words.words[end])) ++end;
+        while (end < words.size() && !wordSet<"afterChoice">().contains(words.words[end])) ++end;
         // A long one is what it names before where it is: "a field in the middle of nowhere" offers a field.
         if (end - at - 1 > (alone ? kLongestOptionAlone : kLongestOption)) {
-            const auto place = std::find_if(words.words.begin() + static_cast<long>(at + 2),
-                                            words.words.begin() + static_cast<long>(end),
-                                            [this](const std::string& word) { return places_.contains(word); });
+            const auto place = std::find_if(
+                words.words.begin() + static_cast<long>(at + 2), words.words.begin() + static_cast<long>(end),
+                [this](const std::string& word) { return wordSet<"places">().contains(word); });
             end = static_cast<std::size_t>(place - words.words.begin());
         }
         const std::size_t length = end - at - 1;
@@ -652,20 +609,21 @@ std::vector<std::string> MessageReader::optionsOf(std::string_view message, bool
         // "like actual aliens or just bacteria" offers actual aliens, and "do you actually play or just fix them"
         // playing.
         const auto isFiller = [this](const std::string& word) {
-            return std::ranges::any_of(tellingFillers_, [&word](const RelayWords& filler) {
+            return std::ranges::any_of(cues<"tellingFillers">(), [&word](const RelayWords& filler) {
                 return filler.size() == 1 && filler.words[0] == word;
             });
         };
-        while (from < at && (liking_.contains(words.words[from]) || isFiller(words.words[from]))) ++from;
+        while (from < at && (wordSet<"liking">().contains(words.words[from]) || isFiller(words.words[from]))) ++from;
         // Nor is the asking its part: "is there a star or a constellation ..." offers "a star".
-        while (from < at && questionOpenings_.contains(words.words[from])) {
+        while (from < at && wordSet<"questionOpenings">().contains(words.words[from])) {
             ++from;
-            while (from < at && !isSubject(words.words[from]) && !articles_.contains(words.words[from])) ++from;
+            while (from < at && !isSubject(words.words[from]) && !wordSet<"articles">().contains(words.words[from]))
+                ++from;
         }
         for (std::size_t before = at; before > 0 && at - before <= kLongestOption; --before) {
-            if (!youSubject_.contains(words.words[before - 1])) continue;
+            if (!wordSet<"youSubject">().contains(words.words[before - 1])) continue;
             from = before;
-            while (from < at && liking_.contains(words.words[from])) ++from;
+            while (from < at && wordSet<"liking">().contains(words.words[from])) ++from;
             break;
         }
         const std::size_t longest = alone ? kLongestOptionAlone : kLongestOption;
@@ -673,7 +631,7 @@ std::vector<std::string> MessageReader::optionsOf(std::string_view message, bool
         // "what do you do when you're not surfing or fixing guitars?" offers no two things.
         if (std::any_of(words.words.begin() + static_cast<long>(from >= 2 ? from - 2 : 0),
                         words.words.begin() + static_cast<long>(at),
-                        [this](const std::string& word) { return negations_.contains(word); })) {
+                        [this](const std::string& word) { return wordSet<"negations">().contains(word); })) {
             return {};
         }
         if (alone && from != firstAfterLeadIns(words)) return {};
@@ -686,15 +644,17 @@ std::vector<std::string> MessageReader::optionsOf(std::string_view message, bool
         if (saysNothing(from, at) || saysNothing(at + 1, end)) return {};
         // Nor is one that asks whether there is any: "do you have any brothers or sisters?", "you have brother or
         // sister?", but not "would you rather have a cat or a dog".
-        const bool having = from > 0 && anyOf_.contains(words.words[from - 1]) &&
-                            (from < 2 || !liking_.contains(words.words[from - 2]));
-        if (anyOf_.contains(words.words[from]) || having) return {};
+        const bool having = from > 0 && wordSet<"anyOf">().contains(words.words[from - 1]) &&
+                            (from < 2 || !wordSet<"liking">().contains(words.words[from - 2]));
+        if (wordSet<"anyOf">().contains(words.words[from]) || having) return {};
         // Nor is one that asks again: "do you do any sports or is it all telescopes", but "beach bonfire or fancy
         // cocktail bar" offers two.
         const auto invitesWith = [&](const std::string& word) {
-            return std::ranges::any_of(invitation_, [&word](const RelayWords& cue) { return cue.words[0] == word; });
+            return std::ranges::any_of(cues<"invitation">(),
+                                       [&word](const RelayWords& cue) { return cue.words[0] == word; });
         };
-        const bool asksAgain = questionOpenings_.contains(words.words[at + 1]) && !invitesWith(words.words[at + 1]);
+        const bool asksAgain =
+            wordSet<"questionOpenings">().contains(words.words[at + 1]) && !invitesWith(words.words[at + 1]);
         if (asksAgain) return {};
         return {words.text(from, at), words.text(at + 1, end)};
     }
@@ -704,21 +664,21 @@ std::vector<std::string> MessageReader::optionsOf(std::string_view message, bool
 std::vector<std::string> MessageReader::optionsAcrossAComma(const RelayWords& before, const RelayWords& words) const {
     std::size_t from = firstAfterLeadIns(before);
     for (std::size_t at = before.size(); at > 0; --at) {
-        if (youSubject_.contains(before.words[at - 1])) {
+        if (wordSet<"youSubject">().contains(before.words[at - 1])) {
             from = at;
             break;
         }
     }
-    while (from < before.size() && liking_.contains(before.words[from])) ++from;
+    while (from < before.size() && wordSet<"liking">().contains(before.words[from])) ++from;
     // "Do you have children? Or nieces and nephews?" asks whether.
-    if (from > 0 && anyOf_.contains(before.words[from - 1]) &&
-        (from < 2 || !liking_.contains(before.words[from - 2]))) {
+    if (from > 0 && wordSet<"anyOf">().contains(before.words[from - 1]) &&
+        (from < 2 || !wordSet<"liking">().contains(before.words[from - 2]))) {
         return {};
     }
     std::size_t end = 1;
-    while (end < words.size() && !afterChoice_.contains(words.words[end])) ++end;
+    while (end < words.size() && !wordSet<"afterChoice">().contains(words.words[end])) ++end;
     const bool fits = from < before.size() && before.size() - from <= kLongestOptionAcrossAComma && end > 1 &&
-                      end - 1 <= kLongestOptionAcrossAComma && !questionOpenings_.contains(words.words[1]);
+                      end - 1 <= kLongestOptionAcrossAComma && !wordSet<"questionOpenings">().contains(words.words[1]);
     if (!fits) return {};
     return {before.text(from, before.size()), words.text(1, end)};
 }
@@ -729,23 +689,24 @@ std::string MessageReader::phraseFrom(const RelayWords& words, std::size_t from,
     std::vector<std::string> phrase;
     std::size_t at = from;
     const bool ofHers = at < words.size() && (words.words[at] == "my" || words.words[at] == "our");
-    if (articleFirst && at < words.size() && (articles_.contains(words.words[at]) || ofHers)) {
+    if (articleFirst && at < words.size() && (wordSet<"articles">().contains(words.words[at]) || ofHers)) {
         phrase.push_back(ofHers ? "your" : words.words[at]);
         ++at;
     }
     // The article is no word of the thing: "a bubble tea place" is three words long.
     const std::size_t articles = phrase.size();
-    for (; at < words.size() && phrase.size() < longest + articles && !phraseEnd_.contains(words.words[at]); ++at) {
+    for (; at < words.size() && phrase.size() < longest + articles && !wordSet<"phraseEnd">().contains(words.words[at]);
+         ++at) {
         // A phrase names a thing, and ends where something is done, or with what was being done: "my best friend
         // moved", "his arm skateboarding".
         const std::string& word = words.words[at];
         // Nor is a count or a letter for a word a part of it: "bubble tea 4 days a week", "lying in bed w a mask".
         if (std::ranges::all_of(word, ::isdigit) || (word.size() == 1 && word != "a")) break;
         // "trying" ends "sitting on my floor trying to play"; "string" and "wedding" are things.
-        const bool doing = word.ends_with("ing") && !thingsInIng_.contains(word);
+        const bool doing = word.ends_with("ing") && !wordSet<"thingsInIng">().contains(word);
         // But "her driving test" is a thing.
         const bool named = std::ranges::any_of(phrase, [this](const std::string& each) {
-            return !articles_.contains(each) && !possessives_.contains(each) && each != "your";
+            return !wordSet<"articles">().contains(each) && !wordSet<"possessives">().contains(each) && each != "your";
         });
         if (!phrase.empty() && word.size() > 4 && (word.ends_with("ed") || (doing && named))) {
             // "my sister's moving" names the sister.
@@ -756,7 +717,8 @@ std::string MessageReader::phraseFrom(const RelayWords& words, std::size_t from,
         // Nor does it run past a comma: "the gym, legs are dead".
         if (words.endsClause(at)) break;
     }
-    if (phrase.empty() || (phrase.size() == 1 && (articles_.contains(phrase[0]) || phrase[0] == "your"))) return {};
+    if (phrase.empty() || (phrase.size() == 1 && (wordSet<"articles">().contains(phrase[0]) || phrase[0] == "your")))
+        return {};
     std::string text;
     for (const std::string& word : phrase) text += (text.empty() ? "" : " ") + word;
     return text;
@@ -768,19 +730,19 @@ std::string MessageReader::someoneCloseIn(const RelayWords& words, std::size_t b
     for (std::size_t my = std::min(before, words.size()); my-- > 0;) {
         if (words.words[my] != "my" && words.words[my] != "our") continue;
         for (std::size_t at = my + 1; at <= my + 1 + kBeforeSomeoneClose && at < before; ++at) {
-            if (phraseEnd_.contains(words.words[at])) break;
-            for (const RelayWords& cue : someoneClose_) {
+            if (wordSet<"phraseEnd">().contains(words.words[at])) break;
+            for (const RelayWords& cue : cues<"someoneClose">()) {
                 if (words.find(cue, at) != at) continue;
                 // The news is theirs where they are the ones it happened to: not in "my friend and I had a fight".
                 const auto between = words.words.begin() + static_cast<long>(at + cue.size());
                 if (std::any_of(between, words.words.begin() + static_cast<long>(before),
-                                [this](const std::string& word) { return me_.contains(word); })) {
+                                [this](const std::string& word) { return wordSet<"me">().contains(word); })) {
                     return {};
                 }
                 // "my brother's wedding" names the brother, and "my best friend's dad" her dad.
                 std::size_t end = at + cue.size();
                 if (words.words[end - 1].ends_with("'s") && end < before) {
-                    for (const RelayWords& theirs : someoneClose_) {
+                    for (const RelayWords& theirs : cues<"someoneClose">()) {
                         if (words.find(theirs, end) == end) end += theirs.size();
                     }
                 }
@@ -828,17 +790,17 @@ std::string MessageReader::aboutOf(const RelayWords& words, const NewsCues& cues
     // News of someone close, who comes before it, is theirs: "your dad's job".
     // But news that the player told of herself first is hers: "I got a raise! my boss finally noticed".
     const bool ownFirst = std::any_of(words.words.begin(), words.words.begin() + static_cast<long>(cueAt),
-                                      [this](const std::string& word) { return me_.contains(word); });
+                                      [this](const std::string& word) { return wordSet<"me">().contains(word); });
     // Nor is what they did to her theirs: "my mom keeps yelling at me".
     const std::size_t afterCue = cueAt + first->size();
-    const bool toHer =
-        afterCue < words.size() && phraseEnd_.contains(first->words.back()) && me_.contains(words.words[afterCue]);
+    const bool toHer = afterCue < words.size() && wordSet<"phraseEnd">().contains(first->words.back()) &&
+                       wordSet<"me">().contains(words.words[afterCue]);
     std::string person = toHer ? "" : someoneCloseIn(words, cueAt);
     // Named before the last cue, what that cue says happened is theirs: "bad news is my coach tore his knee".
     std::size_t newsAt = cueAt, newsSize = first->size();
     // And what the last cue says was done to her is hers too: "work was awful today, my boss yelled at me".
     const std::size_t afterLastCue = lastCueAt + lastCueSize;
-    const bool lastToHer = afterLastCue < words.size() && me_.contains(words.words[afterLastCue]);
+    const bool lastToHer = afterLastCue < words.size() && wordSet<"me">().contains(words.words[afterLastCue]);
     if (person.empty() && !ownFirst && !toHer && !lastToHer) {
         person = someoneCloseIn(words, lastCueAt);
         newsAt = lastCueAt;
@@ -857,7 +819,7 @@ std::string MessageReader::aboutOf(const RelayWords& words, const NewsCues& cues
             namedAt != std::string::npos &&
             std::any_of(words.words.begin() + static_cast<long>(cueAt),
                         words.words.begin() + static_cast<long>(namedAt), [this](const std::string& word) {
-                            return me_.contains(word) && word != "my" && word != "our" && word != "mine";
+                            return wordSet<"me">().contains(word) && word != "my" && word != "our" && word != "mine";
                         });
         const std::string& ofTheirs = !firstAbout->empty()                     ? *firstAbout
                                       : namedAt <= sentenceEnd && !namedOfHers ? named
@@ -869,12 +831,12 @@ std::string MessageReader::aboutOf(const RelayWords& words, const NewsCues& cues
                             : newsEndsASentence ? std::string()
                                                 : phraseFrom(words, newsAt + newsSize, 3, true);
         for (std::string_view article : {"the ", "your ", "a ", "an "}) thing = withoutPrefix(thing, article);
-        for (const std::string& possessive : possessives_) thing = withoutPrefix(thing, possessive + " ");
-        if (thing.empty() || possessives_.contains(thing)) return person;
+        for (const std::string& possessive : wordSet<"possessives">()) thing = withoutPrefix(thing, possessive + " ");
+        if (thing.empty() || wordSet<"possessives">().contains(thing)) return person;
         return person + (person.ends_with('s') ? "' " : "'s ") + thing;
     }
     // News told of him or her names what was theirs: "he broke his hip" is about his hip.
-    if (possessives_.contains(first->words.back())) {
+    if (wordSet<"possessives">().contains(first->words.back())) {
         if (std::string thing = phraseFrom(words, cueAt + first->size(), 3, false); !thing.empty()) {
             return first->words.back() + " " + thing;
         }
@@ -891,14 +853,14 @@ std::string MessageReader::aboutOf(const RelayWords& words, const NewsCues& cues
     // galaxy with my own eyes".
     const std::size_t afterNews = cueAt + first->size();
     const bool thingFirst = my != words.words.end() && my - words.words.begin() > static_cast<long>(afterNews) &&
-                            afterNews < words.size() && articles_.contains(words.words[afterNews]);
+                            afterNews < words.size() && wordSet<"articles">().contains(words.words[afterNews]);
     if (my != words.words.end() && !thingFirst) {
         const auto at = static_cast<std::size_t>(my - words.words.begin());
         // Up to the news: "my fingers hurt" is about your fingers.
         const std::size_t longest = at < cueAt ? std::min<std::size_t>(3, cueAt - at - 1) : 3;
         if (std::string phrase = phraseFrom(words, at + 1, longest, false); !phrase.empty()) {
             // "My day was lovely, I bought peaches" names no news of a day: the news is said without it.
-            return greetingTimes_.contains(phrase) ? "" : "your " + phrase;
+            return wordSet<"greetingTimes">().contains(phrase) ? "" : "your " + phrase;
         }
     }
     // News of "a puppy" is about the puppy.
@@ -925,10 +887,10 @@ std::size_t MessageReader::thingDoneFrom(const RelayWords& words, std::size_t fr
 std::string MessageReader::activityOf(const RelayWords& words) const {
     for (std::size_t at = 0; at < words.size(); ++at) {
         const std::string& word = words.words[at];
-        if (word.size() < 5 || !word.ends_with("ing") || notDoing_.contains(word)) continue;
+        if (word.size() < 5 || !word.ends_with("ing") || wordSet<"notDoing">().contains(word)) continue;
         // Nor is what she feels, is or looks for a thing she does: "i'm looking for something serious", "i'm having
         // fun", "i'm bad at flirting", "running out of things to say".
-        if (std::ranges::any_of(notActivity_, [&](const RelayWords& cue) {
+        if (std::ranges::any_of(cues<"notActivity">(), [&](const RelayWords& cue) {
                 const std::size_t from = at >= cue.size() ? at - cue.size() : 0;
                 const std::size_t found = words.find(cue, from);
                 return found == at || (found != std::string::npos && found + cue.size() == at);
@@ -937,16 +899,16 @@ std::string MessageReader::activityOf(const RelayWords& words) const {
         }
         // "I love surfing" says what the player likes, not what they are doing, and "not having her around" or "I've
         // never been surfing" what she is not.
-        if (at > 0 && liking_.contains(words.words[at - 1])) continue;
+        if (at > 0 && wordSet<"liking">().contains(words.words[at - 1])) continue;
         // Nor what she only should be doing: "rn im supposed to be studying for a stats exam but im here instead".
         if (std::any_of(words.words.begin() + static_cast<long>(at >= 3 ? at - 3 : 0),
                         words.words.begin() + static_cast<long>(at),
-                        [this](const std::string& before) { return shouldBe_.contains(before); })) {
+                        [this](const std::string& before) { return wordSet<"shouldBe">().contains(before); })) {
             continue;
         }
         const auto before = words.words.begin() + static_cast<long>(at >= 2 ? at - 2 : 0);
         if (std::any_of(before, words.words.begin() + static_cast<long>(at),
-                        [this](const std::string& word) { return negations_.contains(word); })) {
+                        [this](const std::string& word) { return wordSet<"negations">().contains(word); })) {
             continue;
         }
         // Or opens a clause of a message of hers: "I'm out on the porch with a glass of red, listening to the
@@ -954,25 +916,27 @@ std::string MessageReader::activityOf(const RelayWords& words) const {
         // But not where another does it: "my landlord just told me he's selling the building".
         const auto lookBack = words.words.begin() + static_cast<long>(at >= 4 ? at - 4 : 0);
         const auto lastOther = std::find_if(std::make_reverse_iterator(words.words.begin() + static_cast<long>(at)),
-                                            std::make_reverse_iterator(lookBack),
-                                            [this](const std::string& before) { return others_.contains(before); });
+                                            std::make_reverse_iterator(lookBack), [this](const std::string& before) {
+                                                return wordSet<"others">().contains(before);
+                                            });
         const auto from = lastOther.base();
-        const bool byThePlayer = at == 0 || (words.endsClause(at - 1) && holdsAnyOf(words, me_)) ||
+        const bool byThePlayer = at == 0 || (words.endsClause(at - 1) && holdsAnyOf(words, wordSet<"me">())) ||
                                  (from == lookBack && std::any_of(from, words.words.begin() + static_cast<long>(at),
                                                                   [this](const std::string& before) {
-                                                                      return doingSubject_.contains(before);
+                                                                      return wordSet<"doingSubject">().contains(before);
                                                                   }));
         // "if you were the one teaching" is what the character does.
-        const bool byThem = std::any_of(words.words.begin() + static_cast<long>(at >= 4 ? at - 4 : 0),
-                                        words.words.begin() + static_cast<long>(at),
-                                        [this](const std::string& before) { return youSubject_.contains(before); });
+        const bool byThem = std::any_of(
+            words.words.begin() + static_cast<long>(at >= 4 ? at - 4 : 0), words.words.begin() + static_cast<long>(at),
+            [this](const std::string& before) { return wordSet<"youSubject">().contains(before); });
         // Nor is what she does to the character ("i'm judging you a little"), nor what is done at her: "my day was
         // mostly cats screaming at me".
-        const bool toThem =
-            (at + 1 < words.size() && you_.contains(words.words[at + 1])) ||
-            (at + 2 < words.size() && places_.contains(words.words[at + 1]) && you_.contains(words.words[at + 2]));
-        const bool atHer = at + 2 < words.size() && places_.contains(words.words[at + 1]) &&
-                           me_.contains(words.words[at + 2]) && (at + 3 == words.size() || words.endsClause(at + 2));
+        const bool toThem = (at + 1 < words.size() && wordSet<"you">().contains(words.words[at + 1])) ||
+                            (at + 2 < words.size() && wordSet<"places">().contains(words.words[at + 1]) &&
+                             wordSet<"you">().contains(words.words[at + 2]));
+        const bool atHer = at + 2 < words.size() && wordSet<"places">().contains(words.words[at + 1]) &&
+                           wordSet<"me">().contains(words.words[at + 2]) &&
+                           (at + 3 == words.size() || words.endsClause(at + 2));
         if (!byThePlayer || byThem || toThem || atHer) continue;
         // "planning this trip" plans the trip.
         const bool pointedAt = at + 1 < words.size() && !words.endsClause(at) &&
@@ -981,10 +945,11 @@ std::string MessageReader::activityOf(const RelayWords& words) const {
             pointedAt ? phraseFrom(words, at + 2, 3, false) : phraseFrom(words, thingDoneFrom(words, at + 1), 3, true);
         if (pointedAt && !object.empty()) object = words.words[at + 1] + " " + object;
         // Or where it is done: "sitting on your balcony", "looking at swimsuits", "listening to a lot of jazz".
-        if (object.empty() && at + 1 < words.size() && !words.endsClause(at) && places_.contains(words.words[at + 1])) {
+        if (object.empty() && at + 1 < words.size() && !words.endsClause(at) &&
+            wordSet<"places">().contains(words.words[at + 1])) {
             std::size_t from = at + 2;
-            if (from + 2 < words.size() && articles_.contains(words.words[from]) &&
-                smallAmounts_.contains(words.words[from + 1]) && words.words[from + 2] == "of") {
+            if (from + 2 < words.size() && wordSet<"articles">().contains(words.words[from]) &&
+                wordSet<"smallAmounts">().contains(words.words[from + 1]) && words.words[from + 2] == "of") {
                 from += 3;
             }
             if (std::string place = phraseFrom(words, from, 2, true); !place.empty()) {
@@ -992,19 +957,19 @@ std::string MessageReader::activityOf(const RelayWords& words) const {
             }
         }
         // What is done may be what the clause is about, not what she is doing: "talking to a surfer is an upgrade".
-        if (const std::size_t next = at + 1 + RelayWords::of(object).size(); !object.empty() && next < words.size() &&
-                                                                             !words.endsClause(next - 1) &&
-                                                                             isOrSeems_.contains(words.words[next])) {
+        if (const std::size_t next = at + 1 + RelayWords::of(object).size();
+            !object.empty() && next < words.size() && !words.endsClause(next - 1) &&
+            wordSet<"isOrSeems">().contains(words.words[next])) {
             continue;
         }
         return object.empty() ? word : word + " " + object;
     }
-    for (const RelayWords& cue : activity_) {
+    for (const RelayWords& cue : cues<"activity">()) {
         // Done by the player: "I made pasta", "just finished a run", not "he made half of them up".
         const std::size_t at = words.find(cue);
-        const bool byThePlayer =
-            at != std::string::npos && (at <= firstAfterLeadIns(words) || me_.contains(words.words[at - 1]) ||
-                                        doingSubject_.contains(words.words[at - 1]));
+        const bool byThePlayer = at != std::string::npos &&
+                                 (at <= firstAfterLeadIns(words) || wordSet<"me">().contains(words.words[at - 1]) ||
+                                  wordSet<"doingSubject">().contains(words.words[at - 1]));
         if (byThePlayer) {
             if (std::string phrase = phraseFrom(words, thingDoneFrom(words, at + cue.size()), 3, true);
                 !phrase.empty()) {
@@ -1017,21 +982,22 @@ std::string MessageReader::activityOf(const RelayWords& words) const {
 
 std::string MessageReader::toldOf(const RelayWords& message) const {
     // "I actually play a little piano" tells as much as "I play piano".
-    const RelayWords words = without(message, tellingFillers_);
-    for (const RelayWords& cue : tellsOfHerself_) {
+    const RelayWords words = without(message, cues<"tellingFillers">());
+    for (const RelayWords& cue : cues<"tellsOfHerself">()) {
         for (std::size_t at = words.find(cue); at != std::string::npos; at = words.find(cue, at + 1)) {
             std::size_t from = at + cue.size();
-            if (from >= words.size() || notTold_.contains(words.words[from])) continue;
+            if (from >= words.size() || wordSet<"notTold">().contains(words.words[from])) continue;
             // "I'm a nurse" names a nurse; "I play a little piano" names piano, and "I'm a bit tired" nothing.
-            const bool cueNamesOne = articles_.contains(cue.words.back());
-            if (cueNamesOne && smallAmounts_.contains(words.words[from])) continue;
+            const bool cueNamesOne = wordSet<"articles">().contains(cue.words.back());
+            if (cueNamesOne && wordSet<"smallAmounts">().contains(words.words[from])) continue;
             // "I work at a vet clinic" names a vet clinic.
-            if (!cueNamesOne && phraseEnd_.contains(cue.words.back())) {
+            if (!cueNamesOne && wordSet<"phraseEnd">().contains(cue.words.back())) {
                 if (std::string place = phraseFrom(words, from, 3, true); !place.empty()) return place;
                 continue;
             }
             while (!cueNamesOne && from < words.size() &&
-                   (articles_.contains(words.words[from]) || smallAmounts_.contains(words.words[from]))) {
+                   (wordSet<"articles">().contains(words.words[from]) ||
+                    wordSet<"smallAmounts">().contains(words.words[from]))) {
                 ++from;
             }
             const std::string thing = phraseFrom(words, from, 3, false);
@@ -1042,215 +1008,421 @@ std::string MessageReader::toldOf(const RelayWords& message) const {
     return {};
 }
 
-MessageReading MessageReader::read(std::string_view message, bool aboutThemselves) const {
-    using enum MessageKind;
-    const RelayWords words = RelayWords::of(message);
-    const bool question = isQuestion(message, words);
-    const bool toThem = holdsAnyOf(words, you_);
-    const std::size_t first = firstAfterLeadIns(words);
+MessageReader::Message MessageReader::wordsAndParts(std::string_view text) {
+    Message message{.text = text, .words = RelayWords::of(text)};
+    for (const Sentence& sentence : host::partsOf(text, kSentenceEnds)) {
+        message.sentences.push_back({sentence.text, sentence.asks, RelayWords::of(sentence.text)});
+    }
+    for (const Sentence& clause : host::partsOf(text, kClauseEnds)) {
+        message.clauses.push_back({clause.text, clause.asks, RelayWords::of(clause.text)});
+    }
+    return message;
+}
+
+MessageReader::Message MessageReader::split(std::string_view text, bool aboutThemselves) const {
+    Message message = wordsAndParts(text);
+    message.aboutThemselves = aboutThemselves;
+    const RelayWords& words = message.words;
+    message.first = firstAfterLeadIns(words);
+    message.question = isQuestion(message, words);
+    message.toThem = holdsAnyOf(words, wordSet<"you">());
+    message.fromThePlayer = isFromThePlayer(message);
+    // "what time do you go to bed?" asks of the character's night.
+    message.asksWhat = message.first < words.size() && asksWhich(words.words[message.first]);
+    // What the message says, without what it asks: the praise and the news are there.
+    message.said = statementsOf(message);
+    // "I'm terrible at balance" is no news.
+    message.told = without(statementsOf(message, true), cues<"notNews">());
+    for (const Part& sentence : message.sentences) {
+        if (sentence.asks || opensAsAQuestion(sentence.words)) message.asked += std::string(sentence.text) + ". ";
+    }
+    message.asking = RelayWords::of(message.asked);
+    // Two things offered are no rudeness, though one of them would be: "were you a cool kid or a weird one?"
+    if (message.question) message.choice = optionsOf(message, false);
+    message.tone = toneOf(message);
+    message.invites = invitesIn(message);
+    message.asksAFact = asksAFactIn(message);
+    return message;
+}
+
+bool MessageReader::isFromThePlayer(const Message& message) const {
+    const RelayWords& words = message.words;
+    const std::size_t first = message.first;
     // The player tells it, of herself or of someone she knows ("he broke his hip"), or with the "I" left out of one of
     // its clauses: "hii. not much, just lying in bed".
-    const bool fromThePlayer =
-        holdsAnyOf(words, me_) || holdsAnyOf(words, others_) ||
-        std::ranges::any_of(partsOf(message, kClauseEnds),
-                            [this](const Sentence& clause) {
-                                const RelayWords opening = RelayWords::of(clause.text);
-                                const std::size_t at = firstAfterLeadIns(opening);
-                                return at < opening.size() && droppedSubject_.contains(opening.words[at]);
-                            }) ||
-        // "watching netflix", "eating cereal in bed", but not "teaching surfing sounds like
-        // the best job ever".
-        (words.size() <= kDoingAloneAtMost && first < words.size() && words.words[first].size() > 4 &&
-         words.words[first].ends_with("ing") && !notDoing_.contains(words.words[first]));
-    // "Night Kai, thanks for the laughs", but not "night shifts are the worst".
-    const bool saysGoodbyeFirst = first < words.size() && goodbyeOpenings_.contains(words.words[first]) &&
-                                  RelayWords::of(message.substr(0, message.find_first_of(",.!?"))).size() <= first + 2;
-    // "what time do you go to bed?" asks of the character's night.
-    const bool asksWhat = first < words.size() && asksWhich(words.words[first]);
-    const bool goodbyeSaid = holdsAny(words, goodbye_) && !(asksWhat && opensAsAQuestion(words));
-    if (goodbyeSaid || saysGoodbyeFirst || leaves(message)) return {Goodbye};
-    if (isGreetingOnly(words)) return {Greeting};
-    if (asksARiddle(message)) return {.kind = Statement, .riddle = true};
-    // "Hi Juno! So glad we matched, your profile made me laugh. How has your day been?" greets first of all.
-    if (opensWithAGreeting(message) && asksHowTheyAre(words)) return {Greeting};
+    const bool subjectDropped = std::ranges::any_of(message.clauses, [this](const Part& clause) {
+        const std::size_t at = firstAfterLeadIns(clause.words);
+        return at < clause.words.size() && wordSet<"droppedSubject">().contains(clause.words.words[at]);
+    });
+    // "watching netflix", "eating cereal in bed", but not "teaching surfing sounds like the best job ever".
+    const bool doingAlone = words.size() <= kDoingAloneAtMost && first < words.size() &&
+                            words.words[first].size() > 4 && words.words[first].ends_with("ing") &&
+                            !wordSet<"notDoing">().contains(words.words[first]);
+    return holdsAnyOf(words, wordSet<"me">()) || holdsAnyOf(words, wordSet<"others">()) || subjectDropped || doingAlone;
+}
 
-    // What the message says, without what it asks: the praise and the news are there.
-    const RelayWords said = statementsOf(message);
+MessageReader::Tone MessageReader::toneOf(const Message& message) const {
+    const RelayWords& words = message.words;
+    const bool question = message.question;
+    Tone tone;
     // "Is that a dumb question" is not rude, nor "kind of" kind.
-    const RelayWords forRudeness = without(words, notRude_);
-    const RelayWords forKindness = without(words, notKind_);
-    const RelayWords saidForKindness = without(said, notKind_);
-    bool rudenessDenied = false, kindnessDenied = false;
-    // Two things offered are no rudeness, though one of them would be: "were you a cool kid or a weird one?"
-    std::vector<std::string> choice = question ? optionsOf(message, false) : std::vector<std::string>{};
-    const bool rude =
-        toThem && holdsAffirmed(choice.empty() ? forRudeness : without(said, notRude_), rudeness_, &rudenessDenied);
-    // "Nice, tell me about your telescope": a word of praise before a comma says nothing of the character.
-    const std::size_t praiseFrom = opensWithAWordAlone(message) ? 1 : 0;
-    // Nor do the words said for colour part praise from its cue: "you're really sweet", "sounds like a really
-    // balanced life".
-    const auto kindIn = [&](const RelayWords& in, std::size_t from) {
-        return std::ranges::any_of(std::array{in, without(in, tellingFillers_)}, [&](const RelayWords& praise) {
-            return (holdsAnyOf(praise, you_) && holdsAffirmed(praise, compliment_, &kindnessDenied, from)) ||
-                   holdsAffirmed(praise, complimentAlone_, &kindnessDenied);
-        });
-    };
-    // A question is kind where it opens as praise does ("has anyone told you ..."), or where another of its
-    // sentences praises: "your voice note?? your voice is so soothing".
-    // But praise before a question of the character's own is its preface: "you seem nice. do you ever worry about
-    // anything?" asks.
-    const std::vector<Sentence> sentences = partsOf(message, kSentenceEnds);
-    // Of its last clause: "Be honest, do you actually play guitar well or do you just look good holding one."
-    const std::vector<Sentence> clauses = partsOf(message, kClauseEnds);
-    const RelayWords lastAsked = clauses.empty() ? RelayWords{} : RelayWords::of(clauses.back().text);
-    // And so is praise before a question of what the character said: "you fixed a guitar for a kid? that's sweet. what
-    // was wrong with it"
-    const std::size_t lastFirst = firstAfterLeadIns(lastAsked);
-    const bool asksOfThem =
-        question && !sentences.empty() && opensAsAQuestion(lastAsked) &&
-        (holdsAnyOf(lastAsked, you_) || (lastFirst < lastAsked.size() && asksWhich(lastAsked.words[lastFirst])));
-    // Praise that asks only by its marks is praise: "seriously your smile in that second pic?? unfair".
-    const bool clauseAsks = std::ranges::any_of(
-        clauses, [this](const Sentence& clause) { return opensAsAQuestion(RelayWords::of(clause.text)); });
-    const bool praisedAsking = holdsAny(words, complimentQuestions_) || (!clauseAsks && !asksOfThem);
-    const bool kind = question
-                          ? (praisedAsking && kindIn(forKindness, 0)) || (kindIn(saidForKindness, 0) && !asksOfThem)
-                          : kindIn(forKindness, praiseFrom);
+    const RelayWords forRudeness = without(words, cues<"notRude">());
+    const RelayWords saidForRudeness = without(message.said, cues<"notRude">());
+    const RelayWords forKindness = without(words, cues<"notKind">());
+    tone.rude = message.toThem && holdsAffirmed(message.choice.empty() ? forRudeness : saidForRudeness,
+                                                cues<"rudeness">(), &tone.rudenessDenied);
+    tone.kind = isKind(message, forKindness, &tone.kindnessDenied);
     // Boredom is rude unless it is of the player's own things: "my job is so boring".
     // Said, not asked: "the surf talk is kinda boring me. tell me something else".
     // And of what she is, where she calls it boring and not herself bored: "i'm a software engineer, very boring".
     // And of her job or pastime, as she tells it: "i work at a bank and its so boring".
-    const bool ofHers =
-        words.holdsWord("my") || !toldOf(words).empty() ||
-        (holdsAnyOf(words, me_) && !holdsAnyOf(words, ofWhatWasSaid_) && !holdsAnyOf(words, feelingBored_));
-    const bool bored = !ofHers && holdsAffirmed(without(said, notRude_), boredom_);
+    const bool ofHers = words.holdsWord("my") || !toldOf(words).empty() ||
+                        (holdsAnyOf(words, wordSet<"me">()) && !holdsAnyOf(words, wordSet<"ofWhatWasSaid">()) &&
+                         !holdsAnyOf(words, wordSet<"feelingBored">()));
+    tone.bored = !ofHers && holdsAffirmed(saidForRudeness, cues<"boredom">());
     // What is rude alone is rude in a question only where it opens it ("who cares?"), not in a list: "aliens, fate,
     // whatever?"
-    const bool rudeAlone = std::ranges::any_of(rudenessAlone_, [&](const RelayWords& cue) {
+    tone.rudeAlone = std::ranges::any_of(cues<"rudenessAlone">(), [&](const RelayWords& cue) {
         const std::size_t at = forRudeness.find(cue);
         return at != std::string::npos && !byAnother(forRudeness, at) &&
-               (!question || at <= 1 || without(said, notRude_).holds(cue));
+               (!question || at <= 1 || saidForRudeness.holds(cue));
     });
     // Praise before a tease is kind teasing: "ok ur kinda cute for a space nerd".
-    const bool praisedFirst =
-        kind && rude && firstOf(compliment_, without(forKindness, tellingFillers_)) < firstOf(rudeness_, forRudeness);
-    if ((rude && !praisedFirst) || bored || rudeAlone || (toThem && !question && kindnessDenied && !kind)) {
-        return {Rudeness};
-    }
-    if (kind || (toThem && !question && rudenessDenied)) return {Compliment};
-    // News comes first, even where a question follows it: "I had a terrible day, how was yours?" But a question
-    // holds none: "who won the cup final?"
-    const bool opensAsQuestion = opensAsAQuestion(words);
-    // "I'm terrible at balance" is no news.
-    const RelayWords told = without(statementsOf(message, true), notNews_);
-    // Where the news is, and the first of its cues, and of two there the longer: "my best friend just got engaged and
-    // i'm gonna cry" is good news, and so is "he lost his first tooth".
-    const auto newsAt = [&told](const NewsCues& cues) {
-        std::pair<std::size_t, long> first{std::string::npos, 0};
-        for (const auto& [cue, about] : cues) {
-            if (const std::size_t at = told.find(cue); at != std::string::npos) {
-                first = std::min(first, std::pair{at, -static_cast<long>(cue.size())});
-            }
-        }
-        return first;
+    tone.praisedFirst = tone.kind && tone.rude &&
+                        firstOf(cues<"compliment">(), without(forKindness, cues<"tellingFillers">())) <
+                            firstOf(cues<"rudeness">(), forRudeness);
+    return tone;
+}
+
+bool MessageReader::isKind(const Message& message, const RelayWords& forKindness, bool* denied) const {
+    const bool question = message.question;
+    // "Nice, tell me about your telescope": a word of praise before a comma says nothing of the character.
+    const std::size_t praiseFrom = opensWithAWordAlone(message.text) ? 1 : 0;
+    // Nor do the words said for colour part praise from its cue: "you're really sweet", "sounds like a really
+    // balanced life".
+    const auto kindIn = [&](const RelayWords& in, std::size_t from) {
+        return std::ranges::any_of(std::array{in, without(in, cues<"tellingFillers">())},
+                                   [&](const RelayWords& praise) {
+                                       return (holdsAnyOf(praise, wordSet<"you">()) &&
+                                               holdsAffirmed(praise, cues<"compliment">(), denied, from)) ||
+                                              holdsAffirmed(praise, cues<"complimentAlone">(), denied);
+                                   });
     };
-    // A sum is asked whatever else is said: "what's 17 times 23? my calculator died".
-    // Typed without a question mark too: "ok rapid fire whats 9 x 8".
-    if ((question || holdsAnyOf(words, questionOpenings_)) && isSum(message, words)) {
-        return {.kind = Unknowable, .about = sumOf(message), .beyondThem = true};
-    }
+    if (!question) return kindIn(forKindness, praiseFrom);
+    // A question is kind where it opens as praise does ("has anyone told you ..."), or where another of its
+    // sentences praises: "your voice note?? your voice is so soothing".
+    // But praise before a question of the character's own is its preface: "you seem nice. do you ever worry about
+    // anything?" asks.
+    // Of its last clause: "Be honest, do you actually play guitar well or do you just look good holding one."
+    const RelayWords lastAsked = message.clauses.empty() ? RelayWords{} : message.clauses.back().words;
+    // And so is praise before a question of what the character said: "you fixed a guitar for a kid? that's sweet. what
+    // was wrong with it"
+    const std::size_t lastFirst = firstAfterLeadIns(lastAsked);
+    const bool asksOfThem = !message.sentences.empty() && opensAsAQuestion(lastAsked) &&
+                            (holdsAnyOf(lastAsked, wordSet<"you">()) ||
+                             (lastFirst < lastAsked.size() && asksWhich(lastAsked.words[lastFirst])));
+    // Praise that asks only by its marks is praise: "seriously your smile in that second pic?? unfair".
+    const bool clauseAsks =
+        std::ranges::any_of(message.clauses, [this](const Part& clause) { return opensAsAQuestion(clause.words); });
+    const bool praisedAsking = holdsAny(message.words, cues<"complimentQuestions">()) || (!clauseAsks && !asksOfThem);
+    return (praisedAsking && kindIn(forKindness, 0)) ||
+           (kindIn(without(message.said, cues<"notKind">()), 0) && !asksOfThem);
+}
+
+bool MessageReader::invitesIn(const Message& message) const {
+    const RelayWords& words = message.words;
     // "We could grab tacos after", "you should show me Saturn sometime": a plan proposed needs no question mark. Asked,
     // it is proposed in what asks: not "is fixing guitars hard? my strings keep going out of tune".
-    std::string asking;
-    for (const Sentence& sentence : partsOf(message, kSentenceEnds)) {
-        if (sentence.asks || opensAsAQuestion(RelayWords::of(sentence.text)))
-            asking += std::string(sentence.text) + ". ";
-    }
-    const bool openingInvites = !words.empty() && invitingOpenings_.contains(words.words.front());
-    const bool proposes =
-        (question && holdsAny(RelayWords::of(asking), invitation_)) || (openingInvites && holdsAny(words, invitation_));
+    const bool openingInvites = !words.empty() && wordSet<"invitingOpenings">().contains(words.words.front());
+    const bool proposes = (message.question && holdsAny(message.asking, cues<"invitation">())) ||
+                          (openingInvites && holdsAny(words, cues<"invitation">()));
     // "Did you always want to do this?" asks of the past, and proposes nothing.
-    const bool invites = !holdsAny(words, notInvitation_) && (holdsAny(words, invitationAlone_) || proposes);
-    // What it proposes before it tells anything is an invitation: "we should get tacos sometime when im not dead
-    // tired".
-    const RelayWords opening = sentences.empty() ? RelayWords{} : RelayWords::of(sentences.front().text);
-    const bool invitesFirst = invites && (holdsAny(opening, invitationAlone_) || holdsAny(opening, invitation_));
-    // A few words that say nothing of "you", nor of what was said ("that sounds sick"), are hers too: "ugh long day at
-    // work".
-    constexpr std::size_t kToldAloneAtMost = 8;
-    const bool toldAlone = !toThem && !holdsAnyOf(words, ofWhatWasSaid_) && words.size() <= kToldAloneAtMost;
-    const bool hasNews = (fromThePlayer || toldAlone) && !opensAsQuestion && !invitesFirst;
-    // A guess at the character asks whether it is so: "lemme guess ur like 27", "you must be a morning person", and
-    // is no news: "i bet you've broken a lot of hearts".
-    if (!question && toThem && holdsAny(said, guessesOfThem_)) return {AboutThem};
-    if (const auto bad = newsAt(badNews_), good = newsAt(goodNews_);
-        hasNews && std::min(bad, good).first != std::string::npos) {
-        if (bad <= good) return {.kind = BadNews, .about = aboutOf(told, badNews_)};
-        return {.kind = GoodNews, .about = aboutOf(told, goodNews_)};
-    }
-    // "Bet you can't guess my middle name": a game, with or without a question mark.
-    if (holdsAny(words, guessing_)) return {.kind = Unknowable, .beyondThem = true};
-    // "I'm good, how about you?" asks the character's own question back.
-    if (endsWith(message, askingBack_, false)) return {.kind = AboutThem, .asksBack = true};
-    // A greeting that asks how the character is wins over anything else in it but news.
-    if (asksHowTheyAre(words)) return {Greeting};
-    // "Would you like to get coffee on Sunday, after your surf?" invites, though it speaks of the character's day;
-    // "what made you want to surf?" asks.
+    return !holdsAny(words, cues<"notInvitation">()) && (holdsAny(words, cues<"invitationAlone">()) || proposes);
+}
+
+bool MessageReader::asksAFactIn(const Message& message) const {
+    const RelayWords& words = message.words;
     // "Do you teach kids or adults?" asks what is so of the character, not which it would pick, and it answers from its
     // life; "do you prefer sunrise or sunset?" and "are you a cat or a dog person?" ask it to pick.
     // Asked as it would be told, it asks a fact too: "u teach surfing? like to kids or adults or what".
     // It is the sentence that offers the two things that asks: "My bass buzzes. Is that a me problem or a bass
     // problem?"
-    const auto offering = std::ranges::find_if(
-        sentences, [](const Sentence& sentence) { return RelayWords::of(sentence.text).holdsWord("or"); });
-    const RelayWords offered = offering == sentences.end() ? words : RelayWords::of(offering->text);
-    const std::size_t offeredFirst = firstAfterLeadIns(offered);
+    const auto offering =
+        std::ranges::find_if(message.sentences, [](const Part& sentence) { return sentence.words.holdsWord("or"); });
+    const RelayWords& offered = offering == message.sentences.end() ? words : offering->words;
     const auto asksAsAFact = [this](const RelayWords& asked, std::size_t at) {
-        return at < asked.size() && (askingAFact_.contains(asked.words[at]) || youSubject_.contains(asked.words[at]));
+        return at < asked.size() && (wordSet<"askingAFact">().contains(asked.words[at]) ||
+                                     wordSet<"youSubject">().contains(asked.words[at]));
     };
-    const bool asksAFact = (toThem || aboutThemselves) &&
-                           (asksAsAFact(words, first) || asksAsAFact(offered, offeredFirst)) &&
-                           !holdsAny(words, preferring_);
+    return (message.toThem || message.aboutThemselves) &&
+           (asksAsAFact(words, message.first) || asksAsAFact(offered, firstAfterLeadIns(offered))) &&
+           !holdsAny(words, cues<"preferring">());
+}
+
+// The stages of a reading, in their order: the first whose test holds gives the kind. Each test is of one thing that
+// a message may do; where two could, the earlier says what the message is.
+const MessageReader::Stage MessageReader::kStages[] = {
+    {MessageKind::Goodbye, &MessageReader::saysGoodbye},
+    {MessageKind::Greeting, &MessageReader::onlyGreets},
+    {MessageKind::Statement, &MessageReader::tellsARiddle},
+    {MessageKind::Greeting, &MessageReader::greetsAndAsksHowTheyAre},
+    {MessageKind::Rudeness, &MessageReader::isRude},
+    {MessageKind::Compliment, &MessageReader::praises},
+    {MessageKind::Unknowable, &MessageReader::asksASum},
+    {MessageKind::AboutThem, &MessageReader::guessesAtThem},
+    {MessageKind::BadNews, &MessageReader::tellsBadNews},
+    {MessageKind::GoodNews, &MessageReader::tellsGoodNews},
+    {MessageKind::Unknowable, &MessageReader::playsAGuessingGame},
+    {MessageKind::AboutThem, &MessageReader::asksTheirQuestionBack},
+    {MessageKind::Greeting, &MessageReader::asksHowTheyAre},
+    {MessageKind::AboutThem, &MessageReader::asksOfTheirLife},
+    {MessageKind::Unknowable, &MessageReader::asksWhatTheyCannotKnow},
+    {MessageKind::Choice, &MessageReader::offersTwoPlans},
+    {MessageKind::Invitation, &MessageReader::invites},
+    {MessageKind::Invitation, &MessageReader::proposesATime},
+    {MessageKind::AboutThem, &MessageReader::asksWhichIsSoOfThem},
+    {MessageKind::Choice, &MessageReader::asksThemToChoose},
+    {MessageKind::AboutThem, &MessageReader::asksOfThem},
+    {MessageKind::Unknowable, &MessageReader::asksWhatOnlyTheyWouldKnow},
+    {MessageKind::Question, &MessageReader::asks},
+    {MessageKind::Choice, &MessageReader::namesTwoThings},
+    {MessageKind::Activity, &MessageReader::tellsOfHerself},
+    {MessageKind::Activity, &MessageReader::tellsWhatSheDoes},
+    {MessageKind::Greeting, &MessageReader::greetsAndTells},
+    {MessageKind::Statement, &MessageReader::tells},
+};
+
+MessageReading MessageReader::read(std::string_view text, bool aboutThemselves) const {
+    const Message message = split(text, aboutThemselves);
+    for (const auto& [kind, test] : kStages) {
+        if (std::optional<MessageReading> reading = (this->*test)(message)) {
+            reading->kind = kind;
+            return *std::move(reading);
+        }
+    }
+    return {};
+}
+
+using Found = std::optional<MessageReading>;
+
+Found MessageReader::saysGoodbye(const Message& message) const {
+    const RelayWords& words = message.words;
+    const std::size_t first = message.first;
+    // "Night Kai, thanks for the laughs", but not "night shifts are the worst".
+    const bool saysGoodbyeFirst =
+        first < words.size() && wordSet<"goodbyeOpenings">().contains(words.words[first]) &&
+        RelayWords::of(message.text.substr(0, message.text.find_first_of(",.!?"))).size() <= first + 2;
+    const bool goodbyeSaid = holdsAny(words, cues<"goodbye">()) && !(message.asksWhat && opensAsAQuestion(words));
+    if (goodbyeSaid || saysGoodbyeFirst || leaves(message.text)) return MessageReading{};
+    return {};
+}
+
+Found MessageReader::onlyGreets(const Message& message) const {
+    if (isGreetingOnly(message.words)) return MessageReading{};
+    return {};
+}
+
+Found MessageReader::tellsARiddle(const Message& message) const {
+    if (asksARiddle(message)) return MessageReading{.riddle = true};
+    return {};
+}
+
+Found MessageReader::greetsAndAsksHowTheyAre(const Message& message) const {
+    // "Hi Juno! So glad we matched, your profile made me laugh. How has your day been?" greets first of all.
+    if (opensWithAGreeting(message) && asksHowTheyAre(message.words)) return MessageReading{};
+    return {};
+}
+
+Found MessageReader::isRude(const Message& message) const {
+    const Tone& tone = message.tone;
+    const bool kindnessDenied = message.toThem && !message.question && tone.kindnessDenied && !tone.kind;
+    if ((tone.rude && !tone.praisedFirst) || tone.bored || tone.rudeAlone || kindnessDenied) return MessageReading{};
+    return {};
+}
+
+Found MessageReader::praises(const Message& message) const {
+    const bool rudenessDenied = message.toThem && !message.question && message.tone.rudenessDenied;
+    if (message.tone.kind || rudenessDenied) return MessageReading{};
+    return {};
+}
+
+Found MessageReader::asksASum(const Message& message) const {
+    // A sum is asked whatever else is said: "what's 17 times 23? my calculator died".
+    // Typed without a question mark too: "ok rapid fire whats 9 x 8".
+    const bool asking = message.question || holdsAnyOf(message.words, wordSet<"questionOpenings">());
+    if (asking && isSum(message.text, message.words)) {
+        return MessageReading{.about = sumOf(message.text), .beyondThem = true};
+    }
+    return {};
+}
+
+Found MessageReader::guessesAtThem(const Message& message) const {
+    // A guess at the character asks whether it is so: "lemme guess ur like 27", "you must be a morning person", and
+    // is no news: "i bet you've broken a lot of hearts".
+    if (!message.question && message.toThem && holdsAny(message.said, cues<"guessesOfThem">())) {
+        return MessageReading{};
+    }
+    return {};
+}
+
+/// Where the news is in what was told, by the first of its cues, and of two there the longer: "my best friend just got
+/// engaged and i'm gonna cry" is good news, and so is "he lost his first tooth".
+std::pair<std::size_t, long> MessageReader::newsAt(const RelayWords& told, const NewsCues& cues) {
+    std::pair<std::size_t, long> first{std::string::npos, 0};
+    for (const auto& [cue, about] : cues) {
+        if (const std::size_t at = told.find(cue); at != std::string::npos) {
+            first = std::min(first, std::pair{at, -static_cast<long>(cue.size())});
+        }
+    }
+    return first;
+}
+
+bool MessageReader::tellsNews(const Message& message) const {
+    // News comes first, even where a question follows it: "I had a terrible day, how was yours?" But a question
+    // holds none: "who won the cup final?"
+    // What it proposes before it tells anything is an invitation: "we should get tacos sometime when im not dead
+    // tired".
+    const RelayWords opening = message.sentences.empty() ? RelayWords{} : message.sentences.front().words;
+    const bool invitesFirst =
+        message.invites && (holdsAny(opening, cues<"invitationAlone">()) || holdsAny(opening, cues<"invitation">()));
+    // A few words that say nothing of "you", nor of what was said ("that sounds sick"), are hers too: "ugh long day at
+    // work".
+    constexpr std::size_t kToldAloneAtMost = 8;
+    const bool toldAlone = !message.toThem && !holdsAnyOf(message.words, wordSet<"ofWhatWasSaid">()) &&
+                           message.words.size() <= kToldAloneAtMost;
+    return (message.fromThePlayer || toldAlone) && !opensAsAQuestion(message.words) && !invitesFirst;
+}
+
+Found MessageReader::tellsBadNews(const Message& message) const {
+    const auto bad = newsAt(message.told, newsCues<"badNews">());
+    if (bad.first == std::string::npos || bad > newsAt(message.told, newsCues<"goodNews">()) || !tellsNews(message)) {
+        return {};
+    }
+    return MessageReading{.about = aboutOf(message.told, newsCues<"badNews">())};
+}
+
+Found MessageReader::tellsGoodNews(const Message& message) const {
+    if (newsAt(message.told, newsCues<"goodNews">()).first == std::string::npos || !tellsNews(message)) return {};
+    return MessageReading{.about = aboutOf(message.told, newsCues<"goodNews">())};
+}
+
+Found MessageReader::playsAGuessingGame(const Message& message) const {
+    // "Bet you can't guess my middle name": a game, with or without a question mark.
+    if (holdsAny(message.words, cues<"guessing">())) return MessageReading{.beyondThem = true};
+    return {};
+}
+
+Found MessageReader::asksTheirQuestionBack(const Message& message) const {
+    // "I'm good, how about you?" asks the character's own question back.
+    if (endsWith(message, cues<"askingBack">(), false)) return MessageReading{.asksBack = true};
+    return {};
+}
+
+Found MessageReader::asksHowTheyAre(const Message& message) const {
+    // A greeting that asks how the character is wins over anything else in it but news.
+    if (asksHowTheyAre(message.words)) return MessageReading{};
+    return {};
+}
+
+Found MessageReader::asksOfTheirLife(const Message& message) const {
+    // "Would you like to get coffee on Sunday, after your surf?" invites, though it speaks of the character's day;
+    // "what made you want to surf?" asks.
     // Of its own life too, what it would pick is a choice: "would you rather surf with sharks or play to an empty
     // room?"
-    if (question && aboutThemselves && (choice.empty() || asksAFact) &&
-        (!invites || (asksWhat && words.words[first] != "how"))) {
-        return {AboutThem};
+    const bool asksWhatNotHow = message.asksWhat && message.words.words[message.first] != "how";
+    if (message.question && message.aboutThemselves && (message.choice.empty() || message.asksAFact) &&
+        (!message.invites || asksWhatNotHow)) {
+        return MessageReading{};
     }
+    return {};
+}
+
+Found MessageReader::asksWhatTheyCannotKnow(const Message& message) const {
     // Of what it asks, not of what it tells first: "I just got home from marking spelling tests. Can you see the
     // rings?"
-    if (question && holdsAny(RelayWords::of(asking), unknowable_)) return {.kind = Unknowable, .beyondThem = true};
+    if (message.question && holdsAny(message.asking, cues<"unknowable">())) return MessageReading{.beyondThem = true};
+    return {};
+}
+
+Found MessageReader::offersTwoPlans(const Message& message) const {
     // Two things offered are a choice, even where one is a plan: "staying in or going out?"
     const bool offersAPlan =
-        choice.size() == 2 && std::ranges::any_of(choice, [this](const std::string& option) {
-            return holdsAny(RelayWords::of(option), invitation_) || holdsAny(RelayWords::of(option), invitationAlone_);
+        message.choice.size() == 2 && std::ranges::any_of(message.choice, [this](const std::string& option) {
+            const RelayWords words = RelayWords::of(option);
+            return holdsAny(words, cues<"invitation">()) || holdsAny(words, cues<"invitationAlone">());
         });
-    if (offersAPlan) return {.kind = Choice, .options = std::move(choice)};
-    if (invites) return {Invitation};
-    if (namesAPlan(words, question)) return {Invitation};
-    if (question) {
-        if (!choice.empty() && asksAFact) return {AboutThem};
-        if (std::vector<std::string> options = std::move(choice); !options.empty()) {
-            return {.kind = Choice, .options = std::move(options)};
-        }
-        if (toThem) return {AboutThem};
-        if (holdsAny(words, unknowableUnlessAboutThem_)) return {Unknowable};
-        return {.kind = Question, .reaction = asksOnlyAWordOrTwo(message), .hers = fromThePlayer && !toThem};
-    }
+    if (offersAPlan) return MessageReading{.options = message.choice};
+    return {};
+}
+
+Found MessageReader::invites(const Message& message) const {
+    if (message.invites) return MessageReading{};
+    return {};
+}
+
+Found MessageReader::proposesATime(const Message& message) const {
+    if (namesAPlan(message.words, message.question)) return MessageReading{};
+    return {};
+}
+
+Found MessageReader::asksWhichIsSoOfThem(const Message& message) const {
+    if (message.question && !message.choice.empty() && message.asksAFact) return MessageReading{};
+    return {};
+}
+
+Found MessageReader::asksThemToChoose(const Message& message) const {
+    if (message.question && !message.choice.empty()) return MessageReading{.options = message.choice};
+    return {};
+}
+
+Found MessageReader::asksOfThem(const Message& message) const {
+    if (message.question && message.toThem) return MessageReading{};
+    return {};
+}
+
+Found MessageReader::asksWhatOnlyTheyWouldKnow(const Message& message) const {
+    if (message.question && holdsAny(message.words, cues<"unknowableUnlessAboutThem">())) return MessageReading{};
+    return {};
+}
+
+Found MessageReader::asks(const Message& message) const {
+    if (!message.question) return {};
+    return MessageReading{.reaction = asksOnlyAWordOrTwo(message), .hers = message.fromThePlayer && !message.toThem};
+}
+
+Found MessageReader::namesTwoThings(const Message& message) const {
     // "Cats or dogs", "moon or sun. you have to pick".
     if (std::vector<std::string> options = optionsOf(message, true); !options.empty()) {
-        return {.kind = Choice, .options = std::move(options)};
+        return MessageReading{.options = std::move(options)};
     }
-    if (fromThePlayer) {
-        // What she tells of herself is taken up as what she does: "A nurse! ..."
-        if (std::string told = toldOf(words); !told.empty()) {
-            return {.kind = Activity, .about = std::move(told), .ofHerself = true};
-        }
-        if (std::string doing = activityOf(words); !doing.empty()) return {.kind = Activity, .about = std::move(doing)};
+    return {};
+}
+
+Found MessageReader::tellsOfHerself(const Message& message) const {
+    // What she tells of herself is taken up as what she does: "A nurse! ..."
+    if (!message.fromThePlayer) return {};
+    if (std::string told = toldOf(message.words); !told.empty()) {
+        return MessageReading{.about = std::move(told), .ofHerself = true};
     }
+    return {};
+}
+
+Found MessageReader::tellsWhatSheDoes(const Message& message) const {
+    if (!message.fromThePlayer) return {};
+    if (std::string doing = activityOf(message.words); !doing.empty()) {
+        return MessageReading{.about = std::move(doing)};
+    }
+    return {};
+}
+
+Found MessageReader::greetsAndTells(const Message& message) const {
     // "Hello Kai. Sorry in advance if I'm quiet tonight."
-    if (opensWithAGreeting(message)) return {.kind = Greeting, .tells = true};
-    return {.kind = Statement, .hers = fromThePlayer && !toThem};
+    if (opensWithAGreeting(message)) return MessageReading{.tells = true};
+    return {};
+}
+
+Found MessageReader::tells(const Message& message) const {
+    return MessageReading{.hers = message.fromThePlayer && !message.toThem};
 }
 
 }  // namespace host

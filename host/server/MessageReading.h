@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -86,6 +88,113 @@ struct MessageReading {
     bool hers = false;
 };
 
+/// A list that the reader reads from the content: a list of cues of "messageKinds" (phrases, met by their stems),
+/// a map of news cues to what the news is about, or a list of "words" (single words, met as they are typed).
+struct ReaderList {
+    enum Holds { Cues, News, Words };
+    std::string_view section;
+    std::string_view key;
+    Holds holds;
+};
+
+/// Every list of the reader's, once: its code names it by its key, and a key that is not here does not compile.
+inline constexpr ReaderList kReaderLists[] = {
+    {"messageKinds", "greeting", ReaderList::Cues},
+    {"messageKinds", "greetingFiller", ReaderList::Cues},
+    {"messageKinds", "howAreYou", ReaderList::Cues},
+    {"messageKinds", "askingBack", ReaderList::Cues},
+    {"messageKinds", "goodbye", ReaderList::Cues},
+    {"messageKinds", "leaving", ReaderList::Cues},
+    {"messageKinds", "notLeaving", ReaderList::Cues},
+    {"messageKinds", "rudeness", ReaderList::Cues},
+    {"messageKinds", "rudenessAlone", ReaderList::Cues},
+    {"messageKinds", "notRude", ReaderList::Cues},
+    {"messageKinds", "boredom", ReaderList::Cues},
+    {"messageKinds", "invitation", ReaderList::Cues},
+    {"messageKinds", "invitationAlone", ReaderList::Cues},
+    {"messageKinds", "notInvitation", ReaderList::Cues},
+    {"messageKinds", "planTimes", ReaderList::Cues},
+    {"messageKinds", "planThings", ReaderList::Cues},
+    {"messageKinds", "compliment", ReaderList::Cues},
+    {"messageKinds", "notKind", ReaderList::Cues},
+    {"messageKinds", "complimentAlone", ReaderList::Cues},
+    {"messageKinds", "unknowable", ReaderList::Cues},
+    {"messageKinds", "unknowableUnlessAboutThem", ReaderList::Cues},
+    {"messageKinds", "guessing", ReaderList::Cues},
+    {"messageKinds", "guessesOfThem", ReaderList::Cues},
+    {"messageKinds", "activity", ReaderList::Cues},
+    {"messageKinds", "tellsOfHerself", ReaderList::Cues},
+    {"messageKinds", "tellingFillers", ReaderList::Cues},
+    {"messageKinds", "badNews", ReaderList::News},
+    {"messageKinds", "goodNews", ReaderList::News},
+    {"messageKinds", "complimentQuestions", ReaderList::Cues},
+    {"messageKinds", "someoneClose", ReaderList::Cues},
+    {"messageKinds", "notNews", ReaderList::Cues},
+    {"messageKinds", "riddles", ReaderList::Cues},
+    {"messageKinds", "punchlines", ReaderList::Cues},
+    {"messageKinds", "notActivity", ReaderList::Cues},
+    {"words", "you", ReaderList::Words},
+    {"words", "youSubject", ReaderList::Words},
+    {"words", "me", ReaderList::Words},
+    {"words", "others", ReaderList::Words},
+    {"words", "possessives", ReaderList::Words},
+    {"words", "negations", ReaderList::Words},
+    {"words", "droppedSubject", ReaderList::Words},
+    {"words", "doingSubject", ReaderList::Words},
+    {"words", "notDoing", ReaderList::Words},
+    {"words", "liking", ReaderList::Words},
+    {"words", "phraseEnd", ReaderList::Words},
+    {"words", "articles", ReaderList::Words},
+    {"words", "questionOpenings", ReaderList::Words},
+    {"words", "leadIns", ReaderList::Words},
+    {"words", "goodbyeOpenings", ReaderList::Words},
+    {"words", "invitingOpenings", ReaderList::Words},
+    {"words", "greetingTimes", ReaderList::Words},
+    {"words", "afterChoice", ReaderList::Words},
+    {"words", "sumSigns", ReaderList::Words},
+    {"words", "notASubject", ReaderList::Words},
+    {"words", "superlatives", ReaderList::Words},
+    {"words", "notTold", ReaderList::Words},
+    {"words", "smallAmounts", ReaderList::Words},
+    {"words", "places", ReaderList::Words},
+    {"words", "anyOf", ReaderList::Words},
+    {"words", "thingsInIng", ReaderList::Words},
+    {"words", "feelingBored", ReaderList::Words},
+    {"words", "ofWhatWasSaid", ReaderList::Words},
+    {"words", "questionTags", ReaderList::Words},
+    {"words", "answerOpenings", ReaderList::Cues},
+    {"words", "askingAFact", ReaderList::Words},
+    {"words", "preferring", ReaderList::Cues},
+    {"words", "shouldBe", ReaderList::Words},
+    {"words", "isOrSeems", ReaderList::Words},
+    {"words", "whatMightBe", ReaderList::Words},
+};
+
+/// Where the list of that key and kind is in `kReaderLists`; a key that names none stops the build.
+consteval std::size_t listIndex(std::string_view key, ReaderList::Holds holds) {
+    for (std::size_t at = 0; at < std::size(kReaderLists); ++at) {
+        if (kReaderLists[at].key == key && kReaderLists[at].holds == holds) return at;
+    }
+    throw "no list of the reader's has this key and kind";
+}
+
+consteval bool eachKeyOnce() {
+    for (std::size_t at = 0; at < std::size(kReaderLists); ++at) {
+        for (std::size_t other = at + 1; other < std::size(kReaderLists); ++other) {
+            if (kReaderLists[at].key == kReaderLists[other].key) return false;
+        }
+    }
+    return true;
+}
+static_assert(eachKeyOnce(), "two lists of the reader's have one key");
+
+/// A list's key as a template argument: `cues<"greeting">()`.
+template <std::size_t size>
+struct ListKey {
+    consteval ListKey(const char (&key)[size]) { std::copy_n(key, size, text); }
+    char text[size];
+};
+
 /// Reads what kind of message a player wrote, by the cues that the content gives for each kind, and by the little
 /// words that give a message its shape (a question, about "you", from "I"). Both are the content's:
 ///
@@ -121,32 +230,33 @@ public:
     bool isGreetingOnly(const RelayWords& words) const;
     /// Whether the word says whose or which thing follows: "your", "my", "the", "a".
     bool namesAThing(std::string_view word) const {
-        return articles_.contains(word) || possessives_.contains(word) || me_.contains(word) || you_.contains(word);
+        return wordSet<"articles">().contains(word) || wordSet<"possessives">().contains(word) ||
+               wordSet<"me">().contains(word) || wordSet<"you">().contains(word);
     }
     /// Whether the words speak to the character: "you", "your", "ur".
-    bool isToThem(const RelayWords& words) const { return holdsAnyOf(words, you_); }
+    bool isToThem(const RelayWords& words) const { return holdsAnyOf(words, wordSet<"you">()); }
     /// Whether the message opens with a question's word, or with one after a word that leads in ("ok, what's").
     bool opensAsAQuestion(const RelayWords& words) const;
     /// Where the message begins after the words that lead into it ("ok so", "ugh").
     std::size_t firstAfterLeadIns(const RelayWords& words) const;
     /// The words without those said only for colour: "how did you even get into astronomy" asks how she got into it.
-    RelayWords withoutFillers(const RelayWords& words) const { return without(words, tellingFillers_); }
+    RelayWords withoutFillers(const RelayWords& words) const { return without(words, cues<"tellingFillers">()); }
     /// The words without the times of a plan: "we should watch it together one night" names no night of the sky.
-    RelayWords withoutPlanTimes(const RelayWords& words) const { return without(words, planTimes_); }
+    RelayWords withoutPlanTimes(const RelayWords& words) const { return without(words, cues<"planTimes">()); }
     /// Whether the word says something of what a text is about: "seal", and not "what", "you" or "the".
-    bool isSubject(std::string_view word) const { return !notASubject_.contains(word); }
+    bool isSubject(std::string_view word) const { return !wordSet<"notASubject">().contains(word); }
     /// Whether a line may answer the message by the best or worst that it names: a line of the worst wave answers no
     /// question of the best, but a line that names neither answers both.
     bool fitsTheSuperlative(const RelayWords& message, const RelayWords& line) const;
     /// Whether the words name a best or a worst: "my worst wipeout".
-    bool namesASuperlative(const RelayWords& words) const { return holdsAnyOf(words, superlatives_); }
+    bool namesASuperlative(const RelayWords& words) const { return holdsAnyOf(words, wordSet<"superlatives">()); }
     /// Whether a line answers as the message asks: a line that opens by saying back what was asked ("Right now?
     /// Waiting for a cloud") answers a question, and one that opens with a yes or no ("I really do: dusk till dawn")
     /// a question that asks for one, not "what do you do all night"; any other answers anything.
     bool fitsTheAsking(const RelayWords& message, const RelayWords& line) const;
 
     /// Whether the words speak of the player: "I", "my".
-    bool isOfThePlayer(const RelayWords& words) const { return holdsAnyOf(words, me_); }
+    bool isOfThePlayer(const RelayWords& words) const { return holdsAnyOf(words, wordSet<"me">()); }
 
     using Cues = std::vector<RelayWords>;
     /// The words without those of the cues that they hold: "is that a dumb question" without "dumb question".
@@ -157,6 +267,105 @@ private:
     using NewsCues = std::vector<std::pair<RelayWords, std::string>>;
     using WordSet = std::set<std::string, std::less<>>;
 
+    /// A sentence or a clause of a message, its words, and whether a question mark ends it.
+    struct Part {
+        std::string_view text;
+        bool asks = false;
+        RelayWords words;
+    };
+    /// How a message speaks of the character: what decides whether it is rude or kind.
+    struct Tone {
+        bool rude = false, kind = false, bored = false, rudeAlone = false;
+        /// Praise comes before the tease: "ok ur kinda cute for a space nerd".
+        bool praisedFirst = false;
+        /// A cue of rudeness or of praise stands denied: "you're not boring", "you're not funny".
+        bool rudenessDenied = false, kindnessDenied = false;
+    };
+    /// A message split once, into its words, its sentences and its clauses, with what the stages of a reading ask of
+    /// it worked out once.
+    struct Message {
+        std::string_view text;
+        /// The message's topic is the character's own life.
+        bool aboutThemselves = false;
+        RelayWords words;
+        std::vector<Part> sentences, clauses;
+        /// Where it begins after the words that lead into it.
+        std::size_t first = 0;
+        bool question = false;
+        /// It speaks to the character: "you".
+        bool toThem = false;
+        /// The player tells it, of herself or of someone she knows.
+        bool fromThePlayer = false;
+        /// It opens with a word of what, who, how, ...
+        bool asksWhat = false;
+        /// What it says, without what it asks; and what it tells before it asks anything of the character.
+        RelayWords said, told;
+        /// Its sentences that ask, as a text and as words.
+        std::string asked;
+        RelayWords asking;
+        /// The two things of a choice that it asks.
+        std::vector<std::string> choice;
+        Tone tone;
+        /// It proposes a plan.
+        bool invites = false;
+        /// Of two things, it asks which is so of the character, not which it would pick.
+        bool asksAFact = false;
+    };
+    /// A stage of the reading: the kind that it gives, and its test, which holds where the message is of that kind and
+    /// gives what the reading says beyond the kind.
+    struct Stage {
+        MessageKind kind;
+        std::optional<MessageReading> (MessageReader::*test)(const Message&) const;
+    };
+    /// The stages in their order: the first whose test holds gives the kind.
+    static const Stage kStages[];
+
+    /// The message's words, sentences and clauses.
+    static Message wordsAndParts(std::string_view text);
+    Message split(std::string_view text, bool aboutThemselves) const;
+    bool isQuestion(const Message& message, const RelayWords& words) const;
+    bool isFromThePlayer(const Message& message) const;
+    Tone toneOf(const Message& message) const;
+    /// Whether the message praises the character; in `denied`, whether praise stands denied in it.
+    bool isKind(const Message& message, const RelayWords& forKindness, bool* denied) const;
+    bool invitesIn(const Message& message) const;
+    bool asksAFactIn(const Message& message) const;
+    /// Whether the message tells news, where it holds a cue of news: it tells and does not ask, and proposes nothing
+    /// first.
+    bool tellsNews(const Message& message) const;
+    /// Where the news is in what was told, and its cue's length as a negative: the first, and of two there the longer.
+    static std::pair<std::size_t, long> newsAt(const RelayWords& told, const NewsCues& cues);
+
+    // The tests of the stages, in their order in `kStages`.
+    std::optional<MessageReading> saysGoodbye(const Message& message) const;
+    std::optional<MessageReading> onlyGreets(const Message& message) const;
+    std::optional<MessageReading> tellsARiddle(const Message& message) const;
+    std::optional<MessageReading> greetsAndAsksHowTheyAre(const Message& message) const;
+    std::optional<MessageReading> isRude(const Message& message) const;
+    std::optional<MessageReading> praises(const Message& message) const;
+    std::optional<MessageReading> asksASum(const Message& message) const;
+    std::optional<MessageReading> guessesAtThem(const Message& message) const;
+    std::optional<MessageReading> tellsBadNews(const Message& message) const;
+    std::optional<MessageReading> tellsGoodNews(const Message& message) const;
+    std::optional<MessageReading> playsAGuessingGame(const Message& message) const;
+    std::optional<MessageReading> asksTheirQuestionBack(const Message& message) const;
+    std::optional<MessageReading> asksHowTheyAre(const Message& message) const;
+    std::optional<MessageReading> asksOfTheirLife(const Message& message) const;
+    std::optional<MessageReading> asksWhatTheyCannotKnow(const Message& message) const;
+    std::optional<MessageReading> offersTwoPlans(const Message& message) const;
+    std::optional<MessageReading> invites(const Message& message) const;
+    std::optional<MessageReading> proposesATime(const Message& message) const;
+    std::optional<MessageReading> asksWhichIsSoOfThem(const Message& message) const;
+    std::optional<MessageReading> asksThemToChoose(const Message& message) const;
+    std::optional<MessageReading> asksOfThem(const Message& message) const;
+    std::optional<MessageReading> asksWhatOnlyTheyWouldKnow(const Message& message) const;
+    std::optional<MessageReading> asks(const Message& message) const;
+    std::optional<MessageReading> namesTwoThings(const Message& message) const;
+    std::optional<MessageReading> tellsOfHerself(const Message& message) const;
+    std::optional<MessageReading> tellsWhatSheDoes(const Message& message) const;
+    std::optional<MessageReading> greetsAndTells(const Message& message) const;
+    std::optional<MessageReading> tells(const Message& message) const;
+
     static bool holdsAny(const RelayWords& words, const Cues& cues);
     static bool holdsAnyOf(const RelayWords& words, const WordSet& set);
     /// Whether the message asks how the character is, or greets it and asks how its day went: "hey! how was the surf
@@ -165,26 +374,26 @@ private:
     /// Whether the words shortly before `at` say that another does it: "nobody", "my mom".
     bool byAnother(const RelayWords& words, std::size_t at) const;
     /// Whether the message asks a riddle and gives its answer.
-    bool asksARiddle(std::string_view message) const;
+    bool asksARiddle(const Message& message) const;
     /// Whether a cue stands in the words from `from` on where no negation comes shortly before it, nor another who
     /// does it; and, in `denied`, whether one stands where a negation does.
     bool holdsAffirmed(const RelayWords& words, const Cues& cues, bool* denied = nullptr, std::size_t from = 0) const;
     /// Whether the message opens with a word said alone, before a comma or a stop: "Nice, tell me more".
     static bool opensWithAWordAlone(std::string_view message);
     /// Whether the message opens with a greeting said alone, before a stop or a name: "Hello Kai. ...", "hi... sorry".
-    bool opensWithAGreeting(std::string_view message) const;
+    bool opensWithAGreeting(const Message& message) const;
     /// The words of the message's sentences that ask nothing, and of the clauses before the question in a sentence
     /// that does: in "I had a terrible day, how was yours?", "I had a terrible day".
     /// `untilAskedOfThem`: of those before the first sentence that asks something of the character.
-    RelayWords statementsOf(std::string_view message, bool untilAskedOfThem = false) const;
+    RelayWords statementsOf(const Message& message, bool untilAskedOfThem = false) const;
     /// Whether the message's last clause is a cue of `cues` and nothing more but fillers: "ugh, gotta go", "and you?"
     /// `orOneMore`: or a cue and one word more, a name ("night kai").
-    bool endsWith(std::string_view message, const Cues& cues, bool orOneMore) const;
+    bool endsWith(const Message& message, const Cues& cues, bool orOneMore) const;
     /// Whether a clause of the message says that the player is leaving: "ok gotta go", "night kai, or morning i guess".
     bool leaves(std::string_view message) const;
     bool isCue(std::string_view clause, const Cues& cues, bool orOneMore) const;
     /// Whether what the message asks is only a word or two, a reaction: "5am?? absolutely not".
-    bool asksOnlyAWordOrTwo(std::string_view message) const;
+    bool asksOnlyAWordOrTwo(const Message& message) const;
     /// Whether the message proposes a plan by naming when: "drinks thursday. you in", "friday at 7?"
     bool namesAPlan(const RelayWords& words, bool question) const;
     bool isSum(std::string_view message, const RelayWords& words) const;
@@ -193,7 +402,7 @@ private:
     static std::string sumOf(std::string_view message);
     /// The two things of a choice in the clause of the message that holds "or"; `alone`, a clause that says nothing
     /// else ("cats or dogs", "moon or sun. pick one").
-    std::vector<std::string> optionsOf(std::string_view message, bool alone) const;
+    std::vector<std::string> optionsOf(const Message& message, bool alone) const;
     /// The two things where the second follows a comma: `before` is the clause before it, `words` opens with "or".
     std::vector<std::string> optionsAcrossAComma(const RelayWords& before, const RelayWords& words) const;
     std::string phraseFrom(const RelayWords& words, std::size_t from, std::size_t longest, bool articleFirst) const;
@@ -208,19 +417,23 @@ private:
     /// character would name it ("a nurse", "piano"); empty where she tells nothing of the kind.
     std::string toldOf(const RelayWords& words) const;
 
-    Cues greeting_, greetingFiller_, howAreYou_, askingBack_, goodbye_, leaving_, notLeaving_, rudeness_,
-        rudenessAlone_, notRude_, boredom_, invitation_, invitationAlone_, notInvitation_, planTimes_, planThings_,
-        compliment_, complimentAlone_, notKind_, complimentQuestions_, unknowable_, unknowableUnlessAboutThem_,
-        guessing_, guessesOfThem_, activity_, tellsOfHerself_, tellingFillers_, someoneClose_, riddles_, notActivity_,
-        punchlines_;
-    NewsCues badNews_, goodNews_;
-    Cues notNews_;
-    /// The words of "you" and "I", and of the shapes of messages: see the content's "words".
-    WordSet you_, youSubject_, me_, others_, possessives_, negations_, droppedSubject_, doingSubject_, notDoing_,
-        liking_, phraseEnd_, articles_, questionOpenings_, leadIns_, goodbyeOpenings_, invitingOpenings_,
-        greetingTimes_, afterChoice_, sumSigns_, notASubject_, superlatives_, notTold_, smallAmounts_, places_, anyOf_,
-        questionTags_, ofWhatWasSaid_, feelingBored_, thingsInIng_, askingAFact_, whatMightBe_, shouldBe_, isOrSeems_;
-    Cues answerOpenings_, preferring_;
+    /// Every list of `kReaderLists`, at its index there; each holds only those of its kind.
+    std::vector<Cues> cues_;
+    std::vector<NewsCues> news_;
+    std::vector<WordSet> words_;
+
+    template <ListKey key>
+    const Cues& cues() const {
+        return cues_[listIndex(key.text, ReaderList::Cues)];
+    }
+    template <ListKey key>
+    const NewsCues& newsCues() const {
+        return news_[listIndex(key.text, ReaderList::News)];
+    }
+    template <ListKey key>
+    const WordSet& wordSet() const {
+        return words_[listIndex(key.text, ReaderList::Words)];
+    }
 };
 
 }  // namespace host

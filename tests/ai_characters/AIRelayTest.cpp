@@ -10,6 +10,7 @@
 #include "Base/values/ValueAccessors.h"
 #include "engine/core/Files.h"
 #include "host/server/AIRelay.h"
+#include "host/server/MessageReading.h"
 #include "host/server/RelayWords.h"
 #include "tests/ai_characters/AIChatSamples.h"
 #include "tests/support/Matchers.h"
@@ -367,6 +368,24 @@ TEST(AIRelay, AQuestionIsAnsweredByItsWordsAsAPhrase) {
         EXPECT_EQ(std::ranges::count(player.texts(Message::Text, "text"), std::string("Got a sister?")), asked ? 1 : 0)
             << told;
     }
+}
+
+// Each list that the reader knows is in the content, under its own section and of its own shape, and the content has
+// no list that the reader does not read: a key misspelt on either side would leave a list empty.
+TEST(AIRelayContent, HoldsEveryListOfTheReaderAndNoOther) {
+    const ValueMap content =
+        orvautils::json::toValueMap(readFile(buildPath("content/pack/aiRelayPersonalities.json")).value()).value();
+    std::set<std::pair<std::string, std::string>> known, held;
+    for (const host::ReaderList& list : host::kReaderLists) {
+        known.emplace(list.section, list.key);
+        const Value& value = valueForKey(valueMapForKey(content, std::string(list.section)), std::string(list.key));
+        EXPECT_EQ(value.getType(), list.holds == host::ReaderList::News ? Value::Type::Map : Value::Type::Vector)
+            << list.key;
+    }
+    for (const char* section : {"messageKinds", "words"}) {
+        for (const auto& [key, value] : valueMapForKey(content, section)) held.emplace(section, key);
+    }
+    EXPECT_EQ(held, known);
 }
 
 TEST(AIRelayWords, MeetByTheirStems) {
