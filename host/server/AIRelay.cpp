@@ -236,6 +236,7 @@ void AIRelay::chat(SocketId socket, const Session& session, const std::string& p
         memory.characterSaid.insert(memory.characterSaid.end(), interaction.aiMessages.begin(),
                                     interaction.aiMessages.end());
         memory.playerSaid.push_back(interaction.playerMessage);
+        memory.readings.push_back(&interaction.reading);
     }
     const AIRelayCharacter* character = characterOf(session);
     AIRelayCharacter::Answer answer =

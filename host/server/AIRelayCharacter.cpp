@@ -188,39 +188,43 @@ AIRelayCharacter::AIRelayCharacter(const ValueMap& personality, const ValueMap& 
             replies_.emplace(kind, readTopic(topic, {}, *table));
         }
     }
+    readNames();
+}
+
+void AIRelayCharacter::readNames() {
     // The names in its own lines, which it says back with their capitals: "Saturn", "Orion".
     // But not a word that they write in lower case as well: "the Milky Way" makes no name of "way".
     std::set<std::string, std::less<>> inLowerCase;
-    const auto namesIn = [this, &inLowerCase](const std::string& line) {
-        bool sentenceStart = true;
-        for (std::size_t at = 0; at < line.size();) {
-            if (!std::isalpha(static_cast<unsigned char>(line[at]))) {
-                if (std::string_view(".!?:\"'").find(line[at]) != std::string_view::npos) sentenceStart = true;
-                ++at;
-                continue;
-            }
-            std::size_t end = at;
-            while (end < line.size() && (std::isalpha(static_cast<unsigned char>(line[end])) || line[end] == '\''))
-                ++end;
-            const std::string word = line.substr(at, end - at);
-            if (!sentenceStart && std::isupper(static_cast<unsigned char>(word[0])) && word != "I" &&
-                !word.starts_with("I'")) {
-                names_.emplace(lowered(word), word);
-            } else if (std::islower(static_cast<unsigned char>(word[0]))) {
-                inLowerCase.insert(word);
-            }
-            sentenceStart = false;
-            at = end;
-        }
-    };
     for (const Topic& topic : topics_) {
-        for (const std::string& line : topic.lines) namesIn(line);
-        for (const std::string& line : topic.heard) namesIn(line);
+        for (const std::string& line : topic.lines) readNamesIn(line, inLowerCase);
+        for (const std::string& line : topic.heard) readNamesIn(line, inLowerCase);
         for (const LinesFor& entry : topic.linesFor) {
-            for (const std::string& line : entry.lines) namesIn(line);
+            for (const std::string& line : entry.lines) readNamesIn(line, inLowerCase);
         }
     }
     std::erase_if(names_, [&inLowerCase](const auto& name) { return inLowerCase.contains(name.first); });
+}
+
+void AIRelayCharacter::readNamesIn(const std::string& line, std::set<std::string, std::less<>>& inLowerCase) {
+    bool sentenceStart = true;
+    for (std::size_t at = 0; at < line.size();) {
+        if (!std::isalpha(static_cast<unsigned char>(line[at]))) {
+            if (std::string_view(".!?:\"'").find(line[at]) != std::string_view::npos) sentenceStart = true;
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < line.size() && (std::isalpha(static_cast<unsigned char>(line[end])) || line[end] == '\'')) ++end;
+        const std::string word = line.substr(at, end - at);
+        if (!sentenceStart && std::isupper(static_cast<unsigned char>(word[0])) && word != "I" &&
+            !word.starts_with("I'")) {
+            names_.emplace(lowered(word), word);
+        } else if (std::islower(static_cast<unsigned char>(word[0]))) {
+            inLowerCase.insert(word);
+        }
+        sentenceStart = false;
+        at = end;
+    }
 }
 
 AIRelayCharacter::Topic AIRelayCharacter::readTopic(const ValueMap& topic, const ValueMap& topicWords,
@@ -493,105 +497,124 @@ const std::string* AIRelayCharacter::heardLine(const Topic& topic, const std::ve
     return nearestFresh(heard, saidBefore, pick, message);
 }
 
+bool AIRelayCharacter::hasFreshLineFor(const Topic& topic, const RelayWords& message,
+                                       const std::vector<std::string>& saidBefore) const {
+    return std::ranges::any_of(linesFor(topic, message),
+                               [&](const std::string* line) { return !wasSaid(saidBefore, *line); });
+}
+
 std::string AIRelayCharacter::bodyOf(const RelayWords& message, const Topic* topic, Reading& reading,
                                      const std::vector<std::string>& saidBefore, unsigned pick) const {
     using enum MessageKind;
-    const auto fromTopic = [&](const Topic* from) { return from ? topicLine(*from, saidBefore, pick, message) : ""; };
-    // Whether the topic has a line not said yet for what the message names: "my dad's not been well".
-    const auto hasLineFor = [&](const Topic& of) {
-        return std::ranges::any_of(linesFor(of, message),
-                                   [&](const std::string* line) { return !wasSaid(saidBefore, *line); });
-    };
     switch (reading.kind) {
-        case Invitation: {
-            // A line for what was proposed ("Saturn through my telescope?") answers it alone.
-            std::string yes = kindLine(Invitation, reading, message, saidBefore, pick);
-            const Topic* replies = kindReplies(Invitation);
-            const std::vector<const std::string*> own =
-                replies ? linesFor(*replies, message) : std::vector<const std::string*>{};
-            if (std::ranges::any_of(own, [&yes](const std::string* line) { return *line == yes; })) return yes;
-            // A line of the topic follows where it speaks of what was proposed, not of when: "we should watch it
-            // together one night" wants no line about nights on the roof.
-            // Nor does it answer a question: "Count me in. Being a surf instructor? ..."
-            RelayWords proposed = reader_->withoutPlanTimes(message);
-            std::ranges::replace(proposed.marks, '?', '.');
-            return joined(yes, topic ? topicLine(*topic, saidBefore, pick, proposed, 1) : "");
-        }
-        case Activity: {
-            // What the topic says to what she told of it answers it best: "watching reality tv in my pajamas".
-            if (topic && bestTopic(RelayWords::of(reading.about), {}) == topic && !hasLineFor(*topic)) {
-                if (const std::string* line = heardLine(*topic, saidBefore, pick, message)) return *line;
-            }
-            // A line of its own follows only where the topic is what she told of: "I play guitar", not "I'm a nurse
-            // so I get the early starts, just not the fun kind".
-            // And it speaks of what she told: "I work in a coffee shop" wants no fish tacos.
-            // And only its line for what she named: a line that answers what is asked of the character ("Oh, I'll
-            // watch. Front row on the sand") does not follow "watching reality tv".
-            const bool ofWhatWasTold = topic && bestTopic(RelayWords::of(reading.about), {}) == topic;
-            // That speaks of what she told in its own words, as a line for what a question names does of the question.
-            std::size_t shared = 0;
-            const std::string* named =
-                ofWhatWasTold ? nearestFitting(linesFor(*topic, message), saidBefore, pick, message, &shared) : nullptr;
-            if (shared == 0) named = nullptr;
-            std::string more = named ? *named : "";
-            // Nor is it a story of its best or worst, which she did not ask for: "I tried surfing once and kept falling
-            // off" wants no worst wipeout.
-            if (reader_->namesASuperlative(RelayWords::of(more)) && !reader_->namesASuperlative(message)) more.clear();
-            // Nor does anything follow a line that asks her of it: "Watching reality tv, eh? How's that going?"
-            std::string line = kindLine(reading.kind, reading, message, saidBefore, pick);
-            if (line.ends_with('?')) more.clear();
-            // Before the topic's own line, only the first words of the kind's, which name what she does: "A delivery
-            // truck, really? Deliveries all day! You must know every street in town."
-            const std::size_t firstEnd = line.find_first_of(".!?");
-            if (!more.empty() && firstEnd != std::string::npos && firstEnd + 1 < line.size() &&
-                line.substr(0, firstEnd).find(reading.about) != std::string::npos) {
-                line.resize(firstEnd + 1);
-            }
-            return joined(line, more);
-        }
-        case Choice: {
-            reading.pick = pickOf(reading.options, pick);
-            // Its reason is what it says of the thing that it picked, or, where it says nothing of it, a reason of
-            // its own.
-            const RelayWords picked = RelayWords::of(reading.pick);
-            const Topic* ofPick = bestTopic(picked, saidBefore);
-            // A line that speaks of all of it: "board games" is not answered with a surfboard.
-            const std::size_t named = std::min<std::size_t>(2, sharedSubjectOf(picked, picked));
-            // Nor is it a line that answers the question again: "Saturn, definitely. My favourite planet? Saturn".
-            std::string why = ofPick ? topicLine(*ofPick, saidBefore, pick, picked, named) : "";
-            if (why.empty()) {
-                const std::string* reason = pickFresh(reasons_, saidBefore, pick);
-                why = reason ? *reason : "";
-            }
-            // A line written for what the message names says why itself: "City or somewhere you can see stars?"
-            // wants no second reason after it.
-            const Topic* replies = kindReplies(Choice);
-            const std::string line = kindLine(Choice, reading, message, saidBefore, pick);
-            if (replies && !linesFor(*replies, message).empty()) return line;
-            return joined(line, why);
-        }
-        case AboutThem: {
-            if (topic) return fromTopic(topic);
-            const auto self = std::ranges::find_if(topics_, &Topic::self);
-            if (self == topics_.end()) return {};
-            reading.topic = self->kind;
-            return fromTopic(&*self);
-        }
-        case Question: {
-            if (topic) return fromTopic(topic);
-            const std::string* line = pickFresh(unknownQuestions_, saidBefore, pick);
-            return line ? *line : "";
-        }
-        case Statement: {
-            // What she tells of her own ("my daughter saw her first shooting star") is taken up with what the topic
-            // says to it, not answered with a fact of the character's; but a line for what she named comes first.
-            if (topic && reading.hers && !hasLineFor(*topic)) {
-                if (const std::string* line = heardLine(*topic, saidBefore, pick, message)) return *line;
-            }
-            return fromTopic(topic);
-        }
+        case Invitation: return invitationLine(message, topic, reading, saidBefore, pick);
+        case Activity: return activityLine(message, topic, reading, saidBefore, pick);
+        case Choice: return choiceLine(message, topic, reading, saidBefore, pick);
+        case AboutThem: return aboutThemLine(message, topic, reading, saidBefore, pick);
+        case Question: return questionLine(message, topic, reading, saidBefore, pick);
+        case Statement: return statementLine(message, topic, reading, saidBefore, pick);
         default: return kindLine(reading.kind, reading, message, saidBefore, pick);
     }
+}
+
+std::string AIRelayCharacter::invitationLine(const RelayWords& message, const Topic* topic, Reading& reading,
+                                             const std::vector<std::string>& saidBefore, unsigned pick) const {
+    // A line for what was proposed ("Saturn through my telescope?") answers it alone.
+    std::string yes = kindLine(MessageKind::Invitation, reading, message, saidBefore, pick);
+    const Topic* replies = kindReplies(MessageKind::Invitation);
+    const std::vector<const std::string*> own =
+        replies ? linesFor(*replies, message) : std::vector<const std::string*>{};
+    if (std::ranges::any_of(own, [&yes](const std::string* line) { return *line == yes; })) return yes;
+    // A line of the topic follows where it speaks of what was proposed, not of when: "we should watch it
+    // together one night" wants no line about nights on the roof.
+    // Nor does it answer a question: "Count me in. Being a surf instructor? ..."
+    RelayWords proposed = reader_->withoutPlanTimes(message);
+    std::ranges::replace(proposed.marks, '?', '.');
+    return joined(yes, topic ? topicLine(*topic, saidBefore, pick, proposed, 1) : "");
+}
+
+std::string AIRelayCharacter::activityLine(const RelayWords& message, const Topic* topic, Reading& reading,
+                                           const std::vector<std::string>& saidBefore, unsigned pick) const {
+    // What the topic says to what she told of it answers it best: "watching reality tv in my pajamas".
+    if (topic && bestTopic(RelayWords::of(reading.about), {}) == topic &&
+        !hasFreshLineFor(*topic, message, saidBefore)) {
+        if (const std::string* line = heardLine(*topic, saidBefore, pick, message)) return *line;
+    }
+    // A line of its own follows only where the topic is what she told of: "I play guitar", not "I'm a nurse
+    // so I get the early starts, just not the fun kind".
+    // And it speaks of what she told: "I work in a coffee shop" wants no fish tacos.
+    // And only its line for what she named: a line that answers what is asked of the character ("Oh, I'll
+    // watch. Front row on the sand") does not follow "watching reality tv".
+    const bool ofWhatWasTold = topic && bestTopic(RelayWords::of(reading.about), {}) == topic;
+    // That speaks of what she told in its own words, as a line for what a question names does of the question.
+    std::size_t shared = 0;
+    const std::string* named =
+        ofWhatWasTold ? nearestFitting(linesFor(*topic, message), saidBefore, pick, message, &shared) : nullptr;
+    if (shared == 0) named = nullptr;
+    std::string more = named ? *named : "";
+    // Nor is it a story of its best or worst, which she did not ask for: "I tried surfing once and kept falling
+    // off" wants no worst wipeout.
+    if (reader_->namesASuperlative(RelayWords::of(more)) && !reader_->namesASuperlative(message)) more.clear();
+    // Nor does anything follow a line that asks her of it: "Watching reality tv, eh? How's that going?"
+    std::string line = kindLine(reading.kind, reading, message, saidBefore, pick);
+    if (line.ends_with('?')) more.clear();
+    // Before the topic's own line, only the first words of the kind's, which name what she does: "A delivery
+    // truck, really? Deliveries all day! You must know every street in town."
+    const std::size_t firstEnd = line.find_first_of(".!?");
+    if (!more.empty() && firstEnd != std::string::npos && firstEnd + 1 < line.size() &&
+        line.substr(0, firstEnd).find(reading.about) != std::string::npos) {
+        line.resize(firstEnd + 1);
+    }
+    return joined(line, more);
+}
+
+std::string AIRelayCharacter::choiceLine(const RelayWords& message, const Topic*, Reading& reading,
+                                         const std::vector<std::string>& saidBefore, unsigned pick) const {
+    reading.pick = pickOf(reading.options, pick);
+    // Its reason is what it says of the thing that it picked, or, where it says nothing of it, a reason of
+    // its own.
+    const RelayWords picked = RelayWords::of(reading.pick);
+    const Topic* ofPick = bestTopic(picked, saidBefore);
+    // A line that speaks of all of it: "board games" is not answered with a surfboard.
+    const std::size_t named = std::min<std::size_t>(2, sharedSubjectOf(picked, picked));
+    // Nor is it a line that answers the question again: "Saturn, definitely. My favourite planet? Saturn".
+    std::string why = ofPick ? topicLine(*ofPick, saidBefore, pick, picked, named) : "";
+    if (why.empty()) {
+        const std::string* reason = pickFresh(reasons_, saidBefore, pick);
+        why = reason ? *reason : "";
+    }
+    // A line written for what the message names says why itself: "City or somewhere you can see stars?"
+    // wants no second reason after it.
+    const Topic* replies = kindReplies(MessageKind::Choice);
+    const std::string line = kindLine(MessageKind::Choice, reading, message, saidBefore, pick);
+    if (replies && !linesFor(*replies, message).empty()) return line;
+    return joined(line, why);
+}
+
+std::string AIRelayCharacter::aboutThemLine(const RelayWords& message, const Topic* topic, Reading& reading,
+                                            const std::vector<std::string>& saidBefore, unsigned pick) const {
+    if (topic) return (topic ? topicLine(*topic, saidBefore, pick, message) : "");
+    const auto self = std::ranges::find_if(topics_, &Topic::self);
+    if (self == topics_.end()) return {};
+    reading.topic = self->kind;
+    return topicLine(*self, saidBefore, pick, message);
+}
+
+std::string AIRelayCharacter::questionLine(const RelayWords& message, const Topic* topic, Reading&,
+                                           const std::vector<std::string>& saidBefore, unsigned pick) const {
+    if (topic) return (topic ? topicLine(*topic, saidBefore, pick, message) : "");
+    const std::string* line = pickFresh(unknownQuestions_, saidBefore, pick);
+    return line ? *line : "";
+}
+
+std::string AIRelayCharacter::statementLine(const RelayWords& message, const Topic* topic, Reading& reading,
+                                            const std::vector<std::string>& saidBefore, unsigned pick) const {
+    // What she tells of her own ("my daughter saw her first shooting star") is taken up with what the topic
+    // says to it, not answered with a fact of the character's; but a line for what she named comes first.
+    if (topic && reading.hers && !hasFreshLineFor(*topic, message, saidBefore)) {
+        if (const std::string* line = heardLine(*topic, saidBefore, pick, message)) return *line;
+    }
+    return (topic ? topicLine(*topic, saidBefore, pick, message) : "");
 }
 
 bool AIRelayCharacter::playerCovered(const Question& question, const std::vector<PlayerSaid>& playerSaid) {
@@ -617,28 +640,23 @@ bool AIRelayCharacter::playerCovered(const Question& question, const std::vector
 }
 
 const AIRelayCharacter::Question* AIRelayCharacter::nextQuestion(const std::vector<const Topic*>& from,
-                                                                 const Memory& memory, std::string_view message,
+                                                                 const Memory& memory, const PlayerSaid& now,
                                                                  unsigned pick, bool orAnyOther) const {
     std::set<std::string> askedKinds;
     for (const std::string& line : memory.characterSaid) {
         if (const Question* asked = questionOf(line); asked && !asked->kind.empty()) askedKinds.insert(asked->kind);
     }
-    // What the player said lately, and the topic of each thing that they told.
+    // What the player said lately, and the topic of each thing that they told, as each exchange keeps it.
     std::vector<PlayerSaid> playerSaid;
     const std::size_t recent = std::min(memory.playerSaid.size(), kRememberedMessages);
-    std::vector<std::string_view> messages(memory.playerSaid.end() - static_cast<long>(recent),
-                                           memory.playerSaid.end());
-    messages.push_back(message);
-    for (std::string_view said : messages) {
-        RelayWords words = RelayWords::of(said);
-        const Topic* topic = bestTopic(words, {});
-        const MessageKind kind = topic ? reader_->read(said, topic->self).kind : MessageKind::Statement;
-        const bool told = topic && tellsSomething(kind);
-        const bool asked = topic && kind == MessageKind::AboutThem && said.data() == message.data();
-        playerSaid.push_back({std::move(words), told ? topic->kind : "", asked ? topic->kind : ""});
+    for (std::size_t at = memory.playerSaid.size() - recent; at < memory.playerSaid.size(); ++at) {
+        const Reading* reading = at < memory.readings.size() ? memory.readings[at] : nullptr;
+        playerSaid.push_back({RelayWords::of(memory.playerSaid[at]), reading ? reading->toldOf : "", ""});
     }
+    playerSaid.push_back(now);
+    std::vector<const Question*> left;
     const auto fresh = [&](const std::vector<Question>& questions) -> const Question* {
-        std::vector<const Question*> left;
+        left.clear();
         for (const Question& question : questions) {
             if (!wasSaid(memory.characterSaid, question.text) && !askedKinds.contains(question.kind) &&
                 !playerCovered(question, playerSaid)) {
@@ -653,39 +671,57 @@ const AIRelayCharacter::Question* AIRelayCharacter::nextQuestion(const std::vect
     return orAnyOther ? fresh(questions_) : nullptr;
 }
 
-AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, const Memory& memory, unsigned pick) const {
-    const std::vector<std::string>& saidBefore = memory.characterSaid;
-    Answer answer;
-    Reading& reading = answer.reading;
-    const std::string lastLine = saidBefore.empty() ? std::string() : saidBefore.back();
-    // The topic that the words point at most, with or without the words said for colour: "how did you even get into
-    // astronomy" asks how it began, and "wait really??" is a reaction.
-    RelayWords said = RelayWords::of(message);
+AIRelayCharacter::PlayerSaid AIRelayCharacter::questionsHeard(std::string_view message) const {
+    // By the message's words alone, of the topic that they point at most.
+    RelayWords words = RelayWords::of(message);
+    const Topic* topic = bestTopic(words, {});
+    const MessageReading read = topic ? reader_->read(message, topic->self) : MessageReading{};
+    // A reaction of a word or two tells nothing: "work??"
+    const bool told = topic && tellsSomething(read.kind) && !read.reaction;
+    const bool asked = topic && read.kind == MessageKind::AboutThem;
+    return {std::move(words), told ? topic->kind : "", asked ? topic->kind : ""};
+}
+
+const AIRelayCharacter::Topic* AIRelayCharacter::openingTopic() const {
+    const auto opening = std::ranges::find_if(topics_, &Topic::opening);
+    return opening == topics_.end() ? nullptr : &*opening;
+}
+
+RelayWords AIRelayCharacter::askedIn(const RelayWords& words) const {
     // What a message asks, where it asks more than a word or two by its marks: "Saturn!! Are the rings visible right
     // now?" asks, and "omg saturn?? i'm on my couch eating cereal" reacts.
     constexpr std::size_t kReactionAtMost = 2;
-    const auto askedIn = [this](const RelayWords& words) {
-        const RelayWords asked = words.slice(words.firstQuestionBegin(), words.firstQuestionEnd());
-        return asked.size() > kReactionAtMost || reader_->opensAsAQuestion(asked) ? asked : RelayWords{};
-    };
+    RelayWords asked = words.slice(words.firstQuestionBegin(), words.firstQuestionEnd());
+    return asked.size() > kReactionAtMost || reader_->opensAsAQuestion(asked) ? asked : RelayWords{};
+}
+
+RelayWords AIRelayCharacter::heardOf(const RelayWords& words, const std::vector<std::string>& saidBefore) const {
     // The first message may react to what the opening line told ("lol saturn? nothing, just lying in bed", "Long.
     // Good for you on the waves though"); what else it says names the topic, where it names one.
-    const auto opening = std::ranges::find_if(topics_, &Topic::opening);
-    if (saidBefore.empty() && opening != topics_.end() && askedIn(reader_->withoutFillers(said)).empty() &&
-        !reader_->opensAsAQuestion(said)) {
-        // What else it says may name no topic but tell of her: "omg saturn?? im literally just laying in bed".
-        if (RelayWords rest = MessageReader::without(said, opening->echoes);
-            rest.size() < said.size() && (bestTopic(rest, saidBefore) || reader_->isOfThePlayer(rest))) {
-            said = std::move(rest);
-        }
+    const Topic* opening = openingTopic();
+    if (!saidBefore.empty() || !opening || !askedIn(reader_->withoutFillers(words)).empty() ||
+        reader_->opensAsAQuestion(words)) {
+        return words;
     }
+    // What else it says may name no topic but tell of her: "omg saturn?? im literally just laying in bed".
+    RelayWords rest = MessageReader::without(words, opening->echoes);
+    const bool namesMore = bestTopic(rest, saidBefore) || reader_->isOfThePlayer(rest);
+    return rest.size() < words.size() && namesMore ? rest : words;
+}
+
+const AIRelayCharacter::Topic* AIRelayCharacter::topicHeard(std::string_view message, const RelayWords& said,
+                                                            const std::vector<std::string>& saidBefore) const {
+    // A message without words ("?", ":)", "...") says nothing to take up, nor answers anything: it is a shrug, met as a
+    // statement that names nothing.
+    if (said.empty()) return nullptr;
+    // The topic that the words point at most, with or without the words said for colour: "how did you even get into
+    // astronomy" asks how it began, and "wait really??" is a reaction.
     const RelayWords plain = reader_->withoutFillers(said);
     const Topic* topic = bestTopic(said, saidBefore);
     if (const Topic* plainly = bestTopic(plain, saidBefore);
         plainly && (!topic || scoreOf(plainly->words, plain) > scoreOf(topic->words, said))) {
         topic = plainly;
     }
-
     // What is asked names the topic before what is told around it: "Saturn!! Are the rings visible right now? I'm
     // reading a book about Cassini tonight" asks of the sky; but a word or two asked only by its marks reacts, and the
     // rest tells: "omg saturn?? i'm on my couch eating cereal" is of dinner.
@@ -697,116 +733,96 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
     if (topic && topic->ofTheChat && reader_->isQuestion(message, said)) {
         if (const Topic* ofLife = bestTopic(plain, saidBefore, true)) topic = ofLife;
     }
+    return topic;
+}
 
-    // A message without words ("?", ":)", "...") says nothing to take up, nor answers anything: it is a shrug, met as a
-    // statement that names nothing.
-    const bool shrug = said.empty();
-    if (shrug) topic = nullptr;
-    // An answer that the character offered gets the reaction written for it.
-    std::string line = shrug ? std::string() : replyToChoice(message, lastLine);
-    if (!line.empty()) {
-        // Its topic still leads to the next question.
-        reading.kind = MessageKind::OfferedAnswer;
-        if (topic) reading.topic = topic->kind;
+RelayWords AIRelayCharacter::toldBeforeAskingBack(const RelayWords& words) const {
+    // What she told before she asked it back is what she asks: "i'm more of a sofa person. what about you?"
+    std::size_t toldEnd = words.size() > 0 ? words.size() - 1 : 0;
+    while (toldEnd > 0 && !words.endsClause(toldEnd - 1)) --toldEnd;
+    // The words said for colour say nothing: "nothing really. you?" asks back what was asked.
+    return reader_->withoutFillers(RelayWords::of(words.text(0, toldEnd)));
+}
+
+const AIRelayCharacter::Topic* AIRelayCharacter::topicAskedIn(const std::string& lastLine,
+                                                              const std::vector<std::string>& saidBefore) const {
+    const Question* asked = questionOf(lastLine);
+    if (!asked) return nullptr;
+    const auto ofKind = std::ranges::find_if(topics_, [asked](const Topic& each) { return each.kind == asked->kind; });
+    return ofKind != topics_.end() ? &*ofKind : bestTopic(RelayWords::of(lastLine), saidBefore);
+}
+
+bool AIRelayCharacter::isOfTheOpening(const RelayWords& words, const Topic* topic) const {
+    // What answers the opening line tells of what it asked where it names it, but a thing that another topic has a line
+    // for is answered by that line: "not much, just got home and ate cereal for dinner".
+    const Topic* opening = openingTopic();
+    return opening && scoreOf(opening->words, words) > 0 &&
+           (!topic || topic == opening || linesFor(*topic, words).empty());
+}
+
+ChatSoFar AIRelayCharacter::chatSoFar(std::string_view message, const Heard& heard,
+                                      const std::vector<std::string>& saidBefore) const {
+    const std::string lastLine = saidBefore.empty() ? std::string() : saidBefore.back();
+    const Topic* topic = heard.topic;
+    // Of her day, first: "Hi Kai. My day was okay, a bit long. I'm not very good at this, sorry."
+    const Topic* toldOf = heard.ofTheOpening ? openingTopic() : topic;
+    const Topic* toGuesses = kindReplies(MessageKind::GuessAnswered);
+    return {.aboutThemselves = topic && topic->self,
+            .ofTheirOwn = topic && topic->own,
+            .first = saidBefore.empty(),
+            .offeredAnswer = !heard.said.empty() && !replyToChoice(message, lastLine).empty(),
+            .askedBackOfNothing = !heard.toldFirst && !topicAskedIn(lastLine, saidBefore),
+            .tellsOfATopic = toldOf && !toldOf->self,
+            .guessWaiting = toGuesses && guesses(lastLine),
+            .namesAnAnswerToTheGuess = toGuesses && !linesFor(*toGuesses, heard.words).empty()};
+}
+
+const AIRelayCharacter::Topic* AIRelayCharacter::topicRead(const MessageReading& read, Heard& heard,
+                                                           const std::vector<std::string>& saidBefore) const {
+    // A shrug has none.
+    if (heard.said.empty()) return nullptr;
+    const Topic* topic = heard.topic;
+    // Its own last question asked back ("how about you?") it answers of itself, from what she told before it where
+    // that is of her life, not of the chat ("idk, you?" and "haha same, you?" ask back what it asked), or from the
+    // topic that it asked of.
+    if (read.asksBack && read.kind == MessageKind::AboutThem) {
+        const std::string lastLine = saidBefore.back();
+        if (heard.toldFirst) {
+            heard.answering = heard.told;
+            return heard.toldFirst;
+        }
+        heard.answering = RelayWords::of(lastLine);
+        return topicAskedIn(lastLine, saidBefore);
     }
-    // What she told of herself is asked of by its topic, not as a thing she did: "I'm a nurse" wants no "What was the
-    // best part of it?"
-    bool ofHerself = false;
-    if (line.empty() && !shrug) {
-        MessageReading read = reader_->read(message, topic && topic->self);
-        ofHerself = read.ofHerself;
-        // Its own last question asked back ("how about you?") it answers of itself, from the topic that it asked of;
-        // one that it did not ask of a topic ("How was your day?") is a how-are-you.
-        RelayWords answering = RelayWords::of(message);
-        // What she told before she asked it back is what she asks: "i'm more of a sofa person. what about you?"
-        const RelayWords all = RelayWords::of(message);
-        std::size_t toldEnd = all.size() > 0 ? all.size() - 1 : 0;
-        while (toldEnd > 0 && !all.endsClause(toldEnd - 1)) --toldEnd;
-        // The words said for colour say nothing: "nothing really. you?" asks back what was asked.
-        const RelayWords told = reader_->withoutFillers(RelayWords::of(all.text(0, toldEnd)));
-        // Asked back at once, it asks what the opening line asked: how the character's day was, what it is up to.
-        if (read.asksBack && saidBefore.empty()) {
-            read.kind = MessageKind::Greeting;
-        } else if (const Topic* ofWhatSheTold = read.asksBack ? bestTopic(told, saidBefore, true) : nullptr) {
-            // What she told is of her life, not of the chat: "idk, you?" and "haha same, you?" ask back what it asked.
-            topic = ofWhatSheTold;
-            answering = told;
-        } else if (read.asksBack) {
-            const Question* asked = questionOf(lastLine);
-            const auto ofKind =
-                std::ranges::find_if(topics_, [asked](const Topic& each) { return asked && each.kind == asked->kind; });
-            topic = ofKind != topics_.end() ? &*ofKind
-                    : asked                 ? bestTopic(RelayWords::of(lastLine), saidBefore)
-                                            : nullptr;
-            if (topic) {
-                answering = RelayWords::of(lastLine);
-            } else {
-                read.kind = MessageKind::Greeting;
-            }
-        }
-        // A reaction of a word or two is no question to answer: "5am?? absolutely not" wants no "no idea", nor the
-        // hour again, but what the character says to her take on it.
-        if (read.reaction && read.kind == MessageKind::Question) read.kind = MessageKind::Statement;
-        // A question about what is the character's own (its bakery, its seal) is a question about the character, and
-        // one that it knows: the astronomer knows how far away the moon is.
-        const bool ownQuestion = (read.kind == MessageKind::Question && !read.reaction) ||
-                                 (read.kind == MessageKind::Unknowable && !read.beyondThem);
-        if (ownQuestion && topic && topic->own) read.kind = MessageKind::AboutThem;
-        // A greeting that tells something is answered for what it tells, where that has a topic: "yo. day was
-        // whatever".
-        // What answers the opening line tells of what it asked where it names it, but a thing that another topic has
-        // a line for is answered by that line: "not much, just got home and ate cereal for dinner".
-        const bool ofTheOpening = opening != topics_.end() && scoreOf(opening->words, answering) > 0 &&
-                                  (!topic || topic == &*opening || linesFor(*topic, answering).empty());
-        if (read.kind == MessageKind::Greeting && read.tells) {
-            // Of her day, first: "Hi Kai. My day was okay, a bit long. I'm not very good at this, sorry."
-            if (ofTheOpening) topic = &*opening;
-            if (topic && !topic->self) read.kind = MessageKind::Statement;
-        }
-        // The first message answers the opening line ("How was your day?"): "meh" and "kind of boring" are of her day,
-        // not of the chat, but "who cares about waves" is rude.
-        constexpr std::size_t kOfTheDayAtMost = 4;
-        if (saidBefore.empty() && read.kind == MessageKind::Rudeness && !reader_->isToThem(answering) &&
-            answering.size() <= kOfTheDayAtMost && !reader_->opensAsAQuestion(answering)) {
-            read.kind = MessageKind::Statement;
-            topic = opening == topics_.end() ? nullptr : &*opening;
-        }
-        // What the first message tells, it tells of what the opening line asked, where it names nothing else or names
-        // it: "nothing", "hi kai day was alright busy at the shop".
-        if (saidBefore.empty() && read.kind == MessageKind::Statement && opening != topics_.end() &&
-            (!topic || ofTheOpening)) {
-            topic = &*opening;
-        }
-        // A riddle told is a joke, whatever it is about.
-        if (const auto jokes = std::ranges::find_if(topics_, &Topic::riddles); read.riddle && jokes != topics_.end()) {
-            topic = &*jokes;
-        }
-        // What is told after it guessed answers the guess, where it opens short or gives a number ("lol nope. leo
-        // obviously", "Electrician. Thirty years. Knees are shot.", "im 31 and a half"), and so does anything that
-        // says whether it was right: "yes!! how did you know". But "skipped my 9am lecture again lmao" goes on with
-        // her own news.
-        constexpr std::size_t kTruthToldAtMost = 5, kTruthOpensAtMost = 3;
-        std::size_t opensWith = 0;
-        while (opensWith < answering.size() && !answering.endsClause(opensWith)) ++opensWith;
-        const bool tellsTheTruth =
-            read.kind == MessageKind::Statement &&
-            (answering.size() <= kTruthToldAtMost || opensWith < kTruthOpensAtMost ||
-             std::ranges::any_of(answering.words, [](const std::string& word) {
-                 return std::ranges::all_of(word, [](unsigned char c) { return std::isdigit(c); });
-             }));
-        if (const Topic* toGuesses = kindReplies(MessageKind::GuessAnswered);
-            toGuesses && guesses(lastLine) && (tellsTheTruth || !linesFor(*toGuesses, answering).empty())) {
-            read.kind = MessageKind::GuessAnswered;
-        }
-        reading.kind = read.kind;
+    if (read.tells && heard.ofTheOpening) topic = openingTopic();
+    if (read.answersTheOpening) topic = openingTopic();
+    // What the first message tells, it tells of what the opening line asked, where it names nothing else or names it:
+    // "nothing", "hi kai day was alright busy at the shop".
+    if (saidBefore.empty() && read.kind == MessageKind::Statement && openingTopic() && (!topic || heard.ofTheOpening)) {
+        topic = openingTopic();
+    }
+    // A riddle told is a joke, whatever it is about.
+    if (const auto jokes = std::ranges::find_if(topics_, &Topic::riddles); read.riddle && jokes != topics_.end()) {
+        topic = &*jokes;
+    }
+    return takesNoTopic(read.kind) ? nullptr : topic;
+}
+
+std::string AIRelayCharacter::lineFor(std::string_view message, const MessageReading& read, const Heard& heard,
+                                      const Topic* topic, Reading& reading, const Memory& memory, unsigned pick) const {
+    const std::vector<std::string>& saidBefore = memory.characterSaid;
+    std::string line;
+    if (read.kind == MessageKind::OfferedAnswer) {
+        // An answer that the character offered gets the reaction written for it; its topic still leads to the next
+        // question.
+        line = replyToChoice(message, saidBefore.empty() ? std::string() : saidBefore.back());
+    } else if (!heard.said.empty()) {
         reading.hers = read.hers;
         reading.about = asWritten(read.about, message, names_, *reader_);
         for (const std::string& option : read.options) {
             reading.options.push_back(asWritten(option, message, names_, *reader_));
         }
-        if (takesNoTopic(reading.kind)) topic = nullptr;
-        if (topic) reading.topic = topic->kind;
-        line = bodyOf(answering, topic, reading, saidBefore, pick);
+        line = bodyOf(heard.answering, topic, reading, saidBefore, pick);
     }
     if (line.empty()) {
         const std::string* fallback = pickFresh(fallbacks_, saidBefore, pick);
@@ -815,7 +831,7 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
     }
     // Asked how it is in the middle of a chat, it answers without greeting: "How are you doing, apart from the waves?"
     // gets "The surf was lovely", not "Hey! The surf was lovely".
-    if (reading.kind == MessageKind::Greeting && !saidBefore.empty() && !reader_->greets(RelayWords::of(message))) {
+    if (reading.kind == MessageKind::Greeting && !saidBefore.empty() && !reader_->greets(heard.words)) {
         const std::size_t end = line.find_first_of(".!");
         const std::size_t next = line.find_first_not_of(".! ", end == std::string::npos ? line.size() : end);
         if (next != std::string::npos && reader_->isGreetingOnly(RelayWords::of(line.substr(0, end)))) {
@@ -823,37 +839,67 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
             line[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
         }
     }
-    if (!line.empty()) answer.texts.push_back(line);
+    return line;
+}
 
+AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, const Memory& memory, unsigned pick) const {
+    const std::vector<std::string>& saidBefore = memory.characterSaid;
+    Heard heard{.words = RelayWords::of(message)};
+    heard.said = heardOf(heard.words, saidBefore);
+    heard.topic = topicHeard(message, heard.said, saidBefore);
+    heard.answering = heard.words;
+    heard.told = toldBeforeAskingBack(heard.words);
+    heard.toldFirst = saidBefore.empty() ? nullptr : bestTopic(heard.told, saidBefore, true);
+    heard.ofTheOpening = isOfTheOpening(heard.words, heard.topic);
+    // A message without words is a shrug, met as a statement that names nothing.
+    const MessageReading read =
+        heard.said.empty() ? MessageReading{} : reader_->read(message, chatSoFar(message, heard, saidBefore));
+    Answer answer;
+    Reading& reading = answer.reading;
+    reading.kind = read.kind;
+    const Topic* topic = topicRead(read, heard, saidBefore);
+    if (topic) reading.topic = topic->kind;
+    const std::string line = lineFor(message, read, heard, topic, reading, memory, pick);
+    if (!line.empty()) answer.texts.push_back(line);
     const Topic* replies = kindReplies(reading.kind);
     if (const Topic* mood = replies && replies->behaviour != 0 ? replies : topic) {
         answer.behaviour = mood->behaviour;
         answer.strength = mood->strength;
     }
-    // A goodbye asks nothing back, and bad news nothing but what its own lines ask: no quiz after a sad message. A line
-    // that ends by asking asks enough ("Want to paddle back out and try again?" wants no "Shall we start over?"), but
-    // for the reaction to an answer it offered, which leads on to its next question and its answers.
-    const bool asksAlready = line.ends_with('?') && reading.kind != MessageKind::OfferedAnswer;
-    if (reading.kind == MessageKind::Goodbye || asksAlready) return answer;
-    // Nor does the thanks or the word that follows bad news get a light question: "Thank you for listening. It helps
-    // to just say it to someone." wants no "What's your favourite sound?"
-    const bool afterBadNews =
-        !memory.playerSaid.empty() && reader_->read(memory.playerSaid.back(), false).kind == MessageKind::BadNews;
-    if (afterBadNews && reading.kind == MessageKind::Compliment) return answer;
-    const bool badNews = reading.kind == MessageKind::BadNews;
-    // Teasing that asks something ("are you the only nerd in the family?") wants no "what would you rather talk
-    // about?"
-    const bool teasingQuestion =
-        reading.kind == MessageKind::Rudeness && reader_->isQuestion(message, RelayWords::of(message));
-    const std::vector<const Topic*> askFrom = badNews                        ? std::vector{replies}
-                                              : ofHerself || teasingQuestion ? std::vector{topic}
-                                                                             : std::vector{replies, topic};
-    if (const Question* question = nextQuestion(askFrom, memory, message, pick, !badNews)) {
+    const PlayerSaid now = questionsHeard(message);
+    reading.toldOf = now.toldAbout;
+    if (const Question* question = questionBack(message, read, line, topic, now, memory, pick)) {
         answer.texts.push_back(question->text);
         reading.question = question->text;
         reading.questionKind = question->kind;
     }
     return answer;
+}
+
+const AIRelayCharacter::Question* AIRelayCharacter::questionBack(std::string_view message, const MessageReading& read,
+                                                                 const std::string& line, const Topic* topic,
+                                                                 const PlayerSaid& now, const Memory& memory,
+                                                                 unsigned pick) const {
+    using enum MessageKind;
+    // A goodbye asks nothing back, and bad news nothing but what its own lines ask: no quiz after a sad message. A line
+    // that ends by asking asks enough ("Want to paddle back out and try again?" wants no "Shall we start over?"), but
+    // for the reaction to an answer it offered, which leads on to its next question and its answers.
+    const bool asksAlready = line.ends_with('?') && read.kind != OfferedAnswer;
+    if (read.kind == Goodbye || asksAlready) return nullptr;
+    // Nor does the thanks or the word that follows bad news get a light question: "Thank you for listening. It helps
+    // to just say it to someone." wants no "What's your favourite sound?"
+    const bool afterBadNews = !memory.readings.empty() && memory.readings.back()->kind == BadNews;
+    if (afterBadNews && read.kind == Compliment) return nullptr;
+    const bool badNews = read.kind == BadNews;
+    // Teasing that asks something ("are you the only nerd in the family?") wants no "what would you rather talk
+    // about?"; and what she told of herself is asked of by its topic, not as a thing she did: "I'm a nurse" wants no
+    // "What was the best part of it?"
+    const bool teasingQuestion = read.kind == Rudeness && reader_->isQuestion(message, RelayWords::of(message));
+    const Topic* replies = kindReplies(read.kind);
+    const std::vector<const Topic*> askFrom = badNews                             ? std::vector{replies}
+                                              : read.ofHerself || teasingQuestion ? std::vector{topic}
+                                                                                  : std::vector{replies, topic};
+    return nextQuestion(askFrom, memory, now, pick, !badNews);
 }
 
 std::vector<const AIRelayCharacter::Question*> AIRelayCharacter::allQuestions() const {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +69,9 @@ public:
         /// The question that it asked back, and its kind; empty for none.
         std::string question;
         std::string questionKind;
+        /// The topic of which the message told something, by its words alone: the questions of that topic that ask
+        /// what it told are answered already. Empty where it told nothing.
+        std::string toldOf;
     };
     struct Answer {
         std::vector<std::string> texts;
@@ -80,6 +84,8 @@ public:
     struct Memory {
         std::vector<std::string> characterSaid;
         std::vector<std::string> playerSaid;
+        /// What the character made of each of the player's messages, in their order.
+        std::vector<const Reading*> readings;
     };
 
     /// `topicWords`: the words that the characters share, by a topic's kind. `table` takes the words of its topics,
@@ -146,6 +152,10 @@ private:
 
     std::vector<Question> readQuestions(const engine::ValueVector& values, const std::string& kind) const;
     Topic readTopic(const engine::ValueMap& topic, const engine::ValueMap& topicWords, WordTable& table) const;
+    /// The names in its lines, by their lower case.
+    void readNames();
+    /// Those of one line; `inLowerCase` gathers the words that it writes in lower case.
+    void readNamesIn(const std::string& line, std::set<std::string, std::less<>>& inLowerCase);
     /// How many of the words that say what a text is about (not "what", "you", "the") two texts share, by their stems.
     std::size_t sharedSubjectOf(const RelayWords& first, const RelayWords& second) const;
     /// One of the lines not said yet that speak most of what `near` names, and in `closeness` how many of its words
@@ -182,9 +192,22 @@ private:
     /// The first text of the answer, of the reading's kind; empty when the character has no line for it.
     std::string bodyOf(const RelayWords& message, const Topic* topic, Reading& reading,
                        const std::vector<std::string>& saidBefore, unsigned pick) const;
-    /// A question not asked yet of the first of `from` that has one, or, `orAnyOther`, of the character's own.
-    const Question* nextQuestion(const std::vector<const Topic*>& from, const Memory& memory, std::string_view message,
-                                 unsigned pick, bool orAnyOther) const;
+    // The first text of the answer for each kind that takes more than the kind's own line.
+    std::string invitationLine(const RelayWords& message, const Topic* topic, Reading& reading,
+                               const std::vector<std::string>& saidBefore, unsigned pick) const;
+    std::string activityLine(const RelayWords& message, const Topic* topic, Reading& reading,
+                             const std::vector<std::string>& saidBefore, unsigned pick) const;
+    std::string choiceLine(const RelayWords& message, const Topic* topic, Reading& reading,
+                           const std::vector<std::string>& saidBefore, unsigned pick) const;
+    std::string aboutThemLine(const RelayWords& message, const Topic* topic, Reading& reading,
+                              const std::vector<std::string>& saidBefore, unsigned pick) const;
+    std::string questionLine(const RelayWords& message, const Topic* topic, Reading& reading,
+                             const std::vector<std::string>& saidBefore, unsigned pick) const;
+    std::string statementLine(const RelayWords& message, const Topic* topic, Reading& reading,
+                              const std::vector<std::string>& saidBefore, unsigned pick) const;
+    /// Whether the topic has a line not said yet for what the message names: "my dad's not been well".
+    bool hasFreshLineFor(const Topic& topic, const RelayWords& message,
+                         const std::vector<std::string>& saidBefore) const;
     /// A message of the player's, and the topic that it told about; empty when it told nothing.
     struct PlayerSaid {
         RelayWords words;
@@ -192,6 +215,46 @@ private:
         /// The topic that the message just sent asked the character of; empty for any other.
         std::string askedAbout;
     };
+    /// A question not asked yet of the first of `from` that has one, or, `orAnyOther`, of the character's own; `now` is
+    /// the message just sent.
+    const Question* nextQuestion(const std::vector<const Topic*>& from, const Memory& memory, const PlayerSaid& now,
+                                 unsigned pick, bool orAnyOther) const;
+    /// The message as the questions weigh it: what it told of, or asked of, by its words alone.
+    PlayerSaid questionsHeard(std::string_view message) const;
+    /// What the character hears in a message before it reads its kind.
+    struct Heard {
+        RelayWords words;
+        /// The words without those that react to what the opening line told, where the first message says more.
+        RelayWords said;
+        const Topic* topic = nullptr;
+        /// What the line answers: the message, or what she asks back.
+        RelayWords answering;
+        /// What she told before asking back, and its topic of anyone's life; none in the first message.
+        RelayWords told;
+        const Topic* toldFirst = nullptr;
+        /// It tells of what the opening line asked.
+        bool ofTheOpening = false;
+    };
+    const Topic* openingTopic() const;
+    /// What the words ask, where they ask more than a word or two by their marks; none where they do not.
+    RelayWords askedIn(const RelayWords& words) const;
+    RelayWords heardOf(const RelayWords& words, const std::vector<std::string>& saidBefore) const;
+    const Topic* topicHeard(std::string_view message, const RelayWords& said,
+                            const std::vector<std::string>& saidBefore) const;
+    RelayWords toldBeforeAskingBack(const RelayWords& words) const;
+    /// The topic that the character's last line asked of, where it was a question of its own.
+    const Topic* topicAskedIn(const std::string& lastLine, const std::vector<std::string>& saidBefore) const;
+    bool isOfTheOpening(const RelayWords& words, const Topic* topic) const;
+    /// What the reader needs of the chat to read the message.
+    ChatSoFar chatSoFar(std::string_view message, const Heard& heard, const std::vector<std::string>& saidBefore) const;
+    /// The topic that the answer comes from, now that the message's kind is read; none for a kind that takes none.
+    const Topic* topicRead(const MessageReading& read, Heard& heard, const std::vector<std::string>& saidBefore) const;
+    /// The first text of the answer.
+    std::string lineFor(std::string_view message, const MessageReading& read, const Heard& heard, const Topic* topic,
+                        Reading& reading, const Memory& memory, unsigned pick) const;
+    /// The question that follows the line, if any.
+    const Question* questionBack(std::string_view message, const MessageReading& read, const std::string& line,
+                                 const Topic* topic, const PlayerSaid& now, const Memory& memory, unsigned pick) const;
     /// How many of the player's last messages it weighs when it asks something.
     static constexpr std::size_t kRememberedMessages = 50;
     static bool playerCovered(const Question& question, const std::vector<PlayerSaid>& playerSaid);

@@ -32,6 +32,9 @@ constexpr std::size_t kLongestOptionAlone = 3;
 constexpr std::size_t kLongestPlanAlone = 6;
 /// How many words a message may say that opens with what the player is doing: "eating cereal in bed lol".
 constexpr std::size_t kDoingAloneAtMost = 6;
+/// Past 2^53 a double no longer holds every whole number, so a sum would come out wrong: such a number is one that it
+/// does not work out ("what's 99999999999 times 99999999999?"), and so is a result that large.
+constexpr double kExactAtMost = 9007199254740992.0;
 /// How many words a question may ask and be a reaction: "5am??", "a seal?"
 constexpr std::size_t kReactionAtMost = 2;
 
@@ -529,35 +532,35 @@ std::string MessageReader::sumOf(std::string_view message) {
         std::regex::icase);
     std::match_results<std::string_view::const_iterator> found;
     if (!std::regex_search(message.begin(), message.end(), found, sum)) return {};
-    // Past 2^53 a double no longer holds every whole number, so the sum would come out wrong: such a number is one
-    // that it does not work out ("what's 99999999999 times 99999999999?"), and so is a result that large.
-    constexpr double kExactAtMost = 9007199254740992.0;
-    const auto numberOf = [](std::string_view text) -> std::optional<double> {
-        double number = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (error != std::errc() || end != text.data() + text.size() || number >= kExactAtMost) return std::nullopt;
-        return number;
-    };
-    const std::optional<double> firstNumber = numberOf({found[1].first, found[1].second}),
-                                secondNumber = numberOf({found[3].first, found[3].second});
-    if (!firstNumber || !secondNumber) return {};
-    const double first = *firstNumber, second = *secondNumber;
+    const std::optional<double> first = exactNumberOf({found[1].first, found[1].second}),
+                                second = exactNumberOf({found[3].first, found[3].second});
+    if (!first || !second) return {};
     std::string sign = found[2].str();
     std::ranges::transform(sign, sign.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    double result = 0;
-    if (sign == "plus" || sign == "+") {
-        result = first + second;
-    } else if (sign == "minus" || sign == "-") {
-        result = first - second;
-    } else if (sign.ends_with(" of")) {
-        // "12 percent of 340", "15% of 80".
-        result = first * second / 100;
-    } else if (sign == "divided by" || sign == "over" || sign == "/") {
-        if (second == 0) return {};
-        result = first / second;
-    } else {
-        result = first * second;
+    const std::optional<double> result = resultOf(*first, sign, *second);
+    return result ? saidAsANumber(*result) : std::string();
+}
+
+std::optional<double> MessageReader::exactNumberOf(std::string_view text) {
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || number >= kExactAtMost) return std::nullopt;
+    return number;
+}
+
+std::optional<double> MessageReader::resultOf(double first, std::string_view sign, double second) {
+    if (sign == "plus" || sign == "+") return first + second;
+    if (sign == "minus" || sign == "-") return first - second;
+    // "12 percent of 340", "15% of 80".
+    if (sign.ends_with(" of")) return first * second / 100;
+    if (sign == "divided by" || sign == "over" || sign == "/") {
+        if (second == 0) return std::nullopt;
+        return first / second;
     }
+    return first * second;
+}
+
+std::string MessageReader::saidAsANumber(double result) {
     if (!(std::abs(result) < kExactAtMost)) return {};
     // Whole where it is whole, and to two places where it is not: "144 divided by 12" is 12, "10 over 4" is 2.5. What
     // two places would say as nothing is not worked out either: "0.001 times 0.001" is not 0.
@@ -581,8 +584,7 @@ std::vector<std::string> MessageReader::optionsOf(const Message& message, bool a
         constexpr std::size_t kPrefaceAtMost = 3;
         const bool prefaced =
             std::all_of(clauses.begin(), clauses.begin() + static_cast<long>(index), [this](const Part& before) {
-                const RelayWords& preface = before.words;
-                return preface.size() <= kPrefaceAtMost && !holdsAnyOf(preface, wordSet<"me">());
+                return before.words.size() <= kPrefaceAtMost && !holdsAnyOf(before.words, wordSet<"me">());
             });
         if (alone && (!prefaced || holdsAnyOf(words, wordSet<"me">()))) return {};
         const auto at = static_cast<std::size_t>(orAt - words.words.begin());
@@ -590,75 +592,85 @@ std::vector<std::string> MessageReader::optionsOf(const Message& message, bool a
         // before.
         if (at == 0 && index > 0 && !alone) return optionsAcrossAComma(RelayWords::of(clauses[index - 1].text), words);
         if (at == 0 || at + 1 == words.size() || words.words[at + 1] == "not") return {};
-        // The second thing ends where the words turn to something else: "surfing or guitar if you could only keep one".
-        std::size_t end = at + 1;
-        while (end < words.size() && !wordSet<"afterChoice">().contains(words.words[end])) ++end;
-        // A long one is what it names before where it is: "a field in the middle of nowhere" offers a field.
-        if (end - at - 1 > (alone ? kLongestOptionAlone : kLongestOption)) {
-            const auto place = std::find_if(
-                words.words.begin() + static_cast<long>(at + 2), words.words.begin() + static_cast<long>(end),
-                [this](const std::string& word) { return wordSet<"places">().contains(word); });
-            end = static_cast<std::size_t>(place - words.words.begin());
-        }
-        const std::size_t length = end - at - 1;
-        // The first is what "you" would do ("do you build your own guitars or just repair them", "would you rather
-        // surf or sail"), or as long as the second: "the beach or the mountains".
-        std::size_t from = at >= length ? at - length : 0;
-        // A choice that opens the clause is all that comes before "or": "red wine or white?"
-        if (const std::size_t opening = firstAfterLeadIns(words); at - opening <= kLongestOptionAlone) from = opening;
-        // "like actual aliens or just bacteria" offers actual aliens, and "do you actually play or just fix them"
-        // playing.
-        const auto isFiller = [this](const std::string& word) {
-            return std::ranges::any_of(cues<"tellingFillers">(), [&word](const RelayWords& filler) {
-                return filler.size() == 1 && filler.words[0] == word;
-            });
-        };
-        while (from < at && (wordSet<"liking">().contains(words.words[from]) || isFiller(words.words[from]))) ++from;
-        // Nor is the asking its part: "is there a star or a constellation ..." offers "a star".
-        while (from < at && wordSet<"questionOpenings">().contains(words.words[from])) {
-            ++from;
-            while (from < at && !isSubject(words.words[from]) && !wordSet<"articles">().contains(words.words[from]))
-                ++from;
-        }
-        for (std::size_t before = at; before > 0 && at - before <= kLongestOption; --before) {
-            if (!wordSet<"youSubject">().contains(words.words[before - 1])) continue;
-            from = before;
-            while (from < at && wordSet<"liking">().contains(words.words[from])) ++from;
-            break;
-        }
-        const std::size_t longest = alone ? kLongestOptionAlone : kLongestOption;
-        if (length == 0 || length > longest || from >= at || at - from > longest) return {};
-        // "what do you do when you're not surfing or fixing guitars?" offers no two things.
-        if (std::any_of(words.words.begin() + static_cast<long>(from >= 2 ? from - 2 : 0),
-                        words.words.begin() + static_cast<long>(at),
-                        [this](const std::string& word) { return wordSet<"negations">().contains(word); })) {
-            return {};
-        }
-        if (alone && from != firstAfterLeadIns(words)) return {};
-        // "Is your family into surfing too or are you the odd one out?" offers no two things.
-        const auto saysNothing = [&](std::size_t begin, std::size_t stop) {
-            return std::all_of(words.words.begin() + static_cast<long>(begin),
-                               words.words.begin() + static_cast<long>(stop),
-                               [this](const std::string& word) { return !isSubject(word); });
-        };
-        if (saysNothing(from, at) || saysNothing(at + 1, end)) return {};
-        // Nor is one that asks whether there is any: "do you have any brothers or sisters?", "you have brother or
-        // sister?", but not "would you rather have a cat or a dog".
-        const bool having = from > 0 && wordSet<"anyOf">().contains(words.words[from - 1]) &&
-                            (from < 2 || !wordSet<"liking">().contains(words.words[from - 2]));
-        if (wordSet<"anyOf">().contains(words.words[from]) || having) return {};
-        // Nor is one that asks again: "do you do any sports or is it all telescopes", but "beach bonfire or fancy
-        // cocktail bar" offers two.
-        const auto invitesWith = [&](const std::string& word) {
-            return std::ranges::any_of(cues<"invitation">(),
-                                       [&word](const RelayWords& cue) { return cue.words[0] == word; });
-        };
-        const bool asksAgain =
-            wordSet<"questionOpenings">().contains(words.words[at + 1]) && !invitesWith(words.words[at + 1]);
-        if (asksAgain) return {};
-        return {words.text(from, at), words.text(at + 1, end)};
+        return optionsAround(words, at, alone);
     }
     return {};
+}
+
+std::vector<std::string> MessageReader::optionsAround(const RelayWords& words, std::size_t at, bool alone) const {
+    // The second thing ends where the words turn to something else: "surfing or guitar if you could only keep one".
+    std::size_t end = at + 1;
+    while (end < words.size() && !wordSet<"afterChoice">().contains(words.words[end])) ++end;
+    // A long one is what it names before where it is: "a field in the middle of nowhere" offers a field.
+    if (end - at - 1 > (alone ? kLongestOptionAlone : kLongestOption)) {
+        const auto place =
+            std::find_if(words.words.begin() + static_cast<long>(at + 2), words.words.begin() + static_cast<long>(end),
+                         [this](const std::string& word) { return wordSet<"places">().contains(word); });
+        end = static_cast<std::size_t>(place - words.words.begin());
+    }
+    const std::size_t length = end - at - 1;
+    const std::size_t from = firstOptionFrom(words, at, length);
+    const std::size_t longest = alone ? kLongestOptionAlone : kLongestOption;
+    if (length == 0 || length > longest || from >= at || at - from > longest) return {};
+    if (alone && from != firstAfterLeadIns(words)) return {};
+    if (!offersTwoThings(words, from, at, end)) return {};
+    return {words.text(from, at), words.text(at + 1, end)};
+}
+
+std::size_t MessageReader::firstOptionFrom(const RelayWords& words, std::size_t at, std::size_t length) const {
+    // The first is what "you" would do ("do you build your own guitars or just repair them", "would you rather
+    // surf or sail"), or as long as the second: "the beach or the mountains".
+    std::size_t from = at >= length ? at - length : 0;
+    // A choice that opens the clause is all that comes before "or": "red wine or white?"
+    if (const std::size_t opening = firstAfterLeadIns(words); at - opening <= kLongestOptionAlone) from = opening;
+    // "like actual aliens or just bacteria" offers actual aliens, and "do you actually play or just fix them"
+    // playing.
+    const auto isFiller = [this](const std::string& word) {
+        return std::ranges::any_of(cues<"tellingFillers">(), [&word](const RelayWords& filler) {
+            return filler.size() == 1 && filler.words[0] == word;
+        });
+    };
+    while (from < at && (wordSet<"liking">().contains(words.words[from]) || isFiller(words.words[from]))) ++from;
+    // Nor is the asking its part: "is there a star or a constellation ..." offers "a star".
+    while (from < at && wordSet<"questionOpenings">().contains(words.words[from])) {
+        ++from;
+        while (from < at && !isSubject(words.words[from]) && !wordSet<"articles">().contains(words.words[from])) ++from;
+    }
+    for (std::size_t before = at; before > 0 && at - before <= kLongestOption; --before) {
+        if (!wordSet<"youSubject">().contains(words.words[before - 1])) continue;
+        from = before;
+        while (from < at && wordSet<"liking">().contains(words.words[from])) ++from;
+        break;
+    }
+    return from;
+}
+
+bool MessageReader::offersTwoThings(const RelayWords& words, std::size_t from, std::size_t at, std::size_t end) const {
+    // "what do you do when you're not surfing or fixing guitars?" offers no two things.
+    if (std::any_of(words.words.begin() + static_cast<long>(from >= 2 ? from - 2 : 0),
+                    words.words.begin() + static_cast<long>(at),
+                    [this](const std::string& word) { return wordSet<"negations">().contains(word); })) {
+        return false;
+    }
+    // "Is your family into surfing too or are you the odd one out?" offers no two things.
+    const auto saysNothing = [&](std::size_t begin, std::size_t stop) {
+        return std::all_of(words.words.begin() + static_cast<long>(begin),
+                           words.words.begin() + static_cast<long>(stop),
+                           [this](const std::string& word) { return !isSubject(word); });
+    };
+    if (saysNothing(from, at) || saysNothing(at + 1, end)) return false;
+    // Nor is one that asks whether there is any: "do you have any brothers or sisters?", "you have brother or
+    // sister?", but not "would you rather have a cat or a dog".
+    const bool having = from > 0 && wordSet<"anyOf">().contains(words.words[from - 1]) &&
+                        (from < 2 || !wordSet<"liking">().contains(words.words[from - 2]));
+    if (wordSet<"anyOf">().contains(words.words[from]) || having) return false;
+    // Nor is one that asks again: "do you do any sports or is it all telescopes", but "beach bonfire or fancy
+    // cocktail bar" offers two.
+    const auto invitesWith = [&](const std::string& word) {
+        return std::ranges::any_of(cues<"invitation">(),
+                                   [&word](const RelayWords& cue) { return cue.words[0] == word; });
+    };
+    return !wordSet<"questionOpenings">().contains(words.words[at + 1]) || invitesWith(words.words[at + 1]);
 }
 
 std::vector<std::string> MessageReader::optionsAcrossAComma(const RelayWords& before, const RelayWords& words) const {
@@ -731,144 +743,167 @@ std::string MessageReader::someoneCloseIn(const RelayWords& words, std::size_t b
         if (words.words[my] != "my" && words.words[my] != "our") continue;
         for (std::size_t at = my + 1; at <= my + 1 + kBeforeSomeoneClose && at < before; ++at) {
             if (wordSet<"phraseEnd">().contains(words.words[at])) break;
-            for (const RelayWords& cue : cues<"someoneClose">()) {
-                if (words.find(cue, at) != at) continue;
-                // The news is theirs where they are the ones it happened to: not in "my friend and I had a fight".
-                const auto between = words.words.begin() + static_cast<long>(at + cue.size());
-                if (std::any_of(between, words.words.begin() + static_cast<long>(before),
-                                [this](const std::string& word) { return wordSet<"me">().contains(word); })) {
-                    return {};
-                }
-                // "my brother's wedding" names the brother, and "my best friend's dad" her dad.
-                std::size_t end = at + cue.size();
-                if (words.words[end - 1].ends_with("'s") && end < before) {
-                    for (const RelayWords& theirs : cues<"someoneClose">()) {
-                        if (words.find(theirs, end) == end) end += theirs.size();
-                    }
-                }
-                std::string person = words.text(my + 1, end);
-                if (person.ends_with("'s")) person.resize(person.size() - 2);
-                return "your " + person;
-            }
+            if (const RelayWords* cue = someoneCloseAt(words, at)) return theirs(words, my, at + cue->size(), before);
         }
     }
     return {};
 }
 
-std::string MessageReader::aboutOf(const RelayWords& words, const NewsCues& cues) const {
-    // The first cue that the message holds, and where.
-    std::size_t cueAt = std::string::npos;
-    const RelayWords* first = nullptr;
-    const std::string* firstAbout = nullptr;
-    for (const auto& [cue, about] : cues) {
-        if (const std::size_t at = words.find(cue); at != std::string::npos && at < cueAt) {
-            cueAt = at;
-            first = &cue;
-            firstAbout = &about;
+const RelayWords* MessageReader::someoneCloseAt(const RelayWords& words, std::size_t at) const {
+    const auto found =
+        std::ranges::find_if(cues<"someoneClose">(), [&](const RelayWords& cue) { return words.find(cue, at) == at; });
+    return found == cues<"someoneClose">().end() ? nullptr : &*found;
+}
+
+std::string MessageReader::theirs(const RelayWords& words, std::size_t my, std::size_t end, std::size_t before) const {
+    // The news is theirs where they are the ones it happened to: not in "my friend and I had a fight".
+    if (std::any_of(words.words.begin() + static_cast<long>(end), words.words.begin() + static_cast<long>(before),
+                    [this](const std::string& word) { return wordSet<"me">().contains(word); })) {
+        return {};
+    }
+    // "my brother's wedding" names the brother, and "my best friend's dad" her dad.
+    if (words.words[end - 1].ends_with("'s") && end < before) {
+        for (const RelayWords& theirs : cues<"someoneClose">()) {
+            if (words.find(theirs, end) == end) end += theirs.size();
         }
     }
-    if (!first) return {};
+    std::string person = words.text(my + 1, end);
+    if (person.ends_with("'s")) person.resize(person.size() - 2);
+    return "your " + person;
+}
+
+MessageReader::News MessageReader::newsIn(const RelayWords& words, const NewsCues& cues) {
+    News news;
+    // The first cue that the message holds, and where.
+    for (const auto& [cue, about] : cues) {
+        if (const std::size_t at = words.find(cue); at != std::string::npos && at < news.at) {
+            news.at = at;
+            news.cue = &cue;
+            news.about = &about;
+        }
+    }
+    if (!news.cue) return news;
     // Someone close is named before the first cue, or the last: "good news, my sister got engaged".
-    std::size_t lastCueAt = cueAt;
-    std::size_t lastCueSize = first->size();
+    news.lastAt = news.at;
+    news.lastSize = news.cue->size();
     for (const auto& [cue, about] : cues) {
         for (std::size_t at = words.find(cue); at != std::string::npos; at = words.find(cue, at + 1)) {
-            if (at <= lastCueAt) continue;
-            lastCueAt = at;
-            lastCueSize = cue.size();
+            if (at <= news.lastAt) continue;
+            news.lastAt = at;
+            news.lastSize = cue.size();
         }
     }
     // What the first cue that names it says the news is about: "the long shift", not the hospital said after it.
-    std::string named;
-    std::size_t namedAt = std::string::npos;
     for (const auto& [cue, about] : cues) {
-        if (const std::size_t at = words.find(cue); !about.empty() && at < namedAt) {
-            named = about;
-            namedAt = at;
+        if (const std::size_t at = words.find(cue); !about.empty() && at < news.namedAt) {
+            news.named = about;
+            news.namedAt = at;
         }
     }
+    return news;
+}
+
+std::string MessageReader::aboutOf(const RelayWords& words, const NewsCues& cues) const {
+    const News news = newsIn(words, cues);
+    if (!news.cue) return {};
+    std::size_t newsAt = news.at, newsSize = news.cue->size();
+    if (const std::string person = whoseNews(words, news, newsAt, newsSize); !person.empty()) {
+        return theirNews(words, news, person, newsAt + newsSize);
+    }
+    return herNews(words, news);
+}
+
+std::string MessageReader::whoseNews(const RelayWords& words, const News& news, std::size_t& newsAt,
+                                     std::size_t& newsSize) const {
     // News of someone close, who comes before it, is theirs: "your dad's job".
     // But news that the player told of herself first is hers: "I got a raise! my boss finally noticed".
-    const bool ownFirst = std::any_of(words.words.begin(), words.words.begin() + static_cast<long>(cueAt),
+    const bool ownFirst = std::any_of(words.words.begin(), words.words.begin() + static_cast<long>(news.at),
                                       [this](const std::string& word) { return wordSet<"me">().contains(word); });
     // Nor is what they did to her theirs: "my mom keeps yelling at me".
-    const std::size_t afterCue = cueAt + first->size();
-    const bool toHer = afterCue < words.size() && wordSet<"phraseEnd">().contains(first->words.back()) &&
+    const std::size_t afterCue = news.at + news.cue->size();
+    const bool toHer = afterCue < words.size() && wordSet<"phraseEnd">().contains(news.cue->words.back()) &&
                        wordSet<"me">().contains(words.words[afterCue]);
-    std::string person = toHer ? "" : someoneCloseIn(words, cueAt);
+    if (toHer) return {};
+    if (std::string person = someoneCloseIn(words, news.at); !person.empty()) return person;
     // Named before the last cue, what that cue says happened is theirs: "bad news is my coach tore his knee".
-    std::size_t newsAt = cueAt, newsSize = first->size();
     // And what the last cue says was done to her is hers too: "work was awful today, my boss yelled at me".
-    const std::size_t afterLastCue = lastCueAt + lastCueSize;
+    const std::size_t afterLastCue = news.lastAt + news.lastSize;
     const bool lastToHer = afterLastCue < words.size() && wordSet<"me">().contains(words.words[afterLastCue]);
-    if (person.empty() && !ownFirst && !toHer && !lastToHer) {
-        person = someoneCloseIn(words, lastCueAt);
-        newsAt = lastCueAt;
-        newsSize = lastCueSize;
+    if (ownFirst || lastToHer) return {};
+    newsAt = news.lastAt;
+    newsSize = news.lastSize;
+    return someoneCloseIn(words, news.lastAt);
+}
+
+std::string MessageReader::theirNews(const RelayWords& words, const News& news, const std::string& person,
+                                     std::size_t newsEnd) const {
+    // What happened to them is named in the sentence of the news: "my mum's in hospital ... it's a worry" is about
+    // her.
+    std::size_t sentenceEnd = news.at;
+    while (sentenceEnd < words.size() &&
+           std::string_view(".!?").find(words.marks[sentenceEnd]) == std::string_view::npos) {
+        ++sentenceEnd;
     }
-    if (!person.empty()) {
-        // What happened to them is named in the sentence of the news: "my mum's in hospital ... it's a worry" is
-        // about her.
-        std::size_t sentenceEnd = cueAt;
-        while (sentenceEnd < words.size() &&
-               std::string_view(".!?").find(words.marks[sentenceEnd]) == std::string_view::npos) {
-            ++sentenceEnd;
-        }
-        // Nor is what she feels of it theirs: "my cat is sick and i'm worried" is about the cat.
-        const bool namedOfHers =
-            namedAt != std::string::npos &&
-            std::any_of(words.words.begin() + static_cast<long>(cueAt),
-                        words.words.begin() + static_cast<long>(namedAt), [this](const std::string& word) {
-                            return wordSet<"me">().contains(word) && word != "my" && word != "our" && word != "mine";
-                        });
-        const std::string& ofTheirs = !firstAbout->empty()                     ? *firstAbout
-                                      : namedAt <= sentenceEnd && !namedOfHers ? named
-                                                                               : *firstAbout;
-        // Nor is the next sentence's first words what happened: "my old dog has been limping. The vet says ..."
-        const bool newsEndsASentence =
-            std::string_view(".!?").find(words.marks[newsAt + newsSize - 1]) != std::string_view::npos;
-        std::string thing = !ofTheirs.empty()   ? ofTheirs
-                            : newsEndsASentence ? std::string()
-                                                : phraseFrom(words, newsAt + newsSize, 3, true);
-        for (std::string_view article : {"the ", "your ", "a ", "an "}) thing = withoutPrefix(thing, article);
-        for (const std::string& possessive : wordSet<"possessives">()) thing = withoutPrefix(thing, possessive + " ");
-        if (thing.empty() || wordSet<"possessives">().contains(thing)) return person;
-        return person + (person.ends_with('s') ? "' " : "'s ") + thing;
-    }
+    // Nor is what she feels of it theirs: "my cat is sick and i'm worried" is about the cat.
+    const bool namedOfHers =
+        news.namedAt != std::string::npos &&
+        std::any_of(words.words.begin() + static_cast<long>(news.at),
+                    words.words.begin() + static_cast<long>(news.namedAt), [this](const std::string& word) {
+                        return wordSet<"me">().contains(word) && word != "my" && word != "our" && word != "mine";
+                    });
+    const std::string& ofTheirs = !news.about->empty()                          ? *news.about
+                                  : news.namedAt <= sentenceEnd && !namedOfHers ? news.named
+                                                                                : *news.about;
+    // Nor is the next sentence's first words what happened: "my old dog has been limping. The vet says ..."
+    const bool newsEndsASentence = std::string_view(".!?").find(words.marks[newsEnd - 1]) != std::string_view::npos;
+    std::string thing = !ofTheirs.empty()   ? ofTheirs
+                        : newsEndsASentence ? std::string()
+                                            : phraseFrom(words, newsEnd, 3, true);
+    for (std::string_view article : {"the ", "your ", "a ", "an "}) thing = withoutPrefix(thing, article);
+    for (const std::string& possessive : wordSet<"possessives">()) thing = withoutPrefix(thing, possessive + " ");
+    if (thing.empty() || wordSet<"possessives">().contains(thing)) return person;
+    return person + (person.ends_with('s') ? "' " : "'s ") + thing;
+}
+
+std::string MessageReader::herNews(const RelayWords& words, const News& news) const {
+    const std::size_t afterNews = news.at + news.cue->size();
     // News told of him or her names what was theirs: "he broke his hip" is about his hip.
-    if (wordSet<"possessives">().contains(first->words.back())) {
-        if (std::string thing = phraseFrom(words, cueAt + first->size(), 3, false); !thing.empty()) {
-            return first->words.back() + " " + thing;
+    if (wordSet<"possessives">().contains(news.cue->words.back())) {
+        if (std::string thing = phraseFrom(words, afterNews, 3, false); !thing.empty()) {
+            return news.cue->words.back() + " " + thing;
         }
     }
-    if (!named.empty()) return named;
+    if (!news.named.empty()) return news.named;
+    if (std::string phrase = herOwnIn(words, news); !phrase.empty()) {
+        // "My day was lovely, I bought peaches" names no news of a day: the news is said without it.
+        return wordSet<"greetingTimes">().contains(phrase) ? "" : "your " + phrase;
+    }
+    // News of "a puppy" is about the puppy.
+    std::string phrase = phraseFrom(words, afterNews, 3, true);
+    for (std::string_view article : {"a ", "an "}) {
+        if (phrase.starts_with(article)) phrase.replace(0, article.size(), "the ");
+    }
+    return phrase;
+}
+
+std::string MessageReader::herOwnIn(const RelayWords& words, const News& news) const {
     // The "my" nearest before the news, or the first after it: "my cat knocked a plant off, then my train got
     // cancelled" is about the train, and "I failed my exam" about the exam.
     auto my = std::ranges::find(words.words, "my");
-    for (auto before = my; before != words.words.end() && before - words.words.begin() < static_cast<long>(cueAt);
+    for (auto before = my; before != words.words.end() && before - words.words.begin() < static_cast<long>(news.at);
          before = std::find(before + 1, words.words.end(), "my")) {
         my = before;
     }
     // But a thing named right after the news, before her "my", is what it is about: "I finally saw the Andromeda
     // galaxy with my own eyes".
-    const std::size_t afterNews = cueAt + first->size();
+    const std::size_t afterNews = news.at + news.cue->size();
     const bool thingFirst = my != words.words.end() && my - words.words.begin() > static_cast<long>(afterNews) &&
                             afterNews < words.size() && wordSet<"articles">().contains(words.words[afterNews]);
-    if (my != words.words.end() && !thingFirst) {
-        const auto at = static_cast<std::size_t>(my - words.words.begin());
-        // Up to the news: "my fingers hurt" is about your fingers.
-        const std::size_t longest = at < cueAt ? std::min<std::size_t>(3, cueAt - at - 1) : 3;
-        if (std::string phrase = phraseFrom(words, at + 1, longest, false); !phrase.empty()) {
-            // "My day was lovely, I bought peaches" names no news of a day: the news is said without it.
-            return wordSet<"greetingTimes">().contains(phrase) ? "" : "your " + phrase;
-        }
-    }
-    // News of "a puppy" is about the puppy.
-    std::string phrase = phraseFrom(words, cueAt + first->size(), 3, true);
-    for (std::string_view article : {"a ", "an "}) {
-        if (phrase.starts_with(article)) phrase.replace(0, article.size(), "the ");
-    }
-    return phrase;
+    if (my == words.words.end() || thingFirst) return {};
+    const auto at = static_cast<std::size_t>(my - words.words.begin());
+    // Up to the news: "my fingers hurt" is about your fingers.
+    const std::size_t longest = at < news.at ? std::min<std::size_t>(3, news.at - at - 1) : 3;
+    return phraseFrom(words, at + 1, longest, false);
 }
 
 std::size_t MessageReader::thingDoneFrom(const RelayWords& words, std::size_t from) {
@@ -886,83 +921,10 @@ std::size_t MessageReader::thingDoneFrom(const RelayWords& words, std::size_t fr
 
 std::string MessageReader::activityOf(const RelayWords& words) const {
     for (std::size_t at = 0; at < words.size(); ++at) {
-        const std::string& word = words.words[at];
-        if (word.size() < 5 || !word.ends_with("ing") || wordSet<"notDoing">().contains(word)) continue;
-        // Nor is what she feels, is or looks for a thing she does: "i'm looking for something serious", "i'm having
-        // fun", "i'm bad at flirting", "running out of things to say".
-        if (std::ranges::any_of(cues<"notActivity">(), [&](const RelayWords& cue) {
-                const std::size_t from = at >= cue.size() ? at - cue.size() : 0;
-                const std::size_t found = words.find(cue, from);
-                return found == at || (found != std::string::npos && found + cue.size() == at);
-            })) {
-            continue;
+        if (!isADoing(words, at) || !doneByHer(words, at)) continue;
+        if (const std::optional<std::string> object = thingDoneAt(words, at)) {
+            return object->empty() ? words.words[at] : words.words[at] + " " + *object;
         }
-        // "I love surfing" says what the player likes, not what they are doing, and "not having her around" or "I've
-        // never been surfing" what she is not.
-        if (at > 0 && wordSet<"liking">().contains(words.words[at - 1])) continue;
-        // Nor what she only should be doing: "rn im supposed to be studying for a stats exam but im here instead".
-        if (std::any_of(words.words.begin() + static_cast<long>(at >= 3 ? at - 3 : 0),
-                        words.words.begin() + static_cast<long>(at),
-                        [this](const std::string& before) { return wordSet<"shouldBe">().contains(before); })) {
-            continue;
-        }
-        const auto before = words.words.begin() + static_cast<long>(at >= 2 ? at - 2 : 0);
-        if (std::any_of(before, words.words.begin() + static_cast<long>(at),
-                        [this](const std::string& word) { return wordSet<"negations">().contains(word); })) {
-            continue;
-        }
-        // Or opens a clause of a message of hers: "I'm out on the porch with a glass of red, listening to the
-        // crickets".
-        // But not where another does it: "my landlord just told me he's selling the building".
-        const auto lookBack = words.words.begin() + static_cast<long>(at >= 4 ? at - 4 : 0);
-        const auto lastOther = std::find_if(std::make_reverse_iterator(words.words.begin() + static_cast<long>(at)),
-                                            std::make_reverse_iterator(lookBack), [this](const std::string& before) {
-                                                return wordSet<"others">().contains(before);
-                                            });
-        const auto from = lastOther.base();
-        const bool byThePlayer = at == 0 || (words.endsClause(at - 1) && holdsAnyOf(words, wordSet<"me">())) ||
-                                 (from == lookBack && std::any_of(from, words.words.begin() + static_cast<long>(at),
-                                                                  [this](const std::string& before) {
-                                                                      return wordSet<"doingSubject">().contains(before);
-                                                                  }));
-        // "if you were the one teaching" is what the character does.
-        const bool byThem = std::any_of(
-            words.words.begin() + static_cast<long>(at >= 4 ? at - 4 : 0), words.words.begin() + static_cast<long>(at),
-            [this](const std::string& before) { return wordSet<"youSubject">().contains(before); });
-        // Nor is what she does to the character ("i'm judging you a little"), nor what is done at her: "my day was
-        // mostly cats screaming at me".
-        const bool toThem = (at + 1 < words.size() && wordSet<"you">().contains(words.words[at + 1])) ||
-                            (at + 2 < words.size() && wordSet<"places">().contains(words.words[at + 1]) &&
-                             wordSet<"you">().contains(words.words[at + 2]));
-        const bool atHer = at + 2 < words.size() && wordSet<"places">().contains(words.words[at + 1]) &&
-                           wordSet<"me">().contains(words.words[at + 2]) &&
-                           (at + 3 == words.size() || words.endsClause(at + 2));
-        if (!byThePlayer || byThem || toThem || atHer) continue;
-        // "planning this trip" plans the trip.
-        const bool pointedAt = at + 1 < words.size() && !words.endsClause(at) &&
-                               (words.words[at + 1] == "this" || words.words[at + 1] == "these");
-        std::string object =
-            pointedAt ? phraseFrom(words, at + 2, 3, false) : phraseFrom(words, thingDoneFrom(words, at + 1), 3, true);
-        if (pointedAt && !object.empty()) object = words.words[at + 1] + " " + object;
-        // Or where it is done: "sitting on your balcony", "looking at swimsuits", "listening to a lot of jazz".
-        if (object.empty() && at + 1 < words.size() && !words.endsClause(at) &&
-            wordSet<"places">().contains(words.words[at + 1])) {
-            std::size_t from = at + 2;
-            if (from + 2 < words.size() && wordSet<"articles">().contains(words.words[from]) &&
-                wordSet<"smallAmounts">().contains(words.words[from + 1]) && words.words[from + 2] == "of") {
-                from += 3;
-            }
-            if (std::string place = phraseFrom(words, from, 2, true); !place.empty()) {
-                object = words.words[at + 1] + " " + place;
-            }
-        }
-        // What is done may be what the clause is about, not what she is doing: "talking to a surfer is an upgrade".
-        if (const std::size_t next = at + 1 + RelayWords::of(object).size();
-            !object.empty() && next < words.size() && !words.endsClause(next - 1) &&
-            wordSet<"isOrSeems">().contains(words.words[next])) {
-            continue;
-        }
-        return object.empty() ? word : word + " " + object;
     }
     for (const RelayWords& cue : cues<"activity">()) {
         // Done by the player: "I made pasta", "just finished a run", not "he made half of them up".
@@ -970,14 +932,92 @@ std::string MessageReader::activityOf(const RelayWords& words) const {
         const bool byThePlayer = at != std::string::npos &&
                                  (at <= firstAfterLeadIns(words) || wordSet<"me">().contains(words.words[at - 1]) ||
                                   wordSet<"doingSubject">().contains(words.words[at - 1]));
-        if (byThePlayer) {
-            if (std::string phrase = phraseFrom(words, thingDoneFrom(words, at + cue.size()), 3, true);
-                !phrase.empty()) {
-                return phrase;
-            }
+        if (!byThePlayer) continue;
+        if (std::string phrase = phraseFrom(words, thingDoneFrom(words, at + cue.size()), 3, true); !phrase.empty()) {
+            return phrase;
         }
     }
     return {};
+}
+
+bool MessageReader::isADoing(const RelayWords& words, std::size_t at) const {
+    const std::string& word = words.words[at];
+    if (word.size() < 5 || !word.ends_with("ing") || wordSet<"notDoing">().contains(word)) return false;
+    // Nor is what she feels, is or looks for a thing she does: "i'm looking for something serious", "i'm having
+    // fun", "i'm bad at flirting", "running out of things to say".
+    if (std::ranges::any_of(cues<"notActivity">(), [&](const RelayWords& cue) {
+            const std::size_t from = at >= cue.size() ? at - cue.size() : 0;
+            const std::size_t found = words.find(cue, from);
+            return found == at || (found != std::string::npos && found + cue.size() == at);
+        })) {
+        return false;
+    }
+    // "I love surfing" says what the player likes, not what they are doing, and "not having her around" or "I've
+    // never been surfing" what she is not.
+    if (at > 0 && wordSet<"liking">().contains(words.words[at - 1])) return false;
+    const auto before = [&](std::size_t reach, const WordSet& set) {
+        return std::any_of(words.words.begin() + static_cast<long>(at >= reach ? at - reach : 0),
+                           words.words.begin() + static_cast<long>(at),
+                           [&set](const std::string& word) { return set.contains(word); });
+    };
+    // Nor what she only should be doing: "rn im supposed to be studying for a stats exam but im here instead".
+    return !before(3, wordSet<"shouldBe">()) && !before(2, wordSet<"negations">());
+}
+
+bool MessageReader::doneByHer(const RelayWords& words, std::size_t at) const {
+    // Or opens a clause of a message of hers: "I'm out on the porch with a glass of red, listening to the
+    // crickets".
+    // But not where another does it: "my landlord just told me he's selling the building".
+    const auto lookBack = words.words.begin() + static_cast<long>(at >= 4 ? at - 4 : 0);
+    const auto doing = words.words.begin() + static_cast<long>(at);
+    const auto lastOther =
+        std::find_if(std::make_reverse_iterator(doing), std::make_reverse_iterator(lookBack),
+                     [this](const std::string& before) { return wordSet<"others">().contains(before); });
+    const auto from = lastOther.base();
+    const bool byThePlayer = at == 0 || (words.endsClause(at - 1) && holdsAnyOf(words, wordSet<"me">())) ||
+                             (from == lookBack && std::any_of(from, doing, [this](const std::string& before) {
+                                  return wordSet<"doingSubject">().contains(before);
+                              }));
+    // "if you were the one teaching" is what the character does.
+    const bool byThem = std::any_of(
+        lookBack, doing, [this](const std::string& before) { return wordSet<"youSubject">().contains(before); });
+    // Nor is what she does to the character ("i'm judging you a little"), nor what is done at her: "my day was
+    // mostly cats screaming at me".
+    const bool toThem = (at + 1 < words.size() && wordSet<"you">().contains(words.words[at + 1])) ||
+                        (at + 2 < words.size() && wordSet<"places">().contains(words.words[at + 1]) &&
+                         wordSet<"you">().contains(words.words[at + 2]));
+    const bool atHer = at + 2 < words.size() && wordSet<"places">().contains(words.words[at + 1]) &&
+                       wordSet<"me">().contains(words.words[at + 2]) &&
+                       (at + 3 == words.size() || words.endsClause(at + 2));
+    return byThePlayer && !byThem && !toThem && !atHer;
+}
+
+std::optional<std::string> MessageReader::thingDoneAt(const RelayWords& words, std::size_t at) const {
+    // "planning this trip" plans the trip.
+    const bool pointedAt = at + 1 < words.size() && !words.endsClause(at) &&
+                           (words.words[at + 1] == "this" || words.words[at + 1] == "these");
+    std::string object =
+        pointedAt ? phraseFrom(words, at + 2, 3, false) : phraseFrom(words, thingDoneFrom(words, at + 1), 3, true);
+    if (pointedAt && !object.empty()) object = words.words[at + 1] + " " + object;
+    // Or where it is done: "sitting on your balcony", "looking at swimsuits", "listening to a lot of jazz".
+    if (object.empty() && at + 1 < words.size() && !words.endsClause(at) &&
+        wordSet<"places">().contains(words.words[at + 1])) {
+        std::size_t from = at + 2;
+        if (from + 2 < words.size() && wordSet<"articles">().contains(words.words[from]) &&
+            wordSet<"smallAmounts">().contains(words.words[from + 1]) && words.words[from + 2] == "of") {
+            from += 3;
+        }
+        if (std::string place = phraseFrom(words, from, 2, true); !place.empty()) {
+            object = words.words[at + 1] + " " + place;
+        }
+    }
+    // What is done may be what the clause is about, not what she is doing: "talking to a surfer is an upgrade".
+    const std::size_t next = at + 1 + RelayWords::of(object).size();
+    if (!object.empty() && next < words.size() && !words.endsClause(next - 1) &&
+        wordSet<"isOrSeems">().contains(words.words[next])) {
+        return std::nullopt;
+    }
+    return object;
 }
 
 std::string MessageReader::toldOf(const RelayWords& message) const {
@@ -1019,9 +1059,9 @@ MessageReader::Message MessageReader::wordsAndParts(std::string_view text) {
     return message;
 }
 
-MessageReader::Message MessageReader::split(std::string_view text, bool aboutThemselves) const {
+MessageReader::Message MessageReader::split(std::string_view text, const ChatSoFar& chat) const {
     Message message = wordsAndParts(text);
-    message.aboutThemselves = aboutThemselves;
+    message.chat = chat;
     const RelayWords& words = message.words;
     message.first = firstAfterLeadIns(words);
     message.question = isQuestion(message, words);
@@ -1154,7 +1194,7 @@ bool MessageReader::asksAFactIn(const Message& message) const {
         return at < asked.size() && (wordSet<"askingAFact">().contains(asked.words[at]) ||
                                      wordSet<"youSubject">().contains(asked.words[at]));
     };
-    return (message.toThem || message.aboutThemselves) &&
+    return (message.toThem || message.chat.aboutThemselves) &&
            (asksAsAFact(words, message.first) || asksAsAFact(offered, firstAfterLeadIns(offered))) &&
            !holdsAny(words, cues<"preferring">());
 }
@@ -1162,6 +1202,7 @@ bool MessageReader::asksAFactIn(const Message& message) const {
 // The stages of a reading, in their order: the first whose test holds gives the kind. Each test is of one thing that
 // a message may do; where two could, the earlier says what the message is.
 const MessageReader::Stage MessageReader::kStages[] = {
+    {MessageKind::OfferedAnswer, &MessageReader::isAnOfferedAnswer},
     {MessageKind::Goodbye, &MessageReader::saysGoodbye},
     {MessageKind::Greeting, &MessageReader::onlyGreets},
     {MessageKind::Statement, &MessageReader::tellsARiddle},
@@ -1184,6 +1225,7 @@ const MessageReader::Stage MessageReader::kStages[] = {
     {MessageKind::Choice, &MessageReader::asksThemToChoose},
     {MessageKind::AboutThem, &MessageReader::asksOfThem},
     {MessageKind::Unknowable, &MessageReader::asksWhatOnlyTheyWouldKnow},
+    {MessageKind::Statement, &MessageReader::reactsByAsking},
     {MessageKind::Question, &MessageReader::asks},
     {MessageKind::Choice, &MessageReader::namesTwoThings},
     {MessageKind::Activity, &MessageReader::tellsOfHerself},
@@ -1192,18 +1234,39 @@ const MessageReader::Stage MessageReader::kStages[] = {
     {MessageKind::Statement, &MessageReader::tells},
 };
 
-MessageReading MessageReader::read(std::string_view text, bool aboutThemselves) const {
-    const Message message = split(text, aboutThemselves);
+const MessageReader::Revision MessageReader::kRevisions[] = {
+    {MessageKind::AboutThem, MessageKind::Greeting, &MessageReader::asksBackAtOnce},
+    {MessageKind::AboutThem, MessageKind::Greeting, &MessageReader::asksBackOfNothing},
+    {MessageKind::Question, MessageKind::AboutThem, &MessageReader::asksOfTheirOwn},
+    {MessageKind::Unknowable, MessageKind::AboutThem, &MessageReader::asksWhatTheirOwnKnows},
+    {MessageKind::Greeting, MessageKind::Statement, &MessageReader::greetsAndTellsOfATopic},
+    {MessageKind::Rudeness, MessageKind::Statement, &MessageReader::answersTheOpeningShortly},
+    {MessageKind::Statement, MessageKind::GuessAnswered, &MessageReader::answersTheGuess},
+    {std::nullopt, MessageKind::GuessAnswered, &MessageReader::saysWhetherTheGuessWasRight},
+};
+
+MessageReading MessageReader::read(std::string_view text, const ChatSoFar& chat) const {
+    const Message message = split(text, chat);
+    MessageReading reading;
     for (const auto& [kind, test] : kStages) {
-        if (std::optional<MessageReading> reading = (this->*test)(message)) {
-            reading->kind = kind;
-            return *std::move(reading);
+        if (std::optional<MessageReading> found = (this->*test)(message)) {
+            reading = *std::move(found);
+            reading.kind = kind;
+            break;
         }
     }
-    return {};
+    for (const auto& [from, to, test] : kRevisions) {
+        if ((!from || reading.kind == *from) && (this->*test)(message, reading)) reading.kind = to;
+    }
+    return reading;
 }
 
 using Found = std::optional<MessageReading>;
+
+Found MessageReader::isAnOfferedAnswer(const Message& message) const {
+    if (message.chat.offeredAnswer) return MessageReading{};
+    return {};
+}
 
 Found MessageReader::saysGoodbye(const Message& message) const {
     const RelayWords& words = message.words;
@@ -1330,7 +1393,7 @@ Found MessageReader::asksOfTheirLife(const Message& message) const {
     // Of its own life too, what it would pick is a choice: "would you rather surf with sharks or play to an empty
     // room?"
     const bool asksWhatNotHow = message.asksWhat && message.words.words[message.first] != "how";
-    if (message.question && message.aboutThemselves && (message.choice.empty() || message.asksAFact) &&
+    if (message.question && message.chat.aboutThemselves && (message.choice.empty() || message.asksAFact) &&
         (!message.invites || asksWhatNotHow)) {
         return MessageReading{};
     }
@@ -1385,9 +1448,16 @@ Found MessageReader::asksWhatOnlyTheyWouldKnow(const Message& message) const {
     return {};
 }
 
+Found MessageReader::reactsByAsking(const Message& message) const {
+    // A reaction of a word or two is no question to answer: "5am?? absolutely not" wants no "no idea", nor the hour
+    // again, but what the character says to her take on it.
+    if (!message.question || !asksOnlyAWordOrTwo(message)) return {};
+    return MessageReading{.reaction = true, .hers = message.fromThePlayer && !message.toThem};
+}
+
 Found MessageReader::asks(const Message& message) const {
     if (!message.question) return {};
-    return MessageReading{.reaction = asksOnlyAWordOrTwo(message), .hers = message.fromThePlayer && !message.toThem};
+    return MessageReading{.hers = message.fromThePlayer && !message.toThem};
 }
 
 Found MessageReader::namesTwoThings(const Message& message) const {
@@ -1423,6 +1493,64 @@ Found MessageReader::greetsAndTells(const Message& message) const {
 
 Found MessageReader::tells(const Message& message) const {
     return MessageReading{.hers = message.fromThePlayer && !message.toThem};
+}
+
+bool MessageReader::asksBackAtOnce(const Message& message, MessageReading& reading) const {
+    // Asked back at once, it asks what the opening line asked: how the character's day was, what it is up to.
+    return reading.asksBack && message.chat.first;
+}
+
+bool MessageReader::asksBackOfNothing(const Message& message, MessageReading& reading) const {
+    // A question back of nothing that the character asked of ("How was your day?") is a how-are-you.
+    return reading.asksBack && message.chat.askedBackOfNothing;
+}
+
+bool MessageReader::asksOfTheirOwn(const Message& message, MessageReading&) const {
+    // A question about what is the character's own (its bakery, its seal) is a question about the character.
+    return message.chat.ofTheirOwn;
+}
+
+bool MessageReader::asksWhatTheirOwnKnows(const Message& message, MessageReading& reading) const {
+    // And one that it knows: the astronomer knows how far away the moon is, though not who won the cup final.
+    return message.chat.ofTheirOwn && !reading.beyondThem;
+}
+
+bool MessageReader::greetsAndTellsOfATopic(const Message& message, MessageReading& reading) const {
+    // A greeting that tells something is answered for what it tells, where that has a topic: "yo. day was whatever".
+    return reading.tells && message.chat.tellsOfATopic;
+}
+
+bool MessageReader::answersTheOpeningShortly(const Message& message, MessageReading& reading) const {
+    // The first message answers the opening line ("How was your day?"): "meh" and "kind of boring" are of her day,
+    // not of the chat, but "who cares about waves" is rude.
+    constexpr std::size_t kOfTheDayAtMost = 4;
+    const RelayWords& words = message.words;
+    reading.answersTheOpening =
+        message.chat.first && !message.toThem && words.size() <= kOfTheDayAtMost && !opensAsAQuestion(words);
+    return reading.answersTheOpening;
+}
+
+bool MessageReader::answersTheGuess(const Message& message, MessageReading&) const {
+    // What is told after it guessed answers the guess, where it opens short or gives a number ("lol nope. leo
+    // obviously", "Electrician. Thirty years. Knees are shot.", "im 31 and a half"), and so does anything that says
+    // whether it was right: "yes!! how did you know". But "skipped my 9am lecture again lmao" goes on with her own
+    // news.
+    constexpr std::size_t kTruthToldAtMost = 5, kTruthOpensAtMost = 3;
+    const RelayWords& words = message.words;
+    std::size_t opensWith = 0;
+    while (opensWith < words.size() && !words.endsClause(opensWith)) ++opensWith;
+    const bool givesANumber = std::ranges::any_of(words.words, [](const std::string& word) {
+        return std::ranges::all_of(word, [](unsigned char c) { return std::isdigit(c); });
+    });
+    const bool tellsTheTruth = words.size() <= kTruthToldAtMost || opensWith < kTruthOpensAtMost || givesANumber;
+    return message.chat.guessWaiting && tellsTheTruth;
+}
+
+bool MessageReader::saysWhetherTheGuessWasRight(const Message& message, MessageReading& reading) const {
+    // Whatever else it is, a message that names what the character has a line for after a guess answers it: "yes!!
+    // how did you know". But an answer that the character offered gets the reaction written for it.
+    return reading.kind != MessageKind::OfferedAnswer && message.chat.guessWaiting &&
+           message.chat.namesAnAnswerToTheGuess;
 }
 
 }  // namespace host

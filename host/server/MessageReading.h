@@ -86,6 +86,31 @@ struct MessageReading {
     /// What it tells is the player's own, of her life or of what she thinks, not the character's: "I used to have a
     /// telescope", "5am?? no way i'd get up that early".
     bool hers = false;
+    /// It answers the character's opening line, of what that asked ("meh", as the first message, is of her day).
+    bool answersTheOpening = false;
+};
+
+/// What the reader needs to know of the chat to read a message in it, which the character works out from its topics
+/// and lines. Each is false outside a chat.
+struct ChatSoFar {
+    /// The message's topic is the character's own life ("Are you a bot?").
+    bool aboutThemselves = false;
+    /// Its topic is one of the character's own, not one that the characters share: its bakery, its seal. What it asks
+    /// of that the character knows.
+    bool ofTheirOwn = false;
+    /// It is the first message, which answers the character's opening line.
+    bool first = false;
+    /// It is one of the answers that the character offered to its last question.
+    bool offeredAnswer = false;
+    /// What it would ask back has nothing to be of: neither what the player told before asking it back names a topic
+    /// of anyone's life, nor was the character's last line a question of a topic.
+    bool askedBackOfNothing = false;
+    /// What it tells after a greeting is of a topic that is not the character's own life: "yo. day was whatever".
+    bool tellsOfATopic = false;
+    /// The character's last line guessed at something of the player's; and the message names what the character has
+    /// a line for as an answer to a guess ("nope", "spot on").
+    bool guessWaiting = false;
+    bool namesAnAnswerToTheGuess = false;
 };
 
 /// A list that the reader reads from the content: a list of cues of "messageKinds" (phrases, met by their stems),
@@ -220,8 +245,11 @@ class MessageReader {
 public:
     MessageReader(const engine::ValueMap& kinds, const engine::ValueMap& words);
 
-    /// `aboutThemselves`: the message's topic is the character's own life ("Are you a bot?").
-    MessageReading read(std::string_view message, bool aboutThemselves) const;
+    MessageReading read(std::string_view message, const ChatSoFar& chat) const;
+    /// Outside a chat; `aboutThemselves`: the message's topic is the character's own life ("Are you a bot?").
+    MessageReading read(std::string_view message, bool aboutThemselves) const {
+        return read(message, ChatSoFar{.aboutThemselves = aboutThemselves});
+    }
 
     bool isQuestion(std::string_view message, const RelayWords& words) const;
     /// Whether the words open with a greeting: "hey, how's your night?", not "how was your evening?"
@@ -285,8 +313,7 @@ private:
     /// it worked out once.
     struct Message {
         std::string_view text;
-        /// The message's topic is the character's own life.
-        bool aboutThemselves = false;
+        ChatSoFar chat;
         RelayWords words;
         std::vector<Part> sentences, clauses;
         /// Where it begins after the words that lead into it.
@@ -319,10 +346,21 @@ private:
     };
     /// The stages in their order: the first whose test holds gives the kind.
     static const Stage kStages[];
+    /// What the chat makes of a kind: a message that the stages read as `from` is of kind `to` where the test holds
+    /// of it, in the chat (a "how about you?" that the character has nothing to answer of is a how-are-you). The
+    /// test may say more of the reading.
+    struct Revision {
+        /// None for a message of any kind.
+        std::optional<MessageKind> from;
+        MessageKind to;
+        bool (MessageReader::*test)(const Message&, MessageReading&) const;
+    };
+    /// The revisions in their order, each made to the kind as the ones before it left it.
+    static const Revision kRevisions[];
 
     /// The message's words, sentences and clauses.
     static Message wordsAndParts(std::string_view text);
-    Message split(std::string_view text, bool aboutThemselves) const;
+    Message split(std::string_view text, const ChatSoFar& chat) const;
     bool isQuestion(const Message& message, const RelayWords& words) const;
     bool isFromThePlayer(const Message& message) const;
     Tone toneOf(const Message& message) const;
@@ -337,6 +375,7 @@ private:
     static std::pair<std::size_t, long> newsAt(const RelayWords& told, const NewsCues& cues);
 
     // The tests of the stages, in their order in `kStages`.
+    std::optional<MessageReading> isAnOfferedAnswer(const Message& message) const;
     std::optional<MessageReading> saysGoodbye(const Message& message) const;
     std::optional<MessageReading> onlyGreets(const Message& message) const;
     std::optional<MessageReading> tellsARiddle(const Message& message) const;
@@ -359,12 +398,22 @@ private:
     std::optional<MessageReading> asksThemToChoose(const Message& message) const;
     std::optional<MessageReading> asksOfThem(const Message& message) const;
     std::optional<MessageReading> asksWhatOnlyTheyWouldKnow(const Message& message) const;
+    std::optional<MessageReading> reactsByAsking(const Message& message) const;
     std::optional<MessageReading> asks(const Message& message) const;
     std::optional<MessageReading> namesTwoThings(const Message& message) const;
     std::optional<MessageReading> tellsOfHerself(const Message& message) const;
     std::optional<MessageReading> tellsWhatSheDoes(const Message& message) const;
     std::optional<MessageReading> greetsAndTells(const Message& message) const;
     std::optional<MessageReading> tells(const Message& message) const;
+    // The tests of the revisions, in their order in `kRevisions`.
+    bool asksBackAtOnce(const Message& message, MessageReading& reading) const;
+    bool asksBackOfNothing(const Message& message, MessageReading& reading) const;
+    bool asksOfTheirOwn(const Message& message, MessageReading& reading) const;
+    bool asksWhatTheirOwnKnows(const Message& message, MessageReading& reading) const;
+    bool greetsAndTellsOfATopic(const Message& message, MessageReading& reading) const;
+    bool answersTheOpeningShortly(const Message& message, MessageReading& reading) const;
+    bool answersTheGuess(const Message& message, MessageReading& reading) const;
+    bool saysWhetherTheGuessWasRight(const Message& message, MessageReading& reading) const;
 
     static bool holdsAny(const RelayWords& words, const Cues& cues);
     static bool holdsAnyOf(const RelayWords& words, const WordSet& set);
@@ -400,19 +449,64 @@ private:
     /// What the sum that the message asks comes to ("12" for "whats 144 divided by 12"); empty where it asks none
     /// that can be worked out.
     static std::string sumOf(std::string_view message);
+    /// The number that the text is, where a double holds it exactly.
+    static std::optional<double> exactNumberOf(std::string_view text);
+    /// What the sum of two numbers by the sign comes to; none for a division by nothing.
+    static std::optional<double> resultOf(double first, std::string_view sign, double second);
+    /// The number as the character says it: whole where it is whole, else to two places; empty where that would say
+    /// it wrong.
+    static std::string saidAsANumber(double result);
     /// The two things of a choice in the clause of the message that holds "or"; `alone`, a clause that says nothing
     /// else ("cats or dogs", "moon or sun. pick one").
     std::vector<std::string> optionsOf(const Message& message, bool alone) const;
+    /// The two things around "or" at `at` in a clause; none where they are no two things.
+    std::vector<std::string> optionsAround(const RelayWords& words, std::size_t at, bool alone) const;
+    /// Where the first of two things begins, before "or" at `at`, where the second is `length` long.
+    std::size_t firstOptionFrom(const RelayWords& words, std::size_t at, std::size_t length) const;
+    /// Whether the words from `from` to "or" at `at`, and from there to `end`, are two things to pick from.
+    bool offersTwoThings(const RelayWords& words, std::size_t from, std::size_t at, std::size_t end) const;
     /// The two things where the second follows a comma: `before` is the clause before it, `words` opens with "or".
     std::vector<std::string> optionsAcrossAComma(const RelayWords& before, const RelayWords& words) const;
     std::string phraseFrom(const RelayWords& words, std::size_t from, std::size_t longest, bool articleFirst) const;
     /// "your best friend", where the message names someone close to the player as "my ..." before the word at
     /// `before`, whose news that is; empty where it does not.
     std::string someoneCloseIn(const RelayWords& words, std::size_t before) const;
+    /// The cue of someone close that stands at `at`; none where none does.
+    const RelayWords* someoneCloseAt(const RelayWords& words, std::size_t at) const;
+    /// "your brother", of the words from "my" at `my` to `end`, where the news before `before` happened to them; empty
+    /// where it happened to her.
+    std::string theirs(const RelayWords& words, std::size_t my, std::size_t end, std::size_t before) const;
     std::string aboutOf(const RelayWords& words, const NewsCues& cues) const;
+    /// The cues of news that words hold: the first, the last, and the first that names what the news is about.
+    struct News {
+        std::size_t at = std::string::npos;
+        const RelayWords* cue = nullptr;
+        const std::string* about = nullptr;
+        std::size_t lastAt = 0, lastSize = 0;
+        std::string named;
+        std::size_t namedAt = std::string::npos;
+    };
+    static News newsIn(const RelayWords& words, const NewsCues& cues);
+    /// "your sister", where the news is of someone close to the player; `newsAt` and `newsSize` become those of the
+    /// cue of their news.
+    std::string whoseNews(const RelayWords& words, const News& news, std::size_t& newsAt, std::size_t& newsSize) const;
+    /// What the news of someone close is about, said with them: "your dad's job".
+    std::string theirNews(const RelayWords& words, const News& news, const std::string& person,
+                          std::size_t newsEnd) const;
+    /// What the player's own news, or what she tells of him or her, is about: "your exam", "his hip".
+    std::string herNews(const RelayWords& words, const News& news) const;
+    /// What her "my" nearest before the news, or the first after it, names; empty where none does.
+    std::string herOwnIn(const RelayWords& words, const News& news) const;
     /// Where the thing done is named after a verb at `from`: past "myself" and "way too much".
     static std::size_t thingDoneFrom(const RelayWords& words, std::size_t from);
     std::string activityOf(const RelayWords& words) const;
+    /// Whether the word at `at` is of something being done: "baking", not "boring" nor "i love surfing".
+    bool isADoing(const RelayWords& words, std::size_t at) const;
+    /// Whether it is the player who does it, not another, nor to the character.
+    bool doneByHer(const RelayWords& words, std::size_t at) const;
+    /// What is done at `at`, or where, as the character would say it back; none where the words are about the doing
+    /// ("talking to a surfer is an upgrade").
+    std::optional<std::string> thingDoneAt(const RelayWords& words, std::size_t at) const;
     /// What the player tells of herself, her job or a pastime ("I'm a nurse", "I play a little piano"), as the
     /// character would name it ("a nurse", "piano"); empty where she tells nothing of the kind.
     std::string toldOf(const RelayWords& words) const;
