@@ -76,6 +76,9 @@ void AIRelay::readPersonalities() {
     const std::string personalities = std::exchange(personalities_, nullptr)();
     if (personalities.empty()) return;
     const ValueMap content = orvautils::json::toValueMap(personalities).value_or(ValueMap());
+    // The lists of the content are read with its spelling, as the messages are.
+    spelling_ = Spelling(valueMapForKey(content, "spelling"));
+    const Spelling::Use spelling(spelling_);
     const auto reader = std::make_shared<const MessageReader>(valueMapForKey(content, "messageKinds"),
                                                               valueMapForKey(content, "words"));
     const ValueMap& topicWords = valueMapForKey(content, "topicWords");
@@ -99,6 +102,7 @@ void AIRelay::closed(SocketId socket) {
 
 void AIRelay::receive(SocketId socket, const ValueMap& message, double now) {
     readPersonalities();
+    const Spelling::Use spelling(spelling_);
     const ValueMap* header = tryGetValueMap(message, "header");
     const std::optional<int> typeNumber = header ? wholeNumber(*header, "messageType") : std::nullopt;
     const Value* data = tryGetValue(message, "data");

@@ -8,6 +8,8 @@
 
 #include <libstemmer.h>
 
+#include "engine/core/Log.h"
+
 namespace host {
 namespace {
 
@@ -24,21 +26,6 @@ sb_stemmer& stemmer() {
 
 /// The length of the symbol that the text opens with, in bytes: a character of four bytes (emoji), of the blocks of
 /// punctuation, arrows and symbols (U+2000 to U+2BFF), or a variation selector; 0 for a letter or anything else.
-/// The faces that laugh: 😂 🤣 😭 💀 😹.
-constexpr std::string_view kLaughs[] = {"\U0001F602", "\U0001F923", "\U0001F62D", "\U0001F480", "\U0001F639"};
-
-/// What a face or a heart sent alone says, as the words that the characters' lists know.
-constexpr std::pair<std::string_view, std::string_view> kFaces[] = {
-    {"\U0001F618", "kiss"},  {"\U0001F61A", "kiss"},  {"\U0001F617", "kiss"},  {"\U0001F48B", "kiss"},
-    {"\U0001F609", "wink"},  {"\U0001F60F", "wink"},  {"\U0001F440", "wink"},  {"\U0001F61C", "wink"},
-    {"\u2764", "heart"},     {"\u2665", "heart"},     {"\U0001F495", "heart"}, {"\U0001F496", "heart"},
-    {"\U0001F497", "heart"}, {"\U0001F498", "heart"}, {"\U0001F49E", "heart"}, {"\U0001F60D", "heart"},
-    {"\U0001F970", "heart"}, {"\U0001F633", "blush"}, {"\U0001F648", "blush"}, {"\U0001F92D", "blush"},
-    {"\u263A", "blush"},     {"\U0001F60A", "blush"}, {"\U0001F642", "ok"},    {"\U0001F97A", "aww"},
-    {"\U0001F622", "aww"},   {"\U0001F61E", "aww"},   {"\U0001F614", "aww"},   {"\U0001F44D", "ok"},
-    {"\U0001F62E", "wow"},   {"\U0001F632", "wow"},   {"\U0001F92F", "wow"},
-};
-
 std::size_t symbolAt(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text[0]);
     if (lead >= 0xF0 && lead <= 0xF4) return std::min<std::size_t>(4, text.size());
@@ -47,67 +34,6 @@ std::size_t symbolAt(std::string_view text) {
     if (lead == 0xE2 && second >= 0x80 && second <= 0xAF) return 3;
     if (text.starts_with("\uFE0F")) return 3;
     return 0;
-}
-
-/// Words as phones type them short, or spell them another way, and the word that the lists know them by: "fav song"
-/// meets "favourite song", "thats cool" meets "that's cool", and "u" meets "you".
-constexpr std::pair<std::string_view, std::string_view> kShorthand[] = {
-    {"u", "you"},
-    {"fav", "favourite"},
-    {"fave", "favourite"},
-    {"favs", "favourites"},
-    {"faves", "favourites"},
-    {"favorite", "favourite"},
-    {"favorites", "favourites"},
-    {"color", "colour"},
-    {"colors", "colours"},
-    {"humor", "humour"},
-    {"neighbor", "neighbour"},
-    {"im", "i'm"},
-    {"ive", "i've"},
-    {"youre", "you're"},
-    {"youve", "you've"},
-    {"dont", "don't"},
-    {"doesnt", "doesn't"},
-    {"didnt", "didn't"},
-    {"cant", "can't"},
-    {"isnt", "isn't"},
-    {"wasnt", "wasn't"},
-    {"arent", "aren't"},
-    {"havent", "haven't"},
-    {"wouldnt", "wouldn't"},
-    {"couldnt", "couldn't"},
-    {"shouldnt", "shouldn't"},
-    {"thats", "that's"},
-    {"whats", "what's"},
-    {"hows", "how's"},
-    {"wheres", "where's"},
-    {"theres", "there's"},
-    {"theyre", "they're"},
-    {"pls", "please"},
-    {"plz", "please"},
-    {"tmrw", "tomorrow"},
-    {"tmr", "tomorrow"},
-    {"tomo", "tomorrow"},
-    {"tonite", "tonight"},
-    {"bc", "because"},
-    {"cuz", "because"},
-    {"coz", "because"},
-    {"ppl", "people"},
-    {"abt", "about"},
-    {"rly", "really"},
-    {"prolly", "probably"},
-    {"bday", "birthday"},
-    {"convo", "conversation"},
-    {"wat", "what"},
-    {"wut", "what"},
-    {"gf", "girlfriend"},
-    {"bf", "boyfriend"},
-};
-
-std::string_view meant(std::string_view word) {
-    const auto found = std::ranges::find(kShorthand, word, &std::pair<std::string_view, std::string_view>::first);
-    return found == std::end(kShorthand) ? word : found->second;
 }
 
 /// A word drawn out at its end, as it means typed once: "heyy" and "youu" (a letter that no word doubles there), and
@@ -177,7 +103,94 @@ std::size_t firstIn(const Keywords& keywords, const RelayWords& message, std::si
     return first;
 }
 
+/// The spelling of a thread that has none in use: it reads every word as it is typed.
+const Spelling kNoSpelling;
+thread_local const Spelling* spellingInUse = &kNoSpelling;
+
+/// The entries of a table of the spelling that could be met, each logged and left out where it could not.
+template <class Fits>
+std::vector<std::pair<std::string, std::string>> entriesOf(const engine::Value& table, std::string_view name,
+                                                           Fits fits) {
+    std::vector<std::pair<std::string, std::string>> found;
+    if (table.getType() == engine::Value::Type::None) return found;
+    if (table.getType() != engine::Value::Type::Map) {
+        engine::logError("The relay's spelling has no table of {}: it is not a map of texts.", name);
+        return found;
+    }
+    for (const auto& [from, to] : table.asValueMap()) {
+        if (to.getType() != engine::Value::Type::String || !fits(from) || RelayWords::of(to.asString()).size() != 1) {
+            engine::logError("The relay's {} of \"{}\" is not one word; it is left out.", name, from);
+            continue;
+        }
+        found.emplace_back(from, to.asString());
+    }
+    return found;
+}
+
+/// Whether the text is what RelayWords reads as one word, as it is: "u", "thats", but not "", "Thats" or "how r".
+bool isOneWord(std::string_view text) {
+    const RelayWords read = RelayWords::of(text);
+    return read.size() == 1 && read.words[0] == text;
+}
+
+bool isOneSymbol(std::string_view text) {
+    return !text.empty() && symbolAt(text) == text.size();
+}
+
 }  // namespace
+
+Spelling::Spelling(const engine::ValueMap& spelling) {
+    // Read with no spelling in use, so that a word of it is read as it is typed.
+    const Use asTyped(kNoSpelling);
+    const auto valueOf = [&spelling](const char* key) {
+        const auto found = spelling.find(key);
+        return found == spelling.end() ? engine::Value() : found->second;
+    };
+    for (auto& [from, to] : entriesOf(valueOf("shorthand"), "shorthand", isOneWord)) {
+        shorthand_.emplace(std::move(from), std::move(to));
+    }
+    for (auto& [from, to] : entriesOf(valueOf("faces"), "face", isOneSymbol))
+        faces_.emplace(std::move(from), std::move(to));
+    const engine::Value laughs = valueOf("laughs");
+    if (laughs.getType() == engine::Value::Type::None) return;
+    if (laughs.getType() != engine::Value::Type::Vector) {
+        engine::logError("The relay's spelling has no faces that laugh: \"laughs\" is not a list of faces.");
+        return;
+    }
+    for (const engine::Value& laugh : laughs.asValueVector()) {
+        if (laugh.getType() == engine::Value::Type::String && isOneSymbol(laugh.asString())) {
+            laughs_.push_back(laugh.asString());
+        } else {
+            engine::logError("The relay's spelling names a face that laughs that is not one face; it is left out.");
+        }
+    }
+}
+
+std::string_view Spelling::meant(std::string_view word) const {
+    const auto found = shorthand_.find(word);
+    return found == shorthand_.end() ? word : std::string_view(found->second);
+}
+
+bool Spelling::laughs(std::string_view symbol) const {
+    return std::ranges::find(laughs_, symbol) != laughs_.end();
+}
+
+std::string_view Spelling::saidBy(std::string_view face) const {
+    const auto found = faces_.find(face);
+    return found == faces_.end() ? std::string_view() : std::string_view(found->second);
+}
+
+Spelling::Use::Use(const Spelling& spelling) : before_(spellingInUse) {
+    spellingInUse = &spelling;
+}
+
+Spelling::Use::~Use() {
+    spellingInUse = before_;
+}
+
+const Spelling& Spelling::inUse() {
+    return *spellingInUse;
+}
 
 std::string stemOf(std::string_view word) {
     const sb_symbol* stem =
@@ -196,6 +209,7 @@ std::string stemOf(std::string_view word) {
 
 RelayWords RelayWords::of(std::string_view text) {
     static constexpr std::string_view kCurlyApostrophe = "\u2019";
+    const Spelling& spelling = Spelling::inUse();
     RelayWords found;
     std::string word;
     std::vector<std::string> faces;
@@ -215,7 +229,7 @@ RelayWords RelayWords::of(std::string_view text) {
                 ++at;
             }
         }
-        found.stems.push_back(stemOf(meant(typedOnce(word, drawnOut))));
+        found.stems.push_back(stemOf(spelling.meant(typedOnce(word, drawnOut))));
         found.words.push_back(std::exchange(word, {}));
         found.marks.push_back(0);
     };
@@ -229,15 +243,13 @@ RelayWords RelayWords::of(std::string_view text) {
             // dies) laughs, once however many there are: "KAI 😭😭" is "kai haha".
             end();
             const std::string_view emoji = text.substr(at, symbol);
-            if (std::ranges::find(kLaughs, emoji) != std::end(kLaughs) &&
-                (found.words.empty() || found.words.back() != "haha")) {
+            if (spelling.laughs(emoji) && (found.words.empty() || found.words.back() != "haha")) {
                 word = "haha";
                 end();
             }
-            if (const auto face =
-                    std::ranges::find(kFaces, emoji, &std::pair<std::string_view, std::string_view>::first);
-                face != std::end(kFaces) && std::ranges::find(faces, face->second) == faces.end()) {
-                faces.emplace_back(face->second);
+            if (const std::string_view face = spelling.saidBy(emoji);
+                !face.empty() && std::ranges::find(faces, face) == faces.end()) {
+                faces.emplace_back(face);
             }
             at += symbol - 1;
         } else if (std::isalnum(c) || c == '\'' || c >= 0x80) {

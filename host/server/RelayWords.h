@@ -2,20 +2,67 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Value.h"
+
 namespace host {
 
 class Phrase;
 
+/// How players type what the characters' lists know, as the content gives it ("spelling"): words typed short or spelt
+/// another way and the word that the lists know them by ("fav" as "favourite", "thats" as "that's", "u" as "you"), the
+/// faces that laugh, and what a face or a heart sent alone says ("kiss" for a kissing face). `RelayWords::of` reads
+/// with the spelling in use on its thread (`Use`), and with none where none is: the relay puts its own in use while it
+/// reads its content and each frame.
+class Spelling {
+public:
+    Spelling() = default;
+    /// From {"shorthand": {"u": "you", ...}, "laughs": ["...", ...], "faces": {"...": "kiss", ...}}. An entry that
+    /// could never be met (not a string, empty, more than one word, or a face that is not one symbol) is an error in
+    /// the log and left out.
+    explicit Spelling(const engine::ValueMap& spelling);
+
+    /// The word that the lists know the typed word by: itself, where it is no shorthand.
+    std::string_view meant(std::string_view word) const;
+    bool laughs(std::string_view symbol) const;
+    /// What the face says sent alone; empty where it is no face that the content knows.
+    std::string_view saidBy(std::string_view face) const;
+
+    /// Puts the spelling in use on this thread while it lives, and the one before back after.
+    class Use {
+    public:
+        explicit Use(const Spelling& spelling);
+        ~Use();
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+
+    private:
+        const Spelling* before_;
+    };
+    /// The spelling in use on this thread: an empty one where none is.
+    static const Spelling& inUse();
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    using Table = std::unordered_map<std::string, std::string, Hash, std::equal_to<>>;
+    Table shorthand_, faces_;
+    std::vector<std::string> laughs_;
+};
+
 /// The words of a text as the relay's characters match them: in lower case, a phone's curly apostrophe as the plain
 /// one, a letter typed three times or more as two ("heyyy" as "heyy"), each with its stem by Snowball's English
 /// stemmer, so that "baking" meets "bake" and "married" meets "marry"; the stem of a word drawn out at its end is
-/// that of the word typed once ("no wayyy" meets "no way", "how are youuu" meets "how are you").
+/// that of the word typed once ("no wayyy" meets "no way", "how are youuu" meets "how are you"), and the stem of
+/// shorthand that of the word meant, by the spelling in use (`Spelling`).
 struct RelayWords {
     std::vector<std::string> words;
     std::vector<std::string> stems;

@@ -388,8 +388,17 @@ TEST(AIRelayContent, HoldsEveryListOfTheReaderAndNoOther) {
     EXPECT_EQ(held, known);
 }
 
+/// The sample content's spelling: its shorthand and faces.
+const host::Spelling& sampleSpelling() {
+    static const host::Spelling spelling(valueMapForKey(
+        orvautils::json::toValueMap(readFile(buildPath("content/pack/aiRelayPersonalities.json")).value()).value(),
+        "spelling"));
+    return spelling;
+}
+
 TEST(AIRelayWords, MeetByTheirStems) {
     using host::RelayWords;
+    const host::Spelling::Use spelling(sampleSpelling());
     for (const auto& [said, keyword] : std::vector<std::pair<const char*, const char*>>{{"We got married!", "marry"},
                                                                                         {"I was baking", "bake"},
                                                                                         {"Two puppies", "puppy"},

@@ -49,6 +49,7 @@ public:
             from = end + 1;
         }
         bool accepted = true;
+        const host::Spelling::Use inUse(spelling_);
         for (const std::string& message : messages) {
             // The reader on its own, of the character's life and not.
             if (message.size() <= host::AIRelay::kMaxMessageBytes) {
@@ -82,7 +83,10 @@ public:
             }
             seeds.push_back(std::move(whole));
         }
-        for (const char* message : {"?", ":)", "...", "\U0001F680", "what's 12 times 12?", "hi\n?\nwhats 7 x 8"}) {
+        for (const char* message :
+             {"?", ":)", "...", "\U0001F680", "what's 12 times 12?", "hi\n?\nwhats 7 x 8",
+              // Shorthand and faces, alone, drawn out and beside words.
+              "u", "thatsss so cool", "\U0001F602\U0001F602 fav", "\U0001F618\u2764\uFE0F", "\u2665\U0001F62D u?"}) {
             seeds.emplace_back(message);
         }
         seeds.push_back("what's " + std::string(400, '9') + " plus 1?");
@@ -94,9 +98,15 @@ private:
     static constexpr const char* kUsername = "alex";
 
     explicit RelayReadingTarget(const std::string& personalities)
-        : relay_(personalities), reader_(readerOf(orvautils::json::toValueMap(personalities).value_or(ValueMap()))) {}
+        : RelayReadingTarget(personalities, orvautils::json::toValueMap(personalities).value_or(ValueMap())) {}
+    RelayReadingTarget(const std::string& personalities, const ValueMap& content)
+        : relay_(personalities),
+          spelling_(valueMapForKey(content, "spelling")),
+          reader_(readerOf(content, spelling_)) {}
 
-    static host::MessageReader readerOf(const ValueMap& personalities) {
+    /// The reader as the relay makes it: its lists read with the content's spelling.
+    static host::MessageReader readerOf(const ValueMap& personalities, const host::Spelling& spelling) {
+        const host::Spelling::Use inUse(spelling);
         return {valueMapForKey(personalities, "messageKinds"), valueMapForKey(personalities, "words")};
     }
 
@@ -122,6 +132,7 @@ private:
     }
 
     host::AIRelay relay_;
+    host::Spelling spelling_;
     host::MessageReader reader_;
     double now_ = 1749643200;
 };
