@@ -2,14 +2,22 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <ranges>
+#include <set>
+#include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include "Base/saving/Encoder.h"
+#include "Base/saving/OrvaObjectFactory.h"
 #include "Base/util/Encryption.h"
 #include "Base/util/FileHelpers.h"
 #include "Base/util/JsonHelpers.h"
 #include "Base/values/ValueAccessors.h"
+#include "engine/core/AutoManagedPtr.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "shell/state/GameState.h"
@@ -90,6 +98,78 @@ bool isWholeGameWithItsPlayer(std::string_view savedGame) {
         const std::string type = GameState::stateClassSavedUnder(key);
         return type.empty() || (state.isMap() && stringForKey(state.asValueMap(), "__class__") == type);
     });
+}
+
+/// The members that the game writes of an object of the class, each one that it reads: those of an object as it is
+/// made, with the ones that it leaves out while they hold nothing. Empty for a class that the game does not know.
+const std::set<std::string>& membersWrittenBy(const std::string& className) {
+    static std::map<std::string, std::set<std::string>, std::less<>> known;
+    if (const auto found = known.find(className); found != known.end()) return found->second;
+    std::set<std::string>& members = known[className];
+    std::unique_ptr<Serializable> object = OrvaObjectFactory::create<Serializable>(className);
+    if (!object) return members;
+    // A counted object goes as it came, with its one reference.
+    AutoManagedPtr<Ref> counted;
+    if (auto* ref = dynamic_cast<Ref*>(object.get())) {
+        object.release();
+        counted = AutoManagedPtr<Ref>::adopt(ref);
+    }
+    const Serializable& made = counted ? static_cast<const Serializable&>(*counted) : *object;
+    Encoder encoder;
+    encoder.writesEmptyMembers = true;
+    encoder.encodeData(made);
+    const std::optional<ValueMap> written = json::toValueMap(encoder.createString(false).value_or(""));
+    for (const auto& [member, value] : written.value_or(ValueMap{})) members.insert(member);
+    return members;
+}
+
+/// Adds to `unread` each part below `path` that the game would not read back: an object of a class that it does not
+/// know, which it reads as none, and a member that the object's class does not have, which it passes over. Objects
+/// without a class are maps, whose entries are read whatever their names, or parts of their class's members.
+void findWhatIsNotReadBack(const Value& value, const std::string& path, std::vector<std::string>& unread) {
+    if (value.isVector()) {
+        int index = 0;
+        for (const Value& element : value.asValueVector()) {
+            findWhatIsNotReadBack(element, fmt::format("{}[{}]", path, index++), unread);
+        }
+        return;
+    }
+    if (!value.isMap()) return;
+    const ValueMap& object = value.asValueMap();
+    const Value* type = tryGetValue(object, "__class__");
+    if (type && !OrvaObjectFactory::factoryMap().contains(type->asString())) {
+        unread.push_back(fmt::format("{}, of the class {}, which this game does not know", path, type->asString()));
+        return;
+    }
+    const std::set<std::string>* members = type ? &membersWrittenBy(type->asString()) : nullptr;
+    for (const auto& [key, member] : object) {
+        if (members && !members->contains(key)) {
+            unread.push_back(fmt::format("{}.{}, which {} does not have", path, key, type->asString()));
+        } else {
+            findWhatIsNotReadBack(member, path + "." + key, unread);
+        }
+    }
+}
+
+/// What of a whole game with its player the game would not read back, and so not write again: a part of the save or a
+/// state under a name that it does not know, and anything that `findWhatIsNotReadBack` finds in a state. A later
+/// version writes such parts, and this one reads the rest (`isWholeGameWithItsPlayer`).
+std::vector<std::string> whatIsNotReadBack(std::string_view savedGame) {
+    std::vector<std::string> unread;
+    const ValueMap document = json::toValueMap(savedGame).value_or(ValueMap{});
+    for (const auto& [key, part] : document) {
+        if (key == "__class__" || key == "gameState") continue;
+        unread.push_back(key + ", a part of the save that this game does not know");
+    }
+    for (const auto& [key, state] : valueMapForKey(document, "gameState")) {
+        if (key == "__class__") continue;
+        if (GameState::stateClassSavedUnder(key).empty()) {
+            unread.push_back("gameState." + key + ", a state that this game does not know");
+        } else {
+            findWhatIsNotReadBack(state, "gameState." + key, unread);
+        }
+    }
+    return unread;
 }
 
 }  // namespace
@@ -177,10 +257,15 @@ std::string Account::savedGame() const {
 bool Account::setSavedGame(std::string_view json) {
     if (deleted_) return false;
     const std::string path = savedGamePath(current_);
-    if (const std::optional<std::string> kept = readFile(path); kept && !isWholeGameWithItsPlayer(*kept)) {
-        if (!keepAside(path, "saved game", "is not a whole game with its player", "Nothing is written over it")) {
-            return false;
+    if (const std::optional<std::string> kept = readFile(path); kept && *kept != json) {
+        std::string problem;
+        if (!isWholeGameWithItsPlayer(*kept)) {
+            problem = "is not a whole game with its player";
+        } else if (const std::vector<std::string> unread = whatIsNotReadBack(*kept); !unread.empty()) {
+            problem = fmt::format("holds what this game does not read back, as a later version writes it: {}",
+                                  fmt::join(unread, "; "));
         }
+        if (!problem.empty() && !keepAside(path, "saved game", problem, "Nothing is written over it")) return false;
     }
     return store(path, json);
 }

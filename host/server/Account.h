@@ -16,7 +16,8 @@ namespace host {
 ///
 /// A folder without an account starts a new one. An account file that does not read is kept aside, and the account
 /// starts again from the players' saved games, which are files of their own. A saved game that does not read as a whole
-/// game with its player is kept aside before the game's state takes its place, since the game played it as less.
+/// game with its player, or that holds what this game does not read back (a later version's classes, states and
+/// members), is kept aside before the game's state takes its place, since the game played it as less.
 ///
 /// One player is current: the one that the last login played as. Every operation but the linking ones is about that
 /// player. Before the first login the current player has no name, and the first device to log in takes it over.

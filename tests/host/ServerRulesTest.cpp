@@ -437,46 +437,66 @@ TEST_F(StandInAccount, AnAccountThatHoldsNoPlayersOrWhosePurchasesAreOfAnotherKi
     }
 }
 
-TEST_F(StandInAccount, AStoredGameThatIsNotWholeWithItsPlayerIsKeptAsideBeforeTheGamesStateTakesItsPlace) {
+TEST_F(StandInAccount, AStoredGameThatTheGameCannotReadWholeOrBackIsKeptAsideBeforeTheGamesStateTakesItsPlace) {
     const std::string player = R"("playerState":{"__class__":"PlayerState","playerGems":70})";
     const auto game = [](const std::string& states) {
         return R"({"__class__":"SaveGame","gameState":{)" + states + "}}";
     };
     const std::string whole = game(player + R"(,"matchState":{"__class__":"MatchState"})");
-    const std::pair<std::string, bool> copies[] = {
-        {whole, true},
-        // A state that a later version added, which this one does not know, is no loss.
-        {game(player + R"(,"petState":{"__class__":"PetState"})"), true},
-        {R"({"__class__":"SaveGame","gameState":{"playerS)", false},
-        {"{}", false},
-        {"[]", false},
-        {R"({"__class__":"SaveGame"})", false},
-        {game(R"("matchState":{"__class__":"MatchState"})"), false},
-        {game(R"("playerState":null)"), false},
-        {game(R"("playerState":{"playerGems":70})"), false},
-        {game(R"("playerState":{"__class__":"PlayerStateV2","playerGems":70})"), false},
-        {game(R"("playerState":{"__class__":"SessionState","playerGems":70})"), false},
-        {game(player + R"(,"matchState":{"__class__":"MatchStateV2"})"), false},
-        {game(player + R"(,"matchState":null)"), false},
-        {game(player + R"(,"matchState":[])"), false},
+    constexpr const char* kNotWhole = "is not a whole game with its player. It is kept as";
+    constexpr const char* kNotReadBack = "holds what this game does not read back, as a later version writes it: ";
+    const std::pair<std::string, std::string> copies[] = {
+        {whole, ""},
+        // Its own members, and those of its objects, of the kinds that the game reads.
+        {game(R"("playerState":{"__class__":"PlayerState","playerGems":70,"achievements":{"3":{"__class__":)"
+              R"("Achievement","achievementId":3}},"dailyRewardState":null,"currentPlayerLook":null})"),
+         ""},
+        {R"({"__class__":"SaveGame","gameState":{"playerS)", kNotWhole},
+        {"{}", kNotWhole},
+        {"[]", kNotWhole},
+        {R"({"__class__":"SaveGame"})", kNotWhole},
+        {game(R"("matchState":{"__class__":"MatchState"})"), kNotWhole},
+        {game(R"("playerState":null)"), kNotWhole},
+        {game(R"("playerState":{"playerGems":70})"), kNotWhole},
+        {game(R"("playerState":{"__class__":"PlayerStateV2","playerGems":70})"), kNotWhole},
+        {game(R"("playerState":{"__class__":"SessionState","playerGems":70})"), kNotWhole},
+        {game(player + R"(,"matchState":{"__class__":"MatchStateV2"})"), kNotWhole},
+        {game(player + R"(,"matchState":null)"), kNotWhole},
+        {game(player + R"(,"matchState":[])"), kNotWhole},
+        // What a later version adds, which this one reads past.
+        {game(player + R"(,"petState":{"__class__":"PetState"})"),
+         std::string(kNotReadBack) + "gameState.petState, a state that this game does not know. It is kept as"},
+        {R"({"__class__":"SaveGame","gameState":{)" + player + R"(},"cloudState":{}})",
+         std::string(kNotReadBack) + "cloudState, a part of the save that this game does not know. It is kept as"},
+        {game(R"("playerState":{"__class__":"PlayerState","playerAura":"gold"})"),
+         std::string(kNotReadBack) + "gameState.playerState.playerAura, which PlayerState does not have."},
+        {game(R"("playerState":{"__class__":"PlayerState","achievements":{"3":{"__class__":"SeasonAchievement"}}})"),
+         std::string(kNotReadBack) +
+             "gameState.playerState.achievements.3, of the class SeasonAchievement, which this game does not know."},
+        {game(R"("playerState":{"__class__":"PlayerState","achievements":{"3":{"__class__":"Achievement",)"
+              R"("sparkle":1}}})"),
+         std::string(kNotReadBack) + "gameState.playerState.achievements.3.sparkle, which Achievement does not have."},
     };
     Account account(folder.path());
     account.logIn("device-1");
     const std::string path = folder / ("savegame-" + account.username() + ".json");
     int asides = 0;
-    for (const auto& [copy, isWhole] : copies) {
+    for (const auto& [copy, problem] : copies) {
         SCOPED_TRACE(copy);
         ASSERT_TRUE(engine::replaceFile(path, copy));
         account.setSavedGame(whole);
         EXPECT_EQ(account.savedGame(), whole);
-        if (isWhole) {
+        if (problem.empty()) {
             EXPECT_THAT(log.takeErrors(), IsEmpty());
             continue;
         }
         const std::string aside = path + ".damaged" + (asides++ == 0 ? "" : "-" + std::to_string(asides));
-        EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("is not a whole game with its player. It is kept as")));
+        EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr(problem)));
         EXPECT_EQ(engine::readFile(aside), copy);
     }
+    // A state that the game hands over again writes over its own.
+    account.setSavedGame(game(player));
+    EXPECT_THAT(log.takeErrors(), IsEmpty());
 }
 
 TEST_F(StandInAccount, AMissingAccountSaysSoWhereSavedGamesShowThatThereWasOne) {

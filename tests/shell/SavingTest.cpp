@@ -287,6 +287,51 @@ TEST_F(DamagedSaves, TheServerKeepsAsideACopyThatTheGameCouldNotReadWhole) {
     }
 }
 
+TEST_F(DamagedSaves, TheServerKeepsAsideOnceACopyThatHoldsWhatALaterVersionWrote) {
+    // An achievement of a class, a state and a member of the player that a later version writes, and this one reads
+    // past.
+    engine::ValueMap document = orvautils::json::toValueMap(savedGame).value();
+    engine::ValueMap& states = document["gameState"].asValueMap();
+    engine::ValueMap& herState = states["playerState"].asValueMap();
+    ASSERT_FALSE(herState["achievements"].asValueMap().empty());
+    herState["achievements"].asValueMap()["99001"] =
+        engine::ValueMap{{"__class__", "SeasonAchievement"}, {"achievementId", 99001}};
+    herState["playerAura"] = "gold";
+    states["petState"] = engine::ValueMap{{"__class__", "PetState"}, {"name", "Biscuit"}};
+    const std::string later = orvautils::json::fromValueMap(document);
+    const std::string copyPath = data / ("server/savegame-" + server.username() + ".json");
+    ASSERT_TRUE(engine::replaceFile(copyPath, later));
+
+    start();
+    expectAlexsGame();
+    player.quit();
+    EXPECT_THAT(log.takeErrors(),
+                testing::ElementsAre(testing::AllOf(
+                    HasSubstr("holds what this game does not read back, as a later version writes it: "),
+                    HasSubstr("gameState.petState, a state that this game does not know"),
+                    HasSubstr("gameState.playerState.achievements.99001, of the class SeasonAchievement, which this "
+                              "game does not know"),
+                    HasSubstr("gameState.playerState.playerAura, which PlayerState does not have"),
+                    HasSubstr(".json.damaged. Nothing is written over it"))));
+    EXPECT_EQ(readFile(copyPath + ".damaged"), later);
+    for (const char* part : {"SeasonAchievement", "playerAura", "petState"}) {
+        EXPECT_THAT(readFile(copyPath).value_or(""), Not(HasSubstr(part)));
+    }
+
+    // Her own states, handed over at every start and as she buys and spends, take each other's place.
+    start();
+    server.pushLumiqHubPurchases({engine::ValueMap{{"purchaseId", "web-1"},
+                                                   {"purchasedPackageProfileIds", engine::ValueVector{}},
+                                                   {"freeDailyRewards", engine::ValueVector{30}}}});
+    player.tap("Collect");
+    PlayerState::get().spendPlayerGems(20);
+    player.quit();
+    start();
+    EXPECT_EQ(player.gems(), 110);
+    player.quit();
+    EXPECT_FALSE(engine::isFile(copyPath + ".damaged-2"));
+}
+
 TEST_F(DamagedSaves, AnEmptyListWhereAMapBelongsHoldsNothing) {
     const std::string emptyMap = R"("matchedNPCStates":{})";
     const std::size_t at = savedGame.find(emptyMap);

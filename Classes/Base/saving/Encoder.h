@@ -81,6 +81,10 @@ public:
     /// When it fails, the file that was there is untouched.
     bool saveToFile(const std::string& path, bool formatted) const;
 
+    /// Writes, as null, the members that a class leaves out while they hold nothing (`FieldList::unlessEmpty`): for a
+    /// reader that asks which members a class writes.
+    bool writesEmptyMembers = false;
+
 private:
     template <class T, class List = FieldList>
     void listFieldsOf(T& value) {
