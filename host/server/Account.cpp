@@ -123,39 +123,59 @@ const std::set<std::string>& membersWrittenBy(const std::string& className) {
     return members;
 }
 
+/// Every "__class__" below the value.
+void addClassesIn(const Value& value, std::set<std::string, std::less<>>& classes) {
+    if (value.isVector()) {
+        for (const Value& element : value.asValueVector()) addClassesIn(element, classes);
+    } else if (value.isMap()) {
+        for (const auto& [key, member] : value.asValueMap()) {
+            if (key == "__class__") classes.insert(member.asString());
+            addClassesIn(member, classes);
+        }
+    }
+}
+
 /// Adds to `unread` each part below `path` that the game would not read back: an object of a class that it does not
-/// know, which it reads as none, and a member that the object's class does not have, which it passes over. Objects
-/// without a class are maps, whose entries are read whatever their names, or parts of their class's members.
-void findWhatIsNotReadBack(const Value& value, const std::string& path, std::vector<std::string>& unread) {
+/// know, which it reads as none, and a member that the object's class does not have, which it passes over. The game
+/// knows the classes that it makes by name, and those that it writes with their type and reads in place, of which
+/// `written` holds those that its state just written holds. A class of the second kind is not made here, so its
+/// members are not looked at. Objects without a class are maps, whose entries are read whatever their names, or parts
+/// of their class's members.
+void findWhatIsNotReadBack(const Value& value, const std::string& path,
+                           const std::set<std::string, std::less<>>& written, std::vector<std::string>& unread) {
     if (value.isVector()) {
         int index = 0;
         for (const Value& element : value.asValueVector()) {
-            findWhatIsNotReadBack(element, fmt::format("{}[{}]", path, index++), unread);
+            findWhatIsNotReadBack(element, fmt::format("{}[{}]", path, index++), written, unread);
         }
         return;
     }
     if (!value.isMap()) return;
     const ValueMap& object = value.asValueMap();
     const Value* type = tryGetValue(object, "__class__");
-    if (type && !OrvaObjectFactory::factoryMap().contains(type->asString())) {
+    const bool madeByName = type && OrvaObjectFactory::factoryMap().contains(type->asString());
+    if (type && !madeByName && !written.contains(type->asString()) && !Encoder::hasWrittenType(type->asString())) {
         unread.push_back(fmt::format("{}, of the class {}, which this game does not know", path, type->asString()));
         return;
     }
-    const std::set<std::string>* members = type ? &membersWrittenBy(type->asString()) : nullptr;
+    const std::set<std::string>* members = madeByName ? &membersWrittenBy(type->asString()) : nullptr;
     for (const auto& [key, member] : object) {
         if (members && !members->contains(key)) {
             unread.push_back(fmt::format("{}.{}, which {} does not have", path, key, type->asString()));
         } else {
-            findWhatIsNotReadBack(member, path + "." + key, unread);
+            findWhatIsNotReadBack(member, path + "." + key, written, unread);
         }
     }
 }
 
 /// What of a whole game with its player the game would not read back, and so not write again: a part of the save or a
-/// state under a name that it does not know, and anything that `findWhatIsNotReadBack` finds in a state. A later
+/// state under a name that it does not know, and anything that `findWhatIsNotReadBack` finds in a state. `gamesOwn` is
+/// a state that the game has just written. A later
 /// version writes such parts, and this one reads the rest (`isWholeGameWithItsPlayer`).
-std::vector<std::string> whatIsNotReadBack(std::string_view savedGame) {
+std::vector<std::string> whatIsNotReadBack(std::string_view savedGame, std::string_view gamesOwn) {
     std::vector<std::string> unread;
+    std::set<std::string, std::less<>> written;
+    addClassesIn(json::toValueMap(gamesOwn).value_or(ValueMap{}), written);
     const ValueMap document = json::toValueMap(savedGame).value_or(ValueMap{});
     for (const auto& [key, part] : document) {
         if (key == "__class__" || key == "gameState") continue;
@@ -166,7 +186,7 @@ std::vector<std::string> whatIsNotReadBack(std::string_view savedGame) {
         if (GameState::stateClassSavedUnder(key).empty()) {
             unread.push_back("gameState." + key + ", a state that this game does not know");
         } else {
-            findWhatIsNotReadBack(state, "gameState." + key, unread);
+            findWhatIsNotReadBack(state, "gameState." + key, written, unread);
         }
     }
     return unread;
@@ -261,7 +281,14 @@ bool Account::setSavedGame(std::string_view json) {
         std::string problem;
         if (!isWholeGameWithItsPlayer(*kept)) {
             problem = "is not a whole game with its player";
-        } else if (const std::vector<std::string> unread = whatIsNotReadBack(*kept); !unread.empty()) {
+        } else if (std::vector<std::string> unread = whatIsNotReadBack(*kept, json); !unread.empty()) {
+            // Enough to find the rest by.
+            constexpr std::size_t kPartsNamed = 20;
+            if (unread.size() > kPartsNamed) {
+                const std::size_t more = unread.size() - kPartsNamed;
+                unread.resize(kPartsNamed);
+                unread.push_back(fmt::format("and {} more", more));
+            }
             problem = fmt::format("holds what this game does not read back, as a later version writes it: {}",
                                   fmt::join(unread, "; "));
         }

@@ -156,7 +156,7 @@ std::string ServerRules::savedGame() const {
 }
 
 void ServerRules::setSavedGame(std::string_view json) {
-    // Until the state is kept, what it holds is still to be added to the one that is.
+    // Until the state is kept, what it holds is still to be sent.
     if (account_.setSavedGame(json)) settlePurchases(json);
 }
 
