@@ -164,11 +164,13 @@ protected:
     }
 
     /// The purchase waits for a content that knows its package, which the game says at every start; and the stand-in
-    /// server keeps aside a saved game whose state is not one that this game writes.
+    /// server keeps aside a saved game whose state is not one that this game writes, or that holds an object of a later
+    /// version's class.
     void takeTheExpectedErrors() {
         for (const std::string& error : log.takeErrors()) {
             EXPECT_THAT(error, testing::AnyOf(testing::HasSubstr("web-1 bought package 99999"),
-                                              testing::HasSubstr("is not a whole game with its player")));
+                                              testing::HasSubstr("is not a whole game with its player"),
+                                              testing::HasSubstr("holds what this game does not read back")));
         }
     }
 
