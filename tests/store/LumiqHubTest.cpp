@@ -2,6 +2,8 @@
 #include <limits>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "Base/content/GameProfile.h"
 #include "Base/content/Parameters.h"
 #include "Base/server/QRSTime.h"
@@ -308,6 +310,47 @@ TEST_F(Hub, ASalePurchaseWhoseStateIsLostAfterTheGamesWordIsCreditedWithTheSales
         restart();
         EXPECT_EQ(player.gems(), 150);
         EXPECT_FALSE(player.sees("Purchase Completed"));
+    }
+}
+
+TEST_F(Hub, APurchaseWhoseStateIsLostAfterTheGamesWordIsCreditedAgainOnceOfEachKind) {
+    // The server tells a state that holds a credit by the marks that the game writes of each kind: were they to part,
+    // the purchase would be lost here, or credited at every start.
+    struct Case {
+        const char* name;
+        ValueVector packages;
+        ValueVector gifts;
+        std::vector<const char*> popups;
+        int gems;
+    };
+    const Case cases[] = {
+        {"a gift", {}, {30}, {"Collect"}, 30},
+        {"a package", {kGems100}, {}, {"OK"}, 100},
+        {"a package and a gift", {kGems100}, {20}, {"Collect", "OK"}, 120},
+    };
+    startWith();
+    int gems = 0;
+    int number = 20;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::string id = fmt::format("web-{}", ++number);
+        std::function<void()> handOver = std::exchange(server.onEventsAcknowledged, nullptr);
+        // At the server's time, after the last: a state tells what it holds by the time of its newest credit.
+        server.pushLumiqHubPurchases({ValueMap{
+            {"purchaseId", id}, {"purchasedPackageProfileIds", test.packages}, {"freeDailyRewards", test.gifts}}});
+        for (const char* popup : test.popups) player.tap(popup);
+        player.until([&] { return server.lumiqHubPurchases().empty(); }, "the game's word");
+        phone.terminate();
+        server.onEventsAcknowledged = std::move(handOver);
+
+        start();
+        for (const char* popup : test.popups) player.tap(popup);
+        gems += test.gems;
+        EXPECT_EQ(player.gems(), gems);
+        restart();
+        EXPECT_EQ(player.gems(), gems);
+        EXPECT_FALSE(player.sees("Purchase Completed"));
+        EXPECT_FALSE(player.sees("LumiqHubFreeGemsConfirmationPopup"));
     }
 }
 
