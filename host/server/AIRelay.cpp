@@ -146,6 +146,11 @@ std::string AIRelay::faultOf(MessageType type, const ValueMap& data, bool inSess
             break;
         default: return "Unknown message type.";
     }
+    return faultOfData(type, data);
+}
+
+std::string AIRelay::faultOfData(MessageType type, const ValueMap& data) {
+    using enum MessageType;
     switch (type) {
         case Text: {
             if (!isText(data, "playerMessage") || !isBase64(stringForKey(data, "playerMessage"))) {

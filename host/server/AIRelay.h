@@ -126,6 +126,8 @@ private:
 
     /// What is wrong with a frame of the type, for the error that answers it; empty when it can be served.
     static std::string faultOf(MessageType type, const engine::ValueMap& data, bool inSession);
+    /// What is wrong with the data of a frame of the type that a session may send; empty when nothing is.
+    static std::string faultOfData(MessageType type, const engine::ValueMap& data);
     void answer(SocketId socket, MessageType type, engine::ValueMap data, double now);
     void reply(SocketId socket, MessageType type, const engine::ValueMap& data, double now);
     static engine::ValueMap previousInteractions(const Chat& chat, const engine::ValueMap& request);

@@ -80,24 +80,6 @@ std::string filledIn(std::string line, std::string_view placeholder, std::string
     return line.replace(at, placeholder.size(), filling);
 }
 
-/// A thing the player named, as the character says it back: "build your own guitars" as "build my own guitars".
-std::string spokenBack(std::string_view option) {
-    static constexpr std::pair<std::string_view, std::string_view> kPronouns[] = {
-        {"your", "my"}, {"yours", "mine"}, {"you", "me"}, {"yourself", "myself"}, {"ur", "my"}, {"u", "me"}};
-    std::string said;
-    // The words as they are written ("go to Mars"), each of them said back as the character would.
-    while (!option.empty()) {
-        const std::size_t space = std::min(option.find(' '), option.size());
-        const std::string_view word = option.substr(0, space);
-        option.remove_prefix(std::min(space + 1, option.size()));
-        if (word.empty()) continue;
-        const auto pronoun =
-            std::ranges::find(kPronouns, lowered(word), &std::pair<std::string_view, std::string_view>::first);
-        said += (said.empty() ? "" : " ") + std::string(pronoun == std::end(kPronouns) ? word : pronoun->second);
-    }
-    return said;
-}
-
 /// The words of a phrase that the relay read in lower case, with the capitals that the player gave them inside a
 /// sentence ("your old shipmate Harry"), or that the character's own lines give them ("Saturn").
 std::string asWritten(std::string_view phrase, std::string_view message,
@@ -476,7 +458,7 @@ std::string AIRelayCharacter::kindLine(MessageKind kind, const Reading& reading,
     }
     if (!line) line = &replies->lines[pick % replies->lines.size()];
     return filledIn(filledIn(*line, "{about}", reading.about.empty() ? "it" : reading.about), "{pick}",
-                    spokenBack(reading.pick));
+                    reader_->spokenBack(reading.pick));
 }
 
 std::string AIRelayCharacter::pickOf(const std::vector<std::string>& options, unsigned pick) const {

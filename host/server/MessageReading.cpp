@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <optional>
 #include <regex>
+#include <tuple>
 
 #include "Base/values/ValueAccessors.h"
 
@@ -66,14 +67,28 @@ std::set<std::string, std::less<>> wordsOf(const ValueMap& words, std::string_vi
     return found;
 }
 
+std::set<std::string, std::less<>> openingsOf(const ValueMap& words, std::string_view key) {
+    std::set<std::string, std::less<>> found;
+    for (const Value& word : valueVectorForKey(words, key)) {
+        if (word.getType() != Value::Type::String || word.asString().empty()) continue;
+        std::string opening = word.asString();
+        for (char& c : opening) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        found.insert(std::move(opening));
+    }
+    return found;
+}
+
+std::map<std::string, std::string, std::less<>> pairsOf(const ValueMap& words, std::string_view key) {
+    std::map<std::string, std::string, std::less<>> found;
+    for (const auto& [word, saidBack] : valueMapForKey(words, key)) {
+        if (saidBack.getType() == Value::Type::String && !word.empty()) found.emplace(word, saidBack.asString());
+    }
+    return found;
+}
+
 std::string withoutPrefix(std::string text, std::string_view prefix) {
     if (text.starts_with(prefix)) text.erase(0, prefix.size());
     return text;
-}
-
-/// Whether a question's word asks what, who, where, when, why or how, rather than for a yes or a no.
-bool asksWhich(std::string_view word) {
-    return word.starts_with("wh") || word.starts_with("how");
 }
 
 constexpr std::string_view kSentenceEnds = ".!?\n";
@@ -123,7 +138,10 @@ std::string_view nameOf(MessageKind kind) {
 }
 
 MessageReader::MessageReader(const ValueMap& kinds, const ValueMap& words)
-    : cues_(std::size(kReaderLists)), news_(std::size(kReaderLists)), words_(std::size(kReaderLists)) {
+    : cues_(std::size(kReaderLists)),
+      news_(std::size(kReaderLists)),
+      words_(std::size(kReaderLists)),
+      pairs_(std::size(kReaderLists)) {
     for (std::size_t at = 0; at < std::size(kReaderLists); ++at) {
         const auto& [section, key, holds] = kReaderLists[at];
         const ValueMap& from = section == "words" ? words : kinds;
@@ -131,8 +149,41 @@ MessageReader::MessageReader(const ValueMap& kinds, const ValueMap& words)
             case ReaderList::Cues: cues_[at] = cuesOf(from, key); break;
             case ReaderList::News: news_[at] = newsCuesOf(from, key); break;
             case ReaderList::Words: words_[at] = wordsOf(from, key); break;
+            case ReaderList::Openings: words_[at] = openingsOf(from, key); break;
+            case ReaderList::Pairs: pairs_[at] = pairsOf(from, key); break;
         }
     }
+}
+
+bool MessageReader::isSaidBack(std::string_view word) const {
+    return std::ranges::any_of(pairs<"saidBack">(), [word](const auto& pair) { return pair.second == word; });
+}
+
+std::string MessageReader::saidBackOf(const std::string& word) const {
+    const auto found = pairs<"saidBack">().find(word);
+    return found == pairs<"saidBack">().end() ? word : found->second;
+}
+
+std::string MessageReader::spokenBack(std::string_view option) const {
+    std::string said;
+    // The words as they are written ("go to Mars"), each of them said back as the character would.
+    while (!option.empty()) {
+        const std::size_t space = std::min(option.find(' '), option.size());
+        const std::string_view word = option.substr(0, space);
+        option.remove_prefix(std::min(space + 1, option.size()));
+        if (word.empty()) continue;
+        std::string lower(word);
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const auto pronoun = pairs<"spokenBack">().find(lower);
+        said +=
+            (said.empty() ? "" : " ") + (pronoun == pairs<"spokenBack">().end() ? std::string(word) : pronoun->second);
+    }
+    return said;
+}
+
+bool MessageReader::asksWhich(std::string_view word) const {
+    return std::ranges::any_of(wordSet<"askingWhich">(),
+                               [word](const std::string& opening) { return word.starts_with(opening); });
 }
 
 std::size_t MessageReader::firstAfterLeadIns(const RelayWords& words) const {
@@ -148,7 +199,7 @@ std::size_t MessageReader::firstAfterLeadIns(const RelayWords& words) const {
 bool MessageReader::opensAsAQuestion(const RelayWords& words) const {
     const std::size_t first = firstAfterLeadIns(words);
     // "What a beautiful life you lead" marvels, and asks nothing.
-    if (first + 1 < words.size() && words.words[first] == "what" &&
+    if (first + 1 < words.size() && wordSet<"askingWhat">().contains(words.words[first]) &&
         wordSet<"articles">().contains(words.words[first + 1])) {
         return false;
     }
@@ -158,7 +209,8 @@ bool MessageReader::opensAsAQuestion(const RelayWords& words) const {
         (wordSet<"me">().contains(words.words[first + 1]) || wordSet<"others">().contains(words.words[first + 1]))) {
         return false;
     }
-    return !(words.words[first] == "how" && words.size() == first + 2 && words.marks.back() != '?');
+    return !(wordSet<"askingHow">().contains(words.words[first]) && words.size() == first + 2 &&
+             words.marks.back() != '?');
 }
 
 bool MessageReader::isQuestion(std::string_view message, const RelayWords& words) const {
@@ -185,14 +237,16 @@ bool MessageReader::isQuestion(const Message& message, const RelayWords& words) 
     // "you ever have something just fall apart on you" asks without a question mark.
     const std::size_t first = firstAfterLeadIns(words);
     if (first + 1 < words.size() && wordSet<"youSubject">().contains(words.words[first]) &&
-        words.words[first + 1] == "ever") {
+        wordSet<"askingEver">().contains(words.words[first + 1])) {
         return true;
     }
     // "fav planet go", "best film ever, go": a few words that name a favourite and end on "go" ask for it.
     constexpr std::size_t kAskedToGoAtMost = 7;
-    if (!words.empty() && words.size() <= kAskedToGoAtMost && words.words.back() == "go" &&
+    if (!words.empty() && words.size() <= kAskedToGoAtMost && wordSet<"askingToGo">().contains(words.words.back()) &&
         std::ranges::any_of(words.words, [this](const std::string& word) {
-            return wordSet<"superlatives">().contains(word) || word.starts_with("fav");
+            return wordSet<"superlatives">().contains(word) ||
+                   std::ranges::any_of(wordSet<"favourites">(),
+                                       [&word](const std::string& favourite) { return word.starts_with(favourite); });
         })) {
         return true;
     }
@@ -300,8 +354,8 @@ bool MessageReader::asksARiddle(const Message& message) const {
                    !holdsAnyOf(asked.slice(first + cue.size(), asked.size()), wordSet<"you">());
         });
         // Nor is a remark on the question its answer: "How do you make a living teaching surfing? Seems seasonal."
-        const bool remarks =
-            !answer.empty() && (wordSet<"isOrSeems">().contains(answer.words[0]) || answer.words[0] == "must");
+        const bool remarks = !answer.empty() && (wordSet<"isOrSeems">().contains(answer.words[0]) ||
+                                                 wordSet<"remarking">().contains(answer.words[0]));
         if (!opensAsARiddle || sentences[at + 1].asks || answer.size() > kPunchlineAtMost ||
             holdsAnyOf(answer, wordSet<"me">()) || holdsAnyOf(answer, wordSet<"you">()) || remarks) {
             continue;
@@ -420,9 +474,10 @@ bool MessageReader::leaves(std::string_view message) const {
     std::vector<Sentence> clauses;
     for (const Sentence& part : partsOf(marked, kClauseEnds)) {
         std::string_view rest = part.text;
-        for (std::size_t at = rest.find(" but "); at != std::string_view::npos; at = rest.find(" but ")) {
+        for (auto [at, size] = clauseBreakIn(rest); at != std::string_view::npos;
+             std::tie(at, size) = clauseBreakIn(rest)) {
             clauses.push_back({rest.substr(0, at), false});
-            rest.remove_prefix(at + 5);
+            rest.remove_prefix(at + size);
         }
         clauses.push_back({rest, part.asks});
     }
@@ -436,6 +491,15 @@ bool MessageReader::leaves(std::string_view message) const {
         if (isCue(clauses[index].text, cues<"leaving">(), named)) return true;
     }
     return false;
+}
+
+std::pair<std::size_t, std::size_t> MessageReader::clauseBreakIn(std::string_view text) const {
+    std::pair<std::size_t, std::size_t> first{std::string_view::npos, 0};
+    for (const std::string& word : wordSet<"clauseBreaks">()) {
+        const std::string spaced = " " + word + " ";
+        if (const std::size_t at = text.find(spaced); at < first.first) first = {at, spaced.size()};
+    }
+    return first;
 }
 
 bool MessageReader::endsWith(const Message& message, const Cues& cues, bool orOneMore) const {
@@ -514,7 +578,8 @@ bool MessageReader::asksHowTheyAre(const RelayWords& words) const {
         })) {
         return false;
     }
-    const auto how = std::ranges::find(words.stems, "how");
+    const auto how = std::ranges::find_if(
+        words.stems, [this](const std::string& stem) { return wordSet<"askingHow">().contains(stem); });
     return how != words.stems.end() && how - words.stems.begin() <= 3 && holdsAnyOf(words, wordSet<"greetingTimes">());
 }
 
@@ -591,7 +656,7 @@ std::vector<std::string> MessageReader::optionsOf(const Message& message, bool a
         // "would you rather spend a week at the South Pole, or a week on an island?": the first thing is the clause
         // before.
         if (at == 0 && index > 0 && !alone) return optionsAcrossAComma(RelayWords::of(clauses[index - 1].text), words);
-        if (at == 0 || at + 1 == words.size() || words.words[at + 1] == "not") return {};
+        if (at == 0 || at + 1 == words.size() || wordSet<"notAChoice">().contains(words.words[at + 1])) return {};
         return optionsAround(words, at, alone);
     }
     return {};
@@ -700,9 +765,9 @@ std::string MessageReader::phraseFrom(const RelayWords& words, std::size_t from,
                                       bool articleFirst) const {
     std::vector<std::string> phrase;
     std::size_t at = from;
-    const bool ofHers = at < words.size() && (words.words[at] == "my" || words.words[at] == "our");
+    const bool ofHers = at < words.size() && pairs<"saidBack">().contains(words.words[at]);
     if (articleFirst && at < words.size() && (wordSet<"articles">().contains(words.words[at]) || ofHers)) {
-        phrase.push_back(ofHers ? "your" : words.words[at]);
+        phrase.push_back(ofHers ? pairs<"saidBack">().find(words.words[at])->second : words.words[at]);
         ++at;
     }
     // The article is no word of the thing: "a bubble tea place" is three words long.
@@ -713,12 +778,14 @@ std::string MessageReader::phraseFrom(const RelayWords& words, std::size_t from,
         // moved", "his arm skateboarding".
         const std::string& word = words.words[at];
         // Nor is a count or a letter for a word a part of it: "bubble tea 4 days a week", "lying in bed w a mask".
-        if (std::ranges::all_of(word, ::isdigit) || (word.size() == 1 && word != "a")) break;
+        if (std::ranges::all_of(word, ::isdigit) || (word.size() == 1 && !wordSet<"oneLetterWords">().contains(word)))
+            break;
         // "trying" ends "sitting on my floor trying to play"; "string" and "wedding" are things.
         const bool doing = word.ends_with("ing") && !wordSet<"thingsInIng">().contains(word);
         // But "her driving test" is a thing.
         const bool named = std::ranges::any_of(phrase, [this](const std::string& each) {
-            return !wordSet<"articles">().contains(each) && !wordSet<"possessives">().contains(each) && each != "your";
+            return !wordSet<"articles">().contains(each) && !wordSet<"possessives">().contains(each) &&
+                   !isSaidBack(each);
         });
         if (!phrase.empty() && word.size() > 4 && (word.ends_with("ed") || (doing && named))) {
             // "my sister's moving" names the sister.
@@ -729,7 +796,7 @@ std::string MessageReader::phraseFrom(const RelayWords& words, std::size_t from,
         // Nor does it run past a comma: "the gym, legs are dead".
         if (words.endsClause(at)) break;
     }
-    if (phrase.empty() || (phrase.size() == 1 && (wordSet<"articles">().contains(phrase[0]) || phrase[0] == "your")))
+    if (phrase.empty() || (phrase.size() == 1 && (wordSet<"articles">().contains(phrase[0]) || isSaidBack(phrase[0]))))
         return {};
     std::string text;
     for (const std::string& word : phrase) text += (text.empty() ? "" : " ") + word;
@@ -740,7 +807,7 @@ std::string MessageReader::someoneCloseIn(const RelayWords& words, std::size_t b
     // The nearest before the news, by "my" or "our": in "just got a text from my sister. Our dad's back in the
     // hospital" the news is the dad's.
     for (std::size_t my = std::min(before, words.size()); my-- > 0;) {
-        if (words.words[my] != "my" && words.words[my] != "our") continue;
+        if (!pairs<"saidBack">().contains(words.words[my])) continue;
         for (std::size_t at = my + 1; at <= my + 1 + kBeforeSomeoneClose && at < before; ++at) {
             if (wordSet<"phraseEnd">().contains(words.words[at])) break;
             if (const RelayWords* cue = someoneCloseAt(words, at)) return theirs(words, my, at + cue->size(), before);
@@ -769,7 +836,7 @@ std::string MessageReader::theirs(const RelayWords& words, std::size_t my, std::
     }
     std::string person = words.text(my + 1, end);
     if (person.ends_with("'s")) person.resize(person.size() - 2);
-    return "your " + person;
+    return pairs<"saidBack">().find(words.words[my])->second + " " + person;
 }
 
 MessageReader::News MessageReader::newsIn(const RelayWords& words, const NewsCues& cues) {
@@ -849,7 +916,7 @@ std::string MessageReader::theirNews(const RelayWords& words, const News& news, 
         news.namedAt != std::string::npos &&
         std::any_of(words.words.begin() + static_cast<long>(news.at),
                     words.words.begin() + static_cast<long>(news.namedAt), [this](const std::string& word) {
-                        return wordSet<"me">().contains(word) && word != "my" && word != "our" && word != "mine";
+                        return wordSet<"me">().contains(word) && !wordSet<"herOwn">().contains(word);
                     });
     const std::string& ofTheirs = !news.about->empty()                          ? *news.about
                                   : news.namedAt <= sentenceEnd && !namedOfHers ? news.named
@@ -859,7 +926,7 @@ std::string MessageReader::theirNews(const RelayWords& words, const News& news, 
     std::string thing = !ofTheirs.empty()   ? ofTheirs
                         : newsEndsASentence ? std::string()
                                             : phraseFrom(words, newsEnd, 3, true);
-    for (std::string_view article : {"the ", "your ", "a ", "an "}) thing = withoutPrefix(thing, article);
+    for (const RelayWords& article : cues<"notOfTheirThing">()) thing = withoutPrefix(thing, article.words[0] + " ");
     for (const std::string& possessive : wordSet<"possessives">()) thing = withoutPrefix(thing, possessive + " ");
     if (thing.empty() || wordSet<"possessives">().contains(thing)) return person;
     return person + (person.ends_with('s') ? "' " : "'s ") + thing;
@@ -874,24 +941,25 @@ std::string MessageReader::herNews(const RelayWords& words, const News& news) co
         }
     }
     if (!news.named.empty()) return news.named;
-    if (std::string phrase = herOwnIn(words, news); !phrase.empty()) {
+    if (const auto [mine, phrase] = herOwnIn(words, news); !phrase.empty()) {
         // "My day was lovely, I bought peaches" names no news of a day: the news is said without it.
-        return wordSet<"greetingTimes">().contains(phrase) ? "" : "your " + phrase;
+        return wordSet<"greetingTimes">().contains(phrase) ? "" : saidBackOf(mine) + " " + phrase;
     }
     // News of "a puppy" is about the puppy.
     std::string phrase = phraseFrom(words, afterNews, 3, true);
-    for (std::string_view article : {"a ", "an "}) {
-        if (phrase.starts_with(article)) phrase.replace(0, article.size(), "the ");
+    for (const auto& [article, definite] : pairs<"ofTheThing">()) {
+        if (phrase.starts_with(article + " ")) phrase.replace(0, article.size(), definite);
     }
     return phrase;
 }
 
-std::string MessageReader::herOwnIn(const RelayWords& words, const News& news) const {
+std::pair<std::string, std::string> MessageReader::herOwnIn(const RelayWords& words, const News& news) const {
     // The "my" nearest before the news, or the first after it: "my cat knocked a plant off, then my train got
     // cancelled" is about the train, and "I failed my exam" about the exam.
-    auto my = std::ranges::find(words.words, "my");
+    const auto isMy = [this](const std::string& word) { return wordSet<"herThing">().contains(word); };
+    auto my = std::ranges::find_if(words.words, isMy);
     for (auto before = my; before != words.words.end() && before - words.words.begin() < static_cast<long>(news.at);
-         before = std::find(before + 1, words.words.end(), "my")) {
+         before = std::find_if(before + 1, words.words.end(), isMy)) {
         my = before;
     }
     // But a thing named right after the news, before her "my", is what it is about: "I finally saw the Andromeda
@@ -903,19 +971,20 @@ std::string MessageReader::herOwnIn(const RelayWords& words, const News& news) c
     const auto at = static_cast<std::size_t>(my - words.words.begin());
     // Up to the news: "my fingers hurt" is about your fingers.
     const std::size_t longest = at < news.at ? std::min<std::size_t>(3, news.at - at - 1) : 3;
-    return phraseFrom(words, at + 1, longest, false);
+    return {*my, phraseFrom(words, at + 1, longest, false)};
 }
 
-std::size_t MessageReader::thingDoneFrom(const RelayWords& words, std::size_t from) {
+std::size_t MessageReader::thingDoneFrom(const RelayWords& words, std::size_t from) const {
     // Past who it is done for and how much of it: "made myself a massive bowl of ramen", "cooked way too much pasta".
-    const auto is = [&](std::size_t at, std::initializer_list<std::string_view> any) {
-        return at < words.size() && std::ranges::find(any, words.words[at]) != any.end();
+    const auto is = [&](std::size_t at, const WordSet& any) {
+        return at < words.size() && any.contains(words.words[at]);
     };
-    if (is(from, {"myself", "me", "ourselves", "us"}) && from + 1 < words.size() && !words.endsClause(from)) ++from;
+    if (is(from, wordSet<"doneFor">()) && from + 1 < words.size() && !words.endsClause(from)) ++from;
     std::size_t amount = from;
-    if (is(amount, {"way"})) ++amount;
-    if (is(amount, {"too", "so"})) ++amount;
-    if (is(amount, {"much", "many"})) return amount + 1 < words.size() && !words.endsClause(amount) ? amount + 1 : from;
+    if (is(amount, wordSet<"farMore">())) ++amount;
+    if (is(amount, wordSet<"more">())) ++amount;
+    if (is(amount, wordSet<"muchOf">()))
+        return amount + 1 < words.size() && !words.endsClause(amount) ? amount + 1 : from;
     return from;
 }
 
@@ -994,8 +1063,8 @@ bool MessageReader::doneByHer(const RelayWords& words, std::size_t at) const {
 
 std::optional<std::string> MessageReader::thingDoneAt(const RelayWords& words, std::size_t at) const {
     // "planning this trip" plans the trip.
-    const bool pointedAt = at + 1 < words.size() && !words.endsClause(at) &&
-                           (words.words[at + 1] == "this" || words.words[at + 1] == "these");
+    const bool pointedAt =
+        at + 1 < words.size() && !words.endsClause(at) && wordSet<"pointing">().contains(words.words[at + 1]);
     std::string object =
         pointedAt ? phraseFrom(words, at + 2, 3, false) : phraseFrom(words, thingDoneFrom(words, at + 1), 3, true);
     if (pointedAt && !object.empty()) object = words.words[at + 1] + " " + object;
@@ -1004,7 +1073,8 @@ std::optional<std::string> MessageReader::thingDoneAt(const RelayWords& words, s
         wordSet<"places">().contains(words.words[at + 1])) {
         std::size_t from = at + 2;
         if (from + 2 < words.size() && wordSet<"articles">().contains(words.words[from]) &&
-            wordSet<"smallAmounts">().contains(words.words[from + 1]) && words.words[from + 2] == "of") {
+            wordSet<"smallAmounts">().contains(words.words[from + 1]) &&
+            wordSet<"amountOf">().contains(words.words[from + 2])) {
             from += 3;
         }
         if (std::string place = phraseFrom(words, from, 2, true); !place.empty()) {
@@ -1116,7 +1186,7 @@ MessageReader::Tone MessageReader::toneOf(const Message& message) const {
     // Said, not asked: "the surf talk is kinda boring me. tell me something else".
     // And of what she is, where she calls it boring and not herself bored: "i'm a software engineer, very boring".
     // And of her job or pastime, as she tells it: "i work at a bank and its so boring".
-    const bool ofHers = words.holdsWord("my") || !toldOf(words).empty() ||
+    const bool ofHers = holdsAnyOf(words, wordSet<"herThing">()) || !toldOf(words).empty() ||
                         (holdsAnyOf(words, wordSet<"me">()) && !holdsAnyOf(words, wordSet<"ofWhatWasSaid">()) &&
                          !holdsAnyOf(words, wordSet<"feelingBored">()));
     tone.bored = !ofHers && holdsAffirmed(saidForRudeness, cues<"boredom">());
@@ -1392,7 +1462,8 @@ Found MessageReader::asksOfTheirLife(const Message& message) const {
     // "what made you want to surf?" asks.
     // Of its own life too, what it would pick is a choice: "would you rather surf with sharks or play to an empty
     // room?"
-    const bool asksWhatNotHow = message.asksWhat && message.words.words[message.first] != "how";
+    const bool asksWhatNotHow =
+        message.asksWhat && !wordSet<"askingHow">().contains(message.words.words[message.first]);
     if (message.question && message.chat.aboutThemselves && (message.choice.empty() || message.asksAFact) &&
         (!message.invites || asksWhatNotHow)) {
         return MessageReading{};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -113,10 +114,11 @@ struct ChatSoFar {
     bool namesAnAnswerToTheGuess = false;
 };
 
-/// A list that the reader reads from the content: a list of cues of "messageKinds" (phrases, met by their stems),
-/// a map of news cues to what the news is about, or a list of "words" (single words, met as they are typed).
+/// A list that the reader reads from the content: a list of cues of "messageKinds" (phrases, met by their stems), a map
+/// of news cues to what the news is about, a list of "words" (single words, met as they are typed), of the openings of
+/// words ("wh" of "what" and "why"), or a map of words to how the character says them back ("my" as "your").
 struct ReaderList {
-    enum Holds { Cues, News, Words };
+    enum Holds { Cues, News, Words, Openings, Pairs };
     std::string_view section;
     std::string_view key;
     Holds holds;
@@ -192,6 +194,28 @@ inline constexpr ReaderList kReaderLists[] = {
     {"words", "preferring", ReaderList::Cues},
     {"words", "shouldBe", ReaderList::Words},
     {"words", "isOrSeems", ReaderList::Words},
+    {"words", "askingWhich", ReaderList::Openings},
+    {"words", "askingWhat", ReaderList::Words},
+    {"words", "askingHow", ReaderList::Words},
+    {"words", "askingEver", ReaderList::Words},
+    {"words", "askingToGo", ReaderList::Words},
+    {"words", "favourites", ReaderList::Openings},
+    {"words", "remarking", ReaderList::Words},
+    {"words", "clauseBreaks", ReaderList::Words},
+    {"words", "notAChoice", ReaderList::Words},
+    {"words", "saidBack", ReaderList::Pairs},
+    {"words", "herOwn", ReaderList::Words},
+    {"words", "herThing", ReaderList::Words},
+    {"words", "pointing", ReaderList::Words},
+    {"words", "spokenBack", ReaderList::Pairs},
+    {"words", "oneLetterWords", ReaderList::Words},
+    {"words", "notOfTheirThing", ReaderList::Cues},
+    {"words", "ofTheThing", ReaderList::Pairs},
+    {"words", "doneFor", ReaderList::Words},
+    {"words", "farMore", ReaderList::Words},
+    {"words", "more", ReaderList::Words},
+    {"words", "muchOf", ReaderList::Words},
+    {"words", "amountOf", ReaderList::Words},
     {"words", "whatMightBe", ReaderList::Words},
 };
 
@@ -212,6 +236,15 @@ consteval bool eachKeyOnce() {
     return true;
 }
 static_assert(eachKeyOnce(), "two lists of the reader's have one key");
+
+/// Where the list of single words or openings of that key is.
+consteval std::size_t wordsIndex(std::string_view key) {
+    for (std::size_t at = 0; at < std::size(kReaderLists); ++at) {
+        const ReaderList::Holds holds = kReaderLists[at].holds;
+        if (kReaderLists[at].key == key && (holds == ReaderList::Words || holds == ReaderList::Openings)) return at;
+    }
+    throw "no list of words of the reader's has this key";
+}
 
 /// A list's key as a template argument: `cues<"greeting">()`.
 template <std::size_t size>
@@ -283,6 +316,8 @@ public:
     /// a question that asks for one, not "what do you do all night"; any other answers anything.
     bool fitsTheAsking(const RelayWords& message, const RelayWords& line) const;
 
+    /// A thing the player named, as the character says it back: "build your own guitars" as "build my own guitars".
+    std::string spokenBack(std::string_view option) const;
     /// Whether the words speak of the player: "I", "my".
     bool isOfThePlayer(const RelayWords& words) const { return holdsAnyOf(words, wordSet<"me">()); }
 
@@ -496,9 +531,9 @@ private:
     /// What the player's own news, or what she tells of him or her, is about: "your exam", "his hip".
     std::string herNews(const RelayWords& words, const News& news) const;
     /// What her "my" nearest before the news, or the first after it, names; empty where none does.
-    std::string herOwnIn(const RelayWords& words, const News& news) const;
+    std::pair<std::string, std::string> herOwnIn(const RelayWords& words, const News& news) const;
     /// Where the thing done is named after a verb at `from`: past "myself" and "way too much".
-    static std::size_t thingDoneFrom(const RelayWords& words, std::size_t from);
+    std::size_t thingDoneFrom(const RelayWords& words, std::size_t from) const;
     std::string activityOf(const RelayWords& words) const;
     /// Whether the word at `at` is of something being done: "baking", not "boring" nor "i love surfing".
     bool isADoing(const RelayWords& words, std::size_t at) const;
@@ -515,6 +550,7 @@ private:
     std::vector<Cues> cues_;
     std::vector<NewsCues> news_;
     std::vector<WordSet> words_;
+    std::vector<std::map<std::string, std::string, std::less<>>> pairs_;
 
     template <ListKey key>
     const Cues& cues() const {
@@ -526,8 +562,19 @@ private:
     }
     template <ListKey key>
     const WordSet& wordSet() const {
-        return words_[listIndex(key.text, ReaderList::Words)];
+        return words_[wordsIndex(key.text)];
     }
+    template <ListKey key>
+    const std::map<std::string, std::string, std::less<>>& pairs() const {
+        return pairs_[listIndex(key.text, ReaderList::Pairs)];
+    }
+    /// Whether a question's word asks what, who, where, when, why or how, rather than for a yes or a no.
+    bool asksWhich(std::string_view word) const;
+    /// Whether the word is one by which the character says back what is the player's: "your".
+    bool isSaidBack(std::string_view word) const;
+    std::string saidBackOf(const std::string& word) const;
+    /// Where the first word that ends a clause stands in the text, and its length with the spaces around it: " but ".
+    std::pair<std::size_t, std::size_t> clauseBreakIn(std::string_view text) const;
 };
 
 }  // namespace host

@@ -379,8 +379,8 @@ TEST(AIRelayContent, HoldsEveryListOfTheReaderAndNoOther) {
     for (const host::ReaderList& list : host::kReaderLists) {
         known.emplace(list.section, list.key);
         const Value& value = valueForKey(valueMapForKey(content, std::string(list.section)), std::string(list.key));
-        EXPECT_EQ(value.getType(), list.holds == host::ReaderList::News ? Value::Type::Map : Value::Type::Vector)
-            << list.key;
+        const bool map = list.holds == host::ReaderList::News || list.holds == host::ReaderList::Pairs;
+        EXPECT_EQ(value.getType(), map ? Value::Type::Map : Value::Type::Vector) << list.key;
     }
     for (const char* section : {"messageKinds", "words"}) {
         for (const auto& [key, value] : valueMapForKey(content, section)) held.emplace(section, key);
