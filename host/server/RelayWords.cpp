@@ -49,11 +49,11 @@ std::string typedOnce(std::string word, bool drawnOut) {
     return word;
 }
 
-std::string_view wordAt(const RelayWords& phrase, std::size_t at) {
-    return phrase.words[at];
+bool isWholeWord(const RelayWords& keyword, std::string_view typed) {
+    return keyword.words[0] == typed;
 }
-std::string_view wordAt(const Phrase& phrase, std::size_t at) {
-    return phrase.word(at);
+bool isWholeWord(const Phrase& keyword, std::string_view typed) {
+    return keyword.isWhole(typed);
 }
 std::string_view stemAt(const RelayWords& phrase, std::size_t at) {
     return phrase.stems[at];
@@ -85,7 +85,7 @@ int scoreIn(const Keywords& keywords, const RelayWords& message) {
         int best = 0;
         for (const auto& keyword : keywords) {
             if (keyword.size() != 1) continue;
-            if (wordAt(keyword, 0) == message.words[at]) {
+            if (isWholeWord(keyword, message.words[at])) {
                 best = kWholeWord;
             } else if (stemAt(keyword, 0) == message.stems[at]) {
                 best = std::max(best, kFormOfWord);
@@ -340,17 +340,37 @@ WordTable::Id WordTable::idOf(std::string_view text) {
 
 Phrases::Phrases(const std::vector<std::string>& texts, WordTable& table) : table_(&table) {
     for (const std::string& text : texts) {
-        const RelayWords phrase = RelayWords::of(text);
+        const std::string_view entry = text;
+        const std::size_t bar = std::min(entry.find('|'), entry.size());
+        const RelayWords phrase = RelayWords::of(entry.substr(0, bar));
         if (phrase.empty()) continue;
         for (std::size_t at = 0; at < phrase.size(); ++at) {
             words_.push_back(table.idOf(phrase.words[at]));
             stems_.push_back(table.idOf(phrase.stems[at]));
+        }
+        for (std::size_t from = bar + 1; from < entry.size() && phrase.size() == 1;) {
+            const std::size_t end = std::min(entry.find('|', from), entry.size());
+            if (const RelayWords form = RelayWords::of(entry.substr(from, end - from)); form.size() == 1) {
+                forms_.emplace_back(static_cast<std::uint32_t>(ends_.size()), table.idOf(form.words[0]));
+            }
+            from = end + 1;
         }
         ends_.push_back(static_cast<std::uint32_t>(words_.size()));
     }
     words_.shrink_to_fit();
     stems_.shrink_to_fit();
     ends_.shrink_to_fit();
+    forms_.shrink_to_fit();
+}
+
+bool Phrase::isWhole(std::string_view typed) const {
+    if (word(0) == typed) return true;
+    const auto& forms = list_->forms_;
+    auto form = std::ranges::lower_bound(forms, at_, {}, &std::pair<std::uint32_t, WordTable::Id>::first);
+    for (; form != forms.end() && form->first == at_; ++form) {
+        if (list_->table_->text(form->second) == typed) return true;
+    }
+    return false;
 }
 
 }  // namespace host

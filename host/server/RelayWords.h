@@ -116,7 +116,9 @@ private:
 class Phrases {
 public:
     Phrases() = default;
-    /// A text that has no words is left out. The table must outlive the list.
+    /// A text that has no words is left out. A word may name after it, each after a "|", the other forms of it that
+    /// count as the word itself ("surf|surfing"): for a list where the whole-word weight is meant of more than one
+    /// form. The table must outlive the list.
     Phrases(const std::vector<std::string>& texts, WordTable& table);
 
     std::size_t size() const { return ends_.size(); }
@@ -154,20 +156,27 @@ private:
     /// The words of every phrase, one after another, and where each phrase ends.
     std::vector<WordTable::Id> words_, stems_;
     std::vector<std::uint32_t> ends_;
+    /// The other forms of a word that count as the word itself, by the index of its phrase, in its order.
+    std::vector<std::pair<std::uint32_t, WordTable::Id>> forms_;
 };
 
 /// One phrase of a list of phrases.
 class Phrase {
 public:
     Phrase(const Phrases& list, std::size_t at)
-        : list_(&list), begin_(at == 0 ? 0 : list.ends_[at - 1]), end_(list.ends_[at]) {}
+        : list_(&list),
+          at_(static_cast<std::uint32_t>(at)),
+          begin_(at == 0 ? 0 : list.ends_[at - 1]),
+          end_(list.ends_[at]) {}
     std::size_t size() const { return end_ - begin_; }
     std::string_view word(std::size_t at) const { return list_->table_->text(list_->words_[begin_ + at]); }
     std::string_view stem(std::size_t at) const { return list_->table_->text(list_->stems_[begin_ + at]); }
+    /// Whether the typed word is this one-word phrase itself, or a form of it that counts as it.
+    bool isWhole(std::string_view typed) const;
 
 private:
     const Phrases* list_;
-    std::uint32_t begin_, end_;
+    std::uint32_t at_, begin_, end_;
 };
 
 inline Phrase Phrases::operator[](std::size_t at) const {

@@ -1,6 +1,8 @@
 // The relay's content as it is read: its spelling, and its lists of words, which hold no second form of a word.
 
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -91,6 +93,127 @@ TEST(AIRelaySpelling, IsReadWithTheContent) {
     EXPECT_THAT(log.takeErrors(), ElementsAre(testing::HasSubstr("\"ur\"")));
     ASSERT_THAT(relay.history("alex", 7), SizeIs(1));
     EXPECT_THAT(relay.history("alex", 7).back().aiMessages, testing::Contains("Fine, thanks."));
+}
+
+// A word may name the other forms of it that count as the word itself: they score as it does, and another form still
+// scores as a form; a phrase has no forms.
+TEST(AIRelayWords, AFormNamedWithAWordCountsAsTheWordItself) {
+    host::WordTable table;
+    const host::Phrases named({"surf|surfing", "go swimming|swim"}, table), plain({"surf", "go swimming"}, table);
+    for (const auto& [said, withForms, without] : std::vector<std::tuple<const char*, int, int>>{
+             {"surf", 2, 2}, {"surfing", 2, 1}, {"i surfed", 1, 1}, {"swim", 0, 0}, {"go swimming", 3, 3}}) {
+        EXPECT_EQ(scoreOf(named, RelayWords::of(said)), withForms) << said;
+        EXPECT_EQ(scoreOf(plain, RelayWords::of(said)), without) << said;
+    }
+    ASSERT_EQ(named.size(), 2u);
+    EXPECT_EQ(named[0].word(0), "surf");
+    EXPECT_EQ(named[1].size(), 2u);
+}
+
+/// The second forms in the lists of the content that the relay reads by their stems, each as "where: first / second":
+/// two entries of one list whose words have the same stems, read with the content's spelling ("bake" and "baking",
+/// "im from" and "i'm from"), which the stemmer already matches.
+std::vector<std::string> secondFormsIn(const ValueMap& content) {
+    const Spelling spelling(valueMapForKey(content, "spelling"));
+    const Spelling::Use inUse(spelling);
+    std::vector<std::string> found;
+    using Seen = std::map<std::vector<std::string>, std::string>;
+    // A word of a topic or of lines for a message may name the other forms that count as it ("surf|surfing"); each
+    // must be a form of it, and no other list has them.
+    const auto read = [&found](const std::vector<std::string>& entries, const std::string& where, Seen seen = {},
+                               bool withForms = false) {
+        for (const std::string& entry : entries) {
+            const std::size_t bar = std::min(entry.find('|'), entry.size());
+            const RelayWords words = RelayWords::of(entry.substr(0, bar));
+            if (bar < entry.size() && (!withForms || words.size() != 1)) found.push_back(where + ": " + entry);
+            for (std::size_t from = bar + 1; from < entry.size() && withForms;) {
+                const std::size_t end = std::min(entry.find('|', from), entry.size());
+                if (RelayWords::of(entry.substr(from, end - from)).stems != words.stems) {
+                    found.push_back(where + ": " + entry);
+                }
+                from = end + 1;
+            }
+            const auto [first, added] = seen.try_emplace(words.stems, entry);
+            if (!added) found.push_back(where + ": " + first->second + " / " + entry);
+        }
+    };
+    const auto texts = [](const Value& list) {
+        std::vector<std::string> found;
+        if (list.getType() == Value::Type::Map) {
+            for (const auto& [key, value] : list.asValueMap()) found.push_back(key);
+        } else if (list.getType() == Value::Type::Vector) {
+            for (const Value& value : list.asValueVector()) {
+                if (value.getType() == Value::Type::String) found.push_back(value.asString());
+            }
+        }
+        return found;
+    };
+    const auto wordsOfEach = [&](const ValueVector& entries, const std::string& key, const std::string& where,
+                                 bool withForms = false) {
+        for (const Value& entry : entries) {
+            if (entry.getType() == Value::Type::Map) {
+                read(texts(valueForKey(entry.asValueMap(), key)), where, {}, withForms);
+            }
+        }
+    };
+    const ValueMap& shared = valueMapForKey(content, "topicWords");
+    for (const auto& [kind, words] : shared) read(texts(words), "topicWords " + kind, {}, true);
+    for (const auto& [kind, cues] : valueMapForKey(content, "messageKinds")) read(texts(cues), "messageKinds " + kind);
+    for (const auto& [id, value] : valueMapForKey(content, "characters")) {
+        if (value.getType() != Value::Type::Map) continue;
+        const ValueMap& character = value.asValueMap();
+        read(texts(valueForKey(character, "likes")), id + " likes");
+        wordsOfEach(valueVectorForKey(character, "questions"), "answeredBy", id + " questions");
+        for (const auto& [kind, replies] : valueMapForKey(character, "replies")) {
+            if (replies.getType() != Value::Type::Map) continue;
+            wordsOfEach(valueVectorForKey(replies.asValueMap(), "linesFor"), "words", id + " replies to " + kind, true);
+        }
+        for (const Value& entry : valueVectorForKey(character, "topics")) {
+            if (entry.getType() != Value::Type::Map) continue;
+            const ValueMap& topic = entry.asValueMap();
+            const std::string where = id + " " + stringForKey(topic, "kind");
+            read(texts(valueForKey(topic, "words")), where, {}, true);
+            read(texts(valueForKey(topic, "echoes")), where + " echoes");
+            wordsOfEach(valueVectorForKey(topic, "linesFor"), "words", where + " lines for", true);
+            wordsOfEach(valueVectorForKey(topic, "questions"), "answeredBy", where + " questions");
+        }
+    }
+    return found;
+}
+
+// No list of the content holds a second form of a word that the stemmer already matches: it would add nothing, or
+// count a phrase twice.
+TEST(AIRelayContent, HoldsNoSecondFormOfAWord) {
+    const std::vector<std::string> found =
+        secondFormsIn(parsed(readFile(buildPath("content/pack/aiRelayPersonalities.json")).value()));
+    EXPECT_THAT(found, IsEmpty()) << found.size() << " second forms, the first: " << found.front();
+}
+
+// The check finds a second form in each kind of list, by its stems and the content's spelling, and a form named with
+// a word that is not one of it, or where a list has no forms; and only those.
+TEST(AIRelayContent, TheCheckFindsAPlantedSecondForm) {
+    const ValueMap content = parsed(R"({
+        "spelling": {"shorthand": {"im": "i'm"}},
+        "topicWords": {"food": ["food", "Baking", "bread", "bake"]},
+        "messageKinds": {"goodbye": ["bye", "good night", "goodnight"], "badNews": {"break up": "", "breaking up": ""},
+                         "goodNews": {"got the job": "", "the job": ""}},
+        "characters": {"7": {
+            "likes": ["sea", "the sea"],
+            "questions": [{"text": "Sister?", "answeredBy": ["sister", "sisters"]}],
+            "replies": {"compliment": {"linesFor": [{"words": ["laugh", "laughter"]}, {"words": ["smile", "smiles"]}]}},
+            "topics": [{"kind": "food", "words": ["bake", "cake"],
+                        "linesFor": [{"words": ["im from", "i'm from"]}],
+                        "questions": [{"text": "Pets?", "answeredBy": ["my dog", "my dogs"]}]},
+                       {"kind": "stars", "words": ["star", "stars", "starry"], "echoes": ["saturn", "saturn!"]},
+                       {"kind": "surf", "words": ["surf|surfing|surfed", "swim|surfing", "wave", "waves|wave"],
+                        "echoes": ["sea|seas"]}]}}})");
+    EXPECT_THAT(
+        secondFormsIn(content),
+        testing::UnorderedElementsAre("messageKinds badNews: break up / breaking up", "topicWords food: Baking / bake",
+                                      "7 questions: sister / sisters", "7 replies to compliment: smile / smiles",
+                                      "7 food lines for: im from / i'm from", "7 food questions: my dog / my dogs",
+                                      "7 stars: star / stars", "7 stars echoes: saturn / saturn!",
+                                      "7 surf: swim|surfing", "7 surf: wave / waves|wave", "7 surf echoes: sea|seas"));
 }
 
 }  // namespace

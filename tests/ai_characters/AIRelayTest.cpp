@@ -632,6 +632,7 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
     using enum host::MessageKind;
     const ValueMap content =
         orvautils::json::toValueMap(readFile(buildPath("content/pack/aiRelayPersonalities.json")).value()).value();
+    const host::Spelling::Use spelling(sampleSpelling());
     const host::MessageReader reader(valueMapForKey(content, "messageKinds"), valueMapForKey(content, "words"));
     const std::vector<std::tuple<const char*, host::MessageKind, const char*>> messages = {
         {"You have a really nice laugh", Compliment, ""},
@@ -1041,6 +1042,7 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
 TEST(AIRelaySampleCharacters, ReadTheTwoThingsOfAChoice) {
     const ValueMap content =
         orvautils::json::toValueMap(readFile(buildPath("content/pack/aiRelayPersonalities.json")).value()).value();
+    const host::Spelling::Use spelling(sampleSpelling());
     const host::MessageReader reader(valueMapForKey(content, "messageKinds"), valueMapForKey(content, "words"));
     const std::vector<std::pair<const char*, std::vector<std::string>>> choices = {
         {"tea or coffee?", {"tea", "coffee"}},
@@ -1080,6 +1082,7 @@ TEST(AIRelaySampleCharacters, ReadTheTwoThingsOfAChoice) {
 TEST(AIRelaySampleCharacters, AnswerAsTheMessageAsks) {
     const ValueMap content =
         orvautils::json::toValueMap(readFile(buildPath("content/pack/aiRelayPersonalities.json")).value()).value();
+    const host::Spelling::Use spelling(sampleSpelling());
     const host::MessageReader reader(valueMapForKey(content, "messageKinds"), valueMapForKey(content, "words"));
     const std::vector<std::tuple<const char*, const char*, bool>> cases = {
         {"what do you do all night", "I really do: dusk till dawn, five nights a week.", false},
