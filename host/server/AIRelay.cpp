@@ -79,10 +79,11 @@ void AIRelay::readPersonalities() {
     // The lists of the content are read with its spelling, as the messages are.
     spelling_ = Spelling(valueMapForKey(content, "spelling"));
     const Spelling::Use spelling(spelling_);
-    const auto reader = std::make_shared<const MessageReader>(valueMapForKey(content, "messageKinds"),
-                                                              valueMapForKey(content, "words"));
-    const ValueMap& topicWords = valueMapForKey(content, "topicWords");
+    // The reader and the characters name their words and stems in one table.
     const auto table = std::make_shared<WordTable>();
+    const auto reader = std::make_shared<const MessageReader>(valueMapForKey(content, "messageKinds"),
+                                                              valueMapForKey(content, "words"), table);
+    const ValueMap& topicWords = valueMapForKey(content, "topicWords");
     for (const auto& [key, personality] : valueMapForKey(content, "characters")) {
         const std::optional<int> id = characterIdOf(key);
         if (!id || personality.getType() != Value::Type::Map) {

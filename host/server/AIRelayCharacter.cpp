@@ -237,7 +237,7 @@ AIRelayCharacter::Topic AIRelayCharacter::readTopic(const ValueMap& topic, const
             .ofTheChat = boolForKey(topic, "ofTheChat"),
             .own = !shared,
             .opening = boolForKey(topic, "opening"),
-            .echoes = keywordsOf(strings(valueVectorForKey(topic, "echoes"))),
+            .echoes = Phrases(strings(valueVectorForKey(topic, "echoes")), table),
             .riddles = boolForKey(topic, "riddles")};
 }
 

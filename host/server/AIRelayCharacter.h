@@ -145,7 +145,7 @@ private:
         bool opening = false;
         /// Of the opening topic, the words of what the opening line tells ("The waves were perfect this morning"), to
         /// which the first message may react without asking of them.
-        std::vector<RelayWords> echoes;
+        Phrases echoes;
         /// It answers the riddles that the player tells: it is of jokes.
         bool riddles = false;
     };

@@ -39,23 +39,12 @@ constexpr double kExactAtMost = 9007199254740992.0;
 /// How many words a question may ask and be a reaction: "5am??", "a seal?"
 constexpr std::size_t kReactionAtMost = 2;
 
-std::vector<RelayWords> cuesOf(const ValueMap& cues, std::string_view key) {
-    std::vector<RelayWords> found;
+Phrases cuesOf(const ValueMap& cues, std::string_view key, WordTable& table) {
+    std::vector<std::string> texts;
     for (const Value& cue : valueVectorForKey(cues, key)) {
-        if (cue.getType() != Value::Type::String) continue;
-        if (RelayWords words = RelayWords::of(cue.asString()); !words.empty()) found.push_back(std::move(words));
+        if (cue.getType() == Value::Type::String) texts.push_back(cue.asString());
     }
-    return found;
-}
-
-std::vector<std::pair<RelayWords, std::string>> newsCuesOf(const ValueMap& cues, std::string_view key) {
-    std::vector<std::pair<RelayWords, std::string>> found;
-    for (const auto& [cue, about] : valueMapForKey(cues, key)) {
-        if (RelayWords words = RelayWords::of(cue); !words.empty()) {
-            found.emplace_back(std::move(words), about.getType() == Value::Type::String ? about.asString() : "");
-        }
-    }
-    return found;
+    return {texts, table};
 }
 
 std::set<std::string, std::less<>> wordsOf(const ValueMap& words, std::string_view key) {
@@ -137,8 +126,9 @@ std::string_view nameOf(MessageKind kind) {
     return {};
 }
 
-MessageReader::MessageReader(const ValueMap& kinds, const ValueMap& words)
-    : cues_(std::size(kReaderLists)),
+MessageReader::MessageReader(const ValueMap& kinds, const ValueMap& words, std::shared_ptr<WordTable> table)
+    : table_(table),
+      cues_(std::size(kReaderLists)),
       news_(std::size(kReaderLists)),
       words_(std::size(kReaderLists)),
       pairs_(std::size(kReaderLists)) {
@@ -146,13 +136,24 @@ MessageReader::MessageReader(const ValueMap& kinds, const ValueMap& words)
         const auto& [section, key, holds] = kReaderLists[at];
         const ValueMap& from = section == "words" ? words : kinds;
         switch (holds) {
-            case ReaderList::Cues: cues_[at] = cuesOf(from, key); break;
-            case ReaderList::News: news_[at] = newsCuesOf(from, key); break;
+            case ReaderList::Cues: cues_[at] = cuesOf(from, key, *table); break;
+            case ReaderList::News: news_[at] = newsCuesOf(from, key, *table); break;
             case ReaderList::Words: words_[at] = wordsOf(from, key); break;
             case ReaderList::Openings: words_[at] = openingsOf(from, key); break;
             case ReaderList::Pairs: pairs_[at] = pairsOf(from, key); break;
         }
     }
+}
+
+MessageReader::NewsCues MessageReader::newsCuesOf(const ValueMap& kinds, std::string_view key, WordTable& table) {
+    NewsCues found;
+    for (const auto& [cue, about] : valueMapForKey(kinds, key)) {
+        // A cue that has no words is left out, and so is what it says.
+        if (found.cues.add(cue, table)) {
+            found.abouts.push_back(about.getType() == Value::Type::String ? about.asString() : "");
+        }
+    }
+    return found;
 }
 
 bool MessageReader::isSaidBack(std::string_view word) const {
@@ -259,7 +260,7 @@ bool MessageReader::isQuestion(const Message& message, const RelayWords& words) 
 
 RelayWords MessageReader::without(const RelayWords& words, const Cues& cues) {
     std::vector<bool> dropped(words.size());
-    for (const RelayWords& cue : cues) {
+    for (const Phrase cue : cues) {
         for (std::size_t at = words.find(cue); at != std::string::npos; at = words.find(cue, at + 1)) {
             std::fill_n(dropped.begin() + static_cast<long>(at), cue.size(), true);
         }
@@ -302,7 +303,7 @@ bool MessageReader::fitsTheAsking(const RelayWords& message, const RelayWords& l
         end != line.marks.end() && *end == '?' && end - line.marks.begin() < kSaidBackAtMost &&
         !wordSet<"questionTags">().contains(line.words[static_cast<std::size_t>(end - line.marks.begin())]);
     const bool yesOrNo =
-        std::ranges::any_of(cues<"answerOpenings">(), [&line](const RelayWords& cue) { return line.find(cue) == 0; });
+        std::ranges::any_of(cues<"answerOpenings">(), [&line](const Phrase& cue) { return line.find(cue) == 0; });
     if (!saysBack && !yesOrNo) return true;
     const std::size_t asked = message.firstQuestionEnd();
     if (asked == 0 && !opensAsAQuestion(message)) return false;
@@ -326,7 +327,7 @@ bool MessageReader::fitsTheAsking(const RelayWords& message, const RelayWords& l
 }
 
 bool MessageReader::holdsAny(const RelayWords& words, const Cues& cues) {
-    return std::ranges::any_of(cues, [&words](const RelayWords& cue) { return words.holds(cue); });
+    return std::ranges::any_of(cues, [&words](const Phrase& cue) { return words.holds(cue); });
 }
 
 bool MessageReader::holdsAnyOf(const RelayWords& words, const WordSet& set) {
@@ -348,7 +349,7 @@ bool MessageReader::asksARiddle(const Message& message) const {
     for (std::size_t at = 0; at + 1 < sentences.size(); ++at) {
         const RelayWords &asked = sentences[at].words, &answer = sentences[at + 1].words;
         // Asked of a thing, not of the character: not "why do you like stars? just curious".
-        const bool opensAsARiddle = std::ranges::any_of(cues<"riddles">(), [&](const RelayWords& cue) {
+        const bool opensAsARiddle = std::ranges::any_of(cues<"riddles">(), [&](const Phrase& cue) {
             const std::size_t first = firstAfterLeadIns(asked);
             return asked.find(cue) == first &&
                    !holdsAnyOf(asked.slice(first + cue.size(), asked.size()), wordSet<"you">());
@@ -368,7 +369,7 @@ bool MessageReader::asksARiddle(const Message& message) const {
 
 bool MessageReader::holdsAffirmed(const RelayWords& words, const Cues& cues, bool* denied, std::size_t from) const {
     bool affirmed = false;
-    for (const RelayWords& cue : cues) {
+    for (const Phrase cue : cues) {
         for (std::size_t at = words.find(cue, from); at != std::string::npos; at = words.find(cue, at + 1)) {
             const auto reach = words.words.begin() + static_cast<long>(reachOf(words, at));
             if (byAnother(words, at)) continue;
@@ -393,10 +394,12 @@ bool MessageReader::opensWithAWordAlone(std::string_view message) {
 bool MessageReader::greets(const RelayWords& words) const {
     // A word of greeting, not a question that greets: "how are you doing, apart from the waves?"
     const std::size_t first = firstAfterLeadIns(words);
-    return std::ranges::any_of(cues<"greeting">(), [&](const RelayWords& cue) {
-        return words.find(cue, first) == first && std::ranges::none_of(cue.words, [this](const std::string& word) {
-                   return wordSet<"questionOpenings">().contains(word);
-               });
+    return std::ranges::any_of(cues<"greeting">(), [&](const Phrase& cue) {
+        if (words.find(cue, first) != first) return false;
+        for (std::size_t at = 0; at < cue.size(); ++at) {
+            if (wordSet<"questionOpenings">().contains(cue.word(at))) return false;
+        }
+        return true;
     });
 }
 
@@ -404,7 +407,7 @@ bool MessageReader::isGreetingOnly(const RelayWords& words) const {
     std::vector<bool> covered(words.size());
     const auto cover = [&](const Cues& cues) {
         bool found = false;
-        for (const RelayWords& cue : cues) {
+        for (const Phrase cue : cues) {
             for (std::size_t at = words.find(cue); at != std::string::npos; at = words.find(cue, at + 1)) {
                 std::fill_n(covered.begin() + static_cast<long>(at), cue.size(), true);
                 found = true;
@@ -425,7 +428,7 @@ bool MessageReader::opensWithAGreeting(const Message& message) const {
     const RelayWords& opening = clauses.front().words;
     const std::size_t first = firstAfterLeadIns(opening);
     // A greeting, and at most a name or "you" after it: "well hello, stargazer", "Hello Kai.", "hey you!"
-    return std::ranges::any_of(cues<"greeting">(), [&](const RelayWords& cue) {
+    return std::ranges::any_of(cues<"greeting">(), [&](const Phrase& cue) {
         return opening.find(cue, first) == first && opening.size() <= first + cue.size() + 1;
     });
 }
@@ -517,7 +520,7 @@ bool MessageReader::isCue(std::string_view clause, const Cues& cues, bool orOneM
         ++first;
     std::size_t size = last.size();
     while (size > first && wordSet<"leadIns">().contains(last.words[size - 1])) --size;
-    return std::ranges::any_of(cues, [&](const RelayWords& cue) {
+    return std::ranges::any_of(cues, [&](const Phrase& cue) {
         return last.find(cue, first) == first && size <= first + cue.size() + (orOneMore ? 1 : 0);
     });
 }
@@ -573,7 +576,7 @@ bool MessageReader::namesAPlan(const RelayWords& words, bool question) const {
 bool MessageReader::asksHowTheyAre(const RelayWords& words) const {
     if (holdsAny(words, cues<"howAreYou">())) return true;
     // "Hey again! How was the surf today?"
-    if (words.size() < 2 || !std::ranges::any_of(cues<"greeting">(), [&words](const RelayWords& cue) {
+    if (words.size() < 2 || !std::ranges::any_of(cues<"greeting">(), [&words](const Phrase& cue) {
             return cue.size() == 1 && words.find(cue) == 0;
         })) {
         return false;
@@ -691,8 +694,8 @@ std::size_t MessageReader::firstOptionFrom(const RelayWords& words, std::size_t 
     // "like actual aliens or just bacteria" offers actual aliens, and "do you actually play or just fix them"
     // playing.
     const auto isFiller = [this](const std::string& word) {
-        return std::ranges::any_of(cues<"tellingFillers">(), [&word](const RelayWords& filler) {
-            return filler.size() == 1 && filler.words[0] == word;
+        return std::ranges::any_of(cues<"tellingFillers">(), [&word](const Phrase& filler) {
+            return filler.size() == 1 && filler.word(0) == word;
         });
     };
     while (from < at && (wordSet<"liking">().contains(words.words[from]) || isFiller(words.words[from]))) ++from;
@@ -732,8 +735,7 @@ bool MessageReader::offersTwoThings(const RelayWords& words, std::size_t from, s
     // Nor is one that asks again: "do you do any sports or is it all telescopes", but "beach bonfire or fancy
     // cocktail bar" offers two.
     const auto invitesWith = [&](const std::string& word) {
-        return std::ranges::any_of(cues<"invitation">(),
-                                   [&word](const RelayWords& cue) { return cue.words[0] == word; });
+        return std::ranges::any_of(cues<"invitation">(), [&word](const Phrase& cue) { return cue.word(0) == word; });
     };
     return !wordSet<"questionOpenings">().contains(words.words[at + 1]) || invitesWith(words.words[at + 1]);
 }
@@ -810,16 +812,19 @@ std::string MessageReader::someoneCloseIn(const RelayWords& words, std::size_t b
         if (!pairs<"saidBack">().contains(words.words[my])) continue;
         for (std::size_t at = my + 1; at <= my + 1 + kBeforeSomeoneClose && at < before; ++at) {
             if (wordSet<"phraseEnd">().contains(words.words[at])) break;
-            if (const RelayWords* cue = someoneCloseAt(words, at)) return theirs(words, my, at + cue->size(), before);
+            if (const std::optional<Phrase> cue = someoneCloseAt(words, at)) {
+                return theirs(words, my, at + cue->size(), before);
+            }
         }
     }
     return {};
 }
 
-const RelayWords* MessageReader::someoneCloseAt(const RelayWords& words, std::size_t at) const {
-    const auto found =
-        std::ranges::find_if(cues<"someoneClose">(), [&](const RelayWords& cue) { return words.find(cue, at) == at; });
-    return found == cues<"someoneClose">().end() ? nullptr : &*found;
+std::optional<Phrase> MessageReader::someoneCloseAt(const RelayWords& words, std::size_t at) const {
+    for (const Phrase cue : cues<"someoneClose">()) {
+        if (words.find(cue, at) == at) return cue;
+    }
+    return std::nullopt;
 }
 
 std::string MessageReader::theirs(const RelayWords& words, std::size_t my, std::size_t end, std::size_t before) const {
@@ -830,7 +835,7 @@ std::string MessageReader::theirs(const RelayWords& words, std::size_t my, std::
     }
     // "my brother's wedding" names the brother, and "my best friend's dad" her dad.
     if (words.words[end - 1].ends_with("'s") && end < before) {
-        for (const RelayWords& theirs : cues<"someoneClose">()) {
+        for (const Phrase theirs : cues<"someoneClose">()) {
             if (words.find(theirs, end) == end) end += theirs.size();
         }
     }
@@ -842,18 +847,18 @@ std::string MessageReader::theirs(const RelayWords& words, std::size_t my, std::
 MessageReader::News MessageReader::newsIn(const RelayWords& words, const NewsCues& cues) {
     News news;
     // The first cue that the message holds, and where.
-    for (const auto& [cue, about] : cues) {
-        if (const std::size_t at = words.find(cue); at != std::string::npos && at < news.at) {
+    for (std::size_t each = 0; each < cues.cues.size(); ++each) {
+        if (const std::size_t at = words.find(cues.cues[each]); at != std::string::npos && at < news.at) {
             news.at = at;
-            news.cue = &cue;
-            news.about = &about;
+            news.cue = cues.cues[each];
+            news.about = &cues.abouts[each];
         }
     }
     if (!news.cue) return news;
     // Someone close is named before the first cue, or the last: "good news, my sister got engaged".
     news.lastAt = news.at;
     news.lastSize = news.cue->size();
-    for (const auto& [cue, about] : cues) {
+    for (const Phrase cue : cues.cues) {
         for (std::size_t at = words.find(cue); at != std::string::npos; at = words.find(cue, at + 1)) {
             if (at <= news.lastAt) continue;
             news.lastAt = at;
@@ -861,8 +866,9 @@ MessageReader::News MessageReader::newsIn(const RelayWords& words, const NewsCue
         }
     }
     // What the first cue that names it says the news is about: "the long shift", not the hospital said after it.
-    for (const auto& [cue, about] : cues) {
-        if (const std::size_t at = words.find(cue); !about.empty() && at < news.namedAt) {
+    for (std::size_t each = 0; each < cues.cues.size(); ++each) {
+        const std::string& about = cues.abouts[each];
+        if (const std::size_t at = words.find(cues.cues[each]); !about.empty() && at < news.namedAt) {
             news.named = about;
             news.namedAt = at;
         }
@@ -888,7 +894,7 @@ std::string MessageReader::whoseNews(const RelayWords& words, const News& news, 
                                       [this](const std::string& word) { return wordSet<"me">().contains(word); });
     // Nor is what they did to her theirs: "my mom keeps yelling at me".
     const std::size_t afterCue = news.at + news.cue->size();
-    const bool toHer = afterCue < words.size() && wordSet<"phraseEnd">().contains(news.cue->words.back()) &&
+    const bool toHer = afterCue < words.size() && wordSet<"phraseEnd">().contains(news.cue->lastWord()) &&
                        wordSet<"me">().contains(words.words[afterCue]);
     if (toHer) return {};
     if (std::string person = someoneCloseIn(words, news.at); !person.empty()) return person;
@@ -926,7 +932,9 @@ std::string MessageReader::theirNews(const RelayWords& words, const News& news, 
     std::string thing = !ofTheirs.empty()   ? ofTheirs
                         : newsEndsASentence ? std::string()
                                             : phraseFrom(words, newsEnd, 3, true);
-    for (const RelayWords& article : cues<"notOfTheirThing">()) thing = withoutPrefix(thing, article.words[0] + " ");
+    for (const Phrase article : cues<"notOfTheirThing">()) {
+        thing = withoutPrefix(thing, std::string(article.word(0)) + " ");
+    }
     for (const std::string& possessive : wordSet<"possessives">()) thing = withoutPrefix(thing, possessive + " ");
     if (thing.empty() || wordSet<"possessives">().contains(thing)) return person;
     return person + (person.ends_with('s') ? "' " : "'s ") + thing;
@@ -935,9 +943,9 @@ std::string MessageReader::theirNews(const RelayWords& words, const News& news, 
 std::string MessageReader::herNews(const RelayWords& words, const News& news) const {
     const std::size_t afterNews = news.at + news.cue->size();
     // News told of him or her names what was theirs: "he broke his hip" is about his hip.
-    if (wordSet<"possessives">().contains(news.cue->words.back())) {
+    if (wordSet<"possessives">().contains(news.cue->lastWord())) {
         if (std::string thing = phraseFrom(words, afterNews, 3, false); !thing.empty()) {
-            return news.cue->words.back() + " " + thing;
+            return std::string(news.cue->lastWord()) + " " + thing;
         }
     }
     if (!news.named.empty()) return news.named;
@@ -995,7 +1003,7 @@ std::string MessageReader::activityOf(const RelayWords& words) const {
             return object->empty() ? words.words[at] : words.words[at] + " " + *object;
         }
     }
-    for (const RelayWords& cue : cues<"activity">()) {
+    for (const Phrase cue : cues<"activity">()) {
         // Done by the player: "I made pasta", "just finished a run", not "he made half of them up".
         const std::size_t at = words.find(cue);
         const bool byThePlayer = at != std::string::npos &&
@@ -1014,7 +1022,7 @@ bool MessageReader::isADoing(const RelayWords& words, std::size_t at) const {
     if (word.size() < 5 || !word.ends_with("ing") || wordSet<"notDoing">().contains(word)) return false;
     // Nor is what she feels, is or looks for a thing she does: "i'm looking for something serious", "i'm having
     // fun", "i'm bad at flirting", "running out of things to say".
-    if (std::ranges::any_of(cues<"notActivity">(), [&](const RelayWords& cue) {
+    if (std::ranges::any_of(cues<"notActivity">(), [&](const Phrase& cue) {
             const std::size_t from = at >= cue.size() ? at - cue.size() : 0;
             const std::size_t found = words.find(cue, from);
             return found == at || (found != std::string::npos && found + cue.size() == at);
@@ -1093,15 +1101,15 @@ std::optional<std::string> MessageReader::thingDoneAt(const RelayWords& words, s
 std::string MessageReader::toldOf(const RelayWords& message) const {
     // "I actually play a little piano" tells as much as "I play piano".
     const RelayWords words = without(message, cues<"tellingFillers">());
-    for (const RelayWords& cue : cues<"tellsOfHerself">()) {
+    for (const Phrase cue : cues<"tellsOfHerself">()) {
         for (std::size_t at = words.find(cue); at != std::string::npos; at = words.find(cue, at + 1)) {
             std::size_t from = at + cue.size();
             if (from >= words.size() || wordSet<"notTold">().contains(words.words[from])) continue;
             // "I'm a nurse" names a nurse; "I play a little piano" names piano, and "I'm a bit tired" nothing.
-            const bool cueNamesOne = wordSet<"articles">().contains(cue.words.back());
+            const bool cueNamesOne = wordSet<"articles">().contains(cue.lastWord());
             if (cueNamesOne && wordSet<"smallAmounts">().contains(words.words[from])) continue;
             // "I work at a vet clinic" names a vet clinic.
-            if (!cueNamesOne && wordSet<"phraseEnd">().contains(cue.words.back())) {
+            if (!cueNamesOne && wordSet<"phraseEnd">().contains(cue.lastWord())) {
                 if (std::string place = phraseFrom(words, from, 3, true); !place.empty()) return place;
                 continue;
             }
@@ -1112,7 +1120,7 @@ std::string MessageReader::toldOf(const RelayWords& message) const {
             }
             const std::string thing = phraseFrom(words, from, 3, false);
             if (thing.empty()) continue;
-            return cueNamesOne ? cue.words.back() + " " + thing : thing;
+            return cueNamesOne ? std::string(cue.lastWord()) + " " + thing : thing;
         }
     }
     return {};
@@ -1192,7 +1200,7 @@ MessageReader::Tone MessageReader::toneOf(const Message& message) const {
     tone.bored = !ofHers && holdsAffirmed(saidForRudeness, cues<"boredom">());
     // What is rude alone is rude in a question only where it opens it ("who cares?"), not in a list: "aliens, fate,
     // whatever?"
-    tone.rudeAlone = std::ranges::any_of(cues<"rudenessAlone">(), [&](const RelayWords& cue) {
+    tone.rudeAlone = std::ranges::any_of(cues<"rudenessAlone">(), [&](const Phrase& cue) {
         const std::size_t at = forRudeness.find(cue);
         return at != std::string::npos && !byAnother(forRudeness, at) &&
                (!question || at <= 1 || saidForRudeness.holds(cue));
@@ -1402,7 +1410,7 @@ Found MessageReader::guessesAtThem(const Message& message) const {
 /// engaged and i'm gonna cry" is good news, and so is "he lost his first tooth".
 std::pair<std::size_t, long> MessageReader::newsAt(const RelayWords& told, const NewsCues& cues) {
     std::pair<std::size_t, long> first{std::string::npos, 0};
-    for (const auto& [cue, about] : cues) {
+    for (const Phrase cue : cues.cues) {
         if (const std::size_t at = told.find(cue); at != std::string::npos) {
             first = std::min(first, std::pair{at, -static_cast<long>(cue.size())});
         }

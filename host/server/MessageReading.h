@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -276,7 +277,10 @@ struct ListKey {
 /// said back with them: "my brother got engaged" is about "your brother's engagement".
 class MessageReader {
 public:
-    MessageReader(const engine::ValueMap& kinds, const engine::ValueMap& words);
+    /// `table` takes the words and stems of its cues, which they name by their index there; a reader that is given
+    /// none keeps its own.
+    MessageReader(const engine::ValueMap& kinds, const engine::ValueMap& words,
+                  std::shared_ptr<WordTable> table = std::make_shared<WordTable>());
 
     MessageReading read(std::string_view message, const ChatSoFar& chat) const;
     /// Outside a chat; `aboutThemselves`: the message's topic is the character's own life ("Are you a bot?").
@@ -321,13 +325,18 @@ public:
     /// Whether the words speak of the player: "I", "my".
     bool isOfThePlayer(const RelayWords& words) const { return holdsAnyOf(words, wordSet<"me">()); }
 
-    using Cues = std::vector<RelayWords>;
+    using Cues = Phrases;
     /// The words without those of the cues that they hold: "is that a dumb question" without "dumb question".
     static RelayWords without(const RelayWords& words, const Cues& cues);
 
 private:
-    /// A cue of news and what it says the news is about.
-    using NewsCues = std::vector<std::pair<RelayWords, std::string>>;
+    /// Cues of news, and what each says the news is about, by the cue's index; empty where it names nothing.
+    struct NewsCues {
+        Phrases cues;
+        std::vector<std::string> abouts;
+    };
+    /// The content's map of cues of news to what each says the news is about ("broke up": "the break-up").
+    static NewsCues newsCuesOf(const engine::ValueMap& kinds, std::string_view key, WordTable& table);
     using WordSet = std::set<std::string, std::less<>>;
 
     /// A sentence or a clause of a message, its words, and whether a question mark ends it.
@@ -507,7 +516,7 @@ private:
     /// `before`, whose news that is; empty where it does not.
     std::string someoneCloseIn(const RelayWords& words, std::size_t before) const;
     /// The cue of someone close that stands at `at`; none where none does.
-    const RelayWords* someoneCloseAt(const RelayWords& words, std::size_t at) const;
+    std::optional<Phrase> someoneCloseAt(const RelayWords& words, std::size_t at) const;
     /// "your brother", of the words from "my" at `my` to `end`, where the news before `before` happened to them; empty
     /// where it happened to her.
     std::string theirs(const RelayWords& words, std::size_t my, std::size_t end, std::size_t before) const;
@@ -515,7 +524,7 @@ private:
     /// The cues of news that words hold: the first, the last, and the first that names what the news is about.
     struct News {
         std::size_t at = std::string::npos;
-        const RelayWords* cue = nullptr;
+        std::optional<Phrase> cue;
         const std::string* about = nullptr;
         std::size_t lastAt = 0, lastSize = 0;
         std::string named;
@@ -546,6 +555,8 @@ private:
     /// character would name it ("a nurse", "piano"); empty where she tells nothing of the kind.
     std::string toldOf(const RelayWords& words) const;
 
+    /// What the words of its cues are in.
+    std::shared_ptr<const WordTable> table_;
     /// Every list of `kReaderLists`, at its index there; each holds only those of its kind.
     std::vector<Cues> cues_;
     std::vector<NewsCues> news_;

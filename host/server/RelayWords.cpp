@@ -339,28 +339,31 @@ WordTable::Id WordTable::idOf(std::string_view text) {
 }
 
 Phrases::Phrases(const std::vector<std::string>& texts, WordTable& table) : table_(&table) {
-    for (const std::string& text : texts) {
-        const std::string_view entry = text;
-        const std::size_t bar = std::min(entry.find('|'), entry.size());
-        const RelayWords phrase = RelayWords::of(entry.substr(0, bar));
-        if (phrase.empty()) continue;
-        for (std::size_t at = 0; at < phrase.size(); ++at) {
-            words_.push_back(table.idOf(phrase.words[at]));
-            stems_.push_back(table.idOf(phrase.stems[at]));
-        }
-        for (std::size_t from = bar + 1; from < entry.size() && phrase.size() == 1;) {
-            const std::size_t end = std::min(entry.find('|', from), entry.size());
-            if (const RelayWords form = RelayWords::of(entry.substr(from, end - from)); form.size() == 1) {
-                forms_.emplace_back(static_cast<std::uint32_t>(ends_.size()), table.idOf(form.words[0]));
-            }
-            from = end + 1;
-        }
-        ends_.push_back(static_cast<std::uint32_t>(words_.size()));
-    }
+    for (const std::string& text : texts) add(text, table);
     words_.shrink_to_fit();
     stems_.shrink_to_fit();
     ends_.shrink_to_fit();
     forms_.shrink_to_fit();
+}
+
+bool Phrases::add(std::string_view text, WordTable& table) {
+    table_ = &table;
+    const std::size_t bar = std::min(text.find('|'), text.size());
+    const RelayWords phrase = RelayWords::of(text.substr(0, bar));
+    if (phrase.empty()) return false;
+    for (std::size_t at = 0; at < phrase.size(); ++at) {
+        words_.push_back(table.idOf(phrase.words[at]));
+        stems_.push_back(table.idOf(phrase.stems[at]));
+    }
+    for (std::size_t from = bar + 1; from < text.size() && phrase.size() == 1;) {
+        const std::size_t end = std::min(text.find('|', from), text.size());
+        if (const RelayWords form = RelayWords::of(text.substr(from, end - from)); form.size() == 1) {
+            forms_.emplace_back(static_cast<std::uint32_t>(ends_.size()), table.idOf(form.words[0]));
+        }
+        from = end + 1;
+    }
+    ends_.push_back(static_cast<std::uint32_t>(words_.size()));
+    return true;
 }
 
 bool Phrase::isWhole(std::string_view typed) const {

@@ -120,6 +120,8 @@ public:
     /// count as the word itself ("surf|surfing"): for a list where the whole-word weight is meant of more than one
     /// form. The table must outlive the list.
     Phrases(const std::vector<std::string>& texts, WordTable& table);
+    /// Adds the text as the list's last phrase, where it has words; whether it did.
+    bool add(std::string_view text, WordTable& table);
 
     std::size_t size() const { return ends_.size(); }
     bool empty() const { return ends_.empty(); }
@@ -171,6 +173,7 @@ public:
     std::size_t size() const { return end_ - begin_; }
     std::string_view word(std::size_t at) const { return list_->table_->text(list_->words_[begin_ + at]); }
     std::string_view stem(std::size_t at) const { return list_->table_->text(list_->stems_[begin_ + at]); }
+    std::string_view lastWord() const { return word(size() - 1); }
     /// Whether the typed word is this one-word phrase itself, or a form of it that counts as it.
     bool isWhole(std::string_view typed) const;
 

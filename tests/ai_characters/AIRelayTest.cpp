@@ -472,6 +472,14 @@ TEST(AIRelayWords, PhrasesHeldInATableReadAsTheirWords) {
     }
 }
 
+// A cue of news that has no words is left out with what it says the news is about, and every other cue keeps its own.
+TEST(AIRelayWords, NewsCuesKeepWhatEachSaysTheNewsIsAbout) {
+    const ValueMap kinds = {{"badNews", ValueMap{{"!!", "the marks"}, {"broke up", "the break-up"}, {"lost", ""}}}};
+    const host::MessageReader reader(kinds, {});
+    EXPECT_EQ(reader.read("we broke up", false).about, "the break-up");
+    EXPECT_EQ(reader.read("we broke up", false).kind, host::MessageKind::BadNews);
+}
+
 /// The sample characters' personalities, by id.
 const ValueMap& samplePersonalities() {
     static const ValueMap personalities = valueMapForKey(
