@@ -271,16 +271,50 @@ std::vector<AIRelayCharacter::Question> AIRelayCharacter::readQuestions(const Va
     return questions;
 }
 
+std::vector<bool> AIRelayCharacter::heldAt(const Phrases& keywords, const RelayWords& words, bool phrasesOnly) {
+    std::vector<bool> held(words.size());
+    for (const Phrase& keyword : keywords) {
+        if (phrasesOnly && keyword.size() < 2) continue;
+        for (std::size_t at = words.find(keyword); at != std::string::npos; at = words.find(keyword, at + 1)) {
+            std::fill_n(held.begin() + static_cast<long>(at), keyword.size(), true);
+        }
+    }
+    return held;
+}
+
+bool AIRelayCharacter::covers(const Topic& topic, const Topic& other, const RelayWords& words) {
+    const std::vector<bool> inAPhrase = heldAt(topic.words, words, true), byOther = heldAt(other.words, words, false);
+    for (std::size_t at = 0; at < words.size(); ++at) {
+        if (byOther[at] && !inAPhrase[at]) return false;
+    }
+    return true;
+}
+
+AIRelayCharacter::TopicMatch AIRelayCharacter::matchOf(const Topic& topic, int points, const RelayWords& words,
+                                                       const std::vector<std::string>& saidBefore) {
+    const std::size_t firstBegin = words.firstQuestionBegin();
+    const std::size_t at = firstOf(topic.words, words, firstBegin);
+    return {.topic = &topic,
+            .points = points,
+            .usedUp = std::ranges::all_of(topic.lines, [&](const auto& line) { return wasSaid(saidBefore, line); }),
+            .first = at >= firstBegin && at < words.firstQuestionEnd()};
+}
+
+bool AIRelayCharacter::TopicMatch::beats(const TopicMatch& best, const RelayWords& words) const {
+    if (points != best.points) return points > best.points;
+    // Of two that match as well, one with something left to say answers, and of those one named in the first
+    // question: "do you have siblings? are they into space too" asks of the family, and "That's fascinating. Do you
+    // ever discover a comet?" of comets.
+    if (usedUp != best.usedUp) return best.usedUp;
+    if (first != best.first) return first;
+    // And a phrase says more than its words: "what does mapping the night sky involve" asks of the work more than of
+    // the "night sky" and the "sky" in it.
+    return covers(*topic, *best.topic, words) && !covers(*best.topic, *topic, words);
+}
+
 const AIRelayCharacter::Topic* AIRelayCharacter::bestTopic(const RelayWords& words,
                                                            const std::vector<std::string>& saidBefore,
                                                            bool ofLifeOnly) const {
-    const Topic* best = nullptr;
-    int bestScore = 0;
-    bool bestUsedUp = false;
-    bool bestFirst = false;
-    // The message's first question, if it asks one.
-    const std::size_t firstEnd = words.firstQuestionEnd();
-    const std::size_t firstBegin = words.firstQuestionBegin();
     // A topic of the chat takes a longer message only by a phrase of its own, not by a word that it shares with
     // anything: "My oldest friend was diagnosed last month. It's been on my mind a great deal" is no agreeing.
     constexpr std::size_t kAFewWords = 5;
@@ -288,28 +322,17 @@ const AIRelayCharacter::Topic* AIRelayCharacter::bestTopic(const RelayWords& wor
         return std::ranges::any_of(
             topic.words, [&words](const Phrase& keyword) { return keyword.size() > 1 && words.holds(keyword); });
     };
+    TopicMatch best;
     for (const Topic& topic : topics_) {
         if (ofLifeOnly && topic.ofTheChat) continue;
         if (topic.ofTheChat && words.size() > kAFewWords && !byAPhrase(topic)) continue;
         const int points = scoreOf(topic.words, words);
-        if (points == 0 || points < bestScore) continue;
-        const bool usedUp =
-            std::ranges::all_of(topic.lines, [&](const auto& line) { return wasSaid(saidBefore, line); });
-        const std::size_t at = firstOf(topic.words, words, firstBegin);
-        const bool first = at >= firstBegin && at < firstEnd;
-        // Of two that match as well, one with something left to say answers, and of those one named in the first
-        // question: "do you have siblings? are they into space too" asks of the family, and "That's fascinating. Do
-        // you ever discover a comet?" of comets.
-        const bool better =
-            points > bestScore || (bestUsedUp && !usedUp) || (bestUsedUp == usedUp && first && !bestFirst);
-        if (better) {
-            best = &topic;
-            bestScore = points;
-            bestUsedUp = usedUp;
-            bestFirst = first;
+        if (points == 0 || points < best.points) continue;
+        if (TopicMatch match = matchOf(topic, points, words, saidBefore); !best.topic || match.beats(best, words)) {
+            best = match;
         }
     }
-    return best;
+    return best.topic;
 }
 
 const AIRelayCharacter::Topic* AIRelayCharacter::kindReplies(MessageKind kind) const {

@@ -168,6 +168,25 @@ private:
     const std::string* nearestFitting(const std::vector<const std::string*>& lines,
                                       const std::vector<std::string>& saidBefore, unsigned pick, const RelayWords& near,
                                       std::size_t* closeness) const;
+    /// Where the keywords stand in the message, word by word; `phrasesOnly`: where those of more than one word do.
+    static std::vector<bool> heldAt(const Phrases& keywords, const RelayWords& words, bool phrasesOnly);
+    /// Whether every word by which `other` points at the message stands in a phrase of the topic: "mapping the night
+    /// sky" holds "night sky" and "sky".
+    static bool covers(const Topic& topic, const Topic& other, const RelayWords& words);
+    /// How a topic's words point at a message, as bestTopic weighs them.
+    struct TopicMatch {
+        const Topic* topic = nullptr;
+        int points = 0;
+        /// Every line of the topic was said.
+        bool usedUp = false;
+        /// Its first keyword in the message stands in the message's first question.
+        bool first = false;
+        /// Whether this match's topic answers the message rather than that of `best`, which the words point at as much.
+        bool beats(const TopicMatch& best, const RelayWords& words) const;
+    };
+    /// The match of a topic whose words score `points` in the message.
+    static TopicMatch matchOf(const Topic& topic, int points, const RelayWords& words,
+                              const std::vector<std::string>& saidBefore);
     /// `ofLifeOnly`: of the topics of what is in the character's life or the player's, not of the chat itself.
     const Topic* bestTopic(const RelayWords& words, const std::vector<std::string>& saidBefore,
                            bool ofLifeOnly = false) const;

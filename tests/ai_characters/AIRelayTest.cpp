@@ -370,6 +370,21 @@ TEST(AIRelay, AQuestionIsAnsweredByItsWordsAsAPhrase) {
     }
 }
 
+// Of two topics that a message points at as much, one whose phrase holds every word by which the other points at it
+// says more: "mapping the night sky" more than "night sky" and "sky"; but not more than a word beside it, "star".
+TEST(AIRelay, APhraseSaysMoreThanTheWordsInIt) {
+    for (const auto& [stars, asked, topic] : std::vector<std::tuple<const char*, const char*, const char*>>{
+             {R"(["sky", "night sky"])", "what does mapping the night sky involve?", "work"},
+             {R"(["night sky", "star"])", "does mapping the night sky help a star?", "stars"}}) {
+        AIRelay relay{std::string(R"({"characters": {"7": {"topics": [{"kind": "stars", "words": )") + stars +
+                      R"(, "lines": ["The sky!"]}, {"kind": "work", "words": ["mapping the night sky"],
+                      "lines": ["I map it."]}], "fallbacks": ["Hm."]}}})"};
+        RelayPlayer player(relay, 7);
+        player.say(asked);
+        EXPECT_EQ(relay.history("alex", 7).back().reading.topic, topic) << asked;
+    }
+}
+
 // Each list that the reader knows is in the content, under its own section and of its own shape, and the content has
 // no list that the reader does not read: a key misspelt on either side would leave a list empty.
 TEST(AIRelayContent, HoldsEveryListOfTheReaderAndNoOther) {
@@ -599,6 +614,7 @@ TEST(AIRelaySampleCharacters, AnswerAQuestionOfWhatItAsks) {
         {88003, "why didnt the sun go to college. bc it already had a million degrees", "jokes"},
         {88002, "why do you like stars? just curious", "stars"},
         {88003, "How do you make a living teaching surfing? Seems seasonal.", "work"},
+        {88002, "What does mapping the night sky actually involve? Do you stay up all night?", "work"},
         // The first message reacts to what the opening line told, and answers what it asked.
         {88002, "lol saturn? nothing just lying in bed scrolling", "the player's day"},
     };
