@@ -80,6 +80,15 @@ std::string withoutPrefix(std::string text, std::string_view prefix) {
     return text;
 }
 
+/// Whether the word is a whole number's digits: "12", not "12th" nor "½". Each byte is read as unsigned: a letter of
+/// more than one byte in UTF-8 is no digit.
+bool isDigits(std::string_view word) {
+    return std::ranges::all_of(word, [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+/// The symbols by which a sum is typed, each whole: the bytes of "×" are also those of other letters ("é").
+constexpr std::string_view kSumSymbols[] = {"+", "*", "/", "=", "%", "\u00d7"};
+
 constexpr std::string_view kSentenceEnds = ".!?\n";
 constexpr std::string_view kClauseEnds = ".!?\n,;:";
 
@@ -587,9 +596,11 @@ bool MessageReader::asksHowTheyAre(const RelayWords& words) const {
 }
 
 bool MessageReader::isSum(std::string_view message, const RelayWords& words) const {
-    const auto isNumber = [](const std::string& word) { return std::ranges::all_of(word, ::isdigit); };
-    if (std::ranges::count_if(words.words, isNumber) < 2) return false;
-    return holdsAnyOf(words, wordSet<"sumSigns">()) || message.find_first_of("+*/=%\u00d7") != std::string_view::npos;
+    if (std::ranges::count_if(words.words, isDigits) < 2) return false;
+    return holdsAnyOf(words, wordSet<"sumSigns">()) ||
+           std::ranges::any_of(kSumSymbols, [message](std::string_view symbol) {
+               return message.find(symbol) != std::string_view::npos;
+           });
 }
 
 std::string MessageReader::sumOf(std::string_view message) {
@@ -780,8 +791,7 @@ std::string MessageReader::phraseFrom(const RelayWords& words, std::size_t from,
         // moved", "his arm skateboarding".
         const std::string& word = words.words[at];
         // Nor is a count or a letter for a word a part of it: "bubble tea 4 days a week", "lying in bed w a mask".
-        if (std::ranges::all_of(word, ::isdigit) || (word.size() == 1 && !wordSet<"oneLetterWords">().contains(word)))
-            break;
+        if (isDigits(word) || (word.size() == 1 && !wordSet<"oneLetterWords">().contains(word))) break;
         // "trying" ends "sitting on my floor trying to play"; "string" and "wedding" are things.
         const bool doing = word.ends_with("ing") && !wordSet<"thingsInIng">().contains(word);
         // But "her driving test" is a thing.
@@ -1618,9 +1628,7 @@ bool MessageReader::answersTheGuess(const Message& message, MessageReading&) con
     const RelayWords& words = message.words;
     std::size_t opensWith = 0;
     while (opensWith < words.size() && !words.endsClause(opensWith)) ++opensWith;
-    const bool givesANumber = std::ranges::any_of(words.words, [](const std::string& word) {
-        return std::ranges::all_of(word, [](unsigned char c) { return std::isdigit(c); });
-    });
+    const bool givesANumber = std::ranges::any_of(words.words, isDigits);
     const bool tellsTheTruth = words.size() <= kTruthToldAtMost || opensWith < kTruthOpensAtMost || givesANumber;
     return message.chat.guessWaiting && tellsTheTruth;
 }

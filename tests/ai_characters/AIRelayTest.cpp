@@ -845,6 +845,8 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"whats 12 percent of 340. doing my budget", Unknowable, "40.8"},
         {"what's 10 / 4", Unknowable, "2.5"},
         {"what's 5 divided by 0", Unknowable, ""},
+        // Nor is a letter of UTF-8 a sign of a sum, though "×" shares its bytes: "é".
+        {"was the caf\u00e9 open at 9 or 10?", Choice, ""},
         {"ok i'm actually falling asleep on the couch. night kai, or morning i guess", Goodbye, ""},
         {"i'm a nurse, nights mostly. so dawn for you is like bedtime for me lol", Activity, "a nurse"},
         {"mine is probably Fast 7. don't @ me", Statement, ""},
