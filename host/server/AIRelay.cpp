@@ -11,6 +11,7 @@
 #include "Base/util/JsonHelpers.h"
 #include "Base/values/ValueAccessors.h"
 #include "engine/core/Log.h"
+#include "host/server/RelayWords.h"
 
 using namespace engine;
 using orvautils::encryption::base64Decode;
@@ -67,6 +68,23 @@ std::optional<int> characterIdOf(std::string_view key) {
     return id;
 }
 
+/// The answers that a character offers where it has not two of its own, or where there is none.
+const std::vector<std::string> kAnyonesChoices = {"Hi!", "How are you?"};
+
+/// Whether the character's personality has the answers to offer where it has not two starters left, each a text with
+/// a word; each that has not is an error in the log.
+void checkFallbackChoices(const ValueMap& personality, std::string_view id) {
+    const Value* choices = tryGetValue(personality, "fallbackChoices");
+    std::size_t kept = 0;
+    for (const Value& choice :
+         choices && choices->getType() == Value::Type::Vector ? choices->asValueVector() : ValueVector()) {
+        const bool aWord = choice.getType() == Value::Type::String && !RelayWords::of(choice.asString()).empty();
+        if (aWord) ++kept;
+        if (!aWord) logError("The relay's character {} has an entry of \"fallbackChoices\" that has no word.", id);
+    }
+    if (kept < 2) logError("The relay's character {} has not two \"fallbackChoices\" to offer.", id);
+}
+
 }  // namespace
 
 AIRelay::AIRelay(Personalities personalities) : personalities_(std::move(personalities)) {}
@@ -78,6 +96,9 @@ void AIRelay::readPersonalities() {
     const ValueMap content = orvautils::json::toValueMap(personalities).value_or(ValueMap());
     // The lists of the content are read with its spelling, as the messages are.
     spelling_ = Spelling(valueMapForKey(content, "spelling"));
+    if (!tryGetValue(valueMapForKey(content, "spelling"), "keptEndings")) {
+        logError("The relay's spelling has no \"keptEndings\": \"lovely\" would be read as \"love\".");
+    }
     const Spelling::Use spelling(spelling_);
     // The reader and the characters name their words and stems in one table.
     const auto table = std::make_shared<WordTable>();
@@ -90,6 +111,7 @@ void AIRelay::readPersonalities() {
             logWarning("The relay's personalities name no character by \"{}\"; it is left out.", key);
             continue;
         }
+        checkFallbackChoices(personality.asValueMap(), key);
         characters_.emplace(std::piecewise_construct, std::forward_as_tuple(*id),
                             std::forward_as_tuple(personality.asValueMap(), topicWords, reader, table));
     }
@@ -209,12 +231,12 @@ void AIRelay::answer(SocketId socket, MessageType type, ValueMap data, double no
             std::vector<std::string> playerSaid;
             for (const Interaction& interaction : history) playerSaid.push_back(interaction.playerMessage);
             const AIRelayCharacter* character = characterOf(current);
+            std::vector<std::string> offered =
+                character ? character->choices(lastLine, playerSaid, seed + static_cast<unsigned>(history.size()))
+                          : kAnyonesChoices;
+            if (offered.size() < 2) offered = kAnyonesChoices;
             ValueVector choices;
-            for (const std::string& choice :
-                 character ? character->choices(lastLine, playerSaid, seed + static_cast<unsigned>(history.size()))
-                           : std::vector<std::string>{"Hi!", "How are you?"}) {
-                choices.emplace_back(base64Encode(choice));
-            }
+            for (const std::string& choice : offered) choices.emplace_back(base64Encode(choice));
             return reply(socket, type, {{"parsedChoices", std::move(choices)}}, now);
         }
         default: return;

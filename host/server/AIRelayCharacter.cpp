@@ -153,6 +153,7 @@ AIRelayCharacter::AIRelayCharacter(const ValueMap& personality, const ValueMap& 
       repeats_(strings(valueVectorForKey(personality, "repeats"))),
       fallbacks_(strings(valueVectorForKey(personality, "fallbacks"))),
       starters_(strings(valueVectorForKey(personality, "starters"))),
+      fallbackChoices_(strings(valueVectorForKey(personality, "fallbackChoices"))),
       opening_({{},
                 {},
                 strings(valueVectorForKey(personality, "openingChoices")),
@@ -198,8 +199,8 @@ void AIRelayCharacter::readNamesIn(const std::string& line, std::set<std::string
         std::size_t end = at;
         while (end < line.size() && (std::isalpha(static_cast<unsigned char>(line[end])) || line[end] == '\'')) ++end;
         const std::string word = line.substr(at, end - at);
-        if (!sentenceStart && std::isupper(static_cast<unsigned char>(word[0])) && word != "I" &&
-            !word.starts_with("I'")) {
+        if (!sentenceStart && std::isupper(static_cast<unsigned char>(word[0])) &&
+            !reader_->isAlwaysCapitalised(word)) {
             names_.emplace(lowered(word), word);
         } else if (std::islower(static_cast<unsigned char>(word[0]))) {
             inLowerCase.insert(word);
@@ -480,8 +481,9 @@ std::string AIRelayCharacter::kindLine(MessageKind kind, const Reading& reading,
         }
     }
     if (!line) line = &replies->lines[pick % replies->lines.size()];
-    return filledIn(filledIn(*line, "{about}", reading.about.empty() ? "it" : reading.about), "{pick}",
-                    reader_->spokenBack(reading.pick));
+    return filledIn(
+        filledIn(*line, "{about}", reading.about.empty() ? std::string(reader_->unnamedThing()) : reading.about),
+        "{pick}", reader_->spokenBack(reading.pick));
 }
 
 std::string AIRelayCharacter::pickOf(const std::vector<std::string>& options, unsigned pick) const {
@@ -934,7 +936,7 @@ std::vector<std::string> AIRelayCharacter::choices(std::string_view lastLine,
         fresh.clear();
         for (const std::string& starter : starters_) fresh.push_back(&starter);
     }
-    if (fresh.size() < 2) return {"Tell me more", "What about you?"};
+    if (fresh.size() < 2) return fallbackChoices_;
     const std::size_t first = pick % fresh.size();
     return {*fresh[first], *fresh[(first + 1) % fresh.size()]};
 }

@@ -36,7 +36,8 @@ namespace host {
 ///                  "choice": {...}, ...},
 ///      "reasons": ["..."], "likes": ["beach", "sunrise"],
 ///      "questions": [{"kind": "seasons", "text": "...", ...}], "unknownQuestions": ["..."], "repeats": ["..."],
-///      "fallbacks": ["..."], "starters": ["..."], "openingChoices": ["...", "..."], "openingReplies": ["...", "..."]}
+///      "fallbacks": ["..."], "starters": ["..."], "fallbackChoices": ["...", "..."], "openingChoices": ["...", "..."],
+///      "openingReplies": ["...", "..."]}
 ///
 /// A topic's words are those that the characters share for its kind (or for the kind that it "shares"), and its own.
 /// The topic that is the character's own life is "self". A line of a kind may say back what the message was about
@@ -300,6 +301,8 @@ private:
     std::vector<std::string> fallbacks_;
     /// What the player may say to raise a subject.
     std::vector<std::string> starters_;
+    /// What the player may say where there are not two starters to offer: "Tell me more".
+    std::vector<std::string> fallbackChoices_;
     /// The answers offered to the character's opening line, and its reactions.
     Question opening_;
     /// The names in its lines, by their lower case: "saturn" is "Saturn".

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
-#include <regex>
 #include <tuple>
 
 #include "Base/values/ValueAccessors.h"
+#include "engine/core/Log.h"
 
 using namespace engine;
 
@@ -75,6 +75,51 @@ std::map<std::string, std::string, std::less<>> pairsOf(const ValueMap& words, s
     return found;
 }
 
+/// Whether the word ends with the ending, where there is one: no word ends with the ending that the content lacks.
+bool hasEnding(std::string_view word, std::string_view ending) {
+    return !ending.empty() && word.ends_with(ending);
+}
+
+/// Whether the text holds a word, as the relay reads it: not "", "!!" or " ".
+bool holdsAWord(const Value& text) {
+    return text.getType() == Value::Type::String && !RelayWords::of(text.asString()).empty();
+}
+
+/// The content's list that the reader needs, where its section holds it: without the entries that are no word, each of
+/// them an error in the log, and empty, with an error, where the section has no such list.
+ValueMap neededList(const ValueMap& section, const ReaderList& list) {
+    const std::string key(list.key);
+    const Value* found = tryGetValue(section, key);
+    const bool map = list.holds == ReaderList::Pairs;
+    if (!found || found->getType() != (map ? Value::Type::Map : Value::Type::Vector)) {
+        logError("The relay's content has no {} \"{}\" in \"{}\".", map ? "map" : "list", key, list.section);
+        return {};
+    }
+    const auto noWord = [&key](std::string_view entry) {
+        logError("The relay's \"{}\" holds \"{}\", which is no word; it is left out.", key, entry);
+    };
+    if (map) {
+        ValueMap kept;
+        for (const auto& [word, value] : found->asValueMap()) {
+            if (holdsAWord(word) && value.getType() == Value::Type::String && !value.asString().empty()) {
+                kept.emplace(word, value);
+            } else {
+                noWord(word);
+            }
+        }
+        return {{key, std::move(kept)}};
+    }
+    ValueVector kept;
+    for (const Value& entry : found->asValueVector()) {
+        if (holdsAWord(entry)) {
+            kept.push_back(entry);
+        } else {
+            noWord(entry.getType() == Value::Type::String ? entry.asString() : "(not a text)");
+        }
+    }
+    return {{key, std::move(kept)}};
+}
+
 std::string withoutPrefix(std::string text, std::string_view prefix) {
     if (text.starts_with(prefix)) text.erase(0, prefix.size());
     return text;
@@ -84,6 +129,25 @@ std::string withoutPrefix(std::string text, std::string_view prefix) {
 /// more than one byte in UTF-8 is no digit.
 bool isDigits(std::string_view word) {
     return std::ranges::all_of(word, [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+/// The number that the text opens with, digits and maybe a point and digits: "1.5" of "1.5x2"; empty where it opens
+/// with none.
+std::string_view numberAt(std::string_view text) {
+    const auto digitsFrom = [text](std::size_t at) {
+        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
+        return at;
+    };
+    const std::size_t whole = digitsFrom(0);
+    if (whole == 0) return {};
+    const std::size_t fraction = whole + 1 < text.size() && text[whole] == '.' ? digitsFrom(whole + 1) : whole;
+    return text.substr(0, fraction > whole + 1 ? fraction : whole);
+}
+
+/// Where the text goes on after the spaces at `at`.
+std::size_t spacesFrom(std::string_view text, std::size_t at) {
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+    return at;
 }
 
 /// The symbols by which a sum is typed, each whole: the bytes of "×" are also those of other letters ("é").
@@ -142,8 +206,9 @@ MessageReader::MessageReader(const ValueMap& kinds, const ValueMap& words, std::
       words_(std::size(kReaderLists)),
       pairs_(std::size(kReaderLists)) {
     for (std::size_t at = 0; at < std::size(kReaderLists); ++at) {
-        const auto& [section, key, holds] = kReaderLists[at];
-        const ValueMap& from = section == "words" ? words : kinds;
+        const auto& [section, key, holds, needed] = kReaderLists[at];
+        const ValueMap checked = needed ? neededList(section == "words" ? words : kinds, kReaderLists[at]) : ValueMap();
+        const ValueMap& from = needed ? checked : section == "words" ? words : kinds;
         switch (holds) {
             case ReaderList::Cues: cues_[at] = cuesOf(from, key, *table); break;
             case ReaderList::News: news_[at] = newsCuesOf(from, key, *table); break;
@@ -152,6 +217,33 @@ MessageReader::MessageReader(const ValueMap& kinds, const ValueMap& words, std::
             case ReaderList::Pairs: pairs_[at] = pairsOf(from, key); break;
         }
     }
+    readSumWords();
+}
+
+void MessageReader::readSumWords() {
+    constexpr std::string_view kSigns = "+-*/%";
+    for (const auto& [typed, sign] : pairs<"sumWords">()) {
+        if (sign.size() != 1 || kSigns.find(sign[0]) == std::string_view::npos) {
+            logError("The relay's \"sumWords\" has \"{}\" stand for \"{}\", which is no sign of {}; it is left out.",
+                     typed, sign, kSigns);
+            continue;
+        }
+        std::string lower = typed;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        sumWords_.emplace_back(std::move(lower), sign[0]);
+    }
+}
+
+std::string MessageReader::withoutPossessive(std::string word) const {
+    const std::string_view ending = onlyOf<"possessiveEnding">();
+    if (hasEnding(word, ending)) word.resize(word.size() - ending.size());
+    return word;
+}
+
+bool MessageReader::isAlwaysCapitalised(std::string_view word) const {
+    std::string lower(word.substr(0, word.find('\'')));
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return wordSet<"alwaysCapitalised">().contains(lower);
 }
 
 MessageReader::NewsCues MessageReader::newsCuesOf(const ValueMap& kinds, std::string_view key, WordTable& table) {
@@ -597,27 +689,63 @@ bool MessageReader::asksHowTheyAre(const RelayWords& words) const {
 
 bool MessageReader::isSum(std::string_view message, const RelayWords& words) const {
     if (std::ranges::count_if(words.words, isDigits) < 2) return false;
-    return holdsAnyOf(words, wordSet<"sumSigns">()) ||
+    // "what's 10 over 4" types a sum, though "over" alone signs none: "over 30".
+    const auto typesASum = [&] {
+        for (std::size_t at = 0; at < message.size(); ++at) {
+            if (sumAt(message, at)) return true;
+        }
+        return false;
+    };
+    return holdsAnyOf(words, wordSet<"sumSigns">()) || typesASum() ||
            std::ranges::any_of(kSumSymbols, [message](std::string_view symbol) {
                return message.find(symbol) != std::string_view::npos;
            });
 }
 
-std::string MessageReader::sumOf(std::string_view message) {
-    static const std::regex sum(
-        R"((\d+(?:\.\d+)?)\s*(times|x|\*|\u00d7|multiplied by|plus|\+|minus|-|divided by|over|/|)"
-        R"(percent of|per cent of|% of)\s*)"
-        R"((\d+(?:\.\d+)?))",
-        std::regex::icase);
-    std::match_results<std::string_view::const_iterator> found;
-    if (!std::regex_search(message.begin(), message.end(), found, sum)) return {};
-    const std::optional<double> first = exactNumberOf({found[1].first, found[1].second}),
-                                second = exactNumberOf({found[3].first, found[3].second});
-    if (!first || !second) return {};
-    std::string sign = found[2].str();
-    std::ranges::transform(sign, sign.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    const std::optional<double> result = resultOf(*first, sign, *second);
-    return result ? saidAsANumber(*result) : std::string();
+std::string MessageReader::sumOf(std::string_view message) const {
+    // The first sum that the message types, worked out where it can be.
+    for (std::size_t at = 0; at < message.size(); ++at) {
+        const std::optional<Sum> sum = sumAt(message, at);
+        if (!sum) continue;
+        const std::optional<double> first = exactNumberOf(sum->first), second = exactNumberOf(sum->second);
+        if (!first || !second) return {};
+        const std::optional<double> result = resultOf(*first, sum->sign, *second);
+        return result ? saidAsANumber(*result) : std::string();
+    }
+    return {};
+}
+
+std::optional<MessageReader::Sum> MessageReader::sumAt(std::string_view message, std::size_t at) const {
+    const std::string_view first = numberAt(message.substr(at));
+    if (first.empty()) return std::nullopt;
+    // "1.5x2" is 1.5 times 2; where nothing after "1.5" is a sign, nor is anything after "1".
+    for (const std::string_view number : {first, first.substr(0, first.find('.'))}) {
+        const std::size_t after = spacesFrom(message, at + number.size());
+        for (const auto& [sign, next] : signsAt(message, after)) {
+            const std::string_view second = numberAt(message.substr(spacesFrom(message, next)));
+            if (!second.empty()) return Sum{number, second, sign};
+        }
+        if (number.size() == first.size() && first.find('.') == std::string_view::npos) break;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::pair<char, std::size_t>> MessageReader::signsAt(std::string_view text, std::size_t at) const {
+    static constexpr std::pair<std::string_view, char> kSymbols[] = {
+        {"*", '*'}, {"\u00d7", '*'}, {"+", '+'}, {"-", '-'}, {"/", '/'}};
+    std::vector<std::pair<char, std::size_t>> signs;
+    const std::string_view rest = text.substr(std::min(at, text.size()));
+    for (const auto& [symbol, sign] : kSymbols) {
+        if (rest.starts_with(symbol)) signs.emplace_back(sign, at + symbol.size());
+    }
+    for (const auto& [typed, sign] : sumWords_) {
+        const bool typedHere = rest.size() >= typed.size() && std::equal(typed.begin(), typed.end(), rest.begin(),
+                                                                         [](unsigned char word, unsigned char letter) {
+                                                                             return word == std::tolower(letter);
+                                                                         });
+        if (typedHere) signs.emplace_back(sign, at + typed.size());
+    }
+    return signs;
 }
 
 std::optional<double> MessageReader::exactNumberOf(std::string_view text) {
@@ -627,16 +755,15 @@ std::optional<double> MessageReader::exactNumberOf(std::string_view text) {
     return number;
 }
 
-std::optional<double> MessageReader::resultOf(double first, std::string_view sign, double second) {
-    if (sign == "plus" || sign == "+") return first + second;
-    if (sign == "minus" || sign == "-") return first - second;
-    // "12 percent of 340", "15% of 80".
-    if (sign.ends_with(" of")) return first * second / 100;
-    if (sign == "divided by" || sign == "over" || sign == "/") {
-        if (second == 0) return std::nullopt;
-        return first / second;
+std::optional<double> MessageReader::resultOf(double first, char sign, double second) {
+    switch (sign) {
+        case '+': return first + second;
+        case '-': return first - second;
+        // "12 percent of 340", "15% of 80".
+        case '%': return first * second / 100;
+        case '/': return second == 0 ? std::nullopt : std::optional(first / second);
+        default: return first * second;
     }
-    return first * second;
 }
 
 std::string MessageReader::saidAsANumber(double result) {
@@ -656,7 +783,8 @@ std::vector<std::string> MessageReader::optionsOf(const Message& message, bool a
     const std::vector<Part>& clauses = message.clauses;
     for (std::size_t index = 0; index < clauses.size(); ++index) {
         const RelayWords& words = clauses[index].words;
-        const auto orAt = std::ranges::find(words.words, "or");
+        const auto orAt =
+            std::ranges::find_if(words.words, [this](const std::string& word) { return isBetweenTwo(word); });
         if (orAt == words.words.end()) continue;
         // Said alone, the choice is what the message opens with, after a word or two that lead into it ("ok
         // important question. sunrise or sunset"), and nothing of the player's: not "I'll bring wine or beer".
@@ -793,15 +921,15 @@ std::string MessageReader::phraseFrom(const RelayWords& words, std::size_t from,
         // Nor is a count or a letter for a word a part of it: "bubble tea 4 days a week", "lying in bed w a mask".
         if (isDigits(word) || (word.size() == 1 && !wordSet<"oneLetterWords">().contains(word))) break;
         // "trying" ends "sitting on my floor trying to play"; "string" and "wedding" are things.
-        const bool doing = word.ends_with("ing") && !wordSet<"thingsInIng">().contains(word);
+        const bool doing = hasEnding(word, onlyOf<"doingEnding">()) && !wordSet<"thingsInIng">().contains(word);
         // But "her driving test" is a thing.
         const bool named = std::ranges::any_of(phrase, [this](const std::string& each) {
             return !wordSet<"articles">().contains(each) && !wordSet<"possessives">().contains(each) &&
                    !isSaidBack(each);
         });
-        if (!phrase.empty() && word.size() > 4 && (word.ends_with("ed") || (doing && named))) {
+        if (!phrase.empty() && word.size() > 4 && (hasEnding(word, onlyOf<"doneEnding">()) || (doing && named))) {
             // "my sister's moving" names the sister.
-            if (phrase.back().ends_with("'s")) phrase.back().resize(phrase.back().size() - 2);
+            phrase.back() = withoutPossessive(phrase.back());
             break;
         }
         phrase.push_back(word);
@@ -844,13 +972,12 @@ std::string MessageReader::theirs(const RelayWords& words, std::size_t my, std::
         return {};
     }
     // "my brother's wedding" names the brother, and "my best friend's dad" her dad.
-    if (words.words[end - 1].ends_with("'s") && end < before) {
+    if (hasEnding(words.words[end - 1], onlyOf<"possessiveEnding">()) && end < before) {
         for (const Phrase theirs : cues<"someoneClose">()) {
             if (words.find(theirs, end) == end) end += theirs.size();
         }
     }
-    std::string person = words.text(my + 1, end);
-    if (person.ends_with("'s")) person.resize(person.size() - 2);
+    const std::string person = withoutPossessive(words.text(my + 1, end));
     return pairs<"saidBack">().find(words.words[my])->second + " " + person;
 }
 
@@ -947,7 +1074,7 @@ std::string MessageReader::theirNews(const RelayWords& words, const News& news, 
     }
     for (const std::string& possessive : wordSet<"possessives">()) thing = withoutPrefix(thing, possessive + " ");
     if (thing.empty() || wordSet<"possessives">().contains(thing)) return person;
-    return person + (person.ends_with('s') ? "' " : "'s ") + thing;
+    return person + (person.ends_with('s') ? "'" : std::string(onlyOf<"possessiveEnding">())) + " " + thing;
 }
 
 std::string MessageReader::herNews(const RelayWords& words, const News& news) const {
@@ -1029,7 +1156,8 @@ std::string MessageReader::activityOf(const RelayWords& words) const {
 
 bool MessageReader::isADoing(const RelayWords& words, std::size_t at) const {
     const std::string& word = words.words[at];
-    if (word.size() < 5 || !word.ends_with("ing") || wordSet<"notDoing">().contains(word)) return false;
+    if (word.size() < 5 || !hasEnding(word, onlyOf<"doingEnding">()) || wordSet<"notDoing">().contains(word))
+        return false;
     // Nor is what she feels, is or looks for a thing she does: "i'm looking for something serious", "i'm having
     // fun", "i'm bad at flirting", "running out of things to say".
     if (std::ranges::any_of(cues<"notActivity">(), [&](const Phrase& cue) {
@@ -1184,7 +1312,7 @@ bool MessageReader::isFromThePlayer(const Message& message) const {
     });
     // "watching netflix", "eating cereal in bed", but not "teaching surfing sounds like the best job ever".
     const bool doingAlone = words.size() <= kDoingAloneAtMost && first < words.size() &&
-                            words.words[first].size() > 4 && words.words[first].ends_with("ing") &&
+                            words.words[first].size() > 4 && hasEnding(words.words[first], onlyOf<"doingEnding">()) &&
                             !wordSet<"notDoing">().contains(words.words[first]);
     return holdsAnyOf(words, wordSet<"me">()) || holdsAnyOf(words, wordSet<"others">()) || subjectDropped || doingAlone;
 }
@@ -1275,8 +1403,9 @@ bool MessageReader::asksAFactIn(const Message& message) const {
     // Asked as it would be told, it asks a fact too: "u teach surfing? like to kids or adults or what".
     // It is the sentence that offers the two things that asks: "My bass buzzes. Is that a me problem or a bass
     // problem?"
-    const auto offering =
-        std::ranges::find_if(message.sentences, [](const Part& sentence) { return sentence.words.holdsWord("or"); });
+    const auto offering = std::ranges::find_if(message.sentences, [this](const Part& sentence) {
+        return holdsAnyOf(sentence.words, wordSet<"betweenTwo">());
+    });
     const RelayWords& offered = offering == message.sentences.end() ? words : offering->words;
     const auto asksAsAFact = [this](const RelayWords& asked, std::size_t at) {
         return at < asked.size() && (wordSet<"askingAFact">().contains(asked.words[at]) ||

@@ -117,12 +117,15 @@ struct ChatSoFar {
 
 /// A list that the reader reads from the content: a list of cues of "messageKinds" (phrases, met by their stems), a map
 /// of news cues to what the news is about, a list of "words" (single words, met as they are typed), of the openings of
-/// words ("wh" of "what" and "why"), or a map of words to how the character says them back ("my" as "your").
+/// words ("wh" of "what" and "why") or endings ("ing"), or a map of words to how the character says them back ("my" as
+/// "your"). A list that is `needed` holds what the reader has no other way to know ("or", the words of a sum): where
+/// the content lacks it, or an entry of it is no word, that is an error in the log.
 struct ReaderList {
     enum Holds { Cues, News, Words, Openings, Pairs };
     std::string_view section;
     std::string_view key;
     Holds holds;
+    bool needed = false;
 };
 
 /// Every list of the reader's, once: its code names it by its key, and a key that is not here does not compile.
@@ -218,6 +221,13 @@ inline constexpr ReaderList kReaderLists[] = {
     {"words", "muchOf", ReaderList::Words},
     {"words", "amountOf", ReaderList::Words},
     {"words", "whatMightBe", ReaderList::Words},
+    {"words", "betweenTwo", ReaderList::Words, true},
+    {"words", "sumWords", ReaderList::Pairs, true},
+    {"words", "doingEnding", ReaderList::Openings, true},
+    {"words", "doneEnding", ReaderList::Openings, true},
+    {"words", "possessiveEnding", ReaderList::Openings, true},
+    {"words", "unnamedThing", ReaderList::Openings, true},
+    {"words", "alwaysCapitalised", ReaderList::Words, true},
 };
 
 /// Where the list of that key and kind is in `kReaderLists`; a key that names none stops the build.
@@ -324,6 +334,10 @@ public:
     std::string spokenBack(std::string_view option) const;
     /// Whether the words speak of the player: "I", "my".
     bool isOfThePlayer(const RelayWords& words) const { return holdsAnyOf(words, wordSet<"me">()); }
+    /// What a line says back for a thing where the message named none: "it".
+    std::string_view unnamedThing() const { return onlyOf<"unnamedThing">(); }
+    /// Whether a word written with a capital is one that always is, and no name: "I", "I'm".
+    bool isAlwaysCapitalised(std::string_view word) const;
 
     using Cues = Phrases;
     /// The words without those of the cues that they hold: "is that a dumb question" without "dumb question".
@@ -492,11 +506,21 @@ private:
     bool isSum(std::string_view message, const RelayWords& words) const;
     /// What the sum that the message asks comes to ("12" for "whats 144 divided by 12"); empty where it asks none
     /// that can be worked out.
-    static std::string sumOf(std::string_view message);
+    std::string sumOf(std::string_view message) const;
+    /// A sum as it is typed: two numbers and the sign between them, '+', '-', '*', '/' or '%' (of).
+    struct Sum {
+        std::string_view first, second;
+        char sign = 0;
+    };
+    /// The sum typed from `at` on, where one is: "12 times 4", "12x4", "15% of 80".
+    std::optional<Sum> sumAt(std::string_view message, std::size_t at) const;
+    /// The signs that the text holds at `at`, by a symbol or by the content's words (case aside), each with where
+    /// what follows it begins.
+    std::vector<std::pair<char, std::size_t>> signsAt(std::string_view text, std::size_t at) const;
     /// The number that the text is, where a double holds it exactly.
     static std::optional<double> exactNumberOf(std::string_view text);
     /// What the sum of two numbers by the sign comes to; none for a division by nothing.
-    static std::optional<double> resultOf(double first, std::string_view sign, double second);
+    static std::optional<double> resultOf(double first, char sign, double second);
     /// The number as the character says it: whole where it is whole, else to two places; empty where that would say
     /// it wrong.
     static std::string saidAsANumber(double result);
@@ -579,6 +603,20 @@ private:
     const std::map<std::string, std::string, std::less<>>& pairs() const {
         return pairs_[listIndex(key.text, ReaderList::Pairs)];
     }
+    /// The one text of a list of texts: an ending, a word; empty where the content has none.
+    template <ListKey key>
+    std::string_view onlyOf() const {
+        const WordSet& set = words_[listIndex(key.text, ReaderList::Openings)];
+        return set.empty() ? std::string_view() : std::string_view(*set.begin());
+    }
+    /// The word without the ending that makes it a thing's owner: "sister" of "sister's".
+    std::string withoutPossessive(std::string word) const;
+    /// Whether the word is one of those by which a message offers two things: "or".
+    bool isBetweenTwo(std::string_view word) const { return wordSet<"betweenTwo">().contains(word); }
+    /// The content's words of a sum, in lower case, and the sign that each stands for: "times" for '*'.
+    std::vector<std::pair<std::string, char>> sumWords_;
+    /// Reads them from the list of sum words; a word that stands for no sign is an error in the log, and left out.
+    void readSumWords();
     /// Whether a question's word asks what, who, where, when, why or how, rather than for a yes or a no.
     bool asksWhich(std::string_view word) const;
     /// Whether the word is one by which the character says back what is the player's: "your".

@@ -127,6 +127,25 @@ std::vector<std::pair<std::string, std::string>> entriesOf(const engine::Value& 
     return found;
 }
 
+/// The entries of a list of the spelling that could be met, each logged and left out where it could not.
+template <class Fits>
+std::vector<std::string> listOf(const engine::Value& list, std::string_view name, Fits fits) {
+    std::vector<std::string> found;
+    if (list.getType() == engine::Value::Type::None) return found;
+    if (list.getType() != engine::Value::Type::Vector) {
+        engine::logError("The relay's spelling has no {}: it is not a list.", name);
+        return found;
+    }
+    for (const engine::Value& entry : list.asValueVector()) {
+        if (entry.getType() == engine::Value::Type::String && fits(entry.asString())) {
+            found.push_back(entry.asString());
+        } else {
+            engine::logError("The relay's spelling has an entry of {} that could never be met; it is left out.", name);
+        }
+    }
+    return found;
+}
+
 /// Whether the text is what RelayWords reads as one word, as it is: "u", "thats", but not "", "Thats" or "how r".
 bool isOneWord(std::string_view text) {
     const RelayWords read = RelayWords::of(text);
@@ -151,19 +170,14 @@ Spelling::Spelling(const engine::ValueMap& spelling) {
     }
     for (auto& [from, to] : entriesOf(valueOf("faces"), "face", isOneSymbol))
         faces_.emplace(std::move(from), std::move(to));
-    const engine::Value laughs = valueOf("laughs");
-    if (laughs.getType() == engine::Value::Type::None) return;
-    if (laughs.getType() != engine::Value::Type::Vector) {
-        engine::logError("The relay's spelling has no faces that laugh: \"laughs\" is not a list of faces.");
-        return;
-    }
-    for (const engine::Value& laugh : laughs.asValueVector()) {
-        if (laugh.getType() == engine::Value::Type::String && isOneSymbol(laugh.asString())) {
-            laughs_.push_back(laugh.asString());
-        } else {
-            engine::logError("The relay's spelling names a face that laughs that is not one face; it is left out.");
-        }
-    }
+    laughs_ = listOf(valueOf("laughs"), "\"laughs\"", isOneSymbol);
+    keptEndings_ = listOf(valueOf("keptEndings"), "\"keptEndings\"", isOneWord);
+}
+
+bool Spelling::keepsWhole(std::string_view word, std::string_view stem) const {
+    return stem.size() < word.size() && std::ranges::any_of(keptEndings_, [word](std::string_view ending) {
+               return word.size() > ending.size() && word.ends_with(ending);
+           });
 }
 
 std::string_view Spelling::meant(std::string_view word) const {
@@ -197,14 +211,9 @@ std::string stemOf(std::string_view word) {
         sb_stemmer_stem(&stemmer(), reinterpret_cast<const sb_symbol*>(word.data()), static_cast<int>(word.size()));
     if (!stem) return std::string(word);
     std::string found(reinterpret_cast<const char*>(stem), static_cast<std::size_t>(sb_stemmer_length(&stemmer())));
-    // Nor is "sometimes" a form of "sometime".
-    if (word.size() > 5 && word.ends_with("times")) return std::string(word);
-    // An ending that makes another kind of word of it stays: "lovely" is no form of "love", nor "thoughtful" of
-    // "thought", nor "impressive" of "impress".
-    for (std::string_view ending : {"ly", "ful", "ive", "ous"}) {
-        if (found.size() < word.size() && word.ends_with(ending)) return std::string(word);
-    }
-    return found;
+    // An ending that makes another kind of word of it stays, by the spelling in use: "lovely" is no form of "love",
+    // nor "sometimes" of "sometime".
+    return Spelling::inUse().keepsWhole(word, found) ? std::string(word) : found;
 }
 
 RelayWords RelayWords::of(std::string_view text) {

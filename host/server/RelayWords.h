@@ -23,14 +23,17 @@ class Phrase;
 class Spelling {
 public:
     Spelling() = default;
-    /// From {"shorthand": {"u": "you", ...}, "laughs": ["...", ...], "faces": {"...": "kiss", ...}}. An entry that
-    /// could never be met (not a string, empty, more than one word, or a face that is not one symbol) is an error in
-    /// the log and left out.
+    /// From {"shorthand": {"u": "you", ...}, "laughs": ["...", ...], "faces": {"...": "kiss", ...}, "keptEndings":
+    /// ["ly", ...]}. An entry that could never be met (not a string, empty, more than one word, or a face that is not
+    /// one symbol) is an error in the log and left out.
     explicit Spelling(const engine::ValueMap& spelling);
 
     /// The word that the lists know the typed word by: itself, where it is no shorthand.
     std::string_view meant(std::string_view word) const;
     bool laughs(std::string_view symbol) const;
+    /// Whether the word keeps itself whole rather than its stem, by an ending that makes another kind of word of it:
+    /// "lovely" is no form of "love", nor "sometimes" of "sometime".
+    bool keepsWhole(std::string_view word, std::string_view stem) const;
     /// What the face says sent alone; empty where it is no face that the content knows.
     std::string_view saidBy(std::string_view face) const;
 
@@ -55,7 +58,7 @@ private:
     };
     using Table = std::unordered_map<std::string, std::string, Hash, std::equal_to<>>;
     Table shorthand_, faces_;
-    std::vector<std::string> laughs_;
+    std::vector<std::string> laughs_, keptEndings_;
 };
 
 /// The words of a text as the relay's characters match them: in lower case, a phone's curly apostrophe as the plain

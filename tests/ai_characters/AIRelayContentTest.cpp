@@ -1,6 +1,7 @@
 // The relay's content as it is read: its spelling, and its lists of words, which hold no second form of a word.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -24,6 +25,27 @@ namespace {
 
 ValueMap parsed(const std::string& json) {
     return orvautils::json::toValueMap(json).value();
+}
+
+const ValueMap& sampleContent() {
+    static const ValueMap content = parsed(readFile(buildPath("content/pack/aiRelayPersonalities.json")).value());
+    return content;
+}
+
+/// The content with what the relay needs beside the characters' lines, as the sample content has it: the lists that
+/// the reader needs, the endings that the spelling keeps, and each character's fallback choices.
+ValueMap withWhatTheRelayNeeds(ValueMap content) {
+    ValueMap& words = content["words"].asValueMap();
+    for (const host::ReaderList& list : host::kReaderLists) {
+        const std::string key(list.key);
+        if (list.needed) words[key] = valueForKey(valueMapForKey(sampleContent(), std::string(list.section)), key);
+    }
+    content["spelling"].asValueMap()["keptEndings"] =
+        valueForKey(valueMapForKey(sampleContent(), "spelling"), "keptEndings");
+    for (auto& [id, character] : content["characters"].asValueMap()) {
+        character.asValueMap()["fallbackChoices"] = ValueVector{Value("Tell me more"), Value("What about you?")};
+    }
+    return content;
 }
 
 // Each entry of the spelling that could be met is kept and read, and each that could not (not a string, empty, marks
@@ -79,11 +101,11 @@ TEST(AIRelaySpelling, IsInUseWhileItLives) {
 // The relay reads the content's spelling with it: a character whose list knows "you" meets "u", and a malformed entry
 // is an error in the log, not the end of the chat.
 TEST(AIRelaySpelling, IsReadWithTheContent) {
-    constexpr const char* kContent = R"({"spelling": {"shorthand": {"u": "you", "ur": 7}},
+    ValueMap content = withWhatTheRelayNeeds(parsed(R"({"spelling": {"shorthand": {"u": "you", "ur": 7}},
         "characters": {"7": {"topics": [{"kind": "you", "words": ["how are you"], "lines": ["Fine, thanks."]}],
-                             "fallbacks": ["Hm."]}}})";
+                             "fallbacks": ["Hm."]}}})"));
     LogCapture log;
-    host::AIRelay relay{kContent};
+    host::AIRelay relay{orvautils::json::fromValueMap(content)};
     const auto frame = [](InworldMessageType type, ValueMap data) {
         return ValueMap{{"header", ValueMap{{"messageType", static_cast<int>(type)}}}, {"data", std::move(data)}};
     };
@@ -93,6 +115,70 @@ TEST(AIRelaySpelling, IsReadWithTheContent) {
     EXPECT_THAT(log.takeErrors(), ElementsAre(testing::HasSubstr("\"ur\"")));
     ASSERT_THAT(relay.history("alex", 7), SizeIs(1));
     EXPECT_THAT(relay.history("alex", 7).back().aiMessages, testing::Contains("Fine, thanks."));
+}
+
+// What the relay needs of the content beside the characters' lines ("or", the words of a sum, the endings of a word,
+// the fallback choices) is an error in the log that names it where it is missing, not a list, or holds an entry that
+// is not a text, empty or marks only, or a sum word that stands for no sign; and the chat goes on.
+TEST(AIRelayContent, WhatTheRelayNeedsIsAnErrorThatNamesItWhereItLacks) {
+    const ValueMap whole = withWhatTheRelayNeeds(parsed(R"({"characters": {"7": {"fallbacks": ["Hm."],
+        "replies": {"unknowable": {"lines": ["{about}."]}}}}})"));
+    struct Case {
+        std::string section, key;
+        std::optional<Value> value;
+    };
+    std::vector<Case> cases;
+    const auto badOnes = [](bool map) {
+        std::vector<std::optional<Value>> values = {std::nullopt, Value(7)};
+        for (const Value& entry : {Value(7), Value(""), Value("!!"), Value(" ")}) {
+            values.emplace_back(
+                map ? Value(ValueMap{{entry.getType() == Value::Type::String ? entry.asString() : "7", entry}})
+                    : Value(ValueVector{entry}));
+        }
+        return values;
+    };
+    for (const host::ReaderList& list : host::kReaderLists) {
+        if (!list.needed) continue;
+        for (std::optional<Value>& value : badOnes(list.holds == host::ReaderList::Pairs)) {
+            cases.push_back({"words", std::string(list.key), std::move(value)});
+        }
+    }
+    cases.push_back({"words", "sumWords", Value(ValueMap{{"times", "?"}})});
+    for (std::optional<Value>& value : badOnes(false)) cases.push_back({"spelling", "keptEndings", std::move(value)});
+    for (std::optional<Value>& value : badOnes(false)) cases.push_back({"7", "fallbackChoices", std::move(value)});
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.key + " = " + (each.value ? orvautils::json::fromValueVector({*each.value}) : "none"));
+        ValueMap content = whole;
+        ValueMap& holder = each.section == "7" ? content["characters"].asValueMap()["7"].asValueMap()
+                                               : content[each.section].asValueMap();
+        if (each.value) {
+            holder[each.key] = *each.value;
+        } else {
+            holder.erase(each.key);
+        }
+        LogCapture log;
+        host::AIRelay relay{orvautils::json::fromValueMap(content)};
+        const auto frame = [](InworldMessageType type, ValueMap data) {
+            return ValueMap{{"header", ValueMap{{"messageType", static_cast<int>(type)}}}, {"data", std::move(data)}};
+        };
+        relay.receive(1, frame(InworldMessageType::SessionInit, {{"username", "alex"}, {"characterId", 7}}), 1);
+        relay.receive(1,
+                      frame(InworldMessageType::Text,
+                            {{"playerMessage", orvautils::encryption::base64Encode("what's 12 times 4 or 5?")}}),
+                      2);
+        relay.receive(1, frame(InworldMessageType::PlayerChoices, {}), 3);
+        const std::vector<std::string> errors = log.takeErrors();
+        EXPECT_THAT(errors, testing::Not(IsEmpty()));
+        EXPECT_THAT(errors, testing::Each(testing::HasSubstr(each.key)));
+        ASSERT_THAT(relay.history("alex", 7), SizeIs(1));
+        EXPECT_THAT(relay.history("alex", 7).back().aiMessages, testing::Not(IsEmpty()));
+        EXPECT_THAT(relay.takeDue(4), SizeIs(testing::Ge(3u)));
+    }
+    // And where nothing lacks, there is no error.
+    LogCapture log;
+    host::AIRelay relay{orvautils::json::fromValueMap(whole)};
+    relay.receive(1, {{"header", ValueMap{{"messageType", static_cast<int>(InworldMessageType::Ping)}}}}, 1);
+    EXPECT_THAT(log.takeErrors(), IsEmpty());
 }
 
 // A word may name the other forms of it that count as the word itself: they score as it does, and another form still

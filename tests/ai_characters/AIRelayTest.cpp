@@ -340,7 +340,7 @@ TEST(AIRelay, WhatFollowsAGuessAnswersIt) {
 
 // A choice gets a reason after its line, unless the line was written for what the message names.
 TEST(AIRelay, AChoiceLineWrittenForTheQuestionTakesNoReason) {
-    constexpr const char* kChooser = R"({"characters": {"7": {
+    constexpr const char* kChooser = R"({"words": {"betweenTwo": ["or"]}, "characters": {"7": {
         "replies": {"choice": {"lines": ["{pick}, easy."],
                                "linesFor": [{"words": ["do you fix"], "lines": ["Mostly {pick}."]}]}},
         "likes": ["tea", "acoustic"], "reasons": ["It just feels right."], "fallbacks": ["Hm."]}}})";
@@ -493,6 +493,39 @@ TEST(AIRelayWords, NewsCuesKeepWhatEachSaysTheNewsIsAbout) {
     const host::MessageReader reader(kinds, {});
     EXPECT_EQ(reader.read("we broke up", false).about, "the break-up");
     EXPECT_EQ(reader.read("we broke up", false).kind, host::MessageKind::BadNews);
+}
+
+// A sum is worked out by each of the content's words for a sign, in any case, and by each symbol, with or without
+// spaces: "12 times 4", "12 TIMES 4", "12*4", "12 × 4".
+TEST(AIRelaySampleCharacters, WorkOutASumByEachWordOfItsSign) {
+    const ValueMap content =
+        orvautils::json::toValueMap(readFile(buildPath("content/pack/aiRelayPersonalities.json")).value()).value();
+    const host::Spelling::Use spelling(sampleSpelling());
+    const host::MessageReader reader(valueMapForKey(content, "messageKinds"), valueMapForKey(content, "words"));
+    const std::map<std::string, std::string> results = {
+        {"*", "48"}, {"+", "16"}, {"-", "8"}, {"/", "3"}, {"%", "0.48"}};
+    std::vector<std::pair<std::string, std::string>> sums;
+    const ValueMap& signs = valueMapForKey(valueMapForKey(content, "words"), "sumWords");
+    ASSERT_THAT(signs, SizeIs(testing::Ge(5u)));
+    for (const auto& [typed, sign] : signs) {
+        std::string shouted = typed;
+        for (char& c : shouted) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        for (const std::string& said : {typed, shouted})
+            sums.emplace_back("what's 12 " + said + " 4?", results.at(sign.asString()));
+    }
+    for (const auto& [symbol, sign] :
+         std::vector<std::pair<std::string, std::string>>{{"*", "*"}, {"+", "+"}, {"/", "/"}, {"-", "-"}}) {
+        sums.emplace_back("what's 12" + symbol + "4?", results.at(sign));
+        sums.emplace_back("what's 12 " + symbol + " 4?", results.at(sign));
+    }
+    sums.emplace_back("what's 12 \u00d7 4?", "48");
+    sums.emplace_back("what's 1.5 x 4", "6");
+    sums.emplace_back("whats 15% of 80", "12");
+    for (const auto& [message, about] : sums) {
+        const host::MessageReading reading = reader.read(message, false);
+        EXPECT_EQ(nameOf(reading.kind), "unknowable") << message;
+        EXPECT_EQ(reading.about, about) << message;
+    }
 }
 
 /// The sample characters' personalities, by id.
