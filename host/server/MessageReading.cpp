@@ -906,33 +906,16 @@ std::string MessageReader::phraseFrom(const RelayWords& words, std::size_t from,
                                       bool articleFirst) const {
     std::vector<std::string> phrase;
     std::size_t at = from;
-    const bool ofHers = at < words.size() && pairs<"saidBack">().contains(words.words[at]);
-    if (articleFirst && at < words.size() && (wordSet<"articles">().contains(words.words[at]) || ofHers)) {
-        phrase.push_back(ofHers ? pairs<"saidBack">().find(words.words[at])->second : words.words[at]);
+    if (std::optional<std::string> article = articleFirst ? articleAt(words, at) : std::nullopt) {
+        phrase.push_back(*std::move(article));
         ++at;
     }
     // The article is no word of the thing: "a bubble tea place" is three words long.
     const std::size_t articles = phrase.size();
     for (; at < words.size() && phrase.size() < longest + articles && !wordSet<"phraseEnd">().contains(words.words[at]);
          ++at) {
-        // A phrase names a thing, and ends where something is done, or with what was being done: "my best friend
-        // moved", "his arm skateboarding".
-        const std::string& word = words.words[at];
-        // Nor is a count or a letter for a word a part of it: "bubble tea 4 days a week", "lying in bed w a mask".
-        if (isDigits(word) || (word.size() == 1 && !wordSet<"oneLetterWords">().contains(word))) break;
-        // "trying" ends "sitting on my floor trying to play"; "string" and "wedding" are things.
-        const bool doing = hasEnding(word, onlyOf<"doingEnding">()) && !wordSet<"thingsInIng">().contains(word);
-        // But "her driving test" is a thing.
-        const bool named = std::ranges::any_of(phrase, [this](const std::string& each) {
-            return !wordSet<"articles">().contains(each) && !wordSet<"possessives">().contains(each) &&
-                   !isSaidBack(each);
-        });
-        if (!phrase.empty() && word.size() > 4 && (hasEnding(word, onlyOf<"doneEnding">()) || (doing && named))) {
-            // "my sister's moving" names the sister.
-            phrase.back() = withoutPossessive(phrase.back());
-            break;
-        }
-        phrase.push_back(word);
+        if (endsThePhrase(words.words[at], phrase)) break;
+        phrase.push_back(words.words[at]);
         // Nor does it run past a comma: "the gym, legs are dead".
         if (words.endsClause(at)) break;
     }
@@ -941,6 +924,33 @@ std::string MessageReader::phraseFrom(const RelayWords& words, std::size_t from,
     std::string text;
     for (const std::string& word : phrase) text += (text.empty() ? "" : " ") + word;
     return text;
+}
+
+std::optional<std::string> MessageReader::articleAt(const RelayWords& words, std::size_t at) const {
+    if (at >= words.size()) return std::nullopt;
+    const std::string& word = words.words[at];
+    if (const auto ofHers = pairs<"saidBack">().find(word); ofHers != pairs<"saidBack">().end()) return ofHers->second;
+    if (wordSet<"articles">().contains(word)) return word;
+    return std::nullopt;
+}
+
+bool MessageReader::endsThePhrase(const std::string& word, std::vector<std::string>& phrase) const {
+    // A phrase names a thing, and ends where something is done, or with what was being done: "my best friend moved",
+    // "his arm skateboarding".
+    // Nor is a count or a letter for a word a part of it: "bubble tea 4 days a week", "lying in bed w a mask".
+    if (isDigits(word) || (word.size() == 1 && !wordSet<"oneLetterWords">().contains(word))) return true;
+    // "trying" ends "sitting on my floor trying to play"; "string" and "wedding" are things.
+    const bool doing = hasEnding(word, onlyOf<"doingEnding">()) && !wordSet<"thingsInIng">().contains(word);
+    // But "her driving test" is a thing.
+    const bool named = std::ranges::any_of(phrase, [this](const std::string& each) {
+        return !wordSet<"articles">().contains(each) && !wordSet<"possessives">().contains(each) && !isSaidBack(each);
+    });
+    if (phrase.empty() || word.size() <= 4 || !(hasEnding(word, onlyOf<"doneEnding">()) || (doing && named))) {
+        return false;
+    }
+    // "my sister's moving" names the sister.
+    phrase.back() = withoutPossessive(phrase.back());
+    return true;
 }
 
 std::string MessageReader::someoneCloseIn(const RelayWords& words, std::size_t before) const {

@@ -536,6 +536,12 @@ private:
     /// The two things where the second follows a comma: `before` is the clause before it, `words` opens with "or".
     std::vector<std::string> optionsAcrossAComma(const RelayWords& before, const RelayWords& words) const;
     std::string phraseFrom(const RelayWords& words, std::size_t from, std::size_t longest, bool articleFirst) const;
+    /// The article or the player's "my" that opens a phrase at `at`, as it is said back: "a", "your"; none where it
+    /// opens with neither.
+    std::optional<std::string> articleAt(const RelayWords& words, std::size_t at) const;
+    /// Whether the word ends the phrase before it, where it names no more of a thing: a count, a thing done. The
+    /// phrase's last word then loses the ending of its owner: "my sister's moving" names the sister.
+    bool endsThePhrase(const std::string& word, std::vector<std::string>& phrase) const;
     /// "your best friend", where the message names someone close to the player as "my ..." before the word at
     /// `before`, whose news that is; empty where it does not.
     std::string someoneCloseIn(const RelayWords& words, std::size_t before) const;

@@ -49,6 +49,100 @@ std::string typedOnce(std::string word, bool drawnOut) {
     return word;
 }
 
+/// A letter typed over and over is typed twice: "lmaooooo" is "lmaoo", and "heyyy" meets "heyy". Whether the word
+/// was drawn out so at its end.
+bool typedTwiceAtMost(std::string& word) {
+    bool drawnOut = false;
+    for (std::size_t at = 2; at < word.size();) {
+        if (word[at] == word[at - 1] && word[at] == word[at - 2] &&
+            std::isalpha(static_cast<unsigned char>(word[at]))) {
+            word.erase(at, 1);
+            drawnOut = drawnOut || at == word.size();
+        } else {
+            ++at;
+        }
+    }
+    return drawnOut;
+}
+
+/// `RelayWords::of` as it goes through a text: the words read so far, the word being read, and the faces met.
+class Reading {
+public:
+    explicit Reading(const Spelling& spelling) : spelling_(spelling) {}
+
+    RelayWords of(std::string_view text) {
+        for (std::size_t at = 0; at < text.size();) at = readAt(text, at);
+        endWord();
+        // A face sent alone says what it shows: "😘" kisses, "🥺" is an aww. Beside words it only colours them.
+        if (found_.empty()) {
+            for (std::string& face : faces_) {
+                word_ = std::move(face);
+                endWord();
+            }
+        }
+        return std::move(found_);
+    }
+
+private:
+    /// Reads what stands at `at`, and gives where what follows it begins.
+    std::size_t readAt(std::string_view text, std::size_t at) {
+        static constexpr std::string_view kCurlyApostrophe = "\u2019";
+        if (text.substr(at).starts_with(kCurlyApostrophe)) {
+            word_ += '\'';
+            return at + kCurlyApostrophe.size();
+        }
+        if (const std::size_t symbol = symbolAt(text.substr(at))) {
+            readSymbol(text.substr(at, symbol));
+            return at + symbol;
+        }
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (std::isalnum(c) || c == '\'' || c >= 0x80) {
+            word_ += static_cast<char>(std::tolower(c));
+        } else {
+            endWord();
+            readMark(static_cast<char>(c));
+        }
+        return at + 1;
+    }
+
+    /// An emoji, a dash or a curly quote is no word, nor part of one; but a face that laughs till it cries (or dies)
+    /// laughs, once however many there are: "KAI 😭😭" is "kai haha".
+    void readSymbol(std::string_view symbol) {
+        endWord();
+        if (spelling_.laughs(symbol) && (found_.words.empty() || found_.words.back() != "haha")) {
+            word_ = "haha";
+            endWord();
+        }
+        if (const std::string_view face = spelling_.saidBy(symbol);
+            !face.empty() && std::ranges::find(faces_, face) == faces_.end()) {
+            faces_.emplace_back(face);
+        }
+    }
+
+    /// A stop or a comma ends the clause of the word before it; "?!" asks.
+    void readMark(char mark) {
+        if (kClauseEnds.find(mark) != std::string_view::npos && !found_.marks.empty() && found_.marks.back() != '?') {
+            found_.marks.back() = mark;
+        }
+    }
+
+    void endWord() {
+        // A quote around a word is no part of it.
+        while (!word_.empty() && word_.back() == '\'') word_.pop_back();
+        while (!word_.empty() && word_.front() == '\'') word_.erase(word_.begin());
+        if (word_.empty()) return;
+        const bool drawnOut = typedTwiceAtMost(word_);
+        found_.stems.push_back(stemOf(spelling_.meant(typedOnce(word_, drawnOut))));
+        found_.words.push_back(std::exchange(word_, {}));
+        found_.marks.push_back(0);
+    }
+
+    const Spelling& spelling_;
+    RelayWords found_;
+    std::string word_;
+    std::vector<std::string> faces_;
+};
+
 bool isWholeWord(const RelayWords& keyword, std::string_view typed) {
     return keyword.words[0] == typed;
 }
@@ -217,70 +311,7 @@ std::string stemOf(std::string_view word) {
 }
 
 RelayWords RelayWords::of(std::string_view text) {
-    static constexpr std::string_view kCurlyApostrophe = "\u2019";
-    const Spelling& spelling = Spelling::inUse();
-    RelayWords found;
-    std::string word;
-    std::vector<std::string> faces;
-    const auto end = [&] {
-        // A quote around a word is no part of it.
-        while (!word.empty() && word.back() == '\'') word.pop_back();
-        while (!word.empty() && word.front() == '\'') word.erase(word.begin());
-        if (word.empty()) return;
-        // A letter typed over and over is typed twice: "lmaooooo" is "lmaoo", and "heyyy" meets "heyy".
-        bool drawnOut = false;
-        for (std::size_t at = 2; at < word.size();) {
-            if (word[at] == word[at - 1] && word[at] == word[at - 2] &&
-                std::isalpha(static_cast<unsigned char>(word[at]))) {
-                word.erase(at, 1);
-                drawnOut = drawnOut || at == word.size();
-            } else {
-                ++at;
-            }
-        }
-        found.stems.push_back(stemOf(spelling.meant(typedOnce(word, drawnOut))));
-        found.words.push_back(std::exchange(word, {}));
-        found.marks.push_back(0);
-    };
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const auto c = static_cast<unsigned char>(text[at]);
-        if (text.substr(at).starts_with(kCurlyApostrophe)) {
-            word += '\'';
-            at += kCurlyApostrophe.size() - 1;
-        } else if (const std::size_t symbol = symbolAt(text.substr(at))) {
-            // An emoji, a dash or a curly quote is no word, nor part of one; but a face that laughs till it cries (or
-            // dies) laughs, once however many there are: "KAI 😭😭" is "kai haha".
-            end();
-            const std::string_view emoji = text.substr(at, symbol);
-            if (spelling.laughs(emoji) && (found.words.empty() || found.words.back() != "haha")) {
-                word = "haha";
-                end();
-            }
-            if (const std::string_view face = spelling.saidBy(emoji);
-                !face.empty() && std::ranges::find(faces, face) == faces.end()) {
-                faces.emplace_back(face);
-            }
-            at += symbol - 1;
-        } else if (std::isalnum(c) || c == '\'' || c >= 0x80) {
-            word += static_cast<char>(std::tolower(c));
-        } else {
-            end();
-            // "?!" asks.
-            if (kClauseEnds.find(static_cast<char>(c)) != std::string_view::npos && !found.marks.empty() &&
-                found.marks.back() != '?') {
-                found.marks.back() = static_cast<char>(c);
-            }
-        }
-    }
-    end();
-    // A face sent alone says what it shows: "😘" kisses, "🥺" is an aww. Beside words it only colours them.
-    if (found.empty()) {
-        for (const std::string& face : faces) {
-            word = face;
-            end();
-        }
-    }
-    return found;
+    return Reading(Spelling::inUse()).of(text);
 }
 
 std::size_t RelayWords::find(const RelayWords& phrase, std::size_t from) const {
