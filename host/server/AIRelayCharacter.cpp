@@ -28,41 +28,41 @@ std::vector<RelayWords> keywordsOf(const std::vector<std::string>& texts) {
     return keywords;
 }
 
-/// The parts of a line around its "{...}"s, which every saying of it holds.
-std::vector<std::string_view> fixedPartsOf(std::string_view line) {
-    std::vector<std::string_view> parts;
+/// Whether the text holds a saying of the line: its parts around each "{...}", in their order.
+bool holdsASayingOf(std::string_view said, std::string_view line) {
     while (!line.empty()) {
-        const std::size_t open = line.find('{');
-        if (open != 0) parts.push_back(line.substr(0, open));
-        if (open == std::string_view::npos) break;
+        const std::size_t open = std::min(line.find('{'), line.size());
+        const std::size_t at = open == 0 ? 0 : said.find(line.substr(0, open));
+        if (at == std::string_view::npos) return false;
+        said.remove_prefix(at + open);
         const std::size_t close = line.find('}', open);
-        if (close == std::string_view::npos) break;
+        if (close == std::string_view::npos) return true;
         line.remove_prefix(close + 1);
     }
-    return parts;
+    return true;
 }
 
-/// Whether the line, or any saying of it, is among what was said, alone or with other lines.
-bool wasSaid(const std::vector<std::string>& saidBefore, std::string_view line) {
-    const std::vector<std::string_view> parts = fixedPartsOf(line);
-    return std::ranges::any_of(saidBefore, [&parts](std::string_view said) {
-        for (std::string_view part : parts) {
-            const std::size_t at = said.find(part);
-            if (at == std::string_view::npos) return false;
-            said.remove_prefix(at + part.size());
+/// Where the sentences of a text begin, and its end: a text said may be two lines, "Count me in. Saturn's up."
+std::vector<std::size_t> sentenceStartsOf(std::string_view text) {
+    std::vector<std::size_t> starts{0};
+    for (std::size_t at = 1; at + 1 < text.size(); ++at) {
+        if (text[at] == ' ' && std::string_view(".!?").find(text[at - 1]) != std::string_view::npos) {
+            starts.push_back(at + 1);
         }
-        return true;
-    });
+    }
+    starts.push_back(text.size() + 1);
+    return starts;
 }
+
+using Said = AIRelayCharacter::Said;
+using Line = AIRelayCharacter::Line;
+using Lines = AIRelayCharacter::Lines;
 
 /// One of the lines not said yet; none when every one was.
-const std::string* pickFresh(const std::vector<std::string>& lines, const std::vector<std::string>& saidBefore,
-                             unsigned pick) {
-    std::vector<const std::string*> fresh;
-    for (const std::string& line : lines) {
-        if (!wasSaid(saidBefore, line)) fresh.push_back(&line);
-    }
-    return fresh.empty() ? nullptr : fresh[pick % fresh.size()];
+std::optional<Line> pickFresh(const Lines& lines, const Said& saidBefore, unsigned pick) {
+    Lines fresh;
+    std::ranges::copy_if(lines, std::back_inserter(fresh), [&saidBefore](Line line) { return !saidBefore[line]; });
+    return fresh.empty() ? std::nullopt : std::optional(fresh[pick % fresh.size()]);
 }
 
 std::string lowered(std::string_view word) {
@@ -142,24 +142,60 @@ bool tellsSomething(MessageKind kind) {
 
 }  // namespace
 
+AIRelayCharacter::Filled::Filled(const LineTable& lines) {
+    for (Line line = 0; line < lines.size(); ++line) {
+        const std::size_t open = lines.text(line).find('{');
+        if (open == std::string_view::npos) continue;
+        if (open < kOpening) {
+            anywhere.push_back(line);
+        } else {
+            byOpening[std::string(lines.text(line).substr(0, kOpening))].push_back(line);
+        }
+    }
+}
+
+AIRelayCharacter::Said::Said(const LineTable& lines, const Filled& filled, const std::vector<std::string>& texts)
+    : said_(lines.size()), texts_(&texts) {
+    const auto mark = [&](std::string_view said, const Lines& candidates, bool opening) {
+        for (const Line line : candidates) {
+            const std::string_view text = lines.text(line);
+            if (said_[line] || (opening && !said.starts_with(text.substr(0, text.find('{'))))) continue;
+            said_[line] = holdsASayingOf(said, text);
+        }
+    };
+    for (const std::string_view text : texts) {
+        // A text is a line, or two joined: each run of its sentences is looked up once.
+        const std::vector<std::size_t> starts = sentenceStartsOf(text);
+        for (std::size_t from = 0; from + 1 < starts.size(); ++from) {
+            for (std::size_t to = from + 1; to < starts.size(); ++to) {
+                const std::optional<Line> line = lines.find(text.substr(starts[from], starts[to] - 1 - starts[from]));
+                if (line) said_[*line] = true;
+            }
+            // And a line that says something back is said where its saying begins a sentence.
+            const std::string_view rest = text.substr(starts[from]);
+            if (const auto opening = filled.byOpening.find(rest.substr(0, Filled::kOpening));
+                opening != filled.byOpening.end()) {
+                mark(rest, opening->second, true);
+            }
+        }
+        mark(text, filled.anywhere, false);
+    }
+}
+
 AIRelayCharacter::AIRelayCharacter(const ValueMap& personality, const ValueMap& topicWords,
                                    std::shared_ptr<const MessageReader> reader, std::shared_ptr<WordTable> table)
     : reader_(std::move(reader)),
       table_(table),
-      questions_(readQuestions(valueVectorForKey(personality, "questions"), "")),
-      reasons_(strings(valueVectorForKey(personality, "reasons"))),
       likes_(keywordsOf(strings(valueVectorForKey(personality, "likes")))),
-      unknownQuestions_(strings(valueVectorForKey(personality, "unknownQuestions"))),
-      repeats_(strings(valueVectorForKey(personality, "repeats"))),
-      fallbacks_(strings(valueVectorForKey(personality, "fallbacks"))),
       starters_(strings(valueVectorForKey(personality, "starters"))),
-      fallbackChoices_(strings(valueVectorForKey(personality, "fallbackChoices"))),
-      opening_({{},
-                {},
-                strings(valueVectorForKey(personality, "openingChoices")),
-                strings(valueVectorForKey(personality, "openingReplies")),
-                {},
-                {}}) {
+      fallbackChoices_(strings(valueVectorForKey(personality, "fallbackChoices"))) {
+    questions_ = readQuestions(valueVectorForKey(personality, "questions"), "");
+    reasons_ = linesOf(valueVectorForKey(personality, "reasons"));
+    unknownQuestions_ = linesOf(valueVectorForKey(personality, "unknownQuestions"));
+    repeats_ = linesOf(valueVectorForKey(personality, "repeats"));
+    fallbacks_ = linesOf(valueVectorForKey(personality, "fallbacks"));
+    opening_.choices = strings(valueVectorForKey(personality, "openingChoices"));
+    opening_.replies = linesOf(valueVectorForKey(personality, "openingReplies"));
     for (const Value& value : valueVectorForKey(personality, "topics")) {
         if (value.getType() == Value::Type::Map) topics_.push_back(readTopic(value.asValueMap(), topicWords, *table));
     }
@@ -171,7 +207,15 @@ AIRelayCharacter::AIRelayCharacter(const ValueMap& personality, const ValueMap& 
             replies_.emplace(kind, readTopic(topic, {}, *table));
         }
     }
+    lines_.close();
+    filled_ = Filled(lines_);
     readNames();
+}
+
+AIRelayCharacter::Lines AIRelayCharacter::linesOf(const ValueVector& values) {
+    Lines lines;
+    for (const std::string& text : strings(values)) lines.push_back(lines_.idOf(text));
+    return lines;
 }
 
 void AIRelayCharacter::readNames() {
@@ -179,16 +223,16 @@ void AIRelayCharacter::readNames() {
     // But not a word that they write in lower case as well: "the Milky Way" makes no name of "way".
     std::set<std::string, std::less<>> inLowerCase;
     for (const Topic& topic : topics_) {
-        for (const std::string& line : topic.lines) readNamesIn(line, inLowerCase);
-        for (const std::string& line : topic.heard) readNamesIn(line, inLowerCase);
+        for (const Line line : topic.lines) readNamesIn(lines_.text(line), inLowerCase);
+        for (const Line line : topic.heard) readNamesIn(lines_.text(line), inLowerCase);
         for (const LinesFor& entry : topic.linesFor) {
-            for (const std::string& line : entry.lines) readNamesIn(line, inLowerCase);
+            for (const Line line : entry.lines) readNamesIn(lines_.text(line), inLowerCase);
         }
     }
     std::erase_if(names_, [&inLowerCase](const auto& name) { return inLowerCase.contains(name.first); });
 }
 
-void AIRelayCharacter::readNamesIn(const std::string& line, std::set<std::string, std::less<>>& inLowerCase) {
+void AIRelayCharacter::readNamesIn(std::string_view line, std::set<std::string, std::less<>>& inLowerCase) {
     bool sentenceStart = true;
     for (std::size_t at = 0; at < line.size();) {
         if (!std::isalpha(static_cast<unsigned char>(line[at]))) {
@@ -198,7 +242,7 @@ void AIRelayCharacter::readNamesIn(const std::string& line, std::set<std::string
         }
         std::size_t end = at;
         while (end < line.size() && (std::isalpha(static_cast<unsigned char>(line[end])) || line[end] == '\'')) ++end;
-        const std::string word = line.substr(at, end - at);
+        const std::string word(line.substr(at, end - at));
         if (!sentenceStart && std::isupper(static_cast<unsigned char>(word[0])) &&
             !reader_->isAlwaysCapitalised(word)) {
             names_.emplace(lowered(word), word);
@@ -211,7 +255,7 @@ void AIRelayCharacter::readNamesIn(const std::string& line, std::set<std::string
 }
 
 AIRelayCharacter::Topic AIRelayCharacter::readTopic(const ValueMap& topic, const ValueMap& topicWords,
-                                                    WordTable& table) const {
+                                                    WordTable& table) {
     const std::string kind = stringForKey(topic, "kind");
     const ValueVector* shared = tryGetValueVector(topicWords, stringForKey(topic, "shares", kind));
     std::vector<std::string> words = strings(valueVectorForKey(topic, "words"));
@@ -223,14 +267,14 @@ AIRelayCharacter::Topic AIRelayCharacter::readTopic(const ValueMap& topic, const
     for (const Value& entry : valueVectorForKey(topic, "linesFor")) {
         if (entry.getType() != Value::Type::Map) continue;
         linesFor.push_back({Phrases(strings(valueVectorForKey(entry.asValueMap(), "words")), table),
-                            strings(valueVectorForKey(entry.asValueMap(), "lines")),
+                            linesOf(valueVectorForKey(entry.asValueMap(), "lines")),
                             boolForKey(entry.asValueMap(), "guesses")});
     }
     return {.kind = kind,
             .words = Phrases(words, table),
-            .lines = strings(valueVectorForKey(topic, "lines")),
+            .lines = linesOf(valueVectorForKey(topic, "lines")),
             .linesFor = std::move(linesFor),
-            .heard = strings(valueVectorForKey(topic, "heard")),
+            .heard = linesOf(valueVectorForKey(topic, "heard")),
             .questions = readQuestions(valueVectorForKey(topic, "questions"), kind),
             .behaviour = intForKey(topic, "behaviour"),
             .strength = intForKey(topic, "strength"),
@@ -243,7 +287,7 @@ AIRelayCharacter::Topic AIRelayCharacter::readTopic(const ValueMap& topic, const
 }
 
 std::vector<AIRelayCharacter::Question> AIRelayCharacter::readQuestions(const ValueVector& values,
-                                                                        const std::string& kind) const {
+                                                                        const std::string& kind) {
     std::vector<Question> questions;
     for (const Value& value : values) {
         if (value.getType() != Value::Type::Map) continue;
@@ -258,9 +302,9 @@ std::vector<AIRelayCharacter::Question> AIRelayCharacter::readQuestions(const Va
             }
         };
         Question read{own.empty() ? kind : own,
-                      text,
+                      lines_.idOf(text),
                       strings(valueVectorForKey(question, "choices")),
-                      strings(valueVectorForKey(question, "replies")),
+                      linesOf(valueVectorForKey(question, "replies")),
                       {},
                       {},
                       {}};
@@ -292,12 +336,12 @@ bool AIRelayCharacter::covers(const Topic& topic, const Topic& other, const Rela
 }
 
 AIRelayCharacter::TopicMatch AIRelayCharacter::matchOf(const Topic& topic, int points, const RelayWords& words,
-                                                       const std::vector<std::string>& saidBefore) {
+                                                       const Said& saidBefore) {
     const std::size_t firstBegin = words.firstQuestionBegin();
     const std::size_t at = firstOf(topic.words, words, firstBegin);
     return {.topic = &topic,
             .points = points,
-            .usedUp = std::ranges::all_of(topic.lines, [&](const auto& line) { return wasSaid(saidBefore, line); }),
+            .usedUp = std::ranges::all_of(topic.lines, [&](Line line) { return saidBefore[line]; }),
             .first = at >= firstBegin && at < words.firstQuestionEnd()};
 }
 
@@ -313,8 +357,7 @@ bool AIRelayCharacter::TopicMatch::beats(const TopicMatch& best, const RelayWord
     return covers(*topic, *best.topic, words) && !covers(*best.topic, *topic, words);
 }
 
-const AIRelayCharacter::Topic* AIRelayCharacter::bestTopic(const RelayWords& words,
-                                                           const std::vector<std::string>& saidBefore,
+const AIRelayCharacter::Topic* AIRelayCharacter::bestTopic(const RelayWords& words, const Said& saidBefore,
                                                            bool ofLifeOnly) const {
     // A topic of the chat takes a longer message only by a phrase of its own, not by a word that it shares with
     // anything: "My oldest friend was diagnosed last month. It's been on my mind a great deal" is no agreeing.
@@ -341,15 +384,19 @@ const AIRelayCharacter::Topic* AIRelayCharacter::kindReplies(MessageKind kind) c
     return found == replies_.end() ? nullptr : &found->second;
 }
 
-const AIRelayCharacter::Question* AIRelayCharacter::questionOf(std::string_view line) const {
+const AIRelayCharacter::Question* AIRelayCharacter::questionOf(std::string_view text) const {
+    const std::optional<Line> line = lines_.find(text);
+    if (!line) return nullptr;
     for (const Question* question : allQuestions()) {
-        if (question->text == line) return question;
+        if (question->text == *line) return question;
     }
     return nullptr;
 }
 
-bool AIRelayCharacter::guesses(std::string_view line) const {
-    const auto guessesIn = [line](const Topic& topic) {
+bool AIRelayCharacter::guesses(std::string_view text) const {
+    const std::optional<Line> found = lines_.find(text);
+    if (!found) return false;
+    const auto guessesIn = [line = *found](const Topic& topic) {
         return std::ranges::any_of(topic.linesFor, [line](const LinesFor& entry) {
             return entry.guesses && std::ranges::find(entry.lines, line) != entry.lines.end();
         });
@@ -364,7 +411,7 @@ std::string AIRelayCharacter::replyToChoice(std::string_view message, std::strin
     const std::vector<std::string> picked = RelayWords::of(message).words;
     for (std::size_t index = 0; index < question->choices.size() && index < question->replies.size(); ++index) {
         if (!picked.empty() && RelayWords::of(question->choices[index]).words == picked)
-            return question->replies[index];
+            return textOf(question->replies[index]);
     }
     return {};
 }
@@ -379,14 +426,14 @@ std::size_t AIRelayCharacter::sharedSubjectOf(const RelayWords& first, const Rel
     }));
 }
 
-const std::string* AIRelayCharacter::nearestFresh(const std::vector<const std::string*>& lines,
-                                                  const std::vector<std::string>& saidBefore, unsigned pick,
-                                                  const RelayWords& near, std::size_t* closeness) const {
-    std::vector<const std::string*> fresh;
+std::optional<AIRelayCharacter::Line> AIRelayCharacter::nearestFresh(const Lines& lines, const Said& saidBefore,
+                                                                     unsigned pick, const RelayWords& near,
+                                                                     std::size_t* closeness) const {
+    Lines fresh;
     std::size_t closest = 0;
-    for (const std::string* line : lines) {
-        if (wasSaid(saidBefore, *line)) continue;
-        const RelayWords words = RelayWords::of(*line);
+    for (const Line line : lines) {
+        if (saidBefore[line]) continue;
+        const RelayWords words = RelayWords::of(lines_.text(line));
         if (!reader_->fitsTheSuperlative(near, words)) continue;
         const std::size_t shared = sharedSubjectOf(near, words);
         if (shared < closest) continue;
@@ -395,95 +442,89 @@ const std::string* AIRelayCharacter::nearestFresh(const std::vector<const std::s
         fresh.push_back(line);
     }
     if (closeness) *closeness = closest;
-    return fresh.empty() ? nullptr : fresh[pick % fresh.size()];
+    return fresh.empty() ? std::nullopt : std::optional(fresh[pick % fresh.size()]);
 }
 
-std::vector<const std::string*> AIRelayCharacter::linesFor(const Topic& topic, const RelayWords& message) {
-    std::vector<const std::string*> lines;
+AIRelayCharacter::Lines AIRelayCharacter::linesFor(const Topic& topic, const RelayWords& message) {
+    Lines lines;
     for (const LinesFor& entry : topic.linesFor) {
-        if (scoreOf(entry.words, message) == 0) continue;
-        for (const std::string& line : entry.lines) lines.push_back(&line);
+        if (scoreOf(entry.words, message) > 0) lines.insert(lines.end(), entry.lines.begin(), entry.lines.end());
     }
     return lines;
 }
 
-std::vector<const std::string*> AIRelayCharacter::linesForMost(const Topic& topic, const RelayWords& message) {
-    std::vector<const std::string*> lines;
+AIRelayCharacter::Lines AIRelayCharacter::linesForMost(const Topic& topic, const RelayWords& message) {
+    Lines lines;
     int most = 1;
     for (const LinesFor& entry : topic.linesFor) {
         const int score = scoreOf(entry.words, message);
         if (score < most) continue;
         if (score > most) lines.clear();
         most = score;
-        for (const std::string& line : entry.lines) lines.push_back(&line);
+        lines.insert(lines.end(), entry.lines.begin(), entry.lines.end());
     }
     return lines;
 }
 
-const std::string* AIRelayCharacter::nearestFitting(const std::vector<const std::string*>& lines,
-                                                    const std::vector<std::string>& saidBefore, unsigned pick,
-                                                    const RelayWords& near, std::size_t* closeness) const {
-    std::vector<const std::string*> fitting;
-    for (const std::string* line : lines) {
-        if (reader_->fitsTheAsking(near, RelayWords::of(*line))) fitting.push_back(line);
+std::optional<AIRelayCharacter::Line> AIRelayCharacter::nearestFitting(const Lines& lines, const Said& saidBefore,
+                                                                       unsigned pick, const RelayWords& near,
+                                                                       std::size_t* closeness) const {
+    Lines fitting;
+    for (const Line line : lines) {
+        if (reader_->fitsTheAsking(near, RelayWords::of(lines_.text(line)))) fitting.push_back(line);
     }
-    const std::string* line = nearestFresh(fitting, saidBefore, pick, near, closeness);
+    const std::optional<Line> line = nearestFresh(fitting, saidBefore, pick, near, closeness);
     return line ? line : nearestFresh(lines, saidBefore, pick, near, closeness);
 }
 
-std::string AIRelayCharacter::topicLine(const Topic& topic, const std::vector<std::string>& saidBefore, unsigned pick,
+std::string AIRelayCharacter::topicLine(const Topic& topic, const Said& saidBefore, unsigned pick,
                                         const RelayWords& near, std::size_t nearAtLeast) const {
-    const auto nearest = [&](const std::vector<const std::string*>& lines, std::size_t* closeness) {
+    const auto nearest = [&](const Lines& lines, std::size_t* closeness) {
         return nearestFitting(lines, saidBefore, pick, near, closeness);
     };
     // Its lines for what the message names, where they speak of as much of it as asked: "moon or sun" picks the moon
     // with the line written for the moon.
     std::size_t named = 0;
-    if (const std::string* line = nearest(linesFor(topic, near), &named); line && named >= nearAtLeast) {
-        return *line;
+    if (const std::optional<Line> line = nearest(linesFor(topic, near), &named); line && named >= nearAtLeast) {
+        return textOf(*line);
     }
     // Of the lines not said yet, those that speak of what the message names: "your worst wipeout" gets the story of
     // one, if the topic has it.
-    std::vector<const std::string*> lines;
-    for (const std::string& line : topic.lines) lines.push_back(&line);
     std::size_t closeness = 0;
-    const std::string* line = nearest(lines, &closeness);
+    std::optional<Line> line = nearest(topic.lines, &closeness);
     if (closeness < nearAtLeast) return {};
-    if (line) return *line;
     // A topic that has said everything says so, rather than something beside the point.
-    line = pickFresh(repeats_, saidBefore, pick);
-    return line ? *line : std::string();
+    if (!line) line = pickFresh(repeats_, saidBefore, pick);
+    return line ? textOf(*line) : std::string();
 }
 
 std::string AIRelayCharacter::kindLine(MessageKind kind, const Reading& reading, const RelayWords& message,
-                                       const std::vector<std::string>& saidBefore, unsigned pick) const {
+                                       const Said& saidBefore, unsigned pick) const {
     const Topic* replies = kindReplies(kind);
     if (!replies || replies->lines.empty()) return {};
     // Its lines for what the message names first. Where the message named what it was about, a line that says it
     // back; where it named nothing, one that needs nothing said back ("I'm so sorry", not "I'm so sorry about that").
-    const auto sayingBack = [&reading](const std::string* line) {
-        return (line->find("{about}") != std::string::npos) == !reading.about.empty();
+    const auto sayingBack = [&](Line line) {
+        return (lines_.text(line).find("{about}") != std::string::npos) == !reading.about.empty();
     };
-    std::vector<const std::string*> all;
-    for (const std::string& line : replies->lines) all.push_back(&line);
-    const std::vector<const std::string*>& general = all;
+    const Lines& general = replies->lines;
     // Of its lines for what the message names most ("bet you can't guess what I do for work" names a job more than a
     // guess), then for anything it names, then of the others, one that says back as the message asks; only where
     // there is none, one that does not: "ugh i have so much work to do" wants a general line before "Sorry about it".
-    const std::vector<const std::string*> most = linesForMost(*replies, message), named = linesFor(*replies, message);
-    const std::string* line = nullptr;
+    const Lines most = linesForMost(*replies, message), named = linesFor(*replies, message);
+    std::optional<Line> line;
     for (const bool fits : {true, false}) {
-        for (const std::vector<const std::string*>* lines : std::array{&most, &named, &general}) {
-            std::vector<const std::string*> these;
+        for (const Lines* lines : std::array{&most, &named, &general}) {
+            Lines these;
             std::ranges::copy_if(*lines, std::back_inserter(these),
-                                 [&](const std::string* each) { return sayingBack(each) == fits; });
+                                 [&](Line each) { return sayingBack(each) == fits; });
             if (!line) line = nearestFresh(these, saidBefore, pick, message);
         }
     }
-    if (!line) line = &replies->lines[pick % replies->lines.size()];
-    return filledIn(
-        filledIn(*line, "{about}", reading.about.empty() ? std::string(reader_->unnamedThing()) : reading.about),
-        "{pick}", reader_->spokenBack(reading.pick));
+    if (!line) line = replies->lines[pick % replies->lines.size()];
+    return filledIn(filledIn(textOf(*line), "{about}",
+                             reading.about.empty() ? std::string(reader_->unnamedThing()) : reading.about),
+                    "{pick}", reader_->spokenBack(reading.pick));
 }
 
 std::string AIRelayCharacter::pickOf(const std::vector<std::string>& options, unsigned pick) const {
@@ -497,21 +538,17 @@ std::string AIRelayCharacter::pickOf(const std::vector<std::string>& options, un
     return options[pick % options.size()];
 }
 
-const std::string* AIRelayCharacter::heardLine(const Topic& topic, const std::vector<std::string>& saidBefore,
-                                               unsigned pick, const RelayWords& message) const {
-    std::vector<const std::string*> heard;
-    for (const std::string& line : topic.heard) heard.push_back(&line);
-    return nearestFresh(heard, saidBefore, pick, message);
+std::optional<AIRelayCharacter::Line> AIRelayCharacter::heardLine(const Topic& topic, const Said& saidBefore,
+                                                                  unsigned pick, const RelayWords& message) const {
+    return nearestFresh(topic.heard, saidBefore, pick, message);
 }
 
-bool AIRelayCharacter::hasFreshLineFor(const Topic& topic, const RelayWords& message,
-                                       const std::vector<std::string>& saidBefore) const {
-    return std::ranges::any_of(linesFor(topic, message),
-                               [&](const std::string* line) { return !wasSaid(saidBefore, *line); });
+bool AIRelayCharacter::hasFreshLineFor(const Topic& topic, const RelayWords& message, const Said& saidBefore) const {
+    return std::ranges::any_of(linesFor(topic, message), [&](Line line) { return !saidBefore[line]; });
 }
 
 std::string AIRelayCharacter::bodyOf(const RelayWords& message, const Topic* topic, Reading& reading,
-                                     const std::vector<std::string>& saidBefore, unsigned pick) const {
+                                     const Said& saidBefore, unsigned pick) const {
     using enum MessageKind;
     switch (reading.kind) {
         case Invitation: return invitationLine(message, topic, reading, saidBefore, pick);
@@ -525,13 +562,12 @@ std::string AIRelayCharacter::bodyOf(const RelayWords& message, const Topic* top
 }
 
 std::string AIRelayCharacter::invitationLine(const RelayWords& message, const Topic* topic, Reading& reading,
-                                             const std::vector<std::string>& saidBefore, unsigned pick) const {
+                                             const Said& saidBefore, unsigned pick) const {
     // A line for what was proposed ("Saturn through my telescope?") answers it alone.
     std::string yes = kindLine(MessageKind::Invitation, reading, message, saidBefore, pick);
     const Topic* replies = kindReplies(MessageKind::Invitation);
-    const std::vector<const std::string*> own =
-        replies ? linesFor(*replies, message) : std::vector<const std::string*>{};
-    if (std::ranges::any_of(own, [&yes](const std::string* line) { return *line == yes; })) return yes;
+    const Lines own = replies ? linesFor(*replies, message) : Lines{};
+    if (std::ranges::any_of(own, [&](Line line) { return lines_.text(line) == yes; })) return yes;
     // A line of the topic follows where it speaks of what was proposed, not of when: "we should watch it
     // together one night" wants no line about nights on the roof.
     // Nor does it answer a question: "Count me in. Being a surf instructor? ..."
@@ -541,11 +577,13 @@ std::string AIRelayCharacter::invitationLine(const RelayWords& message, const To
 }
 
 std::string AIRelayCharacter::activityLine(const RelayWords& message, const Topic* topic, Reading& reading,
-                                           const std::vector<std::string>& saidBefore, unsigned pick) const {
+                                           const Said& saidBefore, unsigned pick) const {
     // What the topic says to what she told of it answers it best: "watching reality tv in my pajamas".
     if (topic && bestTopic(RelayWords::of(reading.about), {}) == topic &&
         !hasFreshLineFor(*topic, message, saidBefore)) {
-        if (const std::string* line = heardLine(*topic, saidBefore, pick, message)) return *line;
+        if (const std::optional<Line> line = heardLine(*topic, saidBefore, pick, message)) {
+            return textOf(*line);
+        }
     }
     // A line of its own follows only where the topic is what she told of: "I play guitar", not "I'm a nurse
     // so I get the early starts, just not the fun kind".
@@ -555,10 +593,10 @@ std::string AIRelayCharacter::activityLine(const RelayWords& message, const Topi
     const bool ofWhatWasTold = topic && bestTopic(RelayWords::of(reading.about), {}) == topic;
     // That speaks of what she told in its own words, as a line for what a question names does of the question.
     std::size_t shared = 0;
-    const std::string* named =
-        ofWhatWasTold ? nearestFitting(linesFor(*topic, message), saidBefore, pick, message, &shared) : nullptr;
-    if (shared == 0) named = nullptr;
-    std::string more = named ? *named : "";
+    std::optional<Line> named =
+        ofWhatWasTold ? nearestFitting(linesFor(*topic, message), saidBefore, pick, message, &shared) : std::nullopt;
+    if (shared == 0) named.reset();
+    std::string more = named ? textOf(*named) : "";
     // Nor is it a story of its best or worst, which she did not ask for: "I tried surfing once and kept falling
     // off" wants no worst wipeout.
     if (reader_->namesASuperlative(RelayWords::of(more)) && !reader_->namesASuperlative(message)) more.clear();
@@ -576,7 +614,7 @@ std::string AIRelayCharacter::activityLine(const RelayWords& message, const Topi
 }
 
 std::string AIRelayCharacter::choiceLine(const RelayWords& message, const Topic*, Reading& reading,
-                                         const std::vector<std::string>& saidBefore, unsigned pick) const {
+                                         const Said& saidBefore, unsigned pick) const {
     reading.pick = pickOf(reading.options, pick);
     // Its reason is what it says of the thing that it picked, or, where it says nothing of it, a reason of
     // its own.
@@ -587,8 +625,8 @@ std::string AIRelayCharacter::choiceLine(const RelayWords& message, const Topic*
     // Nor is it a line that answers the question again: "Saturn, definitely. My favourite planet? Saturn".
     std::string why = ofPick ? topicLine(*ofPick, saidBefore, pick, picked, named) : "";
     if (why.empty()) {
-        const std::string* reason = pickFresh(reasons_, saidBefore, pick);
-        why = reason ? *reason : "";
+        const std::optional<Line> reason = pickFresh(reasons_, saidBefore, pick);
+        why = reason ? textOf(*reason) : "";
     }
     // A line written for what the message names says why itself: "City or somewhere you can see stars?"
     // wants no second reason after it.
@@ -599,7 +637,7 @@ std::string AIRelayCharacter::choiceLine(const RelayWords& message, const Topic*
 }
 
 std::string AIRelayCharacter::aboutThemLine(const RelayWords& message, const Topic* topic, Reading& reading,
-                                            const std::vector<std::string>& saidBefore, unsigned pick) const {
+                                            const Said& saidBefore, unsigned pick) const {
     if (topic) return (topic ? topicLine(*topic, saidBefore, pick, message) : "");
     const auto self = std::ranges::find_if(topics_, &Topic::self);
     if (self == topics_.end()) return {};
@@ -608,18 +646,20 @@ std::string AIRelayCharacter::aboutThemLine(const RelayWords& message, const Top
 }
 
 std::string AIRelayCharacter::questionLine(const RelayWords& message, const Topic* topic, Reading&,
-                                           const std::vector<std::string>& saidBefore, unsigned pick) const {
+                                           const Said& saidBefore, unsigned pick) const {
     if (topic) return (topic ? topicLine(*topic, saidBefore, pick, message) : "");
-    const std::string* line = pickFresh(unknownQuestions_, saidBefore, pick);
-    return line ? *line : "";
+    const std::optional<Line> line = pickFresh(unknownQuestions_, saidBefore, pick);
+    return line ? textOf(*line) : "";
 }
 
 std::string AIRelayCharacter::statementLine(const RelayWords& message, const Topic* topic, Reading& reading,
-                                            const std::vector<std::string>& saidBefore, unsigned pick) const {
+                                            const Said& saidBefore, unsigned pick) const {
     // What she tells of her own ("my daughter saw her first shooting star") is taken up with what the topic
     // says to it, not answered with a fact of the character's; but a line for what she named comes first.
     if (topic && reading.hers && !hasFreshLineFor(*topic, message, saidBefore)) {
-        if (const std::string* line = heardLine(*topic, saidBefore, pick, message)) return *line;
+        if (const std::optional<Line> line = heardLine(*topic, saidBefore, pick, message)) {
+            return textOf(*line);
+        }
     }
     return (topic ? topicLine(*topic, saidBefore, pick, message) : "");
 }
@@ -647,8 +687,9 @@ bool AIRelayCharacter::playerCovered(const Question& question, const std::vector
 }
 
 const AIRelayCharacter::Question* AIRelayCharacter::nextQuestion(const std::vector<const Topic*>& from,
-                                                                 const Memory& memory, const PlayerSaid& now,
-                                                                 unsigned pick, bool orAnyOther) const {
+                                                                 const Memory& memory, const Said& saidBefore,
+                                                                 const PlayerSaid& now, unsigned pick,
+                                                                 bool orAnyOther) const {
     std::set<std::string> askedKinds;
     for (const std::string& line : memory.characterSaid) {
         if (const Question* asked = questionOf(line); asked && !asked->kind.empty()) askedKinds.insert(asked->kind);
@@ -665,7 +706,7 @@ const AIRelayCharacter::Question* AIRelayCharacter::nextQuestion(const std::vect
     const auto fresh = [&](const std::vector<Question>& questions) -> const Question* {
         left.clear();
         for (const Question& question : questions) {
-            if (!wasSaid(memory.characterSaid, question.text) && !askedKinds.contains(question.kind) &&
+            if (!saidBefore[question.text] && !askedKinds.contains(question.kind) &&
                 !playerCovered(question, playerSaid)) {
                 left.push_back(&question);
             }
@@ -702,7 +743,7 @@ RelayWords AIRelayCharacter::askedIn(const RelayWords& words) const {
     return asked.size() > kReactionAtMost || reader_->opensAsAQuestion(asked) ? asked : RelayWords{};
 }
 
-RelayWords AIRelayCharacter::heardOf(const RelayWords& words, const std::vector<std::string>& saidBefore) const {
+RelayWords AIRelayCharacter::heardOf(const RelayWords& words, const Said& saidBefore) const {
     // The first message may react to what the opening line told ("lol saturn? nothing, just lying in bed", "Long.
     // Good for you on the waves though"); what else it says names the topic, where it names one.
     const Topic* opening = openingTopic();
@@ -717,7 +758,7 @@ RelayWords AIRelayCharacter::heardOf(const RelayWords& words, const std::vector<
 }
 
 const AIRelayCharacter::Topic* AIRelayCharacter::topicHeard(std::string_view message, const RelayWords& said,
-                                                            const std::vector<std::string>& saidBefore) const {
+                                                            const Said& saidBefore) const {
     // A message without words ("?", ":)", "...") says nothing to take up, nor answers anything: it is a shrug, met as a
     // statement that names nothing.
     if (said.empty()) return nullptr;
@@ -752,7 +793,7 @@ RelayWords AIRelayCharacter::toldBeforeAskingBack(const RelayWords& words) const
 }
 
 const AIRelayCharacter::Topic* AIRelayCharacter::topicAskedIn(const std::string& lastLine,
-                                                              const std::vector<std::string>& saidBefore) const {
+                                                              const Said& saidBefore) const {
     const Question* asked = questionOf(lastLine);
     if (!asked) return nullptr;
     const auto ofKind = std::ranges::find_if(topics_, [asked](const Topic& each) { return each.kind == asked->kind; });
@@ -767,9 +808,8 @@ bool AIRelayCharacter::isOfTheOpening(const RelayWords& words, const Topic* topi
            (!topic || topic == opening || linesFor(*topic, words).empty());
 }
 
-ChatSoFar AIRelayCharacter::chatSoFar(std::string_view message, const Heard& heard,
-                                      const std::vector<std::string>& saidBefore) const {
-    const std::string lastLine = saidBefore.empty() ? std::string() : saidBefore.back();
+ChatSoFar AIRelayCharacter::chatSoFar(std::string_view message, const Heard& heard, const Said& saidBefore) const {
+    const std::string lastLine = saidBefore.last();
     const Topic* topic = heard.topic;
     // Of her day, first: "Hi Kai. My day was okay, a bit long. I'm not very good at this, sorry."
     const Topic* toldOf = heard.ofTheOpening ? openingTopic() : topic;
@@ -785,7 +825,7 @@ ChatSoFar AIRelayCharacter::chatSoFar(std::string_view message, const Heard& hea
 }
 
 const AIRelayCharacter::Topic* AIRelayCharacter::topicRead(const MessageReading& read, Heard& heard,
-                                                           const std::vector<std::string>& saidBefore) const {
+                                                           const Said& saidBefore) const {
     // A shrug has none.
     if (heard.said.empty()) return nullptr;
     const Topic* topic = heard.topic;
@@ -793,7 +833,7 @@ const AIRelayCharacter::Topic* AIRelayCharacter::topicRead(const MessageReading&
     // that is of her life, not of the chat ("idk, you?" and "haha same, you?" ask back what it asked), or from the
     // topic that it asked of.
     if (read.asksBack && read.kind == MessageKind::AboutThem) {
-        const std::string lastLine = saidBefore.back();
+        const std::string lastLine = saidBefore.last();
         if (heard.toldFirst) {
             heard.answering = heard.told;
             return heard.toldFirst;
@@ -816,13 +856,13 @@ const AIRelayCharacter::Topic* AIRelayCharacter::topicRead(const MessageReading&
 }
 
 std::string AIRelayCharacter::lineFor(std::string_view message, const MessageReading& read, const Heard& heard,
-                                      const Topic* topic, Reading& reading, const Memory& memory, unsigned pick) const {
-    const std::vector<std::string>& saidBefore = memory.characterSaid;
+                                      const Topic* topic, Reading& reading, const Said& saidBefore,
+                                      unsigned pick) const {
     std::string line;
     if (read.kind == MessageKind::OfferedAnswer) {
         // An answer that the character offered gets the reaction written for it; its topic still leads to the next
         // question.
-        line = replyToChoice(message, saidBefore.empty() ? std::string() : saidBefore.back());
+        line = replyToChoice(message, saidBefore.last());
     } else if (!heard.said.empty()) {
         reading.hers = read.hers;
         reading.about = asWritten(read.about, message, names_, *reader_);
@@ -832,9 +872,9 @@ std::string AIRelayCharacter::lineFor(std::string_view message, const MessageRea
         line = bodyOf(heard.answering, topic, reading, saidBefore, pick);
     }
     if (line.empty()) {
-        const std::string* fallback = pickFresh(fallbacks_, saidBefore, pick);
-        if (!fallback && !fallbacks_.empty()) fallback = &fallbacks_[pick % fallbacks_.size()];
-        if (fallback) line = *fallback;
+        std::optional<Line> fallback = pickFresh(fallbacks_, saidBefore, pick);
+        if (!fallback && !fallbacks_.empty()) fallback = fallbacks_[pick % fallbacks_.size()];
+        if (fallback) line = lines_.text(*fallback);
     }
     // Asked how it is in the middle of a chat, it answers without greeting: "How are you doing, apart from the waves?"
     // gets "The surf was lovely", not "Hey! The surf was lovely".
@@ -850,7 +890,7 @@ std::string AIRelayCharacter::lineFor(std::string_view message, const MessageRea
 }
 
 AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, const Memory& memory, unsigned pick) const {
-    const std::vector<std::string>& saidBefore = memory.characterSaid;
+    const Said saidBefore(lines_, filled_, memory.characterSaid);
     Heard heard{.words = RelayWords::of(message)};
     heard.said = heardOf(heard.words, saidBefore);
     heard.topic = topicHeard(message, heard.said, saidBefore);
@@ -866,7 +906,7 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
     reading.kind = read.kind;
     const Topic* topic = topicRead(read, heard, saidBefore);
     if (topic) reading.topic = topic->kind;
-    const std::string line = lineFor(message, read, heard, topic, reading, memory, pick);
+    const std::string line = lineFor(message, read, heard, topic, reading, saidBefore, pick);
     if (!line.empty()) answer.texts.push_back(line);
     const Topic* replies = kindReplies(reading.kind);
     if (const Topic* mood = replies && replies->behaviour != 0 ? replies : topic) {
@@ -875,9 +915,9 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
     }
     const PlayerSaid now = questionsHeard(message);
     reading.toldOf = now.toldAbout;
-    if (const Question* question = questionBack(message, read, line, topic, now, memory, pick)) {
-        answer.texts.push_back(question->text);
-        reading.question = question->text;
+    if (const Question* question = questionBack(message, read, line, topic, now, memory, saidBefore, pick)) {
+        reading.question = lines_.text(question->text);
+        answer.texts.push_back(reading.question);
         reading.questionKind = question->kind;
     }
     return answer;
@@ -886,7 +926,7 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
 const AIRelayCharacter::Question* AIRelayCharacter::questionBack(std::string_view message, const MessageReading& read,
                                                                  const std::string& line, const Topic* topic,
                                                                  const PlayerSaid& now, const Memory& memory,
-                                                                 unsigned pick) const {
+                                                                 const Said& saidBefore, unsigned pick) const {
     using enum MessageKind;
     // A goodbye asks nothing back, and bad news nothing but what its own lines ask: no quiz after a sad message. A line
     // that ends by asking asks enough ("Want to paddle back out and try again?" wants no "Shall we start over?"), but
@@ -906,7 +946,7 @@ const AIRelayCharacter::Question* AIRelayCharacter::questionBack(std::string_vie
     const std::vector<const Topic*> askFrom = badNews                             ? std::vector{replies}
                                               : read.ofHerself || teasingQuestion ? std::vector{topic}
                                                                                   : std::vector{replies, topic};
-    return nextQuestion(askFrom, memory, now, pick, !badNews);
+    return nextQuestion(askFrom, memory, saidBefore, now, pick, !badNews);
 }
 
 std::vector<const AIRelayCharacter::Question*> AIRelayCharacter::allQuestions() const {

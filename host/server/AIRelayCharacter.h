@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -55,6 +56,36 @@ namespace host {
 /// answers.
 class AIRelayCharacter {
 public:
+    /// A line of the character's, by its index among its lines.
+    using Line = LineTable::Id;
+    using Lines = std::vector<Line>;
+    /// The lines that say something back ("Oh no, {about}. ..."), which a text holds as said by their parts around
+    /// it: by the letters that they open with, and those that open by saying it back.
+    struct Filled {
+        static constexpr std::size_t kOpening = 3;
+        Filled() = default;
+        explicit Filled(const LineTable& lines);
+        std::map<std::string, Lines, std::less<>> byOpening;
+        Lines anywhere;
+    };
+    /// The character's lines said so far in a chat, by their index: made once for an answer, from the texts said. A
+    /// line is said where a text is that line, or a run of the text's sentences is (two lines joined), or a saying of
+    /// a line that says something back begins one of its sentences; the texts alone tell, so a chat kept from before
+    /// the content was read again is known as well.
+    class Said {
+    public:
+        Said() = default;
+        Said(const LineTable& lines, const Filled& filled, const std::vector<std::string>& texts);
+        bool operator[](Line line) const { return line < said_.size() && said_[line]; }
+        bool empty() const { return !texts_ || texts_->empty(); }
+        /// The last text said; empty where none was.
+        std::string last() const { return empty() ? std::string() : texts_->back(); }
+
+    private:
+        std::vector<bool> said_;
+        const std::vector<std::string>* texts_ = nullptr;
+    };
+
     /// What the character made of a message, and what it chose to say.
     struct Reading {
         MessageKind kind = MessageKind::Statement;
@@ -105,10 +136,10 @@ private:
         /// What the question is about: its topic's kind unless it names its own. A chat asks one of each kind at
         /// most.
         std::string kind;
-        std::string text;
+        Line text = 0;
         std::vector<std::string> choices;
         /// What the character says to each of the choices, in their order.
-        std::vector<std::string> replies;
+        Lines replies;
         /// The stems of what it asks about, and of its answers, to tell a question that the player asked or
         /// answered already.
         std::vector<std::string> subject;
@@ -120,7 +151,7 @@ private:
     /// Lines said only where a message names one of their words: a compliment of the character's laugh.
     struct LinesFor {
         Phrases words;
-        std::vector<std::string> lines;
+        Lines lines;
         /// Its lines guess at something of the player's ("My guess for your job: a teacher. Am I close?"), so what she
         /// says next answers the guess.
         bool guesses = false;
@@ -128,10 +159,10 @@ private:
     struct Topic {
         std::string kind;
         Phrases words;
-        std::vector<std::string> lines;
+        Lines lines;
         std::vector<LinesFor> linesFor;
         /// What it says to what the player tells of her own of the topic: "You had a telescope? ..."
-        std::vector<std::string> heard;
+        Lines heard;
         std::vector<Question> questions;
         int behaviour = 0;
         int strength = 0;
@@ -151,24 +182,25 @@ private:
         bool riddles = false;
     };
 
-    std::vector<Question> readQuestions(const engine::ValueVector& values, const std::string& kind) const;
-    Topic readTopic(const engine::ValueMap& topic, const engine::ValueMap& topicWords, WordTable& table) const;
+    std::string textOf(Line line) const { return std::string(lines_.text(line)); }
+    /// The lines of a list of the content, each added to the character's.
+    Lines linesOf(const engine::ValueVector& values);
+    std::vector<Question> readQuestions(const engine::ValueVector& values, const std::string& kind);
+    Topic readTopic(const engine::ValueMap& topic, const engine::ValueMap& topicWords, WordTable& table);
     /// The names in its lines, by their lower case.
     void readNames();
     /// Those of one line; `inLowerCase` gathers the words that it writes in lower case.
-    void readNamesIn(const std::string& line, std::set<std::string, std::less<>>& inLowerCase);
+    void readNamesIn(std::string_view line, std::set<std::string, std::less<>>& inLowerCase);
     /// How many of the words that say what a text is about (not "what", "you", "the") two texts share, by their stems.
     std::size_t sharedSubjectOf(const RelayWords& first, const RelayWords& second) const;
     /// One of the lines not said yet that speak most of what `near` names, and in `closeness` how many of its words
     /// they share; none when every one was said.
-    const std::string* nearestFresh(const std::vector<const std::string*>& lines,
-                                    const std::vector<std::string>& saidBefore, unsigned pick, const RelayWords& near,
-                                    std::size_t* closeness = nullptr) const;
+    std::optional<Line> nearestFresh(const Lines& lines, const Said& saidBefore, unsigned pick, const RelayWords& near,
+                                     std::size_t* closeness = nullptr) const;
     /// As nearestFresh, of the lines that answer as the message asks where there are any: a line that opens with
     /// "Right now?" or "I really do" answers no statement, and "I really do" no question of what, how or where.
-    const std::string* nearestFitting(const std::vector<const std::string*>& lines,
-                                      const std::vector<std::string>& saidBefore, unsigned pick, const RelayWords& near,
-                                      std::size_t* closeness) const;
+    std::optional<Line> nearestFitting(const Lines& lines, const Said& saidBefore, unsigned pick,
+                                       const RelayWords& near, std::size_t* closeness) const;
     /// Where the keywords stand in the message, word by word; `phrasesOnly`: where those of more than one word do.
     static std::vector<bool> heldAt(const Phrases& keywords, const RelayWords& words, bool phrasesOnly);
     /// Whether every word by which `other` points at the message stands in a phrase of the topic: "mapping the night
@@ -186,48 +218,45 @@ private:
         bool beats(const TopicMatch& best, const RelayWords& words) const;
     };
     /// The match of a topic whose words score `points` in the message.
-    static TopicMatch matchOf(const Topic& topic, int points, const RelayWords& words,
-                              const std::vector<std::string>& saidBefore);
+    static TopicMatch matchOf(const Topic& topic, int points, const RelayWords& words, const Said& saidBefore);
     /// `ofLifeOnly`: of the topics of what is in the character's life or the player's, not of the chat itself.
-    const Topic* bestTopic(const RelayWords& words, const std::vector<std::string>& saidBefore,
-                           bool ofLifeOnly = false) const;
+    const Topic* bestTopic(const RelayWords& words, const Said& saidBefore, bool ofLifeOnly = false) const;
     const Topic* kindReplies(MessageKind kind) const;
     /// The topic's lines for what the message names.
-    static std::vector<const std::string*> linesFor(const Topic& topic, const RelayWords& message);
+    static Lines linesFor(const Topic& topic, const RelayWords& message);
     /// Those of them whose words it names most.
-    static std::vector<const std::string*> linesForMost(const Topic& topic, const RelayWords& message);
+    static Lines linesForMost(const Topic& topic, const RelayWords& message);
     /// A line of the topic not said yet: one of its lines for what `near` names, or one that speaks of it where there
     /// is one; none where none shares `nearAtLeast` of its words. Of them, those that answer as `near` asks, where
     /// there are any.
-    std::string topicLine(const Topic& topic, const std::vector<std::string>& saidBefore, unsigned pick,
-                          const RelayWords& near, std::size_t nearAtLeast = 0) const;
+    std::string topicLine(const Topic& topic, const Said& saidBefore, unsigned pick, const RelayWords& near,
+                          std::size_t nearAtLeast = 0) const;
     /// The line of the kind, with what the message was about or the pick in it, and of its lines one that speaks of
     /// what the message names ("your laugh"); empty when the kind has none.
-    std::string kindLine(MessageKind kind, const Reading& reading, const RelayWords& message,
-                         const std::vector<std::string>& saidBefore, unsigned pick) const;
+    std::string kindLine(MessageKind kind, const Reading& reading, const RelayWords& message, const Said& saidBefore,
+                         unsigned pick) const;
     /// One of the topic's lines for what the player told of her own, not said yet, that speaks most of the message.
-    const std::string* heardLine(const Topic& topic, const std::vector<std::string>& saidBefore, unsigned pick,
-                                 const RelayWords& message) const;
+    std::optional<Line> heardLine(const Topic& topic, const Said& saidBefore, unsigned pick,
+                                  const RelayWords& message) const;
     std::string pickOf(const std::vector<std::string>& options, unsigned pick) const;
     /// The first text of the answer, of the reading's kind; empty when the character has no line for it.
-    std::string bodyOf(const RelayWords& message, const Topic* topic, Reading& reading,
-                       const std::vector<std::string>& saidBefore, unsigned pick) const;
+    std::string bodyOf(const RelayWords& message, const Topic* topic, Reading& reading, const Said& saidBefore,
+                       unsigned pick) const;
     // The first text of the answer for each kind that takes more than the kind's own line.
-    std::string invitationLine(const RelayWords& message, const Topic* topic, Reading& reading,
-                               const std::vector<std::string>& saidBefore, unsigned pick) const;
-    std::string activityLine(const RelayWords& message, const Topic* topic, Reading& reading,
-                             const std::vector<std::string>& saidBefore, unsigned pick) const;
-    std::string choiceLine(const RelayWords& message, const Topic* topic, Reading& reading,
-                           const std::vector<std::string>& saidBefore, unsigned pick) const;
-    std::string aboutThemLine(const RelayWords& message, const Topic* topic, Reading& reading,
-                              const std::vector<std::string>& saidBefore, unsigned pick) const;
-    std::string questionLine(const RelayWords& message, const Topic* topic, Reading& reading,
-                             const std::vector<std::string>& saidBefore, unsigned pick) const;
-    std::string statementLine(const RelayWords& message, const Topic* topic, Reading& reading,
-                              const std::vector<std::string>& saidBefore, unsigned pick) const;
+    std::string invitationLine(const RelayWords& message, const Topic* topic, Reading& reading, const Said& saidBefore,
+                               unsigned pick) const;
+    std::string activityLine(const RelayWords& message, const Topic* topic, Reading& reading, const Said& saidBefore,
+                             unsigned pick) const;
+    std::string choiceLine(const RelayWords& message, const Topic* topic, Reading& reading, const Said& saidBefore,
+                           unsigned pick) const;
+    std::string aboutThemLine(const RelayWords& message, const Topic* topic, Reading& reading, const Said& saidBefore,
+                              unsigned pick) const;
+    std::string questionLine(const RelayWords& message, const Topic* topic, Reading& reading, const Said& saidBefore,
+                             unsigned pick) const;
+    std::string statementLine(const RelayWords& message, const Topic* topic, Reading& reading, const Said& saidBefore,
+                              unsigned pick) const;
     /// Whether the topic has a line not said yet for what the message names: "my dad's not been well".
-    bool hasFreshLineFor(const Topic& topic, const RelayWords& message,
-                         const std::vector<std::string>& saidBefore) const;
+    bool hasFreshLineFor(const Topic& topic, const RelayWords& message, const Said& saidBefore) const;
     /// A message of the player's, and the topic that it told about; empty when it told nothing.
     struct PlayerSaid {
         RelayWords words;
@@ -237,8 +266,8 @@ private:
     };
     /// A question not asked yet of the first of `from` that has one, or, `orAnyOther`, of the character's own; `now` is
     /// the message just sent.
-    const Question* nextQuestion(const std::vector<const Topic*>& from, const Memory& memory, const PlayerSaid& now,
-                                 unsigned pick, bool orAnyOther) const;
+    const Question* nextQuestion(const std::vector<const Topic*>& from, const Memory& memory, const Said& saidBefore,
+                                 const PlayerSaid& now, unsigned pick, bool orAnyOther) const;
     /// The message as the questions weigh it: what it told of, or asked of, by its words alone.
     PlayerSaid questionsHeard(std::string_view message) const;
     /// What the character hears in a message before it reads its kind.
@@ -258,23 +287,23 @@ private:
     const Topic* openingTopic() const;
     /// What the words ask, where they ask more than a word or two by their marks; none where they do not.
     RelayWords askedIn(const RelayWords& words) const;
-    RelayWords heardOf(const RelayWords& words, const std::vector<std::string>& saidBefore) const;
-    const Topic* topicHeard(std::string_view message, const RelayWords& said,
-                            const std::vector<std::string>& saidBefore) const;
+    RelayWords heardOf(const RelayWords& words, const Said& saidBefore) const;
+    const Topic* topicHeard(std::string_view message, const RelayWords& said, const Said& saidBefore) const;
     RelayWords toldBeforeAskingBack(const RelayWords& words) const;
     /// The topic that the character's last line asked of, where it was a question of its own.
-    const Topic* topicAskedIn(const std::string& lastLine, const std::vector<std::string>& saidBefore) const;
+    const Topic* topicAskedIn(const std::string& lastLine, const Said& saidBefore) const;
     bool isOfTheOpening(const RelayWords& words, const Topic* topic) const;
     /// What the reader needs of the chat to read the message.
-    ChatSoFar chatSoFar(std::string_view message, const Heard& heard, const std::vector<std::string>& saidBefore) const;
+    ChatSoFar chatSoFar(std::string_view message, const Heard& heard, const Said& saidBefore) const;
     /// The topic that the answer comes from, now that the message's kind is read; none for a kind that takes none.
-    const Topic* topicRead(const MessageReading& read, Heard& heard, const std::vector<std::string>& saidBefore) const;
+    const Topic* topicRead(const MessageReading& read, Heard& heard, const Said& saidBefore) const;
     /// The first text of the answer.
     std::string lineFor(std::string_view message, const MessageReading& read, const Heard& heard, const Topic* topic,
-                        Reading& reading, const Memory& memory, unsigned pick) const;
+                        Reading& reading, const Said& saidBefore, unsigned pick) const;
     /// The question that follows the line, if any.
     const Question* questionBack(std::string_view message, const MessageReading& read, const std::string& line,
-                                 const Topic* topic, const PlayerSaid& now, const Memory& memory, unsigned pick) const;
+                                 const Topic* topic, const PlayerSaid& now, const Memory& memory,
+                                 const Said& saidBefore, unsigned pick) const;
     /// How many of the player's last messages it weighs when it asks something.
     static constexpr std::size_t kRememberedMessages = 50;
     static bool playerCovered(const Question& question, const std::vector<PlayerSaid>& playerSaid);
@@ -288,17 +317,21 @@ private:
     std::shared_ptr<const MessageReader> reader_;
     /// What the words of its topics are in.
     std::shared_ptr<const WordTable> table_;
+    /// Every line that it says, each once, which its lists name by their index.
+    LineTable lines_;
+    /// Those of them that say something back, or what it picked: "Wait, {about}?"
+    Filled filled_;
     std::vector<Topic> topics_;
     std::map<MessageKind, Topic> replies_;
     std::vector<Question> questions_;
     /// Why it picked what it picked, where the pick has no topic.
-    std::vector<std::string> reasons_;
+    Lines reasons_;
     std::vector<RelayWords> likes_;
     /// For a question that no topic covers.
-    std::vector<std::string> unknownQuestions_;
+    Lines unknownQuestions_;
     /// For a topic that has said all its lines.
-    std::vector<std::string> repeats_;
-    std::vector<std::string> fallbacks_;
+    Lines repeats_;
+    Lines fallbacks_;
     /// What the player may say to raise a subject.
     std::vector<std::string> starters_;
     /// What the player may say where there are not two starters to offer: "Tell me more".

@@ -378,6 +378,25 @@ WordTable::Id WordTable::idOf(std::string_view text) {
     return found->second;
 }
 
+void WordTable::close() {
+    ids_ = {};
+    texts_.shrink_to_fit();
+    starts_.shrink_to_fit();
+}
+
+void LineTable::close() {
+    WordTable::close();
+    sorted_.resize(size());
+    for (Id id = 0; id < sorted_.size(); ++id) sorted_[id] = id;
+    std::ranges::sort(sorted_, {}, [this](Id id) { return text(id); });
+}
+
+std::optional<LineTable::Id> LineTable::find(std::string_view line) const {
+    const auto found = std::ranges::lower_bound(sorted_, line, {}, [this](Id id) { return text(id); });
+    if (found == sorted_.end() || text(*found) != line) return std::nullopt;
+    return *found;
+}
+
 Phrases::Phrases(const std::vector<std::string>& texts, WordTable& table) : table_(&table) {
     for (const std::string& text : texts) add(text, table);
     words_.shrink_to_fit();

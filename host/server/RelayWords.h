@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -103,14 +104,29 @@ public:
     std::string_view text(Id id) const {
         return std::string_view(texts_).substr(starts_[id], starts_[id + 1] - starts_[id]);
     }
+    std::size_t size() const { return starts_.size() - 1; }
     /// Lets go of what finds a text's index, which only adding needs: once every list is in.
-    void close() { ids_ = {}; }
+    void close();
 
 private:
     /// Every text, one after another, and where each begins, with the end of the last.
     std::string texts_;
     std::vector<std::uint32_t> starts_{0};
     std::unordered_map<std::string, Id> ids_;
+};
+
+/// The lines that a character says, each held once in one text, which its lists name by their index; and, once every
+/// line is in, the line of a text said in a chat, found by its text.
+class LineTable : public WordTable {
+public:
+    /// Sorts the lines for `find`, once every line is in.
+    void close();
+    /// The index of the line that the text is; none where it is no line.
+    std::optional<Id> find(std::string_view text) const;
+
+private:
+    /// Every index, in the order of its line's text.
+    std::vector<Id> sorted_;
 };
 
 /// A list of phrases as the content gives them for reading (a topic's words), each read as RelayWords reads a text,

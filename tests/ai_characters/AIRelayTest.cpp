@@ -528,6 +528,34 @@ TEST(AIRelaySampleCharacters, WorkOutASumByEachWordOfItsSign) {
     }
 }
 
+// A line counts as said where a text of the chat is that line, holds it beside another, or says it back with what it
+// named; a text that only shares its words says none. It is known by the texts alone, as an earlier run of the relay,
+// or one that read the content again, wrote them.
+TEST(AIRelayWords, LinesSaidAreKnownByTheTextsOfTheChat) {
+    using Character = host::AIRelayCharacter;
+    host::LineTable lines;
+    for (const char* line : {"Hmm, {about} then.", "Right.", "Sure.", "Okay!", "{pick}, easy."}) lines.idOf(line);
+    lines.close();
+    const Character::Filled filled(lines);
+    const std::vector<std::pair<std::vector<std::string>, std::set<std::string>>> cases = {
+        {{}, {}},
+        {{"Right."}, {"Right."}},
+        {{"Well. Hmm, the big wave then. Right."}, {"Hmm, {about} then.", "Right."}},
+        {{"Sure. Okay!", "Hmm, your exam then."}, {"Sure.", "Okay!", "Hmm, {about} then."}},
+        {{"Tea, easy."}, {"{pick}, easy."}},
+        {{"Right. Sure thing", "Okay"}, {"Right."}},
+    };
+    for (const auto& [texts, said] : cases) {
+        SCOPED_TRACE(texts.empty() ? "nothing said" : texts.front());
+        const Character::Said known(lines, filled, texts);
+        std::set<std::string> found;
+        for (Character::Line line = 0; line < lines.size(); ++line) {
+            if (known[line]) found.emplace(lines.text(line));
+        }
+        EXPECT_EQ(found, said);
+    }
+}
+
 /// The sample characters' personalities, by id.
 const ValueMap& samplePersonalities() {
     static const ValueMap personalities = valueMapForKey(
