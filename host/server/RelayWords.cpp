@@ -36,19 +36,6 @@ std::size_t symbolAt(std::string_view text) {
     return 0;
 }
 
-/// A word drawn out at its end, as it means typed once: "heyy" and "youu" (a letter that no word doubles there), and
-/// "nooo", "byeee" or "omggg" (one that words do double, where it was typed three times or more); but not "too".
-std::string typedOnce(std::string word, bool drawnOut) {
-    constexpr std::string_view kNeverDoubled = "hiuwy", kDoubledToo = "aego";
-    const std::size_t size = word.size();
-    if (size < 3 || word[size - 1] != word[size - 2] || word == "too") return word;
-    if (kNeverDoubled.find(word.back()) != std::string_view::npos ||
-        (drawnOut && kDoubledToo.find(word.back()) != std::string_view::npos)) {
-        word.pop_back();
-    }
-    return word;
-}
-
 /// A letter typed over and over is typed twice: "lmaooooo" is "lmaoo", and "heyyy" meets "heyy". Whether the word
 /// was drawn out so at its end.
 bool typedTwiceAtMost(std::string& word) {
@@ -109,8 +96,9 @@ private:
     /// laughs, once however many there are: "KAI 😭😭" is "kai haha".
     void readSymbol(std::string_view symbol) {
         endWord();
-        if (spelling_.laughs(symbol) && (found_.words.empty() || found_.words.back() != "haha")) {
-            word_ = "haha";
+        const std::string_view laugh = spelling_.laughsAs();
+        if (spelling_.laughs(symbol) && !laugh.empty() && (found_.words.empty() || found_.words.back() != laugh)) {
+            word_ = laugh;
             endWord();
         }
         if (const std::string_view face = spelling_.saidBy(symbol);
@@ -132,7 +120,7 @@ private:
         while (!word_.empty() && word_.front() == '\'') word_.erase(word_.begin());
         if (word_.empty()) return;
         const bool drawnOut = typedTwiceAtMost(word_);
-        found_.stems.push_back(stemOf(spelling_.meant(typedOnce(word_, drawnOut))));
+        found_.stems.push_back(stemOf(spelling_.meant(spelling_.typedOnce(word_, drawnOut))));
         found_.words.push_back(std::exchange(word_, {}));
         found_.marks.push_back(0);
     }
@@ -246,6 +234,17 @@ bool isOneWord(std::string_view text) {
     return read.size() == 1 && read.words[0] == text;
 }
 
+/// Letters in lower case, as "hiuwy"; none, with an error, where the text is anything else.
+std::string lettersOf(const engine::Value& letters, std::string_view name) {
+    if (letters.getType() == engine::Value::Type::None) return {};
+    if (letters.getType() == engine::Value::Type::String &&
+        std::ranges::all_of(letters.asString(), [](unsigned char c) { return std::islower(c) != 0; })) {
+        return letters.asString();
+    }
+    engine::logError("The relay's spelling has no {}: it is not a text of small letters.", name);
+    return {};
+}
+
 bool isOneSymbol(std::string_view text) {
     return !text.empty() && symbolAt(text) == text.size();
 }
@@ -266,6 +265,28 @@ Spelling::Spelling(const engine::ValueMap& spelling) {
         faces_.emplace(std::move(from), std::move(to));
     laughs_ = listOf(valueOf("laughs"), "\"laughs\"", isOneSymbol);
     keptEndings_ = listOf(valueOf("keptEndings"), "\"keptEndings\"", isOneWord);
+    keptDoubled_ = listOf(valueOf("keptDoubled"), "\"keptDoubled\"", isOneWord);
+    if (const engine::Value laugh = valueOf("laughsAs"); laugh.getType() != engine::Value::Type::None) {
+        if (laugh.getType() == engine::Value::Type::String && isOneWord(laugh.asString())) {
+            laughsAs_ = laugh.asString();
+        } else {
+            engine::logError("The relay's spelling has a \"laughsAs\" that is no one word; a laugh reads as none.");
+        }
+    }
+    neverDoubledAtEnd_ = lettersOf(valueOf("neverDoubledAtEnd"), "\"neverDoubledAtEnd\"");
+    doubledAtEnd_ = lettersOf(valueOf("doubledAtEnd"), "\"doubledAtEnd\"");
+}
+
+std::string Spelling::typedOnce(std::string word, bool drawnOut) const {
+    const std::size_t size = word.size();
+    if (size < 3 || word[size - 1] != word[size - 2] || std::ranges::find(keptDoubled_, word) != keptDoubled_.end()) {
+        return word;
+    }
+    if (neverDoubledAtEnd_.find(word.back()) != std::string::npos ||
+        (drawnOut && doubledAtEnd_.find(word.back()) != std::string::npos)) {
+        word.pop_back();
+    }
+    return word;
 }
 
 bool Spelling::keepsWhole(std::string_view word, std::string_view stem) const {

@@ -24,14 +24,21 @@ class Phrase;
 class Spelling {
 public:
     Spelling() = default;
-    /// From {"shorthand": {"u": "you", ...}, "laughs": ["...", ...], "faces": {"...": "kiss", ...}, "keptEndings":
-    /// ["ly", ...]}. An entry that could never be met (not a string, empty, more than one word, or a face that is not
-    /// one symbol) is an error in the log and left out.
+    /// From {"shorthand": {"u": "you", ...}, "laughs": ["...", ...], "laughsAs": "haha", "faces": {"...": "kiss", ...},
+    /// "keptEndings": ["ly", ...], "neverDoubledAtEnd": "hiuwy", "doubledAtEnd": "aego", "keptDoubled": ["too"]}. An
+    /// entry that could never be met (not a string, empty, more than one word, or a face that is not one symbol) is an
+    /// error in the log and left out.
     explicit Spelling(const engine::ValueMap& spelling);
 
     /// The word that the lists know the typed word by: itself, where it is no shorthand.
     std::string_view meant(std::string_view word) const;
     bool laughs(std::string_view symbol) const;
+    /// The word that a laughing face reads as, once however many there are; empty where the content names none.
+    std::string_view laughsAs() const { return laughsAs_; }
+    /// A word drawn out at its end, as it means typed once: "heyy" and "youu" (a letter that no word doubles at its
+    /// end), and, where `drawnOut` (it was typed three times or more), "nooo", "byeee" or "omggg" (one that words do
+    /// double there); but a word that keeps its double ("too") is itself.
+    std::string typedOnce(std::string word, bool drawnOut) const;
     /// Whether the word keeps itself whole rather than its stem, by an ending that makes another kind of word of it:
     /// "lovely" is no form of "love", nor "sometimes" of "sometime".
     bool keepsWhole(std::string_view word, std::string_view stem) const;
@@ -59,7 +66,8 @@ private:
     };
     using Table = std::unordered_map<std::string, std::string, Hash, std::equal_to<>>;
     Table shorthand_, faces_;
-    std::vector<std::string> laughs_, keptEndings_;
+    std::vector<std::string> laughs_, keptEndings_, keptDoubled_;
+    std::string laughsAs_, neverDoubledAtEnd_, doubledAtEnd_;
 };
 
 /// The words of a text as the relay's characters match them: in lower case, a phone's curly apostrophe as the plain

@@ -60,8 +60,9 @@ TEST(AIRelaySpelling, KeepsWhatCanBeMetAndLogsTheRest) {
         "Thats": "that's", "gr8": "", "num": 5, "ok": "o k", ")" +
                                    longest + R"(": "long"},
         "faces": {"😘": "kiss", "ab": "kiss", "😘😘": "kiss", "👍": 7},
-        "laughs": ["😂", "", 3, "ha"]})"));
-    EXPECT_THAT(log.takeErrors(), SizeIs(13));
+        "laughs": ["😂", "", 3, "ha"], "laughsAs": "haha", "neverDoubledAtEnd": "u", "doubledAtEnd": "o",
+        "keptDoubled": ["too", "to o"]})"));
+    EXPECT_THAT(log.takeErrors(), SizeIs(14));
     const Spelling::Use inUse(spelling);
     for (const auto& [typed, meant] : std::vector<std::pair<std::string, std::string>>{
              {"u", "you"}, {longest, "long"}, {"gr8", "gr8"}, {"num", "num"}, {"ok", "ok"}, {"", ""}}) {
@@ -73,9 +74,12 @@ TEST(AIRelaySpelling, KeepsWhatCanBeMetAndLogsTheRest) {
     EXPECT_EQ(RelayWords::of("wow \U0001F602\U0001F602").words, (std::vector<std::string>{"wow", "haha"}));
     EXPECT_THAT(RelayWords::of("\U0001F44D").words, IsEmpty());
     EXPECT_THAT(RelayWords::of("!!").words, IsEmpty());
+    // A letter drawn out at a word's end is typed once, but for a word that keeps its double.
+    EXPECT_EQ(RelayWords::of("youuu nooo tooo").stems, RelayWords::of("you no too").stems);
 
-    const Spelling misshapen(parsed(R"({"shorthand": ["u", "you"], "faces": "kiss", "laughs": {"a": "b"}})"));
-    EXPECT_THAT(log.takeErrors(), SizeIs(3));
+    const Spelling misshapen(parsed(R"({"shorthand": ["u", "you"], "faces": "kiss", "laughs": {"a": "b"},
+        "laughsAs": "ha ha", "neverDoubledAtEnd": "U!", "doubledAtEnd": ["a"], "keptDoubled": "too"})"));
+    EXPECT_THAT(log.takeErrors(), SizeIs(7));
     EXPECT_EQ(misshapen.meant("u"), "u");
     EXPECT_EQ(Spelling(ValueMap()).meant("u"), "u");
 }
