@@ -405,10 +405,10 @@ bool AIRelayCharacter::guesses(std::string_view text) const {
            std::ranges::any_of(topics_, guessesIn);
 }
 
-std::string AIRelayCharacter::replyToChoice(std::string_view message, std::string_view lastLine) const {
+std::string AIRelayCharacter::replyToChoice(const RelayWords& message, std::string_view lastLine) const {
     const Question* question = lastLine.empty() ? &opening_ : questionOf(lastLine);
     if (!question) return {};
-    const std::vector<std::string> picked = RelayWords::of(message).words;
+    const std::vector<std::string>& picked = message.words;
     for (std::size_t index = 0; index < question->choices.size() && index < question->replies.size(); ++index) {
         if (!picked.empty() && RelayWords::of(question->choices[index]).words == picked)
             return textOf(question->replies[index]);
@@ -719,15 +719,17 @@ const AIRelayCharacter::Question* AIRelayCharacter::nextQuestion(const std::vect
     return orAnyOther ? fresh(questions_) : nullptr;
 }
 
-AIRelayCharacter::PlayerSaid AIRelayCharacter::questionsHeard(std::string_view message) const {
+AIRelayCharacter::PlayerSaid AIRelayCharacter::questionsHeard(const MessageReader::Message& message,
+                                                              const MessageReading&) const {
     // By the message's words alone, of the topic that they point at most.
-    RelayWords words = RelayWords::of(message);
-    const Topic* topic = bestTopic(words, {});
-    const MessageReading read = topic ? reader_->read(message, topic->self) : MessageReading{};
+    const Topic* topic = bestTopic(message.words, {});
+    MessageReader::Message alone = message;
+    alone.chat = {.aboutThemselves = topic && topic->self};
+    const MessageReading read = topic ? reader_->read(alone) : MessageReading{};
     // A reaction of a word or two tells nothing: "work??"
     const bool told = topic && tellsSomething(read.kind) && !read.reaction;
     const bool asked = topic && read.kind == MessageKind::AboutThem;
-    return {std::move(words), told ? topic->kind : "", asked ? topic->kind : ""};
+    return {message.words, told ? topic->kind : "", asked ? topic->kind : ""};
 }
 
 const AIRelayCharacter::Topic* AIRelayCharacter::openingTopic() const {
@@ -757,8 +759,8 @@ RelayWords AIRelayCharacter::heardOf(const RelayWords& words, const Said& saidBe
     return rest.size() < words.size() && namesMore ? rest : words;
 }
 
-const AIRelayCharacter::Topic* AIRelayCharacter::topicHeard(std::string_view message, const RelayWords& said,
-                                                            const Said& saidBefore) const {
+const AIRelayCharacter::Topic* AIRelayCharacter::topicHeard(const MessageReader::Message& message,
+                                                            const RelayWords& said, const Said& saidBefore) const {
     // A message without words ("?", ":)", "...") says nothing to take up, nor answers anything: it is a shrug, met as a
     // statement that names nothing.
     if (said.empty()) return nullptr;
@@ -788,8 +790,11 @@ RelayWords AIRelayCharacter::toldBeforeAskingBack(const RelayWords& words) const
     // What she told before she asked it back is what she asks: "i'm more of a sofa person. what about you?"
     std::size_t toldEnd = words.size() > 0 ? words.size() - 1 : 0;
     while (toldEnd > 0 && !words.endsClause(toldEnd - 1)) --toldEnd;
-    // The words said for colour say nothing: "nothing really. you?" asks back what was asked.
-    return reader_->withoutFillers(RelayWords::of(words.text(0, toldEnd)));
+    // The words said for colour say nothing: "nothing really. you?" asks back what was asked. What she told ends no
+    // clause of its own: its stops are left behind.
+    RelayWords told = words.slice(0, toldEnd);
+    std::ranges::fill(told.marks, 0);
+    return reader_->withoutFillers(told);
 }
 
 const AIRelayCharacter::Topic* AIRelayCharacter::topicAskedIn(const std::string& lastLine,
@@ -808,7 +813,7 @@ bool AIRelayCharacter::isOfTheOpening(const RelayWords& words, const Topic* topi
            (!topic || topic == opening || linesFor(*topic, words).empty());
 }
 
-ChatSoFar AIRelayCharacter::chatSoFar(std::string_view message, const Heard& heard, const Said& saidBefore) const {
+ChatSoFar AIRelayCharacter::chatSoFar(const Heard& heard, const Said& saidBefore) const {
     const std::string lastLine = saidBefore.last();
     const Topic* topic = heard.topic;
     // Of her day, first: "Hi Kai. My day was okay, a bit long. I'm not very good at this, sorry."
@@ -817,7 +822,7 @@ ChatSoFar AIRelayCharacter::chatSoFar(std::string_view message, const Heard& hea
     return {.aboutThemselves = topic && topic->self,
             .ofTheirOwn = topic && topic->own,
             .first = saidBefore.empty(),
-            .offeredAnswer = !heard.said.empty() && !replyToChoice(message, lastLine).empty(),
+            .offeredAnswer = !heard.said.empty() && !replyToChoice(heard.words, lastLine).empty(),
             .askedBackOfNothing = !heard.toldFirst && !topicAskedIn(lastLine, saidBefore),
             .tellsOfATopic = toldOf && !toldOf->self,
             .guessWaiting = toGuesses && guesses(lastLine),
@@ -855,14 +860,14 @@ const AIRelayCharacter::Topic* AIRelayCharacter::topicRead(const MessageReading&
     return takesNoTopic(read.kind) ? nullptr : topic;
 }
 
-std::string AIRelayCharacter::lineFor(std::string_view message, const MessageReading& read, const Heard& heard,
-                                      const Topic* topic, Reading& reading, const Said& saidBefore,
-                                      unsigned pick) const {
+std::string AIRelayCharacter::lineFor(const MessageReading& read, const Heard& heard, const Topic* topic,
+                                      Reading& reading, const Said& saidBefore, unsigned pick) const {
+    const std::string_view message = heard.message.text;
     std::string line;
     if (read.kind == MessageKind::OfferedAnswer) {
         // An answer that the character offered gets the reaction written for it; its topic still leads to the next
         // question.
-        line = replyToChoice(message, saidBefore.last());
+        line = replyToChoice(heard.words, saidBefore.last());
     } else if (!heard.said.empty()) {
         reading.hers = read.hers;
         reading.about = asWritten(read.about, message, names_, *reader_);
@@ -889,31 +894,33 @@ std::string AIRelayCharacter::lineFor(std::string_view message, const MessageRea
     return line;
 }
 
-AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, const Memory& memory, unsigned pick) const {
+AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view text, const Memory& memory, unsigned pick) const {
     const Said saidBefore(lines_, filled_, memory.characterSaid);
-    Heard heard{.words = RelayWords::of(message)};
+    // The message is split once: what the character hears in it and what the reader reads are of that split.
+    MessageReader::Message message = reader_->split(text);
+    Heard heard{.message = message, .words = message.words};
     heard.said = heardOf(heard.words, saidBefore);
     heard.topic = topicHeard(message, heard.said, saidBefore);
     heard.answering = heard.words;
     heard.told = toldBeforeAskingBack(heard.words);
     heard.toldFirst = saidBefore.empty() ? nullptr : bestTopic(heard.told, saidBefore, true);
     heard.ofTheOpening = isOfTheOpening(heard.words, heard.topic);
+    message.chat = chatSoFar(heard, saidBefore);
     // A message without words is a shrug, met as a statement that names nothing.
-    const MessageReading read =
-        heard.said.empty() ? MessageReading{} : reader_->read(message, chatSoFar(message, heard, saidBefore));
+    const MessageReading read = heard.said.empty() ? MessageReading{} : reader_->read(message);
     Answer answer;
     Reading& reading = answer.reading;
     reading.kind = read.kind;
     const Topic* topic = topicRead(read, heard, saidBefore);
     if (topic) reading.topic = topic->kind;
-    const std::string line = lineFor(message, read, heard, topic, reading, saidBefore, pick);
+    const std::string line = lineFor(read, heard, topic, reading, saidBefore, pick);
     if (!line.empty()) answer.texts.push_back(line);
     const Topic* replies = kindReplies(reading.kind);
     if (const Topic* mood = replies && replies->behaviour != 0 ? replies : topic) {
         answer.behaviour = mood->behaviour;
         answer.strength = mood->strength;
     }
-    const PlayerSaid now = questionsHeard(message);
+    const PlayerSaid now = questionsHeard(message, read);
     reading.toldOf = now.toldAbout;
     if (const Question* question = questionBack(message, read, line, topic, now, memory, saidBefore, pick)) {
         reading.question = lines_.text(question->text);
@@ -923,10 +930,11 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view message, cons
     return answer;
 }
 
-const AIRelayCharacter::Question* AIRelayCharacter::questionBack(std::string_view message, const MessageReading& read,
-                                                                 const std::string& line, const Topic* topic,
-                                                                 const PlayerSaid& now, const Memory& memory,
-                                                                 const Said& saidBefore, unsigned pick) const {
+const AIRelayCharacter::Question* AIRelayCharacter::questionBack(const MessageReader::Message& message,
+                                                                 const MessageReading& read, const std::string& line,
+                                                                 const Topic* topic, const PlayerSaid& now,
+                                                                 const Memory& memory, const Said& saidBefore,
+                                                                 unsigned pick) const {
     using enum MessageKind;
     // A goodbye asks nothing back, and bad news nothing but what its own lines ask: no quiz after a sad message. A line
     // that ends by asking asks enough ("Want to paddle back out and try again?" wants no "Shall we start over?"), but
@@ -941,7 +949,7 @@ const AIRelayCharacter::Question* AIRelayCharacter::questionBack(std::string_vie
     // Teasing that asks something ("are you the only nerd in the family?") wants no "what would you rather talk
     // about?"; and what she told of herself is asked of by its topic, not as a thing she did: "I'm a nurse" wants no
     // "What was the best part of it?"
-    const bool teasingQuestion = read.kind == Rudeness && reader_->isQuestion(message, RelayWords::of(message));
+    const bool teasingQuestion = read.kind == Rudeness && message.question;
     const Topic* replies = kindReplies(read.kind);
     const std::vector<const Topic*> askFrom = badNews                             ? std::vector{replies}
                                               : read.ofHerself || teasingQuestion ? std::vector{topic}

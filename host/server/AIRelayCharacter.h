@@ -125,7 +125,7 @@ public:
     AIRelayCharacter(const engine::ValueMap& personality, const engine::ValueMap& topicWords,
                      std::shared_ptr<const MessageReader> reader, std::shared_ptr<WordTable> table);
 
-    Answer answer(std::string_view message, const Memory& memory, unsigned pick) const;
+    Answer answer(std::string_view text, const Memory& memory, unsigned pick) const;
     /// What the player may answer to the character's last line (empty when it has only opened the chat): that
     /// question's answers, or, when it asked nothing, two subjects to raise that the player has not said yet.
     std::vector<std::string> choices(std::string_view lastLine, const std::vector<std::string>& playerSaid,
@@ -269,10 +269,12 @@ private:
     const Question* nextQuestion(const std::vector<const Topic*>& from, const Memory& memory, const Said& saidBefore,
                                  const PlayerSaid& now, unsigned pick, bool orAnyOther) const;
     /// The message as the questions weigh it: what it told of, or asked of, by its words alone.
-    PlayerSaid questionsHeard(std::string_view message) const;
+    PlayerSaid questionsHeard(const MessageReader::Message& message, const MessageReading& read) const;
     /// What the character hears in a message before it reads its kind.
     struct Heard {
-        RelayWords words;
+        /// The message split, and its words.
+        const MessageReader::Message& message;
+        const RelayWords& words;
         /// The words without those that react to what the opening line told, where the first message says more.
         RelayWords said;
         const Topic* topic = nullptr;
@@ -288,22 +290,23 @@ private:
     /// What the words ask, where they ask more than a word or two by their marks; none where they do not.
     RelayWords askedIn(const RelayWords& words) const;
     RelayWords heardOf(const RelayWords& words, const Said& saidBefore) const;
-    const Topic* topicHeard(std::string_view message, const RelayWords& said, const Said& saidBefore) const;
+    const Topic* topicHeard(const MessageReader::Message& message, const RelayWords& said,
+                            const Said& saidBefore) const;
     RelayWords toldBeforeAskingBack(const RelayWords& words) const;
     /// The topic that the character's last line asked of, where it was a question of its own.
     const Topic* topicAskedIn(const std::string& lastLine, const Said& saidBefore) const;
     bool isOfTheOpening(const RelayWords& words, const Topic* topic) const;
     /// What the reader needs of the chat to read the message.
-    ChatSoFar chatSoFar(std::string_view message, const Heard& heard, const Said& saidBefore) const;
+    ChatSoFar chatSoFar(const Heard& heard, const Said& saidBefore) const;
     /// The topic that the answer comes from, now that the message's kind is read; none for a kind that takes none.
     const Topic* topicRead(const MessageReading& read, Heard& heard, const Said& saidBefore) const;
     /// The first text of the answer.
-    std::string lineFor(std::string_view message, const MessageReading& read, const Heard& heard, const Topic* topic,
-                        Reading& reading, const Said& saidBefore, unsigned pick) const;
+    std::string lineFor(const MessageReading& read, const Heard& heard, const Topic* topic, Reading& reading,
+                        const Said& saidBefore, unsigned pick) const;
     /// The question that follows the line, if any.
-    const Question* questionBack(std::string_view message, const MessageReading& read, const std::string& line,
-                                 const Topic* topic, const PlayerSaid& now, const Memory& memory,
-                                 const Said& saidBefore, unsigned pick) const;
+    const Question* questionBack(const MessageReader::Message& message, const MessageReading& read,
+                                 const std::string& line, const Topic* topic, const PlayerSaid& now,
+                                 const Memory& memory, const Said& saidBefore, unsigned pick) const;
     /// How many of the player's last messages it weighs when it asks something.
     static constexpr std::size_t kRememberedMessages = 50;
     static bool playerCovered(const Question& question, const std::vector<PlayerSaid>& playerSaid);
@@ -312,7 +315,7 @@ private:
     /// Whether the line is one that guesses at something of the player's.
     bool guesses(std::string_view line) const;
     /// The reaction written for one of the answers offered to the last question; empty when it was none of them.
-    std::string replyToChoice(std::string_view message, std::string_view lastLine) const;
+    std::string replyToChoice(const RelayWords& message, std::string_view lastLine) const;
 
     std::shared_ptr<const MessageReader> reader_;
     /// What the words of its topics are in.

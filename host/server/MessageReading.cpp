@@ -315,10 +315,6 @@ bool MessageReader::opensAsAQuestion(const RelayWords& words) const {
              words.marks.back() != '?');
 }
 
-bool MessageReader::isQuestion(std::string_view message, const RelayWords& words) const {
-    return isQuestion(wordsAndParts(message), words);
-}
-
 bool MessageReader::isQuestion(const Message& message, const RelayWords& words) const {
     if (opensAsAQuestion(words)) return true;
     // A sentence that asks, unless it tells of the player and only sounds unsure: "i kind of draw? like little comics".
@@ -1285,9 +1281,8 @@ MessageReader::Message MessageReader::wordsAndParts(std::string_view text) {
     return message;
 }
 
-MessageReader::Message MessageReader::split(std::string_view text, const ChatSoFar& chat) const {
+MessageReader::Message MessageReader::split(std::string_view text) const {
     Message message = wordsAndParts(text);
-    message.chat = chat;
     const RelayWords& words = message.words;
     message.first = firstAfterLeadIns(words);
     message.question = isQuestion(message, words);
@@ -1307,7 +1302,6 @@ MessageReader::Message MessageReader::split(std::string_view text, const ChatSoF
     if (message.question) message.choice = optionsOf(message, false);
     message.tone = toneOf(message);
     message.invites = invitesIn(message);
-    message.asksAFact = asksAFactIn(message);
     return message;
 }
 
@@ -1473,7 +1467,12 @@ const MessageReader::Revision MessageReader::kRevisions[] = {
 };
 
 MessageReading MessageReader::read(std::string_view text, const ChatSoFar& chat) const {
-    const Message message = split(text, chat);
+    Message message = split(text);
+    message.chat = chat;
+    return read(message);
+}
+
+MessageReading MessageReader::read(const Message& message) const {
     MessageReading reading;
     for (const auto& [kind, test] : kStages) {
         if (std::optional<MessageReading> found = (this->*test)(message)) {
@@ -1621,7 +1620,7 @@ Found MessageReader::asksOfTheirLife(const Message& message) const {
     // room?"
     const bool asksWhatNotHow =
         message.asksWhat && !wordSet<"askingHow">().contains(message.words.words[message.first]);
-    if (message.question && message.chat.aboutThemselves && (message.choice.empty() || message.asksAFact) &&
+    if (message.question && message.chat.aboutThemselves && (message.choice.empty() || asksAFactIn(message)) &&
         (!message.invites || asksWhatNotHow)) {
         return MessageReading{};
     }
@@ -1657,7 +1656,7 @@ Found MessageReader::proposesATime(const Message& message) const {
 }
 
 Found MessageReader::asksWhichIsSoOfThem(const Message& message) const {
-    if (message.question && !message.choice.empty() && message.asksAFact) return MessageReading{};
+    if (message.question && !message.choice.empty() && asksAFactIn(message)) return MessageReading{};
     return {};
 }
 

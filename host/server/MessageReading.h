@@ -292,13 +292,61 @@ public:
     MessageReader(const engine::ValueMap& kinds, const engine::ValueMap& words,
                   std::shared_ptr<WordTable> table = std::make_shared<WordTable>());
 
+    /// A sentence or a clause of a message, its words, and whether a question mark ends it.
+    struct Part {
+        std::string_view text;
+        bool asks = false;
+        RelayWords words;
+    };
+    /// How a message speaks of the character: what decides whether it is rude or kind.
+    struct Tone {
+        bool rude = false, kind = false, bored = false, rudeAlone = false;
+        /// Praise comes before the tease: "ok ur kinda cute for a space nerd".
+        bool praisedFirst = false;
+        /// A cue of rudeness or of praise stands denied: "you're not boring", "you're not funny".
+        bool rudenessDenied = false, kindnessDenied = false;
+    };
+    /// A message split once, into its words, its sentences and its clauses, with what the stages of a reading ask of
+    /// it worked out once. What the chat tells of it (`chat`) is put in before it is read: the character that answers
+    /// hears the same split, and needs it to work that out.
+    struct Message {
+        std::string_view text;
+        ChatSoFar chat;
+        RelayWords words;
+        std::vector<Part> sentences, clauses;
+        /// Where it begins after the words that lead into it.
+        std::size_t first = 0;
+        bool question = false;
+        /// It speaks to the character: "you".
+        bool toThem = false;
+        /// The player tells it, of herself or of someone she knows.
+        bool fromThePlayer = false;
+        /// It opens with a word of what, who, how, ...
+        bool asksWhat = false;
+        /// What it says, without what it asks; and what it tells before it asks anything of the character.
+        RelayWords said, told;
+        /// Its sentences that ask, as a text and as words.
+        std::string asked;
+        RelayWords asking;
+        /// The two things of a choice that it asks.
+        std::vector<std::string> choice;
+        Tone tone;
+        /// It proposes a plan.
+        bool invites = false;
+    };
+
+    /// The message split, in no chat yet.
+    Message split(std::string_view text) const;
+    /// What the split message is, in the chat that it holds.
+    MessageReading read(const Message& message) const;
     MessageReading read(std::string_view message, const ChatSoFar& chat) const;
     /// Outside a chat; `aboutThemselves`: the message's topic is the character's own life ("Are you a bot?").
     MessageReading read(std::string_view message, bool aboutThemselves) const {
         return read(message, ChatSoFar{.aboutThemselves = aboutThemselves});
     }
 
-    bool isQuestion(std::string_view message, const RelayWords& words) const;
+    /// Whether the message asks, where `words` are what it says: all of it, or what is left of it.
+    bool isQuestion(const Message& message, const RelayWords& words) const;
     /// Whether the words open with a greeting: "hey, how's your night?", not "how was your evening?"
     bool greets(const RelayWords& words) const;
     /// Whether the words are a greeting, with what goes with one ("today") and at most one more word: "hey you".
@@ -353,49 +401,6 @@ private:
     static NewsCues newsCuesOf(const engine::ValueMap& kinds, std::string_view key, WordTable& table);
     using WordSet = std::set<std::string, std::less<>>;
 
-    /// A sentence or a clause of a message, its words, and whether a question mark ends it.
-    struct Part {
-        std::string_view text;
-        bool asks = false;
-        RelayWords words;
-    };
-    /// How a message speaks of the character: what decides whether it is rude or kind.
-    struct Tone {
-        bool rude = false, kind = false, bored = false, rudeAlone = false;
-        /// Praise comes before the tease: "ok ur kinda cute for a space nerd".
-        bool praisedFirst = false;
-        /// A cue of rudeness or of praise stands denied: "you're not boring", "you're not funny".
-        bool rudenessDenied = false, kindnessDenied = false;
-    };
-    /// A message split once, into its words, its sentences and its clauses, with what the stages of a reading ask of
-    /// it worked out once.
-    struct Message {
-        std::string_view text;
-        ChatSoFar chat;
-        RelayWords words;
-        std::vector<Part> sentences, clauses;
-        /// Where it begins after the words that lead into it.
-        std::size_t first = 0;
-        bool question = false;
-        /// It speaks to the character: "you".
-        bool toThem = false;
-        /// The player tells it, of herself or of someone she knows.
-        bool fromThePlayer = false;
-        /// It opens with a word of what, who, how, ...
-        bool asksWhat = false;
-        /// What it says, without what it asks; and what it tells before it asks anything of the character.
-        RelayWords said, told;
-        /// Its sentences that ask, as a text and as words.
-        std::string asked;
-        RelayWords asking;
-        /// The two things of a choice that it asks.
-        std::vector<std::string> choice;
-        Tone tone;
-        /// It proposes a plan.
-        bool invites = false;
-        /// Of two things, it asks which is so of the character, not which it would pick.
-        bool asksAFact = false;
-    };
     /// A stage of the reading: the kind that it gives, and its test, which holds where the message is of that kind and
     /// gives what the reading says beyond the kind.
     struct Stage {
@@ -418,14 +423,13 @@ private:
 
     /// The message's words, sentences and clauses.
     static Message wordsAndParts(std::string_view text);
-    Message split(std::string_view text, const ChatSoFar& chat) const;
-    bool isQuestion(const Message& message, const RelayWords& words) const;
+    /// Of two things, the message asks which is so of the character, not which it would pick.
+    bool asksAFactIn(const Message& message) const;
     bool isFromThePlayer(const Message& message) const;
     Tone toneOf(const Message& message) const;
     /// Whether the message praises the character; in `denied`, whether praise stands denied in it.
     bool isKind(const Message& message, const RelayWords& forKindness, bool* denied) const;
     bool invitesIn(const Message& message) const;
-    bool asksAFactIn(const Message& message) const;
     /// Whether the message tells news, where it holds a cue of news: it tells and does not ask, and proposes nothing
     /// first.
     bool tellsNews(const Message& message) const;
