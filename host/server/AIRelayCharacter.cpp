@@ -134,10 +134,11 @@ bool takesNoTopic(MessageKind kind) {
            kind == GuessAnswered;
 }
 
-/// Kinds in which the player tells something: they answer the questions of its topic.
+/// Kinds in which the player tells something: they answer the questions of its topic. So does an answer that the
+/// character offered: "I read a lot" tells of books.
 bool tellsSomething(MessageKind kind) {
     using enum MessageKind;
-    return kind == Statement || kind == GoodNews || kind == BadNews || kind == Activity;
+    return kind == Statement || kind == GoodNews || kind == BadNews || kind == Activity || kind == OfferedAnswer;
 }
 
 }  // namespace
@@ -720,15 +721,14 @@ const AIRelayCharacter::Question* AIRelayCharacter::nextQuestion(const std::vect
 }
 
 AIRelayCharacter::PlayerSaid AIRelayCharacter::questionsHeard(const MessageReader::Message& message,
-                                                              const MessageReading&) const {
-    // By the message's words alone, of the topic that they point at most.
+                                                              const MessageReading& read) const {
+    // Of the topic that its words point at most, and of what it says, not of what the chat made of it: "whats in the
+    // cardamom buns" asks of no question of the character's own, and "nope, i'm a nurse" after a guess tells of her
+    // job.
     const Topic* topic = bestTopic(message.words, {});
-    MessageReader::Message alone = message;
-    alone.chat = {.aboutThemselves = topic && topic->self};
-    const MessageReading read = topic ? reader_->read(alone) : MessageReading{};
     // A reaction of a word or two tells nothing: "work??"
-    const bool told = topic && tellsSomething(read.kind) && !read.reaction;
-    const bool asked = topic && read.kind == MessageKind::AboutThem;
+    const bool told = topic && tellsSomething(read.unrevised) && !read.reaction;
+    const bool asked = topic && read.unrevised == MessageKind::AboutThem;
     return {message.words, told ? topic->kind : "", asked ? topic->kind : ""};
 }
 

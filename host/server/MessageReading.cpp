@@ -1481,6 +1481,7 @@ MessageReading MessageReader::read(const Message& message) const {
             break;
         }
     }
+    reading.unrevised = reading.kind;
     for (const auto& [from, to, test] : kRevisions) {
         if ((!from || reading.kind == *from) && (this->*test)(message, reading)) reading.kind = to;
     }

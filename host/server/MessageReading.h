@@ -67,6 +67,9 @@ std::string_view nameOf(MessageKind kind);
 
 struct MessageReading {
     MessageKind kind = MessageKind::Statement;
+    /// The kind that the stages gave, before the chat revised it: what the message is by what it says. "nope, i'm a
+    /// nurse" tells of her job, though after a guess it answers the guess.
+    MessageKind unrevised = MessageKind::Statement;
     /// What news or an activity is about, as the character would say it back ("your exam", "your brother's
     /// engagement", "baking bread"), or what a sum comes to ("391"); empty when the message names nothing.
     std::string about;
