@@ -134,11 +134,10 @@ bool takesNoTopic(MessageKind kind) {
            kind == GuessAnswered;
 }
 
-/// Kinds in which the player tells something: they answer the questions of its topic. So does an answer that the
-/// character offered: "I read a lot" tells of books.
+/// Kinds in which the player tells something: they answer the questions of its topic.
 bool tellsSomething(MessageKind kind) {
     using enum MessageKind;
-    return kind == Statement || kind == GoodNews || kind == BadNews || kind == Activity || kind == OfferedAnswer;
+    return kind == Statement || kind == GoodNews || kind == BadNews || kind == Activity;
 }
 
 }  // namespace
@@ -911,6 +910,7 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view text, const M
     Answer answer;
     Reading& reading = answer.reading;
     reading.kind = read.kind;
+    reading.unrevised = read.unrevised;
     const Topic* topic = topicRead(read, heard, saidBefore);
     if (topic) reading.topic = topic->kind;
     const std::string line = lineFor(read, heard, topic, reading, saidBefore, pick);
@@ -943,7 +943,9 @@ const AIRelayCharacter::Question* AIRelayCharacter::questionBack(const MessageRe
     if (read.kind == Goodbye || asksAlready) return nullptr;
     // Nor does the thanks or the word that follows bad news get a light question: "Thank you for listening. It helps
     // to just say it to someone." wants no "What's your favourite sound?"
-    const bool afterBadNews = !memory.readings.empty() && memory.readings.back()->kind == BadNews;
+    // By what it told, whatever the chat made of it: "Not great, long day", one of the answers to the opening line, is
+    // bad news.
+    const bool afterBadNews = !memory.readings.empty() && memory.readings.back()->unrevised == BadNews;
     if (afterBadNews && read.kind == Compliment) return nullptr;
     const bool badNews = read.kind == BadNews;
     // Teasing that asks something ("are you the only nerd in the family?") wants no "what would you rather talk

@@ -89,6 +89,8 @@ public:
     /// What the character made of a message, and what it chose to say.
     struct Reading {
         MessageKind kind = MessageKind::Statement;
+        /// The kind that its words gave, before the chat made another of it (`MessageReading::unrevised`).
+        MessageKind unrevised = MessageKind::Statement;
         /// The kind of the topic that the answer comes from; empty for none.
         std::string topic;
         /// What news or an activity was about, as the answer names it.

@@ -1423,7 +1423,6 @@ bool MessageReader::asksAFactIn(const Message& message) const {
 // The stages of a reading, in their order: the first whose test holds gives the kind. Each test is of one thing that
 // a message may do; where two could, the earlier says what the message is.
 const MessageReader::Stage MessageReader::kStages[] = {
-    {MessageKind::OfferedAnswer, &MessageReader::isAnOfferedAnswer},
     {MessageKind::Goodbye, &MessageReader::saysGoodbye},
     {MessageKind::Greeting, &MessageReader::onlyGreets},
     {MessageKind::Statement, &MessageReader::tellsARiddle},
@@ -1456,6 +1455,7 @@ const MessageReader::Stage MessageReader::kStages[] = {
 };
 
 const MessageReader::Revision MessageReader::kRevisions[] = {
+    {std::nullopt, MessageKind::OfferedAnswer, &MessageReader::isAnOfferedAnswer},
     {MessageKind::AboutThem, MessageKind::Greeting, &MessageReader::asksBackAtOnce},
     {MessageKind::AboutThem, MessageKind::Greeting, &MessageReader::asksBackOfNothing},
     {MessageKind::Question, MessageKind::AboutThem, &MessageReader::asksOfTheirOwn},
@@ -1489,11 +1489,6 @@ MessageReading MessageReader::read(const Message& message) const {
 }
 
 using Found = std::optional<MessageReading>;
-
-Found MessageReader::isAnOfferedAnswer(const Message& message) const {
-    if (message.chat.offeredAnswer) return MessageReading{};
-    return {};
-}
 
 Found MessageReader::saysGoodbye(const Message& message) const {
     const RelayWords& words = message.words;
@@ -1721,6 +1716,12 @@ Found MessageReader::greetsAndTells(const Message& message) const {
 
 Found MessageReader::tells(const Message& message) const {
     return MessageReading{.hers = message.fromThePlayer && !message.toThem};
+}
+
+bool MessageReader::isAnOfferedAnswer(const Message& message, MessageReading&) const {
+    // One of the answers that the character offered is met with the reaction written for it, whatever it says; what
+    // it says stays in the reading: "Not great, long day" tells bad news.
+    return message.chat.offeredAnswer;
 }
 
 bool MessageReader::asksBackAtOnce(const Message& message, MessageReading& reading) const {

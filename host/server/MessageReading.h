@@ -440,7 +440,6 @@ private:
     static std::pair<std::size_t, long> newsAt(const RelayWords& told, const NewsCues& cues);
 
     // The tests of the stages, in their order in `kStages`.
-    std::optional<MessageReading> isAnOfferedAnswer(const Message& message) const;
     std::optional<MessageReading> saysGoodbye(const Message& message) const;
     std::optional<MessageReading> onlyGreets(const Message& message) const;
     std::optional<MessageReading> tellsARiddle(const Message& message) const;
@@ -471,6 +470,7 @@ private:
     std::optional<MessageReading> greetsAndTells(const Message& message) const;
     std::optional<MessageReading> tells(const Message& message) const;
     // The tests of the revisions, in their order in `kRevisions`.
+    bool isAnOfferedAnswer(const Message& message, MessageReading& reading) const;
     bool asksBackAtOnce(const Message& message, MessageReading& reading) const;
     bool asksBackOfNothing(const Message& message, MessageReading& reading) const;
     bool asksOfTheirOwn(const Message& message, MessageReading& reading) const;

@@ -1204,23 +1204,41 @@ TEST(AIRelaySampleCharacters, AskNoSecondQuestionAfterALineThatAsks) {
     }
     EXPECT_GT(asking, 0);
 
-    // Thanks after bad news gets no light question, but thanks after good news may.
-    std::map<bool, int> askedAfter;
-    for (unsigned seed = 0; seed < 8; ++seed) {
-        for (const auto& [news, bad] : std::vector<std::pair<const char*, bool>>{{"my mum is in hospital again", true},
-                                                                                 {"i got the job!!", false}}) {
-            AIRelay relay = sampleRelay();
+    // Thanks after bad news gets no light question, but thanks after good news may; the news is what the message told,
+    // whatever the chat made of it: one of the answers offered to the opening line, or an answer to a guess.
+    struct Thanks {
+        int character;
+        std::vector<const char*> before;
+        bool bad;
+    };
+    for (const auto& [character, before, bad] : std::vector<Thanks>{
+             {88001, {"my mum is in hospital again"}, true},
+             {88002, {"my mum is in hospital again"}, true},
+             {88003, {"my mum is in hospital again"}, true},
+             {88003, {"Not great, long day"}, true},
+             {88002, {"guess what i do for work", "nope, and i just got fired today"}, true},
+             {88003, {"guess what i do for work", "nope, and i just got fired today"}, true},
+             {88002, {"i got the job!!"}, false},
+             {88003, {"Pretty good, just finished work"}, false},
+         }) {
+        int asked = 0;
+        AIRelay relay = sampleRelay();
+        RelayPlayer player(relay, character);
+        for (unsigned seed = 0; seed < 8; ++seed) {
             relay.seed = seed;
-            RelayPlayer player(relay, 88002);
-            player.say(news);
+            player.send(Message::DeleteConversation, {{"username", "alex"}, {"characterId", character}});
+            for (const char* message : before) player.say(message);
             player.say("Thank you, that really helps");
-            const host::AIRelay::Interaction& said = relay.history("alex", 88002).back();
+            const host::AIRelay::Interaction& said = relay.history("alex", character).back();
             EXPECT_EQ(nameOf(said.reading.kind), "compliment");
-            askedAfter[bad] += said.aiMessages.size() > 1 ? 1 : 0;
+            asked += said.aiMessages.size() > 1 ? 1 : 0;
+        }
+        if (bad) {
+            EXPECT_EQ(asked, 0) << character << " after " << before.back();
+        } else {
+            EXPECT_GT(asked, 0) << character << " after " << before.back();
         }
     }
-    EXPECT_EQ(askedAfter[true], 0);
-    EXPECT_GT(askedAfter[false], 0);
 
     // Teasing that asks something is not asked what the player would rather talk about.
     std::vector<std::string> rudenessQuestions;
