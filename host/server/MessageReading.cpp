@@ -1775,8 +1775,10 @@ bool MessageReader::answersTheGuess(const Message& message, MessageReading&) con
 
 bool MessageReader::saysWhetherTheGuessWasRight(const Message& message, MessageReading& reading) const {
     // Whatever else it is, a message that names what the character has a line for after a guess answers it: "yes!!
-    // how did you know". But an answer that the character offered gets the reaction written for it.
-    return reading.kind != MessageKind::OfferedAnswer && message.chat.guessWaiting &&
+    // how did you know". But an answer that the character offered gets the reaction written for it; and the question
+    // asked back of what she told wants its answer: "not really, i'm a virgo. you?" asks the character's sign.
+    const bool asksBackOfWhatSheTold = reading.kind == MessageKind::AboutThem && reading.asksBack;
+    return reading.kind != MessageKind::OfferedAnswer && !asksBackOfWhatSheTold && message.chat.guessWaiting &&
            message.chat.namesAnAnswerToTheGuess;
 }
 

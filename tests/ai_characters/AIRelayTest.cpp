@@ -1259,6 +1259,36 @@ TEST(AIRelaySampleCharacters, AskNoSecondQuestionAfterALineThatAsks) {
     }
 }
 
+// After a guess of the character's, what says whether it was right answers it; but a question asked back of what she
+// told wants its answer, and one asked back of nothing more leaves the guess answered.
+TEST(AIRelaySampleCharacters, AnswerAQuestionAskedBackAfterAGuess) {
+    struct Chat {
+        int character;
+        const char* guess;
+        const char* reply;
+        const char* kind;
+        const char* topic;
+    };
+    AIRelay relay = sampleRelay();
+    for (const auto& [character, guess, reply, kind, topic] : std::vector<Chat>{
+             {88002, "bet you can't guess my star sign", "not really, i'm a virgo. you?", "about them", "star signs"},
+             {88003, "bet you can't guess my star sign", "not really, i'm a virgo. you?", "about them", "his life"},
+             {88003, "guess how old i am", "not really, i'm 34. you?", "about them", "the player's age"},
+             {88002, "guess what i do for work", "nope, i'm a nurse. what about you?", "about them", "work"},
+             {88002, "bet you can't guess my star sign", "nope, how about you?", "guess answered", ""},
+             {88003, "guess how old i am", "nope, how about you?", "guess answered", ""},
+         }) {
+        RelayPlayer player(relay, character);
+        player.send(Message::DeleteConversation, {{"username", "alex"}, {"characterId", character}});
+        player.say("hey");
+        player.say(guess);
+        player.say(reply);
+        const host::AIRelayCharacter::Reading& read = relay.history("alex", character).back().reading;
+        EXPECT_EQ(nameOf(read.kind), kind) << character << ": " << reply;
+        EXPECT_EQ(read.topic, topic) << character << ": " << reply;
+    }
+}
+
 // What the player named is said back with the capitals that she or the character's own lines give it, but not her
 // shouting; asked how it is in the middle of a chat, the character answers without greeting again.
 TEST(AIRelaySampleCharacters, SayBackNamesWithTheirCapitalsAndGreetOnlyAtAGreeting) {
