@@ -694,12 +694,14 @@ const AIRelayCharacter::Question* AIRelayCharacter::nextQuestion(const std::vect
     for (const std::string& line : memory.characterSaid) {
         if (const Question* asked = questionOf(line); asked && !asked->kind.empty()) askedKinds.insert(asked->kind);
     }
-    // What the player said lately, and the topic of each thing that they told, as each exchange keeps it.
+    // What the player said lately, and the topic of each thing that they told, as each exchange keeps it: a message
+    // of a chat that keeps none is split here.
     std::vector<PlayerSaid> playerSaid;
     const std::size_t recent = std::min(memory.playerSaid.size(), kRememberedMessages);
     for (std::size_t at = memory.playerSaid.size() - recent; at < memory.playerSaid.size(); ++at) {
         const Reading* reading = at < memory.readings.size() ? memory.readings[at] : nullptr;
-        playerSaid.push_back({RelayWords::of(memory.playerSaid[at]), reading ? reading->toldOf : "", ""});
+        playerSaid.push_back(reading ? PlayerSaid{reading->words, reading->toldOf, ""}
+                                     : PlayerSaid{RelayWords::of(memory.playerSaid[at]), "", ""});
     }
     playerSaid.push_back(now);
     std::vector<const Question*> left;
@@ -922,6 +924,7 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view text, const M
     }
     const PlayerSaid now = questionsHeard(message, read);
     reading.toldOf = now.toldAbout;
+    reading.words = now.words;
     if (const Question* question = questionBack(message, read, line, topic, now, memory, saidBefore, pick)) {
         reading.question = lines_.text(question->text);
         answer.texts.push_back(reading.question);

@@ -106,6 +106,8 @@ public:
         /// The topic of which the message told something, by its words alone: the questions of that topic that ask
         /// what it told are answered already. Empty where it told nothing.
         std::string toldOf;
+        /// The message's words as it was split, by which the questions asked later weigh what the player said.
+        RelayWords words;
     };
     struct Answer {
         std::vector<std::string> texts;
