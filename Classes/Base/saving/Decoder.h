@@ -143,15 +143,6 @@ private:
         return true;
     }
 
-    template <class T>
-    static bool pointsToNothing(const T& element) {
-        if constexpr (std::is_pointer_v<T> || saved::Owner<T>) {
-            return !element;
-        } else {
-            return false;
-        }
-    }
-
     template <class Map>
     void readMap(Map& map) {
         for (map.clear(); getEncoded();) {
@@ -160,7 +151,7 @@ private:
             map.erase(key);
             if (skippedAsNull<typename Map::mapped_type>()) continue;
             decodeData(map[key]);
-            if (pointsToNothing(map[key])) map.erase(key);
+            if (saved::pointsToNothing(map[key])) map.erase(key);
         }
     }
 
@@ -169,7 +160,7 @@ private:
         for (elements.clear(); getEncoded();) {
             typename Sequence::value_type element{};
             decodeData(element);
-            if (pointsToNothing(element)) continue;
+            if (saved::pointsToNothing(element)) continue;
             elements.insert(elements.end(), std::move(element));
         }
     }

@@ -14,6 +14,8 @@ struct cJSON;
 ///
 /// An object carries its type name under "__class__". A null pointer or an empty optional is written as null, which
 /// reads back as none; where a format leaves such a key out instead, its class says so with `FieldList::unlessEmpty`.
+/// A list or a map leaves out an entry that points to nothing, as the decoder does, so that no reader meets a null
+/// where it expects an object; a pair keeps both its places.
 class Encoder {
 public:
     Encoder() = default;
@@ -68,12 +70,16 @@ public:
 
     template <class Iterator>
     void encodeArray(Iterator first, Iterator last) {
-        for (beginArray(); first != last; ++first) add(*first);
+        for (beginArray(); first != last; ++first) {
+            if (!saved::pointsToNothing(*first)) add(*first);
+        }
     }
 
     template <class Iterator>
     void encodeMap(Iterator first, Iterator last) {
-        for (beginMap(); first != last; ++first) add(first->second, first->first);
+        for (beginMap(); first != last; ++first) {
+            if (!saved::pointsToNothing(first->second)) add(first->second, first->first);
+        }
     }
 
     /// The text of the top node; nothing when there is none.

@@ -43,6 +43,16 @@ concept Optional = requires(T optional) {
     optional.has_value();
 };
 
+/// A pointer of any kind that holds no object. A list or a map leaves such an entry out.
+template <class T>
+bool pointsToNothing(const T& value) {
+    if constexpr (std::is_pointer_v<T> || Owner<T>) {
+        return !value;
+    } else {
+        return false;
+    }
+}
+
 template <class T>
 concept Pair = requires {
     typename T::first_type;

@@ -1,5 +1,8 @@
 #include <deque>
+#include <map>
+#include <memory>
 #include <set>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -103,16 +106,37 @@ TEST(SaveFormat, OneFieldListWritesAndReadsEveryKindOfMember) {
     const std::string json = encoded(diary);
     EXPECT_EQ(json, R"({"__class__":"TestDiary","name":"Zoë","started":1700000000.25,"open":true,"spot":[1,2],)"
                     R"("crush":1001,"range":[-3,0.5],"days":[2,9],"visits":{"4":5},"notes":{"Sam":[{"text":"hi"}]},)"
-                    R"("favourite":null,"gifts":[null,{"__class__":"TestBouquet","price":20,"color":[255,90,121]}],)"
+                    R"("favourite":null,"gifts":[{"__class__":"TestBouquet","price":20,"color":[255,90,121]}],)"
                     R"("earlier":null})");
-    // The gift that was none is left out when read.
-    std::string reread = json;
-    reread.replace(reread.find("[null,"), 6, "[");
-    EXPECT_EQ(encoded(decoded<std::unique_ptr<Diary>>(json)), reread);
+    EXPECT_EQ(encoded(decoded<std::unique_ptr<Diary>>(json)), json);
 
     diary.crush.reset();
     diary.secret = "Sam";
     EXPECT_THAT(encoded(diary), testing::AllOf(HasSubstr(R"("crush":null,)"), HasSubstr(R"(,"secret":"Sam"})")));
+}
+
+/// A reader that keeps nulls finds none in a list or a map: an entry that points to nothing is left out, and the
+/// list reads back with one element fewer. A pair keeps its places.
+TEST(SaveFormat, AListOrAMapLeavesOutAnEntryThatPointsToNothing) {
+    const auto gift = [](int price) {
+        auto made = makeManaged<Gift>();
+        made->price = price;
+        return made;
+    };
+    const std::vector<AutoManagedPtr<Gift>> list{gift(1), nullptr, gift(2), nullptr};
+    EXPECT_EQ(encoded(list), R"([{"__class__":"TestGift","price":1},{"__class__":"TestGift","price":2}])");
+    EXPECT_THAT(decoded<std::vector<AutoManagedPtr<Gift>>>(encoded(list)), testing::SizeIs(2));
+
+    std::map<int, std::unique_ptr<Gift>> map;
+    map[81001] = std::make_unique<Gift>();
+    map[81002] = nullptr;
+    std::map<int, std::map<std::string, Gift*>> nested{{1, {{"none", nullptr}}}};
+    EXPECT_EQ(encoded(map), R"({"81001":{"__class__":"TestGift","price":0}})");
+    EXPECT_EQ(encoded(nested), R"({"1":{}})");
+    EXPECT_EQ(encoded(std::set<Gift*>{nullptr}), "[]");
+
+    const std::vector<std::pair<int, AutoManagedPtr<Gift>>> pairs{{5, nullptr}, {6, gift(3)}};
+    EXPECT_EQ(encoded(pairs), R"([[5,null],[6,{"__class__":"TestGift","price":3}]])");
 }
 
 TEST(SaveFormat, AnAbsentKeyKeepsTheMemberAndNullEmptiesIt) {
