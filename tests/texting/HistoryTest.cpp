@@ -1,20 +1,30 @@
 #include "Base/content/GameProfile.h"
 #include "Base/server/QRSTime.h"
 #include "Base/util/FileHelpers.h"
+#include "engine/core/PropertyList.h"
+#include "engine/scene/Scene.h"
 #include "npcs/records/NPCProfile.h"
 #include "npcs/state/NPCState.h"
+#include "shell/state/PlayerState.h"
 #include "shell/state/SaveGameController.h"
 #include "story/engine/profiles/StoryInstructionProfileDialogueLineTexting.h"
 #include "tests/texting/ChatTest.h"
+#include "tests/texting/ThreadSight.h"
+#include "texting/bubbles/TextingTextBubble.h"
 #include "texting/history/ChatMessages.h"
 
+using testing::AnyOfArray;
+using testing::Each;
 using testing::ElementsAre;
+using testing::IsSupersetOf;
 using testing::Key;
+using testing::Not;
 
 namespace {
 
 class History : public ChatTest {
 protected:
+    using ChatTest::ChatTest;
     using Texts = std::vector<std::string>;
 
     static void store(int storyId, int chapterIndex, const Texts& texts) {
@@ -31,7 +41,9 @@ protected:
     static Texts stored(int storyId, int chapterIndex) {
         Texts texts;
         for (const auto& message : ChatMessages::load(ChatMessages::getSavePath(storyId, chapterIndex))) {
-            texts.push_back(dynamic_cast<StoryInstructionProfileDialogueLineTexting&>(*message).text);
+            if (const auto* line = dynamic_cast<const StoryInstructionProfileDialogueLineTexting*>(message.get())) {
+                texts.push_back(line->text);
+            }
         }
         return texts;
     }
@@ -134,6 +146,114 @@ TEST_F(History, ACounterpartTakesTheChatOverUnderItsOwnNames) {
     nora.name = nora.shortName = "";
     EXPECT_THAT(ChatMessages().switchMessagesToNewNPC(kNora, kSam, 2), ElementsAre());
     EXPECT_THAT(stored(kSam, 1), ElementsAre("No names"));
+}
+
+// A Spanish player reads the replies that she may send in her language, on their buttons; the lines of the thread,
+// hers as Sam's, are the story's own, and so is what the chat keeps. After a change to English her history reads in one
+// language, as it was written.
+class HistoryInTwoLanguages : public History, public testing::WithParamInterface<engine::Size> {
+protected:
+    HistoryInTwoLanguages() : History(GetParam()) {}
+
+    /// Translations of Sam's first replies and of a line of his, as the server publishes them.
+    void publishTranslations() {
+        engine::ValueMap texts;
+        for (std::size_t i = 0; i < std::size(kEnglish); ++i) texts[kEnglish[i]] = kSpanish[i];
+        data.write(phone.appFolder().substr(data.path().size()) + "downloads/102_parameters_text.plist",
+                   engine::printPropertyList(engine::Value(std::move(texts))));
+    }
+
+    void shot(const std::string& name) const {
+        screenshot("texting_" + name + (GetParam().height > 1500 ? "_tall" : "_short"));
+    }
+
+    /// What the bubbles of the open thread say, from the first to the last.
+    Texts bubbleTexts() {
+        Texts texts;
+        engine::Node* holder = thread_sight::findNamed(*engine::Director::get().getRunningScene(), "bubbleSpace");
+        if (!holder) return texts;
+        for (const engine::Node* bubble : holder->getChildren()) {
+            if (const auto* text = dynamic_cast<const TextingTextBubble*>(bubble)) {
+                texts.push_back(text->getBubbleDescription());
+            }
+        }
+        return texts;
+    }
+
+    /// Sam's lines and hers, as the story writes them, up to the point where she leaves.
+    static Texts storysLines() {
+        return {"Hi " + PlayerState::get().shownName() + "! I should warn you that I'm typing this with one elbow.",
+                "The rest of me is in a bowl of dough.",
+                "That's a very literate elbow.",
+                "It went to a good school.",
+                "I'm the night baker at the Second Rise, on Lantern Square.",
+                "So, the important question. Sweet or savoury?",
+                "Sweet, always.",
+                "A cardamom bun person. I knew it from your photo.",
+                "Do you diagnose everyone by pastry?",
+                "Only people I'm hoping to see again."};
+    }
+
+    static constexpr const char* kEnglish[] = {"That's a very literate elbow.",
+                                               "Should I call someone?",
+                                               "Sweet, always.",
+                                               "Savoury. The saltier the better.",
+                                               "Do you diagnose everyone by pastry?",
+                                               "The rest of me is in a bowl of dough."};
+    static constexpr const char* kSpanish[] = {"Qué codo tan culto.",
+                                               "¿Llamo a alguien?",
+                                               "Dulce, siempre.",
+                                               "Salado. Cuanto más, mejor.",
+                                               "¿Diagnosticas a todo el mundo por la bollería?",
+                                               "El resto de mí está en un bol de masa."};
+};
+
+INSTANTIATE_TEST_SUITE_P(Phones, HistoryInTwoLanguages,
+                         testing::Values(engine::Size(828, 1792), engine::Size(750, 1334)),
+                         [](const auto& info) { return info.index == 0 ? "Tall" : "Short"; });
+
+TEST_P(HistoryInTwoLanguages, AChatReadInSpanishReadsAgainInTheStorysWordsAfterASwitchToEnglish) {
+    publishTranslations();
+    java.language = "es";
+    start(chattingWithSam());
+    openChat();
+    player.until("Qué codo tan culto.");
+    player.wait(1);
+    shot("choice_es");
+    EXPECT_TRUE(player.sees("¿Llamo a alguien?"));
+    EXPECT_TRUE(player.sees("The rest of me is in a bowl of dough.")) << "Sam's lines are the story's";
+
+    player.tap("Qué codo tan culto.");
+    player.until("That's a very literate elbow.");
+    player.tap("Dulce, siempre.");
+    player.until("Sweet, always.");
+    player.tap("¿Diagnosticas a todo el mundo por la bollería?");
+    player.until("Only people I'm hoping to see again.");
+    player.wait(0.5);
+    shot("replies_es");
+    const Texts read = bubbleTexts();
+    EXPECT_THAT(read, IsSupersetOf(storysLines()));
+    EXPECT_THAT(read, Each(Not(AnyOfArray(kSpanish))));
+    leaveChat();
+    player.wait(kUntilEventsAreSent);
+    EXPECT_THAT(stored(kSam, 0), IsSupersetOf(storysLines()));
+    EXPECT_THAT(stored(kSam, 0), Each(Not(AnyOfArray(kSpanish))));
+
+    // She changes the game's language in its settings, and it starts again in English.
+    player.tap("tab_1");
+    player.tap("playerProfileButton");
+    player.tap("Ajustes");
+    player.tap("languageFlag");
+    player.tap("en");
+    player.tap("Confirmar");
+    player.untilGameStarts();
+
+    openChat();
+    player.until("unlockButton");  // Sam's photo, the last of what she read
+    player.wait(1);
+    shot("reread_en");
+    EXPECT_THAT(bubbleTexts(), IsSupersetOf(storysLines()));
+    EXPECT_THAT(bubbleTexts(), Each(Not(AnyOfArray(kSpanish))));
 }
 
 }  // namespace

@@ -255,8 +255,9 @@ void TextingMenu::finalizeSelection(int slot, const std::string& lastText) {
     choiceMenu_->setMenuEnabled(false);
     rewardOption(option);
 
+    // The button may speak the player's language; her line, like the NPC's, keeps the story's words.
     const auto line = makeManaged<Line>();
-    line->text = option.text;
+    line->text = option.getWrittenText();
     line->emojiChoice.chosenEmojiId = std::max(option.emojiId, 0);
 
     const auto goOn = [line, story = choiceMenu_->getOnStorySequenceCallback(option, *engine_, lastText)] {

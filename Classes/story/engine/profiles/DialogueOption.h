@@ -16,6 +16,9 @@ struct DialogueOption {
     bool isPremium() const { return premium; }
     /// Translates its texts, and then fills the notes into them.
     void expandText();
+    /// The text in the story's own words, with the notes in: what the player's line says once she picks it, and what
+    /// the report of the choice names, whatever language its button speaks.
+    const std::string& getWrittenText() const { return writtenText.empty() ? text : writtenText; }
 
     /// The instruction that it leads to.
     int next = 0;
@@ -25,7 +28,7 @@ struct DialogueOption {
     std::string costCategory;
     std::string costGems;
     std::string text;
-    /// The text as the story writes it, untranslated, once the notes are in: what the report of the choice names.
+    /// The text as the story writes it, untranslated, once the notes are in.
     std::string writtenText;
     /// Typed into the speech bubble once it is picked.
     std::string fillText;

@@ -350,7 +350,7 @@ void ChoiceMenu::sendChoiceMadeEvent(const DialogueOption& option, StoryEngine& 
     // In the words of the story, whatever the player's language.
     const std::string& asked = choice->writtenText.empty() ? choice->text : choice->writtenText;
     made.question = asked.empty() ? question : asked;
-    made.answer = option.writtenText.empty() ? option.text : option.writtenText;
+    made.answer = option.getWrittenText();
     if (const auto* texting = dynamic_cast<const StoryInstructionProfileChoiceTexting*>(choice))
         made.hint = texting->hint;
     if (const auto* staged = dynamic_cast<const StoryInstructionProfileChoice*>(choice)) {
