@@ -1,5 +1,8 @@
+#include <fmt/format.h>
+
 #include "Base/content/GameProfile.h"
 #include "ai_characters/state/AICharactersProfile.h"
+#include "npcs/state/NPCState.h"
 #include "tests/ai_characters/AICharactersTest.h"
 
 using namespace engine;
@@ -128,6 +131,53 @@ TEST_F(AICharactersPageInSpanish, TheCardTagsSayWhichKindOfCharacterEachIs) {
     EXPECT_TRUE(player.sees("IA de tu historia"));
     EXPECT_EQ(player.count("IA nueva"), 2);
 }
+
+/// Each character's card, on both phones: the front with the quote, the back with "about me".
+class AICharacterCardsInSpanish : public AICharactersPage, public testing::WithParamInterface<Size> {
+protected:
+    AICharacterCardsInSpanish() : AICharactersPage(GetParam()) {}
+    void SetUp() override {
+        AICharactersPage::SetUp();
+        java.language = "es";
+    }
+};
+
+TEST_P(AICharacterCardsInSpanish, SayTheCharactersOwnWordsInSpanish) {
+    struct Card {
+        const char* name;
+        const char* quote;
+        const char* aboutMe;
+    };
+    const Card cards[] = {
+        {"Sam Whitaker", "Recuerdo cada pedido*", "Sigo en Second Rise*"},
+        {"Juno Avery", "Pregúntame por las estrellas*", "Me gano la vida dibujando*"},
+        {"Kai Moreno", "Surf al amanecer*", "En verano doy clases de surf*"},
+    };
+    start(aiPlayer().matchedWith("Sam").with([] {
+        NPCState& story = *NPCState::get(kSam);
+        while (story.anyConversationLeft()) story.finishConversation(QRSTime::currentTimeServer());
+    }));
+    const std::string size = GetParam().height > 1500 ? "tall" : "short";
+    for (const Card& card : cards) {
+        SCOPED_TRACE(card.name);
+        openPage();
+        player.tap(card.name);
+        player.until("FocusedNPCProfileMenu");
+        player.until(card.quote);
+        player.wait(1);
+        screenshot(fmt::format("ai_card_{}_{}_es", card.name, size));
+        player.tapAt({0.5f, 0.35f});
+        player.until(card.aboutMe);
+        player.wait(1);
+        screenshot(fmt::format("ai_card_back_{}_{}_es", card.name, size));
+        EXPECT_FALSE(player.sees("ABOUT ME"));
+        player.back();
+        player.untilGone("FocusedNPCProfileMenu");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPhones, AICharacterCardsInSpanish, testing::Values(Size(828, 1792), Size(750, 1334)),
+                         [](const auto& size) { return size.param.height > 1500 ? "Tall" : "Short"; });
 
 class AICharactersPageOnAShortPhone : public AICharactersPage {
 protected:

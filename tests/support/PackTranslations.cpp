@@ -181,20 +181,34 @@ void PackTranslations::readRecords(const std::string& packFolder, const std::str
     if (!fs::exists(folder)) return;
     // A table's translations are "TABLE_CODE_ID.plist", the table in small letters: {record id: {field: text}}.
     const std::string infix = "_" + languageCode + "_";
-    const std::map<std::string, fs::path> tables = tablesIn(packFolder);
+    std::map<std::string, fs::path> untranslated = tablesIn(packFolder);
+    std::set<std::string> translatedAnywhere;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().stem().string();
         const auto at = name.find(infix);
-        const auto table = at == std::string::npos ? tables.end() : tables.find(name.substr(0, at));
-        if (entry.path().extension() != ".plist" || table == tables.end()) continue;
+        const auto table = at == std::string::npos ? untranslated.end() : untranslated.find(name.substr(0, at));
+        if (entry.path().extension() != ".plist" || table == untranslated.end()) continue;
         const Value translations = readPropertyList(entry.path());
         const auto records = orvautils::json::toValueVector(readFile(table->second));
-        if (translations.getType() == Value::Type::Map && records) readTable(*records, translations.asValueMap());
+        if (translations.getType() == Value::Type::Map && records) {
+            const std::set<std::string> fields = translatedFields(translations.asValueMap());
+            readTable(*records, translations.asValueMap(), fields);
+            translatedAnywhere.insert(fields.begin(), fields.end());
+        }
+        untranslated.erase(table);
+    }
+    // A table that the language leaves out whole, such as one added after the others were translated, is English in
+    // the fields that the others translate: a card's quote, a task's description. A name may stay as it is.
+    translatedAnywhere.erase("name");
+    for (const auto& [table, path] : untranslated) {
+        if (const auto records = orvautils::json::toValueVector(readFile(path))) {
+            readTable(*records, {}, translatedAnywhere);
+        }
     }
 }
 
-void PackTranslations::readTable(const ValueVector& records, const ValueMap& translations) {
-    const std::set<std::string> fields = translatedFields(translations);
+void PackTranslations::readTable(const ValueVector& records, const ValueMap& translations,
+                                 const std::set<std::string>& fields) {
     for (const Value& record : records) {
         const ValueMap* english = mapOrNull(&record);
         const Value* id = fieldOf(english, "profileId");

@@ -30,8 +30,9 @@ private:
     void readTexts(const std::string& folder);
     void readDocuments(const std::string& packFolder, const std::string& languageCode);
     void readRecords(const std::string& packFolder, const std::string& languageCode);
-    /// A table's records, read against their translations: {record id: {field: text}}.
-    void readTable(const engine::ValueVector& records, const engine::ValueMap& translations);
+    /// The fields of a table's records, read against their translations: {record id: {field: text}}.
+    void readTable(const engine::ValueVector& records, const engine::ValueMap& translations,
+                   const std::set<std::string>& fields);
 
     /// By the English in capitals, each with one line: the English as written.
     std::map<std::string, std::string, std::less<>> translated_;

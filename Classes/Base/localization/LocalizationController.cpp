@@ -27,6 +27,7 @@ namespace {
 constexpr std::string_view kLanguageSetting = "languageSetInGame";
 
 constexpr std::string_view kLocalizedProfileTables[] = {tables::kAchievements,
+                                                        tables::kAICharacters,
                                                         tables::kAudios,
                                                         tables::kAspirations,
                                                         tables::kCharacters,
