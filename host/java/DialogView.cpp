@@ -164,7 +164,9 @@ bool DialogView::init(const Dialog& dialog, Callback onPress, WriteCallback onWr
     setTouchEnabled(true);
     setKeyboardEnabled(true);
     if (const auto back = dialog.backButton; back && *back < dialog.buttons.size()) {
-        pressBack_ = [onPress, index = *back] { onPress(index); };
+        pressBack_ = [onPress, index = *back, open = dialog.backOpen] {
+            if (!open || open()) onPress(index);
+        };
     }
     const Size screen = getContentSize();
 

@@ -35,6 +35,9 @@ struct Dialog {
     /// The button that the back key presses. A screen that stands for another app, such as the browser or the mail
     /// composer, has one, since the key leaves that app; an alert of the game's own has none and ignores the key.
     std::optional<std::size_t> backButton;
+    /// Asked at each press of the back key, where set: the key presses `backButton` only while it answers true, as an
+    /// ad takes the key only once it may be closed.
+    std::function<bool()> backOpen;
 };
 
 /// The phone's open dialogs. The newest is drawn in the window above the game and takes every touch, until one of its

@@ -2,14 +2,18 @@
 #include "Base/server/RequestType.h"
 #include "engine/core/Settings.h"
 #include "engine/scene/MenuItem.h"
+#include "host/java/Dialogs.h"
 #include "host/java/classes/AdControllers.h"
 #include "matching/deck/MatchState.h"
 #include "npcs/state/ActiveConversationsState.h"
 #include "platform/ads/AdController.h"
+#include "platform/bridge/TapResearchWrapper.h"
 #include "platform/marketing/MarketingState.h"
+#include "settings/profile/PlayerProfileController.h"
 #include "shell/app/GameApp.h"
 #include "shell/state/GameState.h"
 #include "shell/state/PlayerState.h"
+#include "store/hub/LumiqHubController.h"
 #include "tests/matching/MatchingTest.h"
 
 using namespace engine;
@@ -138,7 +142,7 @@ TEST_F(Ads, TheEmptyDecksVideoBringsOneMoreProfile) {
     EXPECT_THAT(sent(RequestType::RewardedVideoStarted), ElementsAre(HasField("rewardedVideoType", 2)));
 }
 
-TEST_F(Ads, TheOfferWallAndASurveyPayThroughTheServer) {
+TEST_F(Ads, TheOfferWallAndASurveyPayThroughTheServerAndSaySoInAGift) {
     start(shopper().with([] { ActiveConversationsState::get().chaptersRead = 1; }));
     openTheShopsVideoRow();
     player.tap("earnButton");
@@ -146,17 +150,103 @@ TEST_F(Ads, TheOfferWallAndASurveyPayThroughTheServer) {
     player.wait(1);
     screenshot("free_gems_popup_open");
 
-    player.tap("offerwallButton");
-    player.tap("Complete an offer");
-    player.until([] { return PlayerState::get().getPlayerGems() == 150; }, "the offer's gems");
+    // The server's payout is the balance's at once; its gift only shows it arriving, and adds nothing.
+    const auto paysInAGift = [&](std::string_view button, std::string_view taken, int gems, const std::string& shot) {
+        const int before = player.gems();
+        player.tap(button);
+        player.tap(taken);
+        player.until("AnimatedGift");
+        EXPECT_EQ(PlayerState::get().getPlayerGems(), before + gems) << shot;
+        EXPECT_EQ(player.textOf("rewardAmount"), std::to_string(gems)) << shot;
+        player.wait(1);
+        screenshot(shot);
+        EXPECT_EQ(collectTheGift(), before + gems) << shot;
+    };
+    paysInAGift("offerwallButton", "Complete an offer", 50, "offer_wall_gems_gift");
     EXPECT_THAT(sent(RequestType::OfferWallRewardCollected), ElementsAre(HasField("amount", 50)));
     EXPECT_THAT(java.texts("OrvaAndroidFunctions.openURL"),
                 ElementsAre(testing::StartsWith("https://offerwall.lumiq.game/?uid=")));
 
+    paysInAGift("surveyButton", "Take a survey", 30, "survey_gems_gift");
+    EXPECT_EQ(MarketingState::get().dailySurveyCounter, 1);
+    EXPECT_TRUE(player.sees("FreeGemsPopup"));
+}
+
+// The gift is only the word: removed before it is collected, it neither pays again nor takes the gems away.
+TEST_F(Ads, ASurveysGiftRemovedByAReloadLeavesItsGemsAsTheyWereAndDoesNotComeAgain) {
+    start(shopper().with([] { ActiveConversationsState::get().chaptersRead = 1; }));
+    openTheShopsVideoRow();
+    player.tap("earnButton");
     player.tap("surveyButton");
     player.tap("Take a survey");
-    player.until([] { return PlayerState::get().getPlayerGems() == 180; }, "the survey's gems");
-    EXPECT_EQ(MarketingState::get().dailySurveyCounter, 1);
+    player.until("AnimatedGift");
+    GameApp::get().reloadGame();
+    player.until([] { return GameState::exists(); }, "the game to load again");
+    player.wait(2);
+    EXPECT_FALSE(player.sees("AnimatedGift"));
+    EXPECT_EQ(player.gems(), 130);
+
+    restart();
+    player.wait(2);
+    EXPECT_FALSE(player.sees("AnimatedGift"));
+    EXPECT_EQ(player.gems(), 130);
+}
+
+// On a phone these are pages of another app, which the back key leaves.
+TEST_F(Ads, TheBackKeyClosesThePhonesPagesAndTheGameHearsOfTheSurveyWallsClosing) {
+    start(shopper().with([] { ActiveConversationsState::get().chaptersRead = 1; }));
+    const auto closesOnBack = [&](std::string_view kind, std::string_view title) {
+        player.until([&] { return java.dialogs().top() && java.dialogs().top()->kind == kind; }, kind);
+        EXPECT_THAT(java.dialogs().top()->title, testing::HasSubstr(std::string(title)));
+        player.back();
+        player.until([&] { return !java.dialogs().top(); }, "the page to close");
+    };
+
+    openTheShopsVideoRow();
+    player.tap("earnButton");
+    player.tap("surveyButton");
+    EXPECT_TRUE(TapResearchWrapper::contentShowing);
+    closesOnBack("survey", "Surveys");
+    player.until([] { return !TapResearchWrapper::contentShowing; }, "the game to hear that the wall closed");
+    player.tap("offerwallButton");
+    closesOnBack("offerWall", "Offers");
+    EXPECT_EQ(player.gems(), 100);
+    EXPECT_TRUE(player.sees("FreeGemsPopup"));
+    player.back();
+    player.untilGone("FreeGemsPopup");
+
+    LumiqHubController::get().openLumiqHub("shopButton");
+    closesOnBack("browser", "lumiq.game");
+
+    PlayerProfileController::get().openSettings(/*throughProfile=*/false);
+    player.until("SettingsMenu");
+    player.scrollTo("termsButton");
+    player.tap("termsButton");
+    closesOnBack("browser", "lumiq.game/terms");
+    player.scrollTo("privacyPolicyButton");
+    player.tap("privacyPolicyButton");
+    player.tap("privacyPolicyItem");
+    closesOnBack("browser", "lumiq.game/privacy");
+    EXPECT_TRUE(player.sees("PrivacyPolicyMenu"));
+}
+
+// A stray press of the key neither throws the reward away nor cuts short what the game waits for.
+TEST_F(Ads, AVideoIgnoresTheBackKeyWhileItPlaysAndClosesOnItOncePlayed) {
+    start(shopper());
+    openTheShopsVideoRow();
+    player.tap("watchAdButton");
+    player.until("*Your reward is ready in*");
+    player.back();
+    player.wait(2);
+    EXPECT_TRUE(videos().isShowing());
+    EXPECT_TRUE(player.sees("*Your reward is ready in*"));
+
+    player.wait(kAdLength);
+    player.back();
+    player.until("AnimatedGift");
+    EXPECT_FALSE(videos().isShowing());
+    EXPECT_EQ(collectTheGift(), 105);
+    EXPECT_THAT(sent(RequestType::RewardedVideoWatched), SizeIs(1));
 }
 
 }  // namespace

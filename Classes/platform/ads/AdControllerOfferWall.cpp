@@ -2,8 +2,10 @@
 
 #include "Base/content/Parameters.h"
 #include "Base/events/ObserverEventHandler.h"
+#include "Base/hud/HudLayer.h"
 #include "Base/server/QRSDataManager.h"
 #include "Base/server/QRSTime.h"
+#include "Base/threads/ThreadController.h"
 #include "Base/util/StringHelpers.h"
 #include "Base/values/ValueAccessors.h"
 #include "engine/core/Settings.h"
@@ -16,12 +18,32 @@
 #include "platform/marketing/QRSMarketing.h"
 #include "shell/state/GameState.h"
 #include "shell/state/PlayerState.h"
+#include "store/gifts/AnimatedGift.h"
+#include "store/rewards/GemsResource.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr std::string_view kUserIdPlaceholder = "[UNIQUEUSERID]";
+
+/// Gems that the server has paid and the balance already holds: their gift shows them arriving, and adds nothing.
+class PaidGems : public GemsResource {
+public:
+    explicit PaidGems(int amount) : GemsResource(ValueMap{{"amount", amount}}) {}
+    void collect() override {}
+};
+
+/// Tells the player of free gems that the game server paid, in the gift in which a video's gems come. They are
+/// credited before it opens, so that neither a kill nor a gift that never shows can lose them. At a game start it
+/// waits a frame for the first menu.
+void showPaidGems(int amount) {
+    ThreadController::get().runOnGLThread([amount] {
+        if (!HudLayer::exists()) return;
+        HudLayer::get().showCollectPopup(
+            AnimatedGift::create(std::make_shared<PaidGems>(amount), /*withGiftBox=*/false), Show::AtOnce);
+    });
+}
 
 }  // namespace
 
@@ -51,6 +73,7 @@ void AdController::offerWallReward(int amount) {
     PlayerState::get().awardPlayerGems(amount);
     ++MarketingState::get().adsFinishedCount;
     QRSMarketing::get().offerWallRewardCollected(QRSTime::currentTimeServer(), amount);
+    showPaidGems(amount);
 }
 
 void AdController::surveyReward(int amount) {
@@ -58,6 +81,7 @@ void AdController::surveyReward(int amount) {
     PlayerState::get().awardPlayerGems(amount);
     MarketingState::get().surveyCompleted();
     postNotification(kNotificationTapResearchPlacementUpdated);
+    showPaidGems(amount);
 }
 
 void AdController::adRevenuePaid(const ValueMap& revenue) {

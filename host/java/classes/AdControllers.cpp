@@ -76,7 +76,9 @@ void AdKind::show(const std::string& placement) {
         {.kind = kDialogKind,
          .title = java_.words(format_.title),
          .buttons = {{java_.words(kCloseButton), [this] { close(secondsLeft() <= 0 || !format_.rewarded); }}},
-         .liveMessage = [this] { return countdownText(); }});
+         .liveMessage = [this] { return countdownText(); },
+         .backButton = 0,
+         .backOpen = [this] { return secondsLeft() <= 0; }});
 
     java_.postNative("BaseAdController.pauseSound");
     java_.postNative("BaseAdController.videoStarted");

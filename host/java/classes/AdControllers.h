@@ -9,7 +9,8 @@
 namespace host::java {
 
 /// One kind of ad of the mediation service. An ad loads in a frame, and shows as a panel over the game that says it
-/// is an ad and counts down, with a button to close it. The next ad loads when one closes. A test can take the fill
+/// is an ad and counts down, with a button to close it. The back key does nothing while it plays, and closes it as
+/// the button does once it has played. The next ad loads when one closes. A test can take the fill
 /// away, and end the ad on screen as it likes: `finish` as if it had played to its end, `abandon` as if the player had
 /// left it early. A report that the library gets while no game is loaded is one that "finishes during a reload".
 class AdKind : public StandInClass {

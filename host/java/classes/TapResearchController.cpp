@@ -24,7 +24,8 @@ TapResearchController::TapResearchController(JavaSide& java)
             {.kind = "survey",
              .title = java_.words("Surveys"),
              .message = java_.words("On a phone, a wall of surveys would open here. One pays {} gems.", payout),
-             .buttons = {{java_.words("Take a survey"), taken}, {java_.words("Close"), dismissed}}});
+             .buttons = {{java_.words("Take a survey"), taken}, {java_.words("Close"), dismissed}},
+             .backButton = 1});
         report("tapResearchContentShown");
     });
 }
