@@ -1,6 +1,12 @@
+#include <fmt/format.h>
+
+#include "Base/hud/HudLayer.h"
+#include "Base/localization/LocalizedText.h"
 #include "Base/scene/GameScene.h"
 #include "Base/server/QRSTime.h"
 #include "engagement/achievements/Achievement.h"
+#include "engine/core/AutoManagedPtr.h"
+#include "engine/scene/Director.h"
 #include "host/java/classes/MmpController.h"
 #include "npcs/state/NPCState.h"
 #include "platform/banners/InGameNotificationMenu.h"
@@ -31,6 +37,48 @@ protected:
     }
 
     static InGameNotificationController& banners() { return InGameNotificationController::get(); }
+
+    /// A chapter banner comes down from just above the window, and any other up from just below it, wherever it is
+    /// to rest: high or low on the screen. It keeps its place across the window on the way.
+    void expectEachKindToEnterFromItsSide(const std::string& phone) {
+        using Kind = InGameNotificationMenuType;
+        start(returningPlayer());
+        openChatList();
+        const float top = Director::get().getWinSize().height;
+        for (const Kind kind :
+             {Kind::General, Kind::NPC, Kind::CustomDate, Kind::FanGifts, Kind::DatingExperiences, Kind::DatingShow}) {
+            for (const bool high : {true, false}) {
+                const std::string name =
+                    fmt::format("banner_entering_{}_{}_{}", static_cast<int>(kind), high ? "high" : "low", phone);
+                SCOPED_TRACE(name);
+                const AutoManagedPtr<InGameNotificationMenu> banner(InGameNotificationMenu::create(
+                    "Test", LocalizedText::createWithoutTranslating("A banner"),
+                    LocalizedText::createWithoutTranslating("On its way in"), {}, nullptr, 0, /*autoClose=*/false,
+                    /*vibrate=*/false, kind, {}));
+                ASSERT_TRUE(banner);
+                Node& panel = banner->rootNode();
+                // Its holder lies at the window's origin.
+                panel.setPositionY(top * (high ? 0.7f : 0.3f));
+                HudLayer::get().showNotification(banner.get());
+                const Rect first = panel.getWorldBoundingBox();
+                player.wait(0.12);
+                screenshot(name);
+                player.wait(0.4);
+                const Rect rest = panel.getWorldBoundingBox();
+                ASSERT_EQ(rest.center().y > top / 2, high) << "rests where it was laid, at y " << rest.minY();
+
+                if (kind == Kind::NPC || kind == Kind::CustomDate || kind == Kind::FanGifts) {
+                    EXPECT_NEAR(first.minY(), top, 1) << "just above the window";
+                } else {
+                    EXPECT_NEAR(first.maxY(), 0, 1) << "just below the window";
+                }
+                EXPECT_FLOAT_EQ(first.minX(), rest.minX());
+
+                banner->exitMenu();
+                player.until([&] { return !banner->getParent(); }, "the banner to leave");
+            }
+        }
+    }
 };
 
 TEST_F(InGameBanners, AnNPCOnlineBannerEntersFromTheTopAndLeavesByItself) {
@@ -53,6 +101,10 @@ TEST_F(InGameBanners, AnNPCOnlineBannerEntersFromTheTopAndLeavesByItself) {
     EXPECT_NEAR(QRSTime::currentTimeServer() - shownAt, 5.25, 0.2) << "counted in frames";
     EXPECT_FALSE(player.sees("Sam is online"));
     EXPECT_EQ(banners().getActiveNotification(), nullptr);
+}
+
+TEST_F(InGameBanners, AChapterBannerEntersFromTheTopAndAnyOtherFromTheBottomWhereverItRests) {
+    expectEachKindToEnterFromItsSide("tall");
 }
 
 TEST_F(InGameBanners, ATapOnTheNPCBannerOpensThatChat) {
@@ -92,6 +144,10 @@ TEST_F(InGameBannersOnAShortPhone, BannersWaitTheirTurnAndAnAchievementWithoutAT
     player.tap("openButton");
     player.until("MatchTabbedMenu");
     EXPECT_THAT(analytics("NotificationClicked"), ElementsAre(HasField("Name", "FanGiftsFree1")));
+}
+
+TEST_F(InGameBannersOnAShortPhone, AChapterBannerEntersFromTheTopAndAnyOtherFromTheBottomWhereverItRests) {
+    expectEachKindToEnterFromItsSide("short");
 }
 
 }  // namespace

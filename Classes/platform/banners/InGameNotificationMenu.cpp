@@ -179,9 +179,9 @@ void InGameNotificationMenu::onEnter() {
     Node& root = rootNode();
     laidPosition = root.getPosition();
     root.setPosition(clearPlace());
-    // It comes in from the edge that it lies nearer to.
-    const float middle = root.getParent()->convertToNodeSpace(QELDeviceInfo::getDeviceSize().center()).y;
-    const MoveDirection side = root.getBoundingBox().center().y > middle ? MoveDirection::Up : MoveDirection::Down;
+    // A chapter banner comes down from the top, as a message does; any other comes up from the bottom, wherever it
+    // rests.
+    const MoveDirection side = canBeShownInChapter() ? MoveDirection::Up : MoveDirection::Down;
     std::vector<engine::Action*> steps{AnimationController::getAnimateAppearFrom(side, root, kAppearDuration)};
     if (autoClose) {
         steps.push_back(delay(kStayDuration));
