@@ -73,12 +73,13 @@ const std::vector<std::string> kAnyonesChoices = {"Hi!", "How are you?"};
 
 /// Whether the character's personality has the answers to offer where it has not two starters left, each a text with
 /// a word; each that has not is an error in the log.
-void checkFallbackChoices(const ValueMap& personality, std::string_view id) {
+void checkFallbackChoices(const ValueMap& personality, std::string_view id, const Spelling& spelling) {
     const Value* choices = tryGetValue(personality, "fallbackChoices");
     std::size_t kept = 0;
     for (const Value& choice :
          choices && choices->getType() == Value::Type::Vector ? choices->asValueVector() : ValueVector()) {
-        const bool aWord = choice.getType() == Value::Type::String && !RelayWords::of(choice.asString()).empty();
+        const bool aWord =
+            choice.getType() == Value::Type::String && !RelayWords::of(choice.asString(), spelling).empty();
         if (aWord) ++kept;
         if (!aWord) logError("The relay's character {} has an entry of \"fallbackChoices\" that has no word.", id);
     }
@@ -94,16 +95,15 @@ void AIRelay::readPersonalities() {
     const std::string personalities = std::exchange(personalities_, nullptr)();
     if (personalities.empty()) return;
     const ValueMap content = orvautils::json::toValueMap(personalities).value_or(ValueMap());
-    // The lists of the content are read with its spelling, as the messages are.
-    spelling_ = Spelling(valueMapForKey(content, "spelling"));
     if (!tryGetValue(valueMapForKey(content, "spelling"), "keptEndings")) {
         logError("The relay's spelling has no \"keptEndings\": \"lovely\" would be read as \"love\".");
     }
-    const Spelling::Use spelling(spelling_);
-    // The reader and the characters name their words and stems in one table.
+    // The reader and the characters name their words and stems in one table. The reader holds the content's spelling,
+    // with which it reads its lists and the messages, and the characters read theirs.
     const auto table = std::make_shared<WordTable>();
-    const auto reader = std::make_shared<const MessageReader>(valueMapForKey(content, "messageKinds"),
-                                                              valueMapForKey(content, "words"), table);
+    const auto reader =
+        std::make_shared<const MessageReader>(valueMapForKey(content, "messageKinds"), valueMapForKey(content, "words"),
+                                              Spelling(valueMapForKey(content, "spelling")), table);
     const ValueMap& topicWords = valueMapForKey(content, "topicWords");
     for (const auto& [key, personality] : valueMapForKey(content, "characters")) {
         const std::optional<int> id = characterIdOf(key);
@@ -111,7 +111,7 @@ void AIRelay::readPersonalities() {
             logWarning("The relay's personalities name no character by \"{}\"; it is left out.", key);
             continue;
         }
-        checkFallbackChoices(personality.asValueMap(), key);
+        checkFallbackChoices(personality.asValueMap(), key, reader->spelling());
         characters_.emplace(std::piecewise_construct, std::forward_as_tuple(*id),
                             std::forward_as_tuple(personality.asValueMap(), topicWords, reader, table));
     }
@@ -125,7 +125,6 @@ void AIRelay::closed(SocketId socket) {
 
 void AIRelay::receive(SocketId socket, const ValueMap& message, double now) {
     readPersonalities();
-    const Spelling::Use spelling(spelling_);
     const ValueMap* header = tryGetValueMap(message, "header");
     const std::optional<int> typeNumber = header ? wholeNumber(*header, "messageType") : std::nullopt;
     const Value* data = tryGetValue(message, "data");

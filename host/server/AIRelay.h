@@ -140,8 +140,6 @@ private:
 
     /// Until they are read.
     Personalities personalities_;
-    /// How the players type what the characters' lists know, from the content: in use while a frame is served.
-    Spelling spelling_;
     std::map<int, AIRelayCharacter> characters_;
     std::map<SocketId, Session> sessions_;
     std::map<ChatKey, Chat> chats_;

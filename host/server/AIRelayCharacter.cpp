@@ -20,10 +20,10 @@ std::vector<std::string> strings(const ValueVector& values) {
     return texts;
 }
 
-std::vector<RelayWords> keywordsOf(const std::vector<std::string>& texts) {
+std::vector<RelayWords> keywordsOf(const std::vector<std::string>& texts, const Spelling& spelling) {
     std::vector<RelayWords> keywords;
     for (const std::string& text : texts) {
-        if (RelayWords words = RelayWords::of(text); !words.empty()) keywords.push_back(std::move(words));
+        if (RelayWords words = RelayWords::of(text, spelling); !words.empty()) keywords.push_back(std::move(words));
     }
     return keywords;
 }
@@ -186,7 +186,7 @@ AIRelayCharacter::AIRelayCharacter(const ValueMap& personality, const ValueMap& 
                                    std::shared_ptr<const MessageReader> reader, std::shared_ptr<WordTable> table)
     : reader_(std::move(reader)),
       table_(table),
-      likes_(keywordsOf(strings(valueVectorForKey(personality, "likes")))),
+      likes_(keywordsOf(strings(valueVectorForKey(personality, "likes")), reader_->spelling())),
       starters_(strings(valueVectorForKey(personality, "starters"))),
       fallbackChoices_(strings(valueVectorForKey(personality, "fallbackChoices"))) {
     questions_ = readQuestions(valueVectorForKey(personality, "questions"), "");
@@ -266,12 +266,12 @@ AIRelayCharacter::Topic AIRelayCharacter::readTopic(const ValueMap& topic, const
     std::vector<LinesFor> linesFor;
     for (const Value& entry : valueVectorForKey(topic, "linesFor")) {
         if (entry.getType() != Value::Type::Map) continue;
-        linesFor.push_back({Phrases(strings(valueVectorForKey(entry.asValueMap(), "words")), table),
-                            linesOf(valueVectorForKey(entry.asValueMap(), "lines")),
-                            boolForKey(entry.asValueMap(), "guesses")});
+        linesFor.push_back(
+            {Phrases(strings(valueVectorForKey(entry.asValueMap(), "words")), table, reader_->spelling()),
+             linesOf(valueVectorForKey(entry.asValueMap(), "lines")), boolForKey(entry.asValueMap(), "guesses")});
     }
     return {.kind = kind,
-            .words = Phrases(words, table),
+            .words = Phrases(words, table, reader_->spelling()),
             .lines = linesOf(valueVectorForKey(topic, "lines")),
             .linesFor = std::move(linesFor),
             .heard = linesOf(valueVectorForKey(topic, "heard")),
@@ -282,7 +282,7 @@ AIRelayCharacter::Topic AIRelayCharacter::readTopic(const ValueMap& topic, const
             .ofTheChat = boolForKey(topic, "ofTheChat"),
             .own = !shared,
             .opening = boolForKey(topic, "opening"),
-            .echoes = Phrases(strings(valueVectorForKey(topic, "echoes")), table),
+            .echoes = Phrases(strings(valueVectorForKey(topic, "echoes")), table, reader_->spelling()),
             .riddles = boolForKey(topic, "riddles")};
 }
 
@@ -296,7 +296,7 @@ std::vector<AIRelayCharacter::Question> AIRelayCharacter::readQuestions(const Va
         const std::string own = stringForKey(question, "kind");
         const std::string text = stringForKey(question, "text");
         const auto subjectOf = [this](const std::string& said, std::vector<std::string>& stems) {
-            const RelayWords words = RelayWords::of(said);
+            const RelayWords words = RelayWords::of(said, reader_->spelling());
             for (std::size_t at = 0; at < words.size(); ++at) {
                 if (reader_->isSubject(words.words[at])) stems.push_back(words.stems[at]);
             }
@@ -308,7 +308,7 @@ std::vector<AIRelayCharacter::Question> AIRelayCharacter::readQuestions(const Va
                       {},
                       {},
                       {}};
-        read.answeredBy = keywordsOf(strings(valueVectorForKey(question, "answeredBy")));
+        read.answeredBy = keywordsOf(strings(valueVectorForKey(question, "answeredBy")), reader_->spelling());
         subjectOf(text, read.subject);
         for (const std::string& choice : read.choices) subjectOf(choice, read.answers);
         questions.push_back(std::move(read));
@@ -410,7 +410,7 @@ std::string AIRelayCharacter::replyToChoice(const RelayWords& message, std::stri
     if (!question) return {};
     const std::vector<std::string>& picked = message.words;
     for (std::size_t index = 0; index < question->choices.size() && index < question->replies.size(); ++index) {
-        if (!picked.empty() && RelayWords::of(question->choices[index]).words == picked)
+        if (!picked.empty() && RelayWords::of(question->choices[index], reader_->spelling()).words == picked)
             return textOf(question->replies[index]);
     }
     return {};
@@ -433,7 +433,7 @@ std::optional<AIRelayCharacter::Line> AIRelayCharacter::nearestFresh(const Lines
     std::size_t closest = 0;
     for (const Line line : lines) {
         if (saidBefore[line]) continue;
-        const RelayWords words = RelayWords::of(lines_.text(line));
+        const RelayWords words = RelayWords::of(lines_.text(line), reader_->spelling());
         if (!reader_->fitsTheSuperlative(near, words)) continue;
         const std::size_t shared = sharedSubjectOf(near, words);
         if (shared < closest) continue;
@@ -471,7 +471,8 @@ std::optional<AIRelayCharacter::Line> AIRelayCharacter::nearestFitting(const Lin
                                                                        std::size_t* closeness) const {
     Lines fitting;
     for (const Line line : lines) {
-        if (reader_->fitsTheAsking(near, RelayWords::of(lines_.text(line)))) fitting.push_back(line);
+        if (reader_->fitsTheAsking(near, RelayWords::of(lines_.text(line), reader_->spelling())))
+            fitting.push_back(line);
     }
     const std::optional<Line> line = nearestFresh(fitting, saidBefore, pick, near, closeness);
     return line ? line : nearestFresh(lines, saidBefore, pick, near, closeness);
@@ -529,11 +530,12 @@ std::string AIRelayCharacter::kindLine(MessageKind kind, const Reading& reading,
 
 std::string AIRelayCharacter::pickOf(const std::vector<std::string>& options, unsigned pick) const {
     for (const std::string& option : options) {
-        const RelayWords words = RelayWords::of(option);
+        const RelayWords words = RelayWords::of(option, reader_->spelling());
         if (std::ranges::any_of(likes_, [&words](const RelayWords& like) { return words.holds(like); })) return option;
     }
     for (const std::string& option : options) {
-        if (const Topic* topic = bestTopic(RelayWords::of(option), {}); topic && topic->own) return option;
+        if (const Topic* topic = bestTopic(RelayWords::of(option, reader_->spelling()), {}); topic && topic->own)
+            return option;
     }
     return options[pick % options.size()];
 }
@@ -579,7 +581,7 @@ std::string AIRelayCharacter::invitationLine(const RelayWords& message, const To
 std::string AIRelayCharacter::activityLine(const RelayWords& message, const Topic* topic, Reading& reading,
                                            const Said& saidBefore, unsigned pick) const {
     // What the topic says to what she told of it answers it best: "watching reality tv in my pajamas".
-    if (topic && bestTopic(RelayWords::of(reading.about), {}) == topic &&
+    if (topic && bestTopic(RelayWords::of(reading.about, reader_->spelling()), {}) == topic &&
         !hasFreshLineFor(*topic, message, saidBefore)) {
         if (const std::optional<Line> line = heardLine(*topic, saidBefore, pick, message)) {
             return textOf(*line);
@@ -590,7 +592,7 @@ std::string AIRelayCharacter::activityLine(const RelayWords& message, const Topi
     // And it speaks of what she told: "I work in a coffee shop" wants no fish tacos.
     // And only its line for what she named: a line that answers what is asked of the character ("Oh, I'll
     // watch. Front row on the sand") does not follow "watching reality tv".
-    const bool ofWhatWasTold = topic && bestTopic(RelayWords::of(reading.about), {}) == topic;
+    const bool ofWhatWasTold = topic && bestTopic(RelayWords::of(reading.about, reader_->spelling()), {}) == topic;
     // That speaks of what she told in its own words, as a line for what a question names does of the question.
     std::size_t shared = 0;
     std::optional<Line> named =
@@ -599,7 +601,8 @@ std::string AIRelayCharacter::activityLine(const RelayWords& message, const Topi
     std::string more = named ? textOf(*named) : "";
     // Nor is it a story of its best or worst, which she did not ask for: "I tried surfing once and kept falling
     // off" wants no worst wipeout.
-    if (reader_->namesASuperlative(RelayWords::of(more)) && !reader_->namesASuperlative(message)) more.clear();
+    if (reader_->namesASuperlative(RelayWords::of(more, reader_->spelling())) && !reader_->namesASuperlative(message))
+        more.clear();
     // Nor does anything follow a line that asks her of it: "Watching reality tv, eh? How's that going?"
     std::string line = kindLine(reading.kind, reading, message, saidBefore, pick);
     if (line.ends_with('?')) more.clear();
@@ -618,7 +621,7 @@ std::string AIRelayCharacter::choiceLine(const RelayWords& message, const Topic*
     reading.pick = pickOf(reading.options, pick);
     // Its reason is what it says of the thing that it picked, or, where it says nothing of it, a reason of
     // its own.
-    const RelayWords picked = RelayWords::of(reading.pick);
+    const RelayWords picked = RelayWords::of(reading.pick, reader_->spelling());
     const Topic* ofPick = bestTopic(picked, saidBefore);
     // A line that speaks of all of it: "board games" is not answered with a surfboard.
     const std::size_t named = std::min<std::size_t>(2, sharedSubjectOf(picked, picked));
@@ -701,7 +704,7 @@ const AIRelayCharacter::Question* AIRelayCharacter::nextQuestion(const std::vect
     for (std::size_t at = memory.playerSaid.size() - recent; at < memory.playerSaid.size(); ++at) {
         const Reading* reading = at < memory.readings.size() ? memory.readings[at] : nullptr;
         playerSaid.push_back(reading ? PlayerSaid{reading->words, reading->toldOf, ""}
-                                     : PlayerSaid{RelayWords::of(memory.playerSaid[at]), "", ""});
+                                     : PlayerSaid{RelayWords::of(memory.playerSaid[at], reader_->spelling()), "", ""});
     }
     playerSaid.push_back(now);
     std::vector<const Question*> left;
@@ -803,7 +806,7 @@ const AIRelayCharacter::Topic* AIRelayCharacter::topicAskedIn(const std::string&
     const Question* asked = questionOf(lastLine);
     if (!asked) return nullptr;
     const auto ofKind = std::ranges::find_if(topics_, [asked](const Topic& each) { return each.kind == asked->kind; });
-    return ofKind != topics_.end() ? &*ofKind : bestTopic(RelayWords::of(lastLine), saidBefore);
+    return ofKind != topics_.end() ? &*ofKind : bestTopic(RelayWords::of(lastLine, reader_->spelling()), saidBefore);
 }
 
 bool AIRelayCharacter::isOfTheOpening(const RelayWords& words, const Topic* topic) const {
@@ -844,7 +847,7 @@ const AIRelayCharacter::Topic* AIRelayCharacter::topicRead(const MessageReading&
             heard.answering = heard.told;
             return heard.toldFirst;
         }
-        heard.answering = RelayWords::of(lastLine);
+        heard.answering = RelayWords::of(lastLine, reader_->spelling());
         return topicAskedIn(lastLine, saidBefore);
     }
     if (read.tells && heard.ofTheOpening) topic = openingTopic();
@@ -887,7 +890,8 @@ std::string AIRelayCharacter::lineFor(const MessageReading& read, const Heard& h
     if (reading.kind == MessageKind::Greeting && !saidBefore.empty() && !reader_->greets(heard.words)) {
         const std::size_t end = line.find_first_of(".!");
         const std::size_t next = line.find_first_not_of(".! ", end == std::string::npos ? line.size() : end);
-        if (next != std::string::npos && reader_->isGreetingOnly(RelayWords::of(line.substr(0, end)))) {
+        if (next != std::string::npos &&
+            reader_->isGreetingOnly(RelayWords::of(line.substr(0, end), reader_->spelling()))) {
             line.erase(0, next);
             line[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
         }

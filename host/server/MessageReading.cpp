@@ -39,18 +39,18 @@ constexpr double kExactAtMost = 9007199254740992.0;
 /// How many words a question may ask and be a reaction: "5am??", "a seal?"
 constexpr std::size_t kReactionAtMost = 2;
 
-Phrases cuesOf(const ValueMap& cues, std::string_view key, WordTable& table) {
+Phrases cuesOf(const ValueMap& cues, std::string_view key, WordTable& table, const Spelling& spelling) {
     std::vector<std::string> texts;
     for (const Value& cue : valueVectorForKey(cues, key)) {
         if (cue.getType() == Value::Type::String) texts.push_back(cue.asString());
     }
-    return {texts, table};
+    return {texts, table, spelling};
 }
 
-std::set<std::string, std::less<>> wordsOf(const ValueMap& words, std::string_view key) {
+std::set<std::string, std::less<>> wordsOf(const ValueMap& words, std::string_view key, const Spelling& spelling) {
     std::set<std::string, std::less<>> found;
     for (const Value& word : valueVectorForKey(words, key)) {
-        if (word.getType() == Value::Type::String) found.insert(RelayWords::of(word.asString()).text(0, 1));
+        if (word.getType() == Value::Type::String) found.insert(RelayWords::of(word.asString(), spelling).text(0, 1));
     }
     found.erase("");
     return found;
@@ -81,13 +81,13 @@ bool hasEnding(std::string_view word, std::string_view ending) {
 }
 
 /// Whether the text holds a word, as the relay reads it: not "", "!!" or " ".
-bool holdsAWord(const Value& text) {
-    return text.getType() == Value::Type::String && !RelayWords::of(text.asString()).empty();
+bool holdsAWord(const Value& text, const Spelling& spelling) {
+    return text.getType() == Value::Type::String && !RelayWords::of(text.asString(), spelling).empty();
 }
 
 /// The content's list that the reader needs, where its section holds it: without the entries that are no word, each of
 /// them an error in the log, and empty, with an error, where the section has no such list.
-ValueMap neededList(const ValueMap& section, const ReaderList& list) {
+ValueMap neededList(const ValueMap& section, const ReaderList& list, const Spelling& spelling) {
     const std::string key(list.key);
     const Value* found = tryGetValue(section, key);
     const bool map = list.holds == ReaderList::Pairs;
@@ -101,7 +101,7 @@ ValueMap neededList(const ValueMap& section, const ReaderList& list) {
     if (map) {
         ValueMap kept;
         for (const auto& [word, value] : found->asValueMap()) {
-            if (holdsAWord(word) && value.getType() == Value::Type::String && !value.asString().empty()) {
+            if (holdsAWord(word, spelling) && value.getType() == Value::Type::String && !value.asString().empty()) {
                 kept.emplace(word, value);
             } else {
                 noWord(word);
@@ -111,7 +111,7 @@ ValueMap neededList(const ValueMap& section, const ReaderList& list) {
     }
     ValueVector kept;
     for (const Value& entry : found->asValueVector()) {
-        if (holdsAWord(entry)) {
+        if (holdsAWord(entry, spelling)) {
             kept.push_back(entry);
         } else {
             noWord(entry.getType() == Value::Type::String ? entry.asString() : "(not a text)");
@@ -172,7 +172,7 @@ struct Sentence {
 };
 
 /// The parts of a text between any of the `ends`, and whether a question mark ends each: "ok. tea or coffee?!"
-std::vector<Sentence> partsOf(std::string_view text, std::string_view ends) {
+std::vector<Sentence> partsOf(std::string_view text, std::string_view ends, const Spelling& spelling) {
     std::vector<Sentence> parts;
     std::size_t begin = 0;
     while (begin < text.size()) {
@@ -182,7 +182,7 @@ std::vector<Sentence> partsOf(std::string_view text, std::string_view ends) {
         for (; next < text.size() && ends.find(text[next]) != std::string_view::npos; ++next) {
             asks = asks || text[next] == '?';
         }
-        if (!RelayWords::of(text.substr(begin, stop - begin)).empty()) {
+        if (!RelayWords::of(text.substr(begin, stop - begin), spelling).empty()) {
             parts.push_back({text.substr(begin, stop - begin), asks});
         }
         begin = next;
@@ -199,20 +199,23 @@ std::string_view nameOf(MessageKind kind) {
     return {};
 }
 
-MessageReader::MessageReader(const ValueMap& kinds, const ValueMap& words, std::shared_ptr<WordTable> table)
-    : table_(table),
+MessageReader::MessageReader(const ValueMap& kinds, const ValueMap& words, Spelling spelling,
+                             std::shared_ptr<WordTable> table)
+    : spelling_(std::move(spelling)),
+      table_(table),
       cues_(std::size(kReaderLists)),
       news_(std::size(kReaderLists)),
       words_(std::size(kReaderLists)),
       pairs_(std::size(kReaderLists)) {
     for (std::size_t at = 0; at < std::size(kReaderLists); ++at) {
         const auto& [section, key, holds, needed] = kReaderLists[at];
-        const ValueMap checked = needed ? neededList(section == "words" ? words : kinds, kReaderLists[at]) : ValueMap();
+        const ValueMap checked =
+            needed ? neededList(section == "words" ? words : kinds, kReaderLists[at], spelling_) : ValueMap();
         const ValueMap& from = needed ? checked : section == "words" ? words : kinds;
         switch (holds) {
-            case ReaderList::Cues: cues_[at] = cuesOf(from, key, *table); break;
+            case ReaderList::Cues: cues_[at] = cuesOf(from, key, *table, spelling_); break;
             case ReaderList::News: news_[at] = newsCuesOf(from, key, *table); break;
-            case ReaderList::Words: words_[at] = wordsOf(from, key); break;
+            case ReaderList::Words: words_[at] = wordsOf(from, key, spelling_); break;
             case ReaderList::Openings: words_[at] = openingsOf(from, key); break;
             case ReaderList::Pairs: pairs_[at] = pairsOf(from, key); break;
         }
@@ -246,11 +249,11 @@ bool MessageReader::isAlwaysCapitalised(std::string_view word) const {
     return wordSet<"alwaysCapitalised">().contains(lower);
 }
 
-MessageReader::NewsCues MessageReader::newsCuesOf(const ValueMap& kinds, std::string_view key, WordTable& table) {
+MessageReader::NewsCues MessageReader::newsCuesOf(const ValueMap& kinds, std::string_view key, WordTable& table) const {
     NewsCues found;
     for (const auto& [cue, about] : valueMapForKey(kinds, key)) {
         // A cue that has no words is left out, and so is what it says.
-        if (found.cues.add(cue, table)) {
+        if (found.cues.add(cue, table, spelling_)) {
             found.abouts.push_back(about.getType() == Value::Type::String ? about.asString() : "");
         }
     }
@@ -540,21 +543,23 @@ RelayWords MessageReader::statementsOf(const Message& message, bool untilAskedOf
         if (!sentence.asks && !opensAsAQuestion(words)) {
             // What only might be tells nothing: "I'd probably be terrible", "no way i'd get up that early, i'd die".
             std::string sure;
-            for (const Sentence& clause : partsOf(sentence.text, kClauseEnds)) {
-                if (untilAskedOfThem && holdsAnyOf(RelayWords::of(clause.text), wordSet<"whatMightBe">())) continue;
+            for (const Sentence& clause : partsOf(sentence.text, kClauseEnds, spelling_)) {
+                if (untilAskedOfThem && holdsAnyOf(RelayWords::of(clause.text, spelling_), wordSet<"whatMightBe">()))
+                    continue;
                 sure += (sure.empty() ? "" : ", ") + std::string(clause.text);
             }
             if (!sure.empty()) said += sure + ". ";
             continue;
         }
         // In a question, what comes before the clause that asks: "I had a terrible day, how was yours?"
-        const std::vector<Sentence> clauses = partsOf(sentence.text, kClauseEnds);
-        const auto asking = std::ranges::find_if(
-            clauses, [this](const Sentence& clause) { return opensAsAQuestion(RelayWords::of(clause.text)); });
+        const std::vector<Sentence> clauses = partsOf(sentence.text, kClauseEnds, spelling_);
+        const auto asking = std::ranges::find_if(clauses, [this](const Sentence& clause) {
+            return opensAsAQuestion(RelayWords::of(clause.text, spelling_));
+        });
         const auto end = asking != clauses.end() ? asking : clauses.end() - (clauses.empty() ? 0 : 1);
         for (auto clause = clauses.begin(); clause != end; ++clause) said += std::string(clause->text) + ", ";
     }
-    return RelayWords::of(said);
+    return RelayWords::of(said, spelling_);
 }
 
 bool MessageReader::leaves(std::string_view message) const {
@@ -572,7 +577,7 @@ bool MessageReader::leaves(std::string_view message) const {
         --at;
     }
     std::vector<Sentence> clauses;
-    for (const Sentence& part : partsOf(marked, kClauseEnds)) {
+    for (const Sentence& part : partsOf(marked, kClauseEnds, spelling_)) {
         std::string_view rest = part.text;
         for (auto [at, size] = clauseBreakIn(rest); at != std::string_view::npos;
              std::tie(at, size) = clauseBreakIn(rest)) {
@@ -582,7 +587,7 @@ bool MessageReader::leaves(std::string_view message) const {
         clauses.push_back({rest, part.asks});
     }
     for (std::size_t index = 0; index < clauses.size(); ++index) {
-        const RelayWords clause = RelayWords::of(clauses[index].text);
+        const RelayWords clause = RelayWords::of(clauses[index].text, spelling_);
         // "on my break at work, night shift" leaves nowhere.
         if (holdsAny(clause, cues<"notLeaving">())) continue;
         const std::size_t first = firstAfterLeadIns(clause);
@@ -608,7 +613,7 @@ bool MessageReader::endsWith(const Message& message, const Cues& cues, bool orOn
 }
 
 bool MessageReader::isCue(std::string_view clause, const Cues& cues, bool orOneMore) const {
-    const RelayWords last = RelayWords::of(clause);
+    const RelayWords last = RelayWords::of(clause, spelling_);
     // Before the cue only the words that lead in or say who ("ok i gotta go"), and at most a name after it, and the
     // words that trail ("night kai x").
     std::size_t first = 0;
@@ -793,7 +798,8 @@ std::vector<std::string> MessageReader::optionsOf(const Message& message, bool a
         const auto at = static_cast<std::size_t>(orAt - words.words.begin());
         // "would you rather spend a week at the South Pole, or a week on an island?": the first thing is the clause
         // before.
-        if (at == 0 && index > 0 && !alone) return optionsAcrossAComma(RelayWords::of(clauses[index - 1].text), words);
+        if (at == 0 && index > 0 && !alone)
+            return optionsAcrossAComma(RelayWords::of(clauses[index - 1].text, spelling_), words);
         if (at == 0 || at + 1 == words.size() || wordSet<"notAChoice">().contains(words.words[at + 1])) return {};
         return optionsAround(words, at, alone);
     }
@@ -1234,7 +1240,7 @@ std::optional<std::string> MessageReader::thingDoneAt(const RelayWords& words, s
         }
     }
     // What is done may be what the clause is about, not what she is doing: "talking to a surfer is an upgrade".
-    const std::size_t next = at + 1 + RelayWords::of(object).size();
+    const std::size_t next = at + 1 + RelayWords::of(object, spelling_).size();
     if (!object.empty() && next < words.size() && !words.endsClause(next - 1) &&
         wordSet<"isOrSeems">().contains(words.words[next])) {
         return std::nullopt;
@@ -1270,13 +1276,13 @@ std::string MessageReader::toldOf(const RelayWords& message) const {
     return {};
 }
 
-MessageReader::Message MessageReader::wordsAndParts(std::string_view text) {
-    Message message{.text = text, .words = RelayWords::of(text)};
-    for (const Sentence& sentence : host::partsOf(text, kSentenceEnds)) {
-        message.sentences.push_back({sentence.text, sentence.asks, RelayWords::of(sentence.text)});
+MessageReader::Message MessageReader::wordsAndParts(std::string_view text) const {
+    Message message{.text = text, .words = RelayWords::of(text, spelling_)};
+    for (const Sentence& sentence : host::partsOf(text, kSentenceEnds, spelling_)) {
+        message.sentences.push_back({sentence.text, sentence.asks, RelayWords::of(sentence.text, spelling_)});
     }
-    for (const Sentence& clause : host::partsOf(text, kClauseEnds)) {
-        message.clauses.push_back({clause.text, clause.asks, RelayWords::of(clause.text)});
+    for (const Sentence& clause : host::partsOf(text, kClauseEnds, spelling_)) {
+        message.clauses.push_back({clause.text, clause.asks, RelayWords::of(clause.text, spelling_)});
     }
     return message;
 }
@@ -1297,7 +1303,7 @@ MessageReader::Message MessageReader::split(std::string_view text) const {
     for (const Part& sentence : message.sentences) {
         if (sentence.asks || opensAsAQuestion(sentence.words)) message.asked += std::string(sentence.text) + ". ";
     }
-    message.asking = RelayWords::of(message.asked);
+    message.asking = RelayWords::of(message.asked, spelling_);
     // Two things offered are no rudeness, though one of them would be: "were you a cool kid or a weird one?"
     if (message.question) message.choice = optionsOf(message, false);
     message.tone = toneOf(message);
@@ -1496,7 +1502,7 @@ Found MessageReader::saysGoodbye(const Message& message) const {
     // "Night Kai, thanks for the laughs", but not "night shifts are the worst".
     const bool saysGoodbyeFirst =
         first < words.size() && wordSet<"goodbyeOpenings">().contains(words.words[first]) &&
-        RelayWords::of(message.text.substr(0, message.text.find_first_of(",.!?"))).size() <= first + 2;
+        RelayWords::of(message.text.substr(0, message.text.find_first_of(",.!?")), spelling_).size() <= first + 2;
     const bool goodbyeSaid = holdsAny(words, cues<"goodbye">()) && !(message.asksWhat && opensAsAQuestion(words));
     if (goodbyeSaid || saysGoodbyeFirst || leaves(message.text)) return MessageReading{};
     return {};
@@ -1634,7 +1640,7 @@ Found MessageReader::offersTwoPlans(const Message& message) const {
     // Two things offered are a choice, even where one is a plan: "staying in or going out?"
     const bool offersAPlan =
         message.choice.size() == 2 && std::ranges::any_of(message.choice, [this](const std::string& option) {
-            const RelayWords words = RelayWords::of(option);
+            const RelayWords words = RelayWords::of(option, spelling_);
             return holdsAny(words, cues<"invitation">()) || holdsAny(words, cues<"invitationAlone">());
         });
     if (offersAPlan) return MessageReading{.options = message.choice};

@@ -290,10 +290,13 @@ struct ListKey {
 /// said back with them: "my brother got engaged" is about "your brother's engagement".
 class MessageReader {
 public:
-    /// `table` takes the words and stems of its cues, which they name by their index there; a reader that is given
-    /// none keeps its own.
-    MessageReader(const engine::ValueMap& kinds, const engine::ValueMap& words,
+    /// It reads its cues, and every message, with the spelling (`RelayWords::of`). `table` takes the words and stems of
+    /// its cues, which they name by their index there; a reader that is given none keeps its own.
+    MessageReader(const engine::ValueMap& kinds, const engine::ValueMap& words, Spelling spelling,
                   std::shared_ptr<WordTable> table = std::make_shared<WordTable>());
+
+    /// How the players type what its lists know, with which whatever reads beside it reads: the characters' words.
+    const Spelling& spelling() const { return spelling_; }
 
     /// A sentence or a clause of a message, its words, and whether a question mark ends it.
     struct Part {
@@ -401,7 +404,7 @@ private:
         std::vector<std::string> abouts;
     };
     /// The content's map of cues of news to what each says the news is about ("broke up": "the break-up").
-    static NewsCues newsCuesOf(const engine::ValueMap& kinds, std::string_view key, WordTable& table);
+    NewsCues newsCuesOf(const engine::ValueMap& kinds, std::string_view key, WordTable& table) const;
     using WordSet = std::set<std::string, std::less<>>;
 
     /// A stage of the reading: the kind that it gives, and its test, which holds where the message is of that kind and
@@ -425,7 +428,7 @@ private:
     static const Revision kRevisions[];
 
     /// The message's words, sentences and clauses.
-    static Message wordsAndParts(std::string_view text);
+    Message wordsAndParts(std::string_view text) const;
     /// Of two things, the message asks which is so of the character, not which it would pick.
     bool asksAFactIn(const Message& message) const;
     bool isFromThePlayer(const Message& message) const;
@@ -592,6 +595,7 @@ private:
     /// character would name it ("a nurse", "piano"); empty where she tells nothing of the kind.
     std::string toldOf(const RelayWords& words) const;
 
+    Spelling spelling_;
     /// What the words of its cues are in.
     std::shared_ptr<const WordTable> table_;
     /// Every list of `kReaderLists`, at its index there; each holds only those of its kind.

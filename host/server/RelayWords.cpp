@@ -120,7 +120,7 @@ private:
         while (!word_.empty() && word_.front() == '\'') word_.erase(word_.begin());
         if (word_.empty()) return;
         const bool drawnOut = typedTwiceAtMost(word_);
-        found_.stems.push_back(stemOf(spelling_.meant(spelling_.typedOnce(word_, drawnOut))));
+        found_.stems.push_back(stemOf(spelling_.meant(spelling_.typedOnce(word_, drawnOut)), spelling_));
         found_.words.push_back(std::exchange(word_, {}));
         found_.marks.push_back(0);
     }
@@ -185,10 +185,6 @@ std::size_t firstIn(const Keywords& keywords, const RelayWords& message, std::si
     return first;
 }
 
-/// The spelling of a thread that has none in use: it reads every word as it is typed.
-const Spelling kNoSpelling;
-thread_local const Spelling* spellingInUse = &kNoSpelling;
-
 /// The entries of a table of the spelling that could be met, each logged and left out where it could not.
 template <class Fits>
 std::vector<std::pair<std::string, std::string>> entriesOf(const engine::Value& table, std::string_view name,
@@ -200,7 +196,8 @@ std::vector<std::pair<std::string, std::string>> entriesOf(const engine::Value& 
         return found;
     }
     for (const auto& [from, to] : table.asValueMap()) {
-        if (to.getType() != engine::Value::Type::String || !fits(from) || RelayWords::of(to.asString()).size() != 1) {
+        if (to.getType() != engine::Value::Type::String || !fits(from) ||
+            RelayWords::of(to.asString(), Spelling::none()).size() != 1) {
             engine::logError("The relay's {} of \"{}\" is not one word; it is left out.", name, from);
             continue;
         }
@@ -230,7 +227,7 @@ std::vector<std::string> listOf(const engine::Value& list, std::string_view name
 
 /// Whether the text is what RelayWords reads as one word, as it is: "u", "thats", but not "", "Thats" or "how r".
 bool isOneWord(std::string_view text) {
-    const RelayWords read = RelayWords::of(text);
+    const RelayWords read = RelayWords::of(text, Spelling::none());
     return read.size() == 1 && read.words[0] == text;
 }
 
@@ -252,8 +249,7 @@ bool isOneSymbol(std::string_view text) {
 }  // namespace
 
 Spelling::Spelling(const engine::ValueMap& spelling) {
-    // Read with no spelling in use, so that a word of it is read as it is typed.
-    const Use asTyped(kNoSpelling);
+    // A word of it is read as it is typed (`none`).
     const auto valueOf = [&spelling](const char* key) {
         const auto found = spelling.find(key);
         return found == spelling.end() ? engine::Value() : found->second;
@@ -309,30 +305,23 @@ std::string_view Spelling::saidBy(std::string_view face) const {
     return found == faces_.end() ? std::string_view() : std::string_view(found->second);
 }
 
-Spelling::Use::Use(const Spelling& spelling) : before_(spellingInUse) {
-    spellingInUse = &spelling;
+const Spelling& Spelling::none() {
+    static const Spelling asTyped;
+    return asTyped;
 }
 
-Spelling::Use::~Use() {
-    spellingInUse = before_;
-}
-
-const Spelling& Spelling::inUse() {
-    return *spellingInUse;
-}
-
-std::string stemOf(std::string_view word) {
+std::string stemOf(std::string_view word, const Spelling& spelling) {
     const sb_symbol* stem =
         sb_stemmer_stem(&stemmer(), reinterpret_cast<const sb_symbol*>(word.data()), static_cast<int>(word.size()));
     if (!stem) return std::string(word);
     std::string found(reinterpret_cast<const char*>(stem), static_cast<std::size_t>(sb_stemmer_length(&stemmer())));
-    // An ending that makes another kind of word of it stays, by the spelling in use: "lovely" is no form of "love",
-    // nor "sometimes" of "sometime".
-    return Spelling::inUse().keepsWhole(word, found) ? std::string(word) : found;
+    // An ending that makes another kind of word of it stays, by the spelling: "lovely" is no form of "love", nor
+    // "sometimes" of "sometime".
+    return spelling.keepsWhole(word, found) ? std::string(word) : found;
 }
 
-RelayWords RelayWords::of(std::string_view text) {
-    return Reading(Spelling::inUse()).of(text);
+RelayWords RelayWords::of(std::string_view text, const Spelling& spelling) {
+    return Reading(spelling).of(text);
 }
 
 std::size_t RelayWords::find(const RelayWords& phrase, std::size_t from) const {
@@ -418,18 +407,18 @@ std::optional<LineTable::Id> LineTable::find(std::string_view line) const {
     return *found;
 }
 
-Phrases::Phrases(const std::vector<std::string>& texts, WordTable& table) : table_(&table) {
-    for (const std::string& text : texts) add(text, table);
+Phrases::Phrases(const std::vector<std::string>& texts, WordTable& table, const Spelling& spelling) : table_(&table) {
+    for (const std::string& text : texts) add(text, table, spelling);
     words_.shrink_to_fit();
     stems_.shrink_to_fit();
     ends_.shrink_to_fit();
     forms_.shrink_to_fit();
 }
 
-bool Phrases::add(std::string_view text, WordTable& table) {
+bool Phrases::add(std::string_view text, WordTable& table, const Spelling& spelling) {
     table_ = &table;
     const std::size_t bar = std::min(text.find('|'), text.size());
-    const RelayWords phrase = RelayWords::of(text.substr(0, bar));
+    const RelayWords phrase = RelayWords::of(text.substr(0, bar), spelling);
     if (phrase.empty()) return false;
     for (std::size_t at = 0; at < phrase.size(); ++at) {
         words_.push_back(table.idOf(phrase.words[at]));
@@ -437,7 +426,7 @@ bool Phrases::add(std::string_view text, WordTable& table) {
     }
     for (std::size_t from = bar + 1; from < text.size() && phrase.size() == 1;) {
         const std::size_t end = std::min(text.find('|', from), text.size());
-        if (const RelayWords form = RelayWords::of(text.substr(from, end - from)); form.size() == 1) {
+        if (const RelayWords form = RelayWords::of(text.substr(from, end - from), spelling); form.size() == 1) {
             forms_.emplace_back(static_cast<std::uint32_t>(ends_.size()), table.idOf(form.words[0]));
         }
         from = end + 1;

@@ -18,11 +18,12 @@ class Phrase;
 
 /// How players type what the characters' lists know, as the content gives it ("spelling"): words typed short or spelt
 /// another way and the word that the lists know them by ("fav" as "favourite", "thats" as "that's", "u" as "you"), the
-/// faces that laugh, and what a face or a heart sent alone says ("kiss" for a kissing face). `RelayWords::of` reads
-/// with the spelling in use on its thread (`Use`), and with none where none is: the relay puts its own in use while it
-/// reads its content and each frame.
+/// faces that laugh, and what a face or a heart sent alone says ("kiss" for a kissing face). Whatever reads words is
+/// handed the spelling that it reads them with (`RelayWords::of`): the relay's reader holds the content's, and reads
+/// its lists, its characters' and each message with it.
 class Spelling {
 public:
+    /// A spelling that reads every word as it is typed.
     Spelling() = default;
     /// From {"shorthand": {"u": "you", ...}, "laughs": ["...", ...], "laughsAs": "haha", "faces": {"...": "kiss", ...},
     /// "keptEndings": ["ly", ...], "neverDoubledAtEnd": "hiuwy", "doubledAtEnd": "aego", "keptDoubled": ["too"]}. An
@@ -45,19 +46,8 @@ public:
     /// What the face says sent alone; empty where it is no face that the content knows.
     std::string_view saidBy(std::string_view face) const;
 
-    /// Puts the spelling in use on this thread while it lives, and the one before back after.
-    class Use {
-    public:
-        explicit Use(const Spelling& spelling);
-        ~Use();
-        Use(const Use&) = delete;
-        Use& operator=(const Use&) = delete;
-
-    private:
-        const Spelling* before_;
-    };
-    /// The spelling in use on this thread: an empty one where none is.
-    static const Spelling& inUse();
+    /// The spelling that reads every word as it is typed, for a text that is no player's.
+    static const Spelling& none();
 
 private:
     struct Hash {
@@ -74,14 +64,14 @@ private:
 /// one, a letter typed three times or more as two ("heyyy" as "heyy"), each with its stem by Snowball's English
 /// stemmer, so that "baking" meets "bake" and "married" meets "marry"; the stem of a word drawn out at its end is
 /// that of the word typed once ("no wayyy" meets "no way", "how are youuu" meets "how are you"), and the stem of
-/// shorthand that of the word meant, by the spelling in use (`Spelling`).
+/// shorthand that of the word meant, by the spelling that it is read with (`Spelling`).
 struct RelayWords {
     std::vector<std::string> words;
     std::vector<std::string> stems;
     /// The comma or stop that follows each word, or 0: a phrase said back ends there ("the gym, legs are dead").
     std::vector<char> marks;
 
-    static RelayWords of(std::string_view text);
+    static RelayWords of(std::string_view text, const Spelling& spelling);
     bool empty() const { return words.empty(); }
     std::size_t size() const { return words.size(); }
     /// Where the stems of `phrase` stand together in these, from `from` on; npos when they do not.
@@ -145,10 +135,10 @@ public:
     Phrases() = default;
     /// A text that has no words is left out. A word may name after it, each after a "|", the other forms of it that
     /// count as the word itself ("surf|surfing"): for a list where the whole-word weight is meant of more than one
-    /// form. The table must outlive the list.
-    Phrases(const std::vector<std::string>& texts, WordTable& table);
+    /// form. Each is read with the spelling (`RelayWords::of`). The table must outlive the list.
+    Phrases(const std::vector<std::string>& texts, WordTable& table, const Spelling& spelling);
     /// Adds the text as the list's last phrase, where it has words; whether it did.
-    bool add(std::string_view text, WordTable& table);
+    bool add(std::string_view text, WordTable& table, const Spelling& spelling);
 
     std::size_t size() const { return ends_.size(); }
     bool empty() const { return ends_.empty(); }
@@ -217,8 +207,8 @@ inline Phrase Phrases::Iterator::operator*() const {
     return {*list_, at_};
 }
 
-/// The stem of one word in lower case.
-std::string stemOf(std::string_view word);
+/// The stem of one word in lower case; the word itself where the spelling keeps it whole (`Spelling::keepsWhole`).
+std::string stemOf(std::string_view word, const Spelling& spelling);
 
 /// How strongly the keywords point at a message: each of its words counts once, by the keyword that fits it best (2
 /// for the word itself, 1 for another form of it), and each phrase that it holds counts one more than its words, so

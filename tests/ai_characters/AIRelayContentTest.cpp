@@ -63,19 +63,18 @@ TEST(AIRelaySpelling, KeepsWhatCanBeMetAndLogsTheRest) {
         "laughs": ["😂", "", 3, "ha"], "laughsAs": "haha", "neverDoubledAtEnd": "u", "doubledAtEnd": "o",
         "keptDoubled": ["too", "to o"]})"));
     EXPECT_THAT(log.takeErrors(), SizeIs(14));
-    const Spelling::Use inUse(spelling);
     for (const auto& [typed, meant] : std::vector<std::pair<std::string, std::string>>{
              {"u", "you"}, {longest, "long"}, {"gr8", "gr8"}, {"num", "num"}, {"ok", "ok"}, {"", ""}}) {
         EXPECT_EQ(spelling.meant(typed), meant) << typed;
     }
-    EXPECT_EQ(RelayWords::of("u").stems, RelayWords::of("you").stems);
-    EXPECT_EQ(RelayWords::of(longest).stems, RelayWords::of("long").stems);
-    EXPECT_THAT(RelayWords::of("\U0001F618").words, ElementsAre("kiss"));
-    EXPECT_EQ(RelayWords::of("wow \U0001F602\U0001F602").words, (std::vector<std::string>{"wow", "haha"}));
-    EXPECT_THAT(RelayWords::of("\U0001F44D").words, IsEmpty());
-    EXPECT_THAT(RelayWords::of("!!").words, IsEmpty());
+    EXPECT_EQ(RelayWords::of("u", spelling).stems, RelayWords::of("you", spelling).stems);
+    EXPECT_EQ(RelayWords::of(longest, spelling).stems, RelayWords::of("long", spelling).stems);
+    EXPECT_THAT(RelayWords::of("\U0001F618", spelling).words, ElementsAre("kiss"));
+    EXPECT_EQ(RelayWords::of("wow \U0001F602\U0001F602", spelling).words, (std::vector<std::string>{"wow", "haha"}));
+    EXPECT_THAT(RelayWords::of("\U0001F44D", spelling).words, IsEmpty());
+    EXPECT_THAT(RelayWords::of("!!", spelling).words, IsEmpty());
     // A letter drawn out at a word's end is typed once, but for a word that keeps its double.
-    EXPECT_EQ(RelayWords::of("youuu nooo tooo").stems, RelayWords::of("you no too").stems);
+    EXPECT_EQ(RelayWords::of("youuu nooo tooo", spelling).stems, RelayWords::of("you no too", spelling).stems);
 
     const Spelling misshapen(parsed(R"({"shorthand": ["u", "you"], "faces": "kiss", "laughs": {"a": "b"},
         "laughsAs": "ha ha", "neverDoubledAtEnd": "U!", "doubledAtEnd": ["a"], "keptDoubled": "too"})"));
@@ -84,22 +83,15 @@ TEST(AIRelaySpelling, KeepsWhatCanBeMetAndLogsTheRest) {
     EXPECT_EQ(Spelling(ValueMap()).meant("u"), "u");
 }
 
-// With no spelling in use a word reads as it is typed; a spelling is in use while it lives, and the one before it
-// after.
-TEST(AIRelaySpelling, IsInUseWhileItLives) {
+// A word reads by the spelling that it is read with, and as it is typed with none: the same text meets another word
+// by another spelling.
+TEST(AIRelaySpelling, ReadsByTheSpellingThatItIsHanded) {
     const Spelling spelling(parsed(R"({"shorthand": {"u": "you"}})"));
     const Spelling other(parsed(R"({"shorthand": {"u": "unit"}})"));
-    EXPECT_THAT(RelayWords::of("u").stems, ElementsAre("u"));
-    {
-        const Spelling::Use inUse(spelling);
-        EXPECT_THAT(RelayWords::of("u").stems, ElementsAre("you"));
-        {
-            const Spelling::Use inner(other);
-            EXPECT_THAT(RelayWords::of("u").stems, ElementsAre("unit"));
-        }
-        EXPECT_THAT(RelayWords::of("u").stems, ElementsAre("you"));
-    }
-    EXPECT_THAT(RelayWords::of("u").stems, ElementsAre("u"));
+    EXPECT_THAT(RelayWords::of("u", Spelling::none()).stems, ElementsAre("u"));
+    EXPECT_THAT(RelayWords::of("u", spelling).stems, ElementsAre("you"));
+    EXPECT_THAT(RelayWords::of("u", other).stems, ElementsAre("unit"));
+    EXPECT_THAT(RelayWords::of("u", spelling).stems, ElementsAre("you"));
 }
 
 // The relay reads the content's spelling with it: a character whose list knows "you" meets "u", and a malformed entry
@@ -189,11 +181,12 @@ TEST(AIRelayContent, WhatTheRelayNeedsIsAnErrorThatNamesItWhereItLacks) {
 // scores as a form; a phrase has no forms.
 TEST(AIRelayWords, AFormNamedWithAWordCountsAsTheWordItself) {
     host::WordTable table;
-    const host::Phrases named({"surf|surfing", "go swimming|swim"}, table), plain({"surf", "go swimming"}, table);
+    const host::Phrases named({"surf|surfing", "go swimming|swim"}, table, Spelling::none()),
+        plain({"surf", "go swimming"}, table, Spelling::none());
     for (const auto& [said, withForms, without] : std::vector<std::tuple<const char*, int, int>>{
              {"surf", 2, 2}, {"surfing", 2, 1}, {"i surfed", 1, 1}, {"swim", 0, 0}, {"go swimming", 3, 3}}) {
-        EXPECT_EQ(scoreOf(named, RelayWords::of(said)), withForms) << said;
-        EXPECT_EQ(scoreOf(plain, RelayWords::of(said)), without) << said;
+        EXPECT_EQ(scoreOf(named, RelayWords::of(said, Spelling::none())), withForms) << said;
+        EXPECT_EQ(scoreOf(plain, RelayWords::of(said, Spelling::none())), without) << said;
     }
     ASSERT_EQ(named.size(), 2u);
     EXPECT_EQ(named[0].word(0), "surf");
@@ -205,20 +198,19 @@ TEST(AIRelayWords, AFormNamedWithAWordCountsAsTheWordItself) {
 /// "im from" and "i'm from"), which the stemmer already matches.
 std::vector<std::string> secondFormsIn(const ValueMap& content) {
     const Spelling spelling(valueMapForKey(content, "spelling"));
-    const Spelling::Use inUse(spelling);
     std::vector<std::string> found;
     using Seen = std::map<std::vector<std::string>, std::string>;
     // A word of a topic or of lines for a message may name the other forms that count as it ("surf|surfing"); each
     // must be a form of it, and no other list has them.
-    const auto read = [&found](const std::vector<std::string>& entries, const std::string& where, Seen seen = {},
-                               bool withForms = false) {
+    const auto read = [&found, &spelling](const std::vector<std::string>& entries, const std::string& where,
+                                          Seen seen = {}, bool withForms = false) {
         for (const std::string& entry : entries) {
             const std::size_t bar = std::min(entry.find('|'), entry.size());
-            const RelayWords words = RelayWords::of(entry.substr(0, bar));
+            const RelayWords words = RelayWords::of(entry.substr(0, bar), spelling);
             if (bar < entry.size() && (!withForms || words.size() != 1)) found.push_back(where + ": " + entry);
             for (std::size_t from = bar + 1; from < entry.size() && withForms;) {
                 const std::size_t end = std::min(entry.find('|', from), entry.size());
-                if (RelayWords::of(entry.substr(from, end - from)).stems != words.stems) {
+                if (RelayWords::of(entry.substr(from, end - from), spelling).stems != words.stems) {
                     found.push_back(where + ": " + entry);
                 }
                 from = end + 1;

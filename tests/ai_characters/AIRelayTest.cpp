@@ -413,20 +413,23 @@ const host::Spelling& sampleSpelling() {
 
 TEST(AIRelayWords, MeetByTheirStems) {
     using host::RelayWords;
-    const host::Spelling::Use spelling(sampleSpelling());
     for (const auto& [said, keyword] : std::vector<std::pair<const char*, const char*>>{{"We got married!", "marry"},
                                                                                         {"I was baking", "bake"},
                                                                                         {"Two puppies", "puppy"},
                                                                                         {"I\u2019m swimming", "swim"},
                                                                                         {"Saw the stars", "star"}}) {
-        EXPECT_GT(scoreOf({RelayWords::of(keyword)}, RelayWords::of(said)), 0) << said;
+        EXPECT_GT(scoreOf({RelayWords::of(keyword, sampleSpelling())}, RelayWords::of(said, sampleSpelling())), 0)
+            << said;
     }
-    EXPECT_GT(scoreOf({RelayWords::of("star")}, RelayWords::of("a star")),
-              scoreOf({RelayWords::of("star")}, RelayWords::of("stars")));
-    EXPECT_TRUE(RelayWords::of("Are you working on a song?").holds(RelayWords::of("work on")));
-    EXPECT_EQ(scoreOf({RelayWords::of("looking at")}, RelayWords::of("I'm looking for flights")), 0);
+    EXPECT_GT(scoreOf({RelayWords::of("star", sampleSpelling())}, RelayWords::of("a star", sampleSpelling())),
+              scoreOf({RelayWords::of("star", sampleSpelling())}, RelayWords::of("stars", sampleSpelling())));
+    EXPECT_TRUE(RelayWords::of("Are you working on a song?", sampleSpelling())
+                    .holds(RelayWords::of("work on", sampleSpelling())));
+    EXPECT_EQ(scoreOf({RelayWords::of("looking at", sampleSpelling())},
+                      RelayWords::of("I'm looking for flights", sampleSpelling())),
+              0);
     // A letter typed over and over meets the word typed with it twice.
-    EXPECT_EQ(RelayWords::of("LMAOOOOO heyyy, sooo cool").words,
+    EXPECT_EQ(RelayWords::of("LMAOOOOO heyyy, sooo cool", sampleSpelling()).words,
               (std::vector<std::string>{"lmaoo", "heyy", "soo", "cool"}));
     // And one drawn out at its end meets the word typed once, but "me tooo" is no "me to", nor "coffee" "coffe".
     for (const auto& [said, phrase, meets] :
@@ -444,13 +447,15 @@ TEST(AIRelayWords, MeetByTheirStems) {
                                                                  {"thats so cool", "that's so cool", true},
                                                                  {"how r u", "how r you", true},
                                                                  {"u", "us", false}}) {
-        EXPECT_EQ(RelayWords::of(said).holds(RelayWords::of(phrase)), meets) << said << " / " << phrase;
+        EXPECT_EQ(RelayWords::of(said, sampleSpelling()).holds(RelayWords::of(phrase, sampleSpelling())), meets)
+            << said << " / " << phrase;
     }
     // A face that laughs laughs once, however many there are; another face beside words says nothing.
-    EXPECT_EQ(RelayWords::of("KAI \U0001F62D\U0001F62D ok \U0001F642").words,
+    EXPECT_EQ(RelayWords::of("KAI \U0001F62D\U0001F62D ok \U0001F642", sampleSpelling()).words,
               (std::vector<std::string>{"kai", "haha", "ok"}));
     // A face sent alone says what it shows, once.
-    EXPECT_EQ(RelayWords::of("\U0001F618\U0001F618 \u2764\uFE0F").words, (std::vector<std::string>{"kiss", "heart"}));
+    EXPECT_EQ(RelayWords::of("\U0001F618\U0001F618 \u2764\uFE0F", sampleSpelling()).words,
+              (std::vector<std::string>{"kiss", "heart"}));
 }
 
 // A list of phrases held in a table reads as the same phrases read each on its own: the same score, the same first
@@ -460,11 +465,12 @@ TEST(AIRelayWords, PhrasesHeldInATableReadAsTheirWords) {
     using host::Phrases, host::RelayWords, host::WordTable;
     WordTable table;
     const std::vector<std::string> texts = {"night sky", "", "!!", "Stars", "working on a song", "sky", "no wayyy"};
-    const Phrases phrases(texts, table);
-    const Phrases others({"sky", "song"}, table);
+    const Phrases phrases(texts, table, host::Spelling::none());
+    const Phrases others({"sky", "song"}, table, host::Spelling::none());
     std::vector<RelayWords> apart;
     for (const std::string& text : texts) {
-        if (RelayWords words = RelayWords::of(text); !words.empty()) apart.push_back(std::move(words));
+        if (RelayWords words = RelayWords::of(text, host::Spelling::none()); !words.empty())
+            apart.push_back(std::move(words));
     }
     ASSERT_EQ(phrases.size(), apart.size());
     for (std::size_t at = 0; at < apart.size(); ++at) {
@@ -480,7 +486,7 @@ TEST(AIRelayWords, PhrasesHeldInATableReadAsTheirWords) {
     for (const char* said : {"I love the night sky, no way", "a star!! stars", "i'm working on a song about the sky",
                              "no way", "nothing", ""}) {
         SCOPED_TRACE(said);
-        const RelayWords message = RelayWords::of(said);
+        const RelayWords message = RelayWords::of(said, host::Spelling::none());
         EXPECT_EQ(scoreOf(phrases, message), scoreOf(apart, message));
         for (std::size_t from : {0, 3}) EXPECT_EQ(firstOf(phrases, message, from), firstOf(apart, message, from));
         for (std::size_t at = 0; at < apart.size(); ++at) EXPECT_EQ(message.find(phrases[at]), message.find(apart[at]));
@@ -490,7 +496,7 @@ TEST(AIRelayWords, PhrasesHeldInATableReadAsTheirWords) {
 // A cue of news that has no words is left out with what it says the news is about, and every other cue keeps its own.
 TEST(AIRelayWords, NewsCuesKeepWhatEachSaysTheNewsIsAbout) {
     const ValueMap kinds = {{"badNews", ValueMap{{"!!", "the marks"}, {"broke up", "the break-up"}, {"lost", ""}}}};
-    const host::MessageReader reader(kinds, {});
+    const host::MessageReader reader(kinds, {}, host::Spelling());
     EXPECT_EQ(reader.read("we broke up", false).about, "the break-up");
     EXPECT_EQ(reader.read("we broke up", false).kind, host::MessageKind::BadNews);
 }
@@ -500,8 +506,8 @@ TEST(AIRelayWords, NewsCuesKeepWhatEachSaysTheNewsIsAbout) {
 TEST(AIRelaySampleCharacters, WorkOutASumByEachWordOfItsSign) {
     const ValueMap content =
         orvautils::json::toValueMap(readFile(buildPath("content/pack/aiRelayPersonalities.json")).value()).value();
-    const host::Spelling::Use spelling(sampleSpelling());
-    const host::MessageReader reader(valueMapForKey(content, "messageKinds"), valueMapForKey(content, "words"));
+    const host::MessageReader reader(valueMapForKey(content, "messageKinds"), valueMapForKey(content, "words"),
+                                     sampleSpelling());
     const std::map<std::string, std::string> results = {
         {"*", "48"}, {"+", "16"}, {"-", "8"}, {"/", "3"}, {"%", "0.48"}};
     std::vector<std::pair<std::string, std::string>> sums;
@@ -570,7 +576,8 @@ AIRelay sampleRelay() {
 
 /// Whether a word of what the answer names, beyond "your" and "the", is a form of one of the message's.
 bool namesSomethingOf(const std::string& about, const std::string& message) {
-    const host::RelayWords named = host::RelayWords::of(about), said = host::RelayWords::of(message);
+    const host::RelayWords named = host::RelayWords::of(about, host::Spelling::none()),
+                           said = host::RelayWords::of(message, host::Spelling::none());
     for (std::size_t at = 0; at < named.size(); ++at) {
         if (named.words[at] == "your" || named.words[at] == "the" || named.words[at] == "a") continue;
         if (std::ranges::find(said.stems, named.stems[at]) != said.stems.end()) return true;
@@ -601,15 +608,18 @@ TEST(AIRelaySampleCharacters, AnswerEachKindOfMessageInKindAndOnTopicAndNeverRep
                 case host::MessageKind::GoodNews:
                 case host::MessageKind::BadNews:
                 case host::MessageKind::Activity:
-                    EXPECT_THAT(host::RelayWords::of(line).text(0, line.size()),
-                                testing::HasSubstr(host::RelayWords::of(reading.about).text(0, reading.about.size())))
+                    EXPECT_THAT(
+                        host::RelayWords::of(line, host::Spelling::none()).text(0, line.size()),
+                        testing::HasSubstr(
+                            host::RelayWords::of(reading.about, host::Spelling::none()).text(0, reading.about.size())))
                         << "names what the news or doing was about";
                     EXPECT_TRUE(namesSomethingOf(reading.about, message.text)) << reading.about;
                     break;
                 case host::MessageKind::Choice:
                     EXPECT_THAT(reading.options, SizeIs(2));
                     EXPECT_THAT(reading.options, testing::Contains(reading.pick));
-                    EXPECT_THAT(host::RelayWords::of(line).text(0, line.size()), testing::HasSubstr(reading.pick));
+                    EXPECT_THAT(host::RelayWords::of(line, host::Spelling::none()).text(0, line.size()),
+                                testing::HasSubstr(reading.pick));
                     break;
                 default: break;
             }
@@ -620,10 +630,12 @@ TEST(AIRelaySampleCharacters, AnswerEachKindOfMessageInKindAndOnTopicAndNeverRep
                 EXPECT_TRUE(askedKinds.insert(reading.questionKind).second) << "asked again: " << reading.question;
                 EXPECT_FALSE(toldTopics.contains(reading.questionKind)) << "told already: " << reading.question;
                 for (const std::string& asked : playerSaid) {
-                    EXPECT_NE(host::RelayWords::of(asked).words, host::RelayWords::of(reading.question).words)
+                    EXPECT_NE(host::RelayWords::of(asked, host::Spelling::none()).words,
+                              host::RelayWords::of(reading.question, host::Spelling::none()).words)
                         << "asked back";
                 }
-                EXPECT_NE(host::RelayWords::of(message.text).words, host::RelayWords::of(reading.question).words)
+                EXPECT_NE(host::RelayWords::of(message.text, host::Spelling::none()).words,
+                          host::RelayWords::of(reading.question, host::Spelling::none()).words)
                     << "asked back";
             }
             for (const std::string& text : exchange.aiMessages) {
@@ -717,8 +729,8 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
     using enum host::MessageKind;
     const ValueMap content =
         orvautils::json::toValueMap(readFile(buildPath("content/pack/aiRelayPersonalities.json")).value()).value();
-    const host::Spelling::Use spelling(sampleSpelling());
-    const host::MessageReader reader(valueMapForKey(content, "messageKinds"), valueMapForKey(content, "words"));
+    const host::MessageReader reader(valueMapForKey(content, "messageKinds"), valueMapForKey(content, "words"),
+                                     sampleSpelling());
     const std::vector<std::tuple<const char*, host::MessageKind, const char*>> messages = {
         {"You have a really nice laugh", Compliment, ""},
         {"Your taste in music is great", Compliment, ""},
@@ -1129,8 +1141,8 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
 TEST(AIRelaySampleCharacters, ReadTheTwoThingsOfAChoice) {
     const ValueMap content =
         orvautils::json::toValueMap(readFile(buildPath("content/pack/aiRelayPersonalities.json")).value()).value();
-    const host::Spelling::Use spelling(sampleSpelling());
-    const host::MessageReader reader(valueMapForKey(content, "messageKinds"), valueMapForKey(content, "words"));
+    const host::MessageReader reader(valueMapForKey(content, "messageKinds"), valueMapForKey(content, "words"),
+                                     sampleSpelling());
     const std::vector<std::pair<const char*, std::vector<std::string>>> choices = {
         {"tea or coffee?", {"tea", "coffee"}},
         {"red wine or white?", {"red wine", "white"}},
@@ -1169,8 +1181,8 @@ TEST(AIRelaySampleCharacters, ReadTheTwoThingsOfAChoice) {
 TEST(AIRelaySampleCharacters, AnswerAsTheMessageAsks) {
     const ValueMap content =
         orvautils::json::toValueMap(readFile(buildPath("content/pack/aiRelayPersonalities.json")).value()).value();
-    const host::Spelling::Use spelling(sampleSpelling());
-    const host::MessageReader reader(valueMapForKey(content, "messageKinds"), valueMapForKey(content, "words"));
+    const host::MessageReader reader(valueMapForKey(content, "messageKinds"), valueMapForKey(content, "words"),
+                                     sampleSpelling());
     const std::vector<std::tuple<const char*, const char*, bool>> cases = {
         {"what do you do all night", "I really do: dusk till dawn, five nights a week.", false},
         {"so you really work all night?", "I really do: dusk till dawn, five nights a week.", true},
@@ -1181,7 +1193,9 @@ TEST(AIRelaySampleCharacters, AnswerAsTheMessageAsks) {
         {"that's so cool", "Every clear night the sky is a little different.", true},
     };
     for (const auto& [message, line, fits] : cases) {
-        EXPECT_EQ(reader.fitsTheAsking(host::RelayWords::of(message), host::RelayWords::of(line)), fits)
+        EXPECT_EQ(reader.fitsTheAsking(host::RelayWords::of(message, sampleSpelling()),
+                                       host::RelayWords::of(line, sampleSpelling())),
+                  fits)
             << message << " / " << line;
     }
 }
@@ -1328,8 +1342,9 @@ TEST(AIRelaySampleCharacters, TakeAComplimentOfWhatItPraisesAndNewsWithoutSaying
                                                               {"You're such good company", "company"},
                                                               {"You have great taste", "taste"}}) {
             player.say(message);
-            EXPECT_TRUE(
-                host::RelayWords::of(relay.history("alex", characterId).back().aiMessages.front()).holdsWord(praised))
+            EXPECT_TRUE(host::RelayWords::of(relay.history("alex", characterId).back().aiMessages.front(),
+                                             host::Spelling::none())
+                            .holdsWord(praised))
                 << message;
         }
         for (const char* news : {"I got some bad news today", "I got some great news today"}) {

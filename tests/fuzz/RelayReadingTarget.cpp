@@ -49,7 +49,6 @@ public:
             from = end + 1;
         }
         bool accepted = true;
-        const host::Spelling::Use inUse(spelling_);
         for (const std::string& message : messages) {
             // The reader on its own, of the character's life and not.
             if (message.size() <= host::AIRelay::kMaxMessageBytes) {
@@ -101,14 +100,8 @@ private:
         : RelayReadingTarget(personalities, orvautils::json::toValueMap(personalities).value_or(ValueMap())) {}
     RelayReadingTarget(const std::string& personalities, const ValueMap& content)
         : relay_(personalities),
-          spelling_(valueMapForKey(content, "spelling")),
-          reader_(readerOf(content, spelling_)) {}
-
-    /// The reader as the relay makes it: its lists read with the content's spelling.
-    static host::MessageReader readerOf(const ValueMap& personalities, const host::Spelling& spelling) {
-        const host::Spelling::Use inUse(spelling);
-        return {valueMapForKey(personalities, "messageKinds"), valueMapForKey(personalities, "words")};
-    }
+          reader_(valueMapForKey(content, "messageKinds"), valueMapForKey(content, "words"),
+                  host::Spelling(valueMapForKey(content, "spelling"))) {}
 
     /// Whether the answers hold a text of the character's and the exchange's end.
     static bool answered(const std::vector<ValueMap>& answers) {
@@ -132,7 +125,7 @@ private:
     }
 
     host::AIRelay relay_;
-    host::Spelling spelling_;
+    /// The reader as the relay makes it, with the content's spelling.
     host::MessageReader reader_;
     double now_ = 1749643200;
 };
