@@ -6,6 +6,7 @@
 #include "Base/server/QRSTime.h"
 #include "engagement/achievements/Achievement.h"
 #include "engine/core/AutoManagedPtr.h"
+#include "engine/core/Settings.h"
 #include "engine/scene/Director.h"
 #include "host/java/classes/MmpController.h"
 #include "npcs/state/NPCState.h"
@@ -105,6 +106,28 @@ TEST_F(InGameBanners, AnNPCOnlineBannerEntersFromTheTopAndLeavesByItself) {
 
 TEST_F(InGameBanners, AChapterBannerEntersFromTheTopAndAnyOtherFromTheBottomWhereverItRests) {
     expectEachKindToEnterFromItsSide("tall");
+}
+
+// A banner that asks for it vibrates the phone as it enters, unless the player has turned vibration off.
+TEST_F(InGameBanners, ABannerVibratesAsItEntersWhereItAsksAndThePlayerLetsIt) {
+    start(returningPlayer());
+    openChatList();
+    struct Case {
+        bool asks;
+        bool vibrationOn;
+        std::size_t vibrations;
+    };
+    for (const Case& sitting : {Case{true, true, 1}, Case{true, false, 0}, Case{false, true, 0}}) {
+        SCOPED_TRACE(fmt::format("asks {}, vibration on {}", sitting.asks, sitting.vibrationOn));
+        Settings::get().setBool("settingsVibrationOn", sitting.vibrationOn);
+        java.forgetCalls();
+        const AutoManagedPtr<InGameNotificationMenu> banner(InGameNotificationMenu::create(
+            "Test", LocalizedText::createWithoutTranslating("A banner"), LocalizedText::createWithoutTranslating("Bzz"),
+            {}, nullptr, 0, /*autoClose=*/true, sitting.asks, InGameNotificationMenuType::NPC, {}));
+        HudLayer::get().showNotification(banner.get());
+        EXPECT_EQ(java.calls("EngineHelper.performHapticFeedback").size(), sitting.vibrations);
+        player.until([&] { return !banner->getParent(); }, "the banner to leave");
+    }
 }
 
 TEST_F(InGameBanners, ATapOnTheNPCBannerOpensThatChat) {
