@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <ranges>
 #include <set>
+#include <string>
 #include <vector>
 
 #include <fmt/format.h>
@@ -100,9 +102,9 @@ bool isWholeGameWithItsPlayer(std::string_view savedGame) {
     });
 }
 
-/// The members that the game writes of an object of the class, each one that it reads: those of an object as it is
-/// made, with the ones that it leaves out while they hold nothing. Empty for a class that the game does not know.
-const std::set<std::string>& membersWrittenBy(const std::string& className) {
+/// The members that the game writes of an object of the class as it is made, which it reads. Empty for a class that the
+/// game does not make by name.
+const std::set<std::string>& membersOfANew(const std::string& className) {
     static std::map<std::string, std::set<std::string>, std::less<>> known;
     if (const auto found = known.find(className); found != known.end()) return found->second;
     std::set<std::string>& members = known[className];
@@ -116,81 +118,85 @@ const std::set<std::string>& membersWrittenBy(const std::string& className) {
     }
     const Serializable& made = counted ? static_cast<const Serializable&>(*counted) : *object;
     Encoder encoder;
-    encoder.writesEmptyMembers = true;
     encoder.encodeData(made);
     const std::optional<ValueMap> written = json::toValueMap(encoder.createString(false).value_or(""));
     for (const auto& [member, value] : written.value_or(ValueMap{})) members.insert(member);
     return members;
 }
 
-/// Every "__class__" below the value.
-void addClassesIn(const Value& value, std::set<std::string, std::less<>>& classes) {
+/// Calls `visit` with every object of a class below the value, and its class.
+void forEachObjectIn(const Value& value, const std::function<void(const ValueMap&, const std::string&)>& visit) {
     if (value.isVector()) {
-        for (const Value& element : value.asValueVector()) addClassesIn(element, classes);
+        for (const Value& element : value.asValueVector()) forEachObjectIn(element, visit);
     } else if (value.isMap()) {
-        for (const auto& [key, member] : value.asValueMap()) {
-            if (key == "__class__") classes.insert(member.asString());
-            addClassesIn(member, classes);
-        }
+        const ValueMap& object = value.asValueMap();
+        if (const Value* type = tryGetValue(object, "__class__")) visit(object, type->asString());
+        for (const auto& [key, member] : object) forEachObjectIn(member, visit);
     }
 }
 
-/// Adds to `unread` each part below `path` that the game would not read back: an object of a class that it does not
-/// know, which it reads as none, and a member that the object's class does not have, which it passes over. The game
-/// knows the classes that it makes by name, and those that it writes with their type and reads in place, of which
-/// `written` holds those that its state just written holds. A class of the second kind is not made here, so its
-/// members are not looked at. Objects without a class are maps, whose entries are read whatever their names, or parts
-/// of their class's members.
-void findWhatIsNotReadBack(const Value& value, const std::string& path,
-                           const std::set<std::string, std::less<>>& written, std::vector<std::string>& unread) {
-    if (value.isVector()) {
-        int index = 0;
-        for (const Value& element : value.asValueVector()) {
-            findWhatIsNotReadBack(element, fmt::format("{}[{}]", path, index++), written, unread);
-        }
-        return;
-    }
-    if (!value.isMap()) return;
-    const ValueMap& object = value.asValueMap();
-    const Value* type = tryGetValue(object, "__class__");
-    const bool madeByName = type && OrvaObjectFactory::factoryMap().contains(type->asString());
-    if (type && !madeByName && !written.contains(type->asString()) && !Encoder::hasWrittenType(type->asString())) {
-        unread.push_back(fmt::format("{}, of the class {}, which this game does not know", path, type->asString()));
-        return;
-    }
-    const std::set<std::string>* members = madeByName ? &membersWrittenBy(type->asString()) : nullptr;
-    for (const auto& [key, member] : object) {
-        if (members && !members->contains(key)) {
-            unread.push_back(fmt::format("{}.{}, which {} does not have", path, key, type->asString()));
-        } else {
-            findWhatIsNotReadBack(member, path + "." + key, written, unread);
-        }
-    }
-}
+/// What the game reads back of a stored saved game, as far as the stand-in can tell.
+class WhatTheGameReads {
+public:
+    /// `written` is what the game's states have shown.
+    explicit WhatTheGameReads(const Account::WhatTheGameWrites& written) : written_(written) {}
 
-/// What of a whole game with its player the game would not read back, and so not write again: a part of the save or a
-/// state under a name that it does not know, and anything that `findWhatIsNotReadBack` finds in a state. `gamesOwn` is
-/// a state that the game has just written. A later
-/// version writes such parts, and this one reads the rest (`isWholeGameWithItsPlayer`).
-std::vector<std::string> whatIsNotReadBack(std::string_view savedGame, std::string_view gamesOwn) {
-    std::vector<std::string> unread;
-    std::set<std::string, std::less<>> written;
-    addClassesIn(json::toValueMap(gamesOwn).value_or(ValueMap{}), written);
-    const ValueMap document = json::toValueMap(savedGame).value_or(ValueMap{});
-    for (const auto& [key, part] : document) {
-        if (key == "__class__" || key == "gameState") continue;
-        unread.push_back(key + ", a part of the save that this game does not know");
+    /// What of a whole game with its player the game would not read back, and so not write again: a part of the save
+    /// or a state under a name that it does not know, and anything that `find` finds in a state. A later version
+    /// writes such parts, and this one reads the rest (`isWholeGameWithItsPlayer`).
+    std::vector<std::string> in(std::string_view savedGame) const {
+        std::vector<std::string> unread;
+        const ValueMap document = json::toValueMap(savedGame).value_or(ValueMap{});
+        for (const auto& [key, part] : document) {
+            if (key == "__class__" || key == "gameState") continue;
+            unread.push_back(key + ", a part of the save that this game does not know");
+        }
+        for (const auto& [key, state] : valueMapForKey(document, "gameState")) {
+            if (key == "__class__") continue;
+            if (GameState::stateClassSavedUnder(key).empty()) {
+                unread.push_back("gameState." + key + ", a state that this game does not know");
+            } else {
+                find(state, "gameState." + key, unread);
+            }
+        }
+        return unread;
     }
-    for (const auto& [key, state] : valueMapForKey(document, "gameState")) {
-        if (key == "__class__") continue;
-        if (GameState::stateClassSavedUnder(key).empty()) {
-            unread.push_back("gameState." + key + ", a state that this game does not know");
-        } else {
-            findWhatIsNotReadBack(state, "gameState." + key, written, unread);
+
+private:
+    /// Adds to `unread` each part below `path` that the game would not read back: an object of a class that it does
+    /// not know, which it reads as none, and a member that the object's class does not have, which it passes over.
+    /// The game knows the classes that it makes by name, and those that it writes with their type and reads in place,
+    /// which its states show. A class of the second kind is not made here, so its members are not looked at. Objects
+    /// without a class are maps, whose entries are read whatever their names, or parts of their class's members.
+    void find(const Value& value, const std::string& path, std::vector<std::string>& unread) const {
+        if (value.isVector()) {
+            int index = 0;
+            for (const Value& element : value.asValueVector())
+                find(element, fmt::format("{}[{}]", path, index++), unread);
+            return;
+        }
+        if (!value.isMap()) return;
+        const ValueMap& object = value.asValueMap();
+        const Value* type = tryGetValue(object, "__class__");
+        const std::string className = type ? type->asString() : "";
+        const bool madeByName = type && OrvaObjectFactory::factoryMap().contains(className);
+        const auto written = type ? written_.find(className) : written_.end();
+        if (type && !madeByName && written == written_.end()) {
+            unread.push_back(fmt::format("{}, of the class {}, which this game does not know", path, className));
+            return;
+        }
+        for (const auto& [key, member] : object) {
+            if (madeByName && !membersOfANew(className).contains(key) &&
+                (written == written_.end() || !written->second.contains(key))) {
+                unread.push_back(fmt::format("{}.{}, which {} does not have", path, key, className));
+            } else {
+                find(member, path + "." + key, unread);
+            }
         }
     }
-    return unread;
-}
+
+    const Account::WhatTheGameWrites& written_;
+};
 
 }  // namespace
 
@@ -276,12 +282,18 @@ std::string Account::savedGame() const {
 
 bool Account::setSavedGame(std::string_view json) {
     if (deleted_) return false;
+    const ValueMap gamesOwn = json::toValueMap(json).value_or(ValueMap{});
+    // What the game writes, it reads.
+    forEachObjectIn(gamesOwn, [&](const ValueMap& object, const std::string& type) {
+        std::set<std::string>& members = written_[type];
+        for (const auto& [key, member] : object) members.insert(key);
+    });
     const std::string path = savedGamePath(current_);
     if (const std::optional<std::string> kept = readFile(path); kept && *kept != json) {
         std::string problem;
         if (!isWholeGameWithItsPlayer(*kept)) {
             problem = "is not a whole game with its player";
-        } else if (std::vector<std::string> unread = whatIsNotReadBack(*kept, json); !unread.empty()) {
+        } else if (std::vector<std::string> unread = WhatTheGameReads(written_).in(*kept); !unread.empty()) {
             // Enough to find the rest by.
             constexpr std::size_t kPartsNamed = 20;
             if (unread.size() > kPartsNamed) {

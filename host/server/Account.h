@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -46,6 +48,10 @@ public:
     /// Binds the ids, and the device of the current login, to the player. False for a name that the server does not
     /// know. The device plays as that player from its next login on.
     bool link(const engine::ValueMap& socialIds, const std::string& username);
+
+    /// The classes that the states handed over hold, each with every member that they hold of it: what the game
+    /// writes, and so reads back.
+    using WhatTheGameWrites = std::map<std::string, std::set<std::string>, std::less<>>;
 
     /// A player whom another device plays, as she signed in there.
     struct OtherPlayer {
@@ -99,6 +105,7 @@ private:
 
     const std::string folder_;
     const std::string newPlayersGame_;
+    WhatTheGameWrites written_;
     engine::ValueMap fields_;
     std::string current_;
     std::string device_;

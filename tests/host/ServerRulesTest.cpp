@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <set>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -497,6 +499,30 @@ TEST_F(StandInAccount, AStoredGameThatTheGameCannotReadWholeOrBackIsKeptAsideBef
     // A state that the game hands over again writes over its own.
     account.setSavedGame(game(player));
     EXPECT_THAT(log.takeErrors(), IsEmpty());
+}
+
+/// A look that an NPC's state leaves out while it has none, and an actor's place on the stage, of a class that the game
+/// writes with its type and reads in place: once a state of the game has held them, a copy that holds them is the
+/// game's own.
+TEST_F(StandInAccount, WhatTheGamesStatesHaveHeldItReadsBack) {
+    const auto game = [](bool withThem) {
+        const std::string look = withThem ? R"(,"playerLook":{"__class__":"PlayerLook"})" : "";
+        const std::string actors =
+            withThem ? R"("301":{"__class__":"ConversationState","engine":{"__class__":"StoryEngine","menu":{)"
+                       R"("__class__":"ConversationMenu","actorsAttributes":{"2":{"__class__":"ActorAttributes"}}}}})"
+                     : "";
+        return R"({"__class__":"SaveGame","gameState":{"playerState":{"__class__":"PlayerState","playerGems":70},)"
+               R"("activeNPCsState":{"__class__":"ActiveNPCsState","activatedNPCStates":{"1001":{"__class__":)"
+               R"("NPCState","npcId":1001)" +
+               look + R"(}}},"activeConversationsState":{"__class__":"ActiveConversationsState","conversations":{)" +
+               actors + "}}}}";
+    };
+    Account account(folder.path());
+    account.logIn("device-1");
+    account.setSavedGame(game(true));
+    account.setSavedGame(game(false));
+    EXPECT_THAT(log.takeErrors(), IsEmpty());
+    EXPECT_EQ(account.savedGame(), game(false));
 }
 
 TEST_F(StandInAccount, AMissingAccountSaysSoWhereSavedGamesShowThatThereWasOne) {

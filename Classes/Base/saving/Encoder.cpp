@@ -1,8 +1,6 @@
 #include "Base/saving/Encoder.h"
 
 #include <memory>
-#include <mutex>
-#include <set>
 #include <string>
 
 #include <cjson/cJSON.h>
@@ -92,36 +90,9 @@ void Encoder::push(const Color4F& color) {
     stack_.push_back(arrayOf(color.r, color.g, color.b, color.a));
 }
 
-namespace {
-
-/// The names of the types written so far, with the lock that guards them: encoders run on more than one thread.
-struct TypesWritten {
-    std::mutex mutex;
-    std::set<std::string, std::less<>> names;
-};
-
-TypesWritten& typesWritten() {
-    static TypesWritten types;
-    return types;
-}
-
-}  // namespace
-
-bool Encoder::hasWrittenType(std::string_view name) {
-    TypesWritten& types = typesWritten();
-    const std::scoped_lock lock(types.mutex);
-    return types.names.contains(name);
-}
-
 void Encoder::pushObject(const Serializable& object) {
     beginMap();
-    std::string type = object.encodeType();
-    if (!hasWrittenType(type)) {
-        TypesWritten& types = typesWritten();
-        const std::scoped_lock lock(types.mutex);
-        types.names.insert(type);
-    }
-    add(type, saved::kTypeKey);
+    add(object.encodeType(), saved::kTypeKey);
     object.encode(*this);
 }
 

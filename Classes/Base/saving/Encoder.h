@@ -87,14 +87,6 @@ public:
     /// When it fails, the file that was there is untouched.
     bool saveToFile(const std::string& path, bool formatted) const;
 
-    /// Whether an encoder of this process has written an object under the type name: a class that the game saves
-    /// with its type, whether or not it is made by name (`OrvaObjectFactory`).
-    static bool hasWrittenType(std::string_view name);
-
-    /// Writes, as null, the members that a class leaves out while they hold nothing (`FieldList::unlessEmpty`): for a
-    /// reader that asks which members a class writes.
-    bool writesEmptyMembers = false;
-
 private:
     template <class T, class List = FieldList>
     void listFieldsOf(T& value) {

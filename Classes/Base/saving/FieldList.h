@@ -22,11 +22,11 @@ public:
         }
     }
 
-    /// As above, but a pointer or an optional that holds nothing is left out, where null would be written, unless the
-    /// encoder writes empty members. It reads as above: null empties the member, and an absent key leaves it alone.
+    /// As above, but a pointer or an optional that holds nothing is left out, where null would be written. It reads
+    /// as above: null empties the member, and an absent key leaves it alone.
     template <class T>
     void unlessEmpty(std::string_view key, T& member) {
-        if (encoder_ && !encoder_->writesEmptyMembers && !member) return;
+        if (encoder_ && !member) return;
         (*this)(key, member);
     }
 
