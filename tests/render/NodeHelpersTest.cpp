@@ -316,10 +316,14 @@ TEST_F(NodeHelpers, ATouchIsATapUpToAWholeNumberOfPoints) {
 
 TEST_F(NodeHelpers, AnEditBoxTakesALabelsPlaceAndFiltersWhatIsTyped) {
     Label& placeholder = label("Your code");
+    placeholder.setTextColor({43, 23, 64, 255});
     const EditBox* input = replaceLabelWithEditBox(
         placeholder, [](char32_t character) { return character != U'x'; }, 10, /*allowEmoji=*/false);
     EXPECT_EQ(input->getBoundingBox(), placeholder.getBoundingBox());
     EXPECT_EQ(getTextOrPlaceholder(*input), "Your code");
+    // What is typed takes the label's colour, and the hint a paler one, so that it never passes for a name typed.
+    EXPECT_EQ(input->getFontColor(), Color4B(43, 23, 64, 255));
+    EXPECT_EQ(input->getPlaceholderFontColor(), Color4B(43, 23, 64, 128));
 
     player.tap("Your code");
     Keyboard::get().insertText("ax😀bxc");

@@ -1,6 +1,7 @@
 #include "Base/touch/TextEntry.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "Base/util/StringHelpers.h"
 #include "engine/text/EditBox.h"
@@ -10,6 +11,9 @@
 using namespace engine;
 
 namespace {
+
+/// A placeholder is the label's colour at this opacity, so that a hint never passes for what the player typed.
+constexpr std::uint8_t kHintAlpha = 128;
 
 float wholeFontSize(const Label& label) {
     return std::trunc(getLabelTTFFontSize(label));
@@ -41,7 +45,9 @@ EditBox* replaceLabelWithEditBox(Label& label, CharacterFilter filter, int maxLe
     box->setReturnType(EditBox::ReturnType::Done);
     box->setFont(getLabelTTFFontName(label), wholeFontSize(label));
     box->setPlaceholderFont(getLabelTTFFontName(label), wholeFontSize(label));
-    box->setPlaceholderFontColor(label.getTextColor());
+    Color4B hint = label.getTextColor();
+    hint.a = static_cast<std::uint8_t>(hint.a * kHintAlpha / 255);
+    box->setPlaceholderFontColor(hint);
     box->setPlaceholder(label.getString());
     box->onTextChanged = [filter = std::move(filter), allowEmoji](EditBox& changed) {
         keepLegalCharacters(changed, filter, allowEmoji);

@@ -11,7 +11,8 @@
 /// Says which characters may be typed. An empty filter allows all of them.
 using CharacterFilter = std::function<bool(char32_t)>;
 
-/// A single-line box with a "done" key. Its `onTextChanged` is taken: it applies the filter.
+/// A single-line box with a "done" key, whose placeholder is the label's text in a paler type. Its `onTextChanged` is
+/// taken: it applies the filter.
 engine::EditBox* replaceLabelWithEditBox(engine::Label& label, CharacterFilter filter, int maxLength, bool allowEmoji);
 
 /// A maximum length of 0 sets no limit. Emoji are never allowed.
