@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "Base/content/Parameters.h"
 #include "Base/layout/QELDeviceInfo.h"
 #include "Base/layout/QELLayer.h"
@@ -267,6 +271,32 @@ TEST_P(SaleSeal, TheWordKeepsItsSizeOnASealInTheBarsCorner) {
     for (const LabelFault& fault : findLabelFaults()) {
         if (onTheSeal(fault.label) || onTheSeal(fault.above))
             ADD_FAILURE() << fault.what() << " under " << fault.aboveName();
+    }
+}
+
+/// The seal stands apart from the shop's tab beside it: its icon and its caption, whose word is the longer in Spanish,
+/// keep the theme's gap from what the seal draws, glow and sparks included, while they play.
+TEST_P(SaleSeal, KeepsAGapFromTheShopsTab) {
+    startAt(kSeasonStart + 60, offeredBefore());
+    player.until("saleButton");
+    constexpr float kGap = 16;
+    const float gap = kGap * QELDeviceInfo::getDeviceScale();
+    const auto distance = [](const Rect& a, const Rect& b) {
+        const float across = std::max({0.f, b.minX() - a.maxX(), a.minX() - b.maxX()});
+        const float up = std::max({0.f, b.minY() - a.maxY(), a.minY() - b.maxY()});
+        return std::hypot(across, up);
+    };
+    // The sparks come and go over six seconds.
+    for (int look = 0; look < 12; ++look) {
+        std::optional<Rect> seal = seenBoxOf(player.node("saleButtonIcon"));
+        ASSERT_TRUE(seal);
+        if (const std::optional<Rect> glow = seenBoxOf(player.node("saleButtonBackground"))) seal = seal->united(*glow);
+        for (const Node* part : player.node("unselected_icon_0").getChildren()) {
+            const std::optional<Rect> box = seenBoxOf(*part);
+            ASSERT_TRUE(box) << describeNode(*part);
+            EXPECT_GE(distance(*seal, *box), gap) << describeNode(*part) << " at " << look * 0.5 << " s";
+        }
+        player.wait(0.5);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "tests/support/LabelFaults.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -9,8 +10,11 @@
 #include <typeinfo>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "Base/hud/HudLayer.h"
 #include "Base/hud/MainLayer.h"
+#include "Base/layout/QELDeviceInfo.h"
 #include "Base/layout/QELLayer.h"
 #include "avatar/first_time/FTUEMenu.h"
 #include "engine/core/FileUtils.h"
@@ -489,6 +493,157 @@ std::vector<const Label*> findReadLabels() {
         if (const auto* label = dynamic_cast<const Label*>(read.node)) labels.push_back(label);
     }
     return labels;
+}
+
+namespace {
+
+/// What a caption keeps clear between its letters and its ground's edges, in the design's points: its sides, and
+/// above and below it.
+constexpr float kCaptionSideMargin = 6;
+constexpr float kCaptionEndMargin = 2;
+/// The theme's least type size, in the design's points, below which a translation may not shrink where its English
+/// does not.
+constexpr float kLeastTypeSize = 26;
+
+/// How much larger than its own points a node is drawn: its scale and its parents'.
+float scaleOf(const Node& node) {
+    float scale = 1;
+    for (const Node* above = &node; above; above = above->getParent()) scale *= above->getScaleY();
+    return scale;
+}
+
+bool isPicture(const Node& node) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    return sprite && sprite->getTexture();
+}
+
+/// The drawn nodes that are the node or inside it, with their boxes.
+std::vector<std::pair<const Node*, Rect>> drawnParts(const Node& node, const std::vector<Node*>& nodes,
+                                                     const std::vector<std::optional<Rect>>& boxes) {
+    std::vector<std::pair<const Node*, Rect>> parts;
+    for (std::size_t index = 0; index < nodes.size(); ++index) {
+        if (boxes[index] && (nodes[index] == &node || isInside(*nodes[index], node))) {
+            parts.emplace_back(nodes[index], *boxes[index]);
+        }
+    }
+    return parts;
+}
+
+/// The ground that a caption lies on: the smallest picture of its button under its middle, or the pill that holds it
+/// alone, directly or beside it.
+std::optional<std::pair<const Node*, Rect>> groundOf(const Label& label, const Rect& letters,
+                                                     const std::vector<Node*>& nodes,
+                                                     const std::vector<std::optional<Rect>>& boxes) {
+    const Vec2 middle = letters.center();
+    const auto smallestUnder = [&](const std::vector<std::pair<const Node*, Rect>>& parts) {
+        std::optional<std::pair<const Node*, Rect>> ground;
+        for (const auto& [part, box] : parts) {
+            // A ground that a list cuts is the overlaps' to read.
+            if (!isPicture(*part) || !box.contains(middle) || drawnBox(*part) != box) continue;
+            const std::optional<Rect> shown = shownBox(*part, box);
+            // A stroke across the text, or an icon under it, is no ground.
+            if (!shown || !shown->contains(middle) || shown->size.width < letters.size.width / 2 ||
+                shown->size.height < letters.size.height) {
+                continue;
+            }
+            if (!ground ||
+                shown->size.width * shown->size.height < ground->second.size.width * ground->second.size.height) {
+                ground.emplace(part, *shown);
+            }
+        }
+        return ground;
+    };
+    for (const Node* above = label.getParent(); above; above = above->getParent()) {
+        if (dynamic_cast<const MenuItem*>(above)) return smallestUnder(drawnParts(*above, nodes, boxes));
+    }
+    // A pill: a centred caption on a picture, or beside one in a holder, and nothing else that draws.
+    if (!label.getParent() || label.getHorizontalAlignment() != TextHAlignment::Center) return {};
+    const std::vector<std::pair<const Node*, Rect>> parts = drawnParts(*label.getParent(), nodes, boxes);
+    const auto texts =
+        std::ranges::count_if(parts, [](const auto& part) { return dynamic_cast<const Label*>(part.first); });
+    const auto pictures = std::ranges::count_if(parts, [](const auto& part) { return isPicture(*part.first); });
+    if (texts != 1 || pictures != 1 || parts.size() != 2) return {};
+    return smallestUnder(parts);
+}
+
+/// The text in capitals, where it is shown so.
+std::string asShown(const std::string& english, const std::string& shown) {
+    const bool capitals =
+        std::ranges::none_of(shown, [](char c) { return std::islower(static_cast<unsigned char>(c)); });
+    if (!capitals) return english;
+    std::string result = english;
+    for (char& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return result;
+}
+
+}  // namespace
+
+std::vector<CrowdedCaption> findCrowdedCaptions(
+    const std::function<std::optional<std::string>(const std::string&)>& englishOf) {
+    const host::Screen reading;
+    const std::vector<Node*>& nodes = reading.drawn();
+    std::vector<std::optional<Rect>> boxes;
+    boxes.reserve(nodes.size());
+    for (const Node* node : nodes) boxes.push_back(visibleBox(*node));
+
+    std::vector<CrowdedCaption> crowded;
+    for (const Label* label : findReadLabels()) {
+        const std::optional<Rect> letters = visibleBox(*label);
+        if (!letters || drawnBox(*label) != letters) continue;
+        const auto ground = groundOf(*label, *letters, nodes, boxes);
+        if (!ground) continue;
+        const auto& [face, box] = *ground;
+        // In the design's points.
+        const float scale = QELDeviceInfo::getDeviceScale();
+        const float side = std::min(letters->minX() - box.minX(), box.maxX() - letters->maxX()) / scale;
+        const float ends = std::min(letters->minY() - box.minY(), box.maxY() - letters->maxY()) / scale;
+        std::vector<std::string> faults;
+        if (side < kCaptionSideMargin || ends < kCaptionEndMargin) {
+            faults.push_back(
+                fmt::format("its letters keep {:.0f} points from its sides and {:.0f} from its top or bottom, "
+                            "where {:g} and {:g} are the least",
+                            side, ends, kCaptionSideMargin, kCaptionEndMargin));
+        }
+        // A translation may shrink where its English does, but not below the least size where its English need not.
+        const std::string& shown = label->getString();
+        const std::optional<std::string> english = englishOf(shown);
+        const float drawnSize = label->getRenderingFontSize() * scaleOf(*label) / scale;
+        if (english && drawnSize < kLeastTypeSize - 0.5f) {
+            const float englishSize = Typesetter::get().measure(asShown(*english, shown), label->getStyle()).fontSize *
+                                      scaleOf(*label) / scale;
+            if (drawnSize < englishSize - 0.5f) {
+                faults.push_back(fmt::format("it shrank to {:.1f} points, where its English \"{}\" is drawn at {:.1f}",
+                                             drawnSize, *english, englishSize));
+            }
+        }
+        if (english) {
+            Typesetter& typesetter = Typesetter::get();
+            const std::size_t lines = typesetter.lineStarts(shown, label->getStyle()).size();
+            const std::size_t englishLines = typesetter.lineStarts(asShown(*english, shown), label->getStyle()).size();
+            if (englishLines == 1 && lines > 1) {
+                faults.push_back(fmt::format("it takes {} lines, where its English \"{}\" takes one", lines, *english));
+            }
+        }
+        for (std::string& fault : faults) crowded.push_back({label, face, std::move(fault)});
+    }
+    return crowded;
+}
+
+std::optional<Rect> seenBoxOf(const Node& node) {
+    if (!host::Screen::pointInSight(node)) return {};
+    std::optional<Rect> seen;
+    const auto add = [&](const Node& part) {
+        const std::optional<Rect> box = visibleBox(part);
+        const std::optional<Rect> shown = box ? shownBox(part, *box) : std::nullopt;
+        if (shown) seen = seen ? seen->united(*shown) : *shown;
+    };
+    std::function<void(const Node&)> visit = [&](const Node& part) {
+        if (!part.isVisible()) return;
+        add(part);
+        for (const Node* child : part.getChildren()) visit(*child);
+    };
+    visit(node);
+    return seen;
 }
 
 std::vector<SeenButton> findSeenButtons() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,25 @@ struct SeenButton {
 /// The buttons that take a touch now and that a player can see, by the same rules, whether or not something covers
 /// them.
 std::vector<SeenButton> findSeenButtons();
+
+/// The box around what the node and its parts draw now, in world space, as a player sees it: a text by its letters, a
+/// picture without the faint glow or shadow around it, clipped by the lists that hold it. Nothing where it draws
+/// nothing.
+std::optional<engine::Rect> seenBoxOf(const engine::Node& node);
+
+/// The caption of a button, or a short text alone on a pill, that does not sit within its ground as a player expects:
+/// its letters come nearer to the ground's sides than a margin, or stick out of it, it wraps where its English in the
+/// same box takes one line, or it had to shrink below the least type size where its English did not.
+struct CrowdedCaption {
+    const engine::Label* label = nullptr;
+    /// The button's face, or the pill.
+    const engine::Node* ground = nullptr;
+    std::string fault;
+};
+/// Reads the captions that a player is meant to read now, by the rules of `findLabelFaults`. `englishOf` gives the
+/// English of a text that the game shows in another language, where it is known.
+std::vector<CrowdedCaption> findCrowdedCaptions(
+    const std::function<std::optional<std::string>(const std::string&)>& englishOf);
 
 /// A node for a developer to find: its name, or its class and what it shows, in its nearest named parent.
 std::string describeNode(const engine::Node& node);

@@ -3,9 +3,10 @@ from assets.kit import *
 
 TABS = [("Shop", "bag"), ("Match", "heart"), ("Chats", "chat"), ("Games", "dice")]
 ICON_Y, RAISED_Y, CAPTION_Y = 84, 102, 30
-# The outer tabs stand this far in from the bar's ends, which leaves the sale's seal the left corner.
-TAB_ROW_INSET = 170
-TAB_WIDTH = 136
+# The outer tabs stand this far in from the bar's ends, which leaves the sale's seal the left corner and the theme's gap
+# between the seal and the shop's longest caption, "Tienda". Four tabs share what is left.
+TAB_ROW_INSET = 190
+TAB_WIDTH = 120
 
 MOUND = picture("footer_tab_back.webp", Drawing(116, 116, circle(58, 58, 57.5, PLUM)))
 DISC = picture("footer_tab_front.webp", Drawing(96, 96, circle(48, 48, 47.5, linear(PEACH, CORAL, CORAL, to=(0.5, 1)))))
