@@ -121,8 +121,9 @@ def button(name, selector, text=None, *children, style="primary", size=BUTTON_SI
            radius=None, **keys):
     face, ink = BUTTON_STYLES[style]
     pictures = button_pictures(size, face, radius)
+    # A caption keeps to one line, as the English does: a longer translation shrinks on it rather than wrapping.
     caption = text is not None and label(label_name, text, font=BOLD, font_size=font_size, color=ink,
-                                         at=(MID, MID + BUTTON_LIP / 2), size=(FULL - 40, FULL - 2 * BUTTON_LIP))
+                                         at=(MID, MID + BUTTON_LIP / 2), size=(FULL - 40, one_line(font_size)))
     return image_button(name, selector, pictures.pop("normal"), caption, *children, **pictures, **keys)
 
 

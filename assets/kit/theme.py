@@ -43,3 +43,8 @@ RADIUS = 24
 POPUP_RADIUS = 40
 POPUP_WIDTH = SCREEN_WIDTH - 2 * MARGIN
 BUTTON_SIZE = (440, 96)
+
+
+def one_line(font_size):
+    """The height of a label that holds one line of that size: a longer text shrinks on it rather than wrapping."""
+    return round(font_size * 1.6)

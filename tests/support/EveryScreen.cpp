@@ -375,6 +375,12 @@ std::vector<ScreenOpening> miniGamesOpenings() {
                  playSteps(player, "until TAP TO START\nwait 1\ntap MiniGameEnterMenu\nwait 2\n");
              },
          .close = "tap exitButton\ntap YES\nwait 2\n"},
+        // The tap-to-start screen over the dealt board.
+        {.screen = "MiniGameEnterMenu",
+         .way = kLowerInGames,
+         .open = "tap PRACTICE\n",
+         .settle = [](host::Player& player) { playSteps(player, "until TAP TO START\nwait 1\n"); },
+         .close = "tap MiniGameEnterMenu\nwait 2\ntap exitButton\ntap YES\nwait 2\n"},
         {.screen = "MemoryGameEndMenu",
          .way = kLowerInGames,
          .show =

@@ -70,7 +70,7 @@ std::optional<std::regex> patternOf(const std::string& english) {
     for (; part != std::sregex_token_iterator(); ++part) {
         const std::string piece = *part;
         if (std::regex_match(piece, placeholder)) {
-            pattern += ".+";
+            pattern += "(.+)";
         } else {
             for (const char c : capitals(piece)) {
                 if (!std::isalnum(static_cast<unsigned char>(c)) && c != ' ') pattern += '\\';
@@ -79,6 +79,15 @@ std::optional<std::regex> patternOf(const std::string& english) {
         }
     }
     return std::regex(pattern);
+}
+
+std::vector<std::string> placeholdersOf(const std::string& text) {
+    static const std::regex placeholder(R"(\[\w+\])");
+    std::vector<std::string> names;
+    for (std::sregex_iterator found(text.begin(), text.end(), placeholder); found != std::sregex_iterator(); ++found) {
+        names.push_back(found->str());
+    }
+    return names;
 }
 
 /// Calls `use` with each text of the English document and the text at the same place in its translation, if any.
@@ -147,7 +156,11 @@ void PackTranslations::add(const std::string& english, const std::string& transl
     known_.insert(folded(english));
     if (!hasAWord(english) || folded(english) == folded(translation)) return;
     translated_.emplace(folded(english), english);
+    english_.emplace(folded(translation), english);
     if (std::optional<std::regex> pattern = patternOf(english)) patterns_.emplace_back(std::move(*pattern), english);
+    if (std::optional<std::regex> pattern = patternOf(translation)) {
+        filled_.push_back({std::move(*pattern), placeholdersOf(translation), english});
+    }
 }
 
 void PackTranslations::readTexts(const std::string& folder) {
@@ -232,6 +245,32 @@ std::optional<std::string> PackTranslations::translatedEnglishOf(std::string_vie
     if (const auto found = translated_.find(text); found != translated_.end()) return found->second;
     for (const auto& [pattern, english] : patterns_) {
         if (std::regex_match(text, pattern)) return english;
+    }
+    return {};
+}
+
+std::optional<std::string> PackTranslations::englishOf(std::string_view shown) const {
+    const std::string text = folded(shown);
+    // The shown text as one line, of which the folded text is a part, byte for byte.
+    std::string line(shown);
+    std::ranges::replace(line, '\n', ' ');
+    const std::size_t start = line.find_first_not_of(' ');
+    const bool inCapitals = capitals(line) == line;
+    const auto written = [&](std::string english) { return inCapitals ? capitals(english) : english; };
+    if (const auto found = english_.find(text); found != english_.end()) return written(found->second);
+    for (const Filled& filled : filled_) {
+        // patternOf matches each placeholder with a group of its own, in their order.
+        std::smatch words;
+        if (!std::regex_match(text, words, filled.translation)) continue;
+        std::string english = filled.english;
+        for (std::size_t index = 0; index < filled.placeholders.size() && index + 1 < words.size(); ++index) {
+            const std::string& name = filled.placeholders[index];
+            if (const auto at = english.find(name); at != std::string::npos) {
+                const auto from = start + static_cast<std::size_t>(words.position(index + 1));
+                english.replace(at, name.size(), line.substr(from, static_cast<std::size_t>(words.length(index + 1))));
+            }
+        }
+        return written(english);
     }
     return {};
 }

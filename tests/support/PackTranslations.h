@@ -22,6 +22,9 @@ public:
     /// The English text that the label's text is, in capitals too, or with its placeholders filled in, where the
     /// language translates it otherwise.
     std::optional<std::string> translatedEnglishOf(std::string_view shown) const;
+    /// The English of a text shown in the language, in capitals where the text is, and with the same words put in for
+    /// its placeholders; nothing where the text is no translation of the pack's.
+    std::optional<std::string> englishOf(std::string_view shown) const;
     /// Whether the text is the English of a document or a record that the language has no translation for.
     bool lacksTranslation(std::string_view shown) const;
 
@@ -37,6 +40,15 @@ private:
     /// By the English in capitals, each with one line: the English as written.
     std::map<std::string, std::string, std::less<>> translated_;
     std::vector<std::pair<std::regex, std::string>> patterns_;
+    /// By the translation in capitals, each with one line: the English as written.
+    std::map<std::string, std::string, std::less<>> english_;
+    /// A translation that the code fills in, with the names of its placeholders in their order: the English.
+    struct Filled {
+        std::regex translation;
+        std::vector<std::string> placeholders;
+        std::string english;
+    };
+    std::vector<Filled> filled_;
     /// Every English text that the language translates, if only to itself, as a brand's name is.
     std::set<std::string, std::less<>> known_;
     std::set<std::string, std::less<>> untranslated_;

@@ -1,6 +1,7 @@
 // Every screen that a player reaches, read at both phone sizes, in English and in Spanish: no text may be cut by the
 // screen's edge or lie under something drawn above it. A failure names the screen, the label and what covers it, in the
-// line that the list of overlaps still to mend takes. In Spanish, no text of the game's own may show in English.
+// line that the list of overlaps still to mend takes. A button's caption sits within it as its English does. In
+// Spanish, no text of the game's own may show in English.
 
 #include <algorithm>
 #include <fstream>
@@ -142,7 +143,10 @@ protected:
             readLanguage(opening.title());
             player.wait(kBetweenLooks);
         }
-        if (opened()) faults = findLabelFaults();
+        if (opened()) {
+            faults = findLabelFaults();
+            readCaptions(opening.title());
+        }
         saveScreenshot(player, fmt::format("overlaps {} {}{}", sizeName(std::get<1>(GetParam())), opening.title(),
                                            language() == "en" ? "" : " " + language()));
         return faults;
@@ -167,6 +171,18 @@ protected:
         }
     }
 
+    /// Notes each caption of a button, or text on a pill, that does not sit within it as its English does.
+    void readCaptions(const std::string& screen) {
+        const auto englishOf = [this](const std::string& shown) -> std::optional<std::string> {
+            return translations ? translations->englishOf(shown) : std::nullopt;
+        };
+        for (const CrowdedCaption& caption : findCrowdedCaptions(englishOf)) {
+            crowded.insert(fmt::format(
+                "On {}, \"{}\" ({}) crowds {}: {}", screen, shortened(host::Screen::textOf(*caption.label)),
+                LabelFault{.label = caption.label}.labelName(), describeNode(*caption.ground), caption.fault));
+        }
+    }
+
     static constexpr int kLooks = 4;
     static constexpr double kBetweenLooks = 0.5;
 
@@ -175,6 +191,7 @@ protected:
     const std::optional<PackTranslations> translations =
         language() == "en" ? std::nullopt : std::optional(PackTranslations(buildPath("content/pack"), language()));
     std::set<std::string> inEnglish;
+    std::set<std::string> crowded;
     const ScreenSitting walk = screenSitting(std::get<0>(GetParam()));
     /// On the sitting's day from its start, as the screens' benchmark plays it.
     host::Player player{
@@ -212,6 +229,7 @@ TEST_P(ScreenOverlaps, EveryTextIsWhollyInSightAndUncovered) {
     }
 
     for (const std::string& fault : inEnglish) ADD_FAILURE() << fault << " (" << size << ", " << language() << ").";
+    for (const std::string& fault : crowded) ADD_FAILURE() << fault << " (" << size << ", " << language() << ").";
 
     const std::vector<FaultLine> stillToMend = readStillToMend();
     for (const FaultLine& fault : found) {

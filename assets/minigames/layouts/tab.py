@@ -22,5 +22,7 @@ layout("MiniGameEnterMenu",
                  size=FILL),
             node("tapToStartNode",
                  panel(None, color=CORAL, radius=48),
-                 label("tapToStartLabel", "TAP TO START", font=BOLD, font_size=HEADING, color=WHITE, size=(FULL - 40, FULL)),
-                 size=(440, 104), at=(MID, 260))))
+                 # One line high, so that a longer translation shrinks on one line, as the English sits.
+                 label("tapToStartLabel", "TAP TO START", font=BOLD, font_size=HEADING, color=WHITE,
+                       size=(FULL - 72, one_line(HEADING))),
+                 size=(480, 104), at=(MID, 260))))

@@ -76,7 +76,7 @@ layout("LumiqHubPromoPopup", node(
                      heading("title", size=(FULL - 80, 64), at=(MID, FULL - 66)),
                      choice(0, "appStoreClicked", "primary"),
                      choice(1, "lumiqHubClicked", "premium",
-                            badge("bestBadge", "", "description_1", color=TEAL, size=(270, 44), at=(MID, -16))),
+                            badge("bestBadge", "", "description_1", color=TEAL, size=(270, 76), at=(MID, -26))),
                      size=(POPUP_WIDTH, 610)),
     size=(POPUP_WIDTH, 610)))
 
