@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "Base/content/Parameters.h"
 #include "Base/hud/HudLayer.h"
@@ -19,7 +20,9 @@
 #include "store/spending/Payment.h"
 #include "tests/host/TimedEvents.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/LabelFaults.h"
 #include "tests/support/Matchers.h"
+#include "tests/support/Phones.h"
 
 using namespace engine;
 using testing::AllOf;
@@ -277,6 +280,38 @@ TEST_F(Store, FreeGemsThatAreNotToBeHadCannotBeTapped) {
     player.wait(1);
     screenshot("free_gems_popup");
     EXPECT_THAT(player.describe(), testing::Not(testing::HasSubstr("surveyButton")));
+}
+
+/// The daily reward's row on either phone, in English and in Spanish, whose words are the longer.
+class DailyRow : public GameTest, public testing::WithParamInterface<PhoneAndLanguage> {
+protected:
+    DailyRow() : GameTest(std::get<0>(GetParam())) {}
+
+    void SetUp() override {
+        GameTest::SetUp();
+        java.answer("OrvaAndroidFunctions.getLanguageCode", std::get<1>(GetParam()));
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Phones, DailyRow, everyPhoneAndLanguage(), phoneAndLanguageName);
+
+/// Tomorrow's reward and the streak below it start at the same place, as the words of a column do.
+TEST_P(DailyRow, TomorrowsRewardStartsUnderTheStreak) {
+    start(returningPlayer());
+    HudHeader::get().initializeAndGetInAppMenu()->node("dailyRewardNode").setVisible(true);
+    player.tap("tab_0");
+    player.wait(2);
+    player.scrollTo("dailyCurrentStreakAmount");
+    // The row ends the list: the rest of it comes out from behind the footer.
+    const Vec2 middle = player.placeOf("dailyCurrentStreakAmount");
+    player.drag(middle, middle - Vec2(0, 300));
+    player.wait(1);
+    screenshot("daily_row_" + phoneAndLanguageName({GetParam(), 0}));
+    const std::optional<Rect> tomorrow = seenBoxOf(player.node("getTomorrowLabel"));
+    const std::optional<Rect> streak = seenBoxOf(player.node("currentStreakLabel"));
+    ASSERT_TRUE(tomorrow && streak);
+    EXPECT_NEAR(tomorrow->minX(), streak->minX(), 2)
+        << player.textOf("getTomorrowLabel") << " beside " << player.textOf("currentStreakLabel");
 }
 
 /// On the day of every offer, at both sizes, as a player who has spent the gems she once bought.
