@@ -127,19 +127,6 @@ std::string joined(const std::string& first, const std::string& second) {
     return first.empty() ? second : second.empty() ? first : first + " " + second;
 }
 
-/// Kinds of message whose answer is the character's line for the kind alone, not a topic's.
-bool takesNoTopic(MessageKind kind) {
-    using enum MessageKind;
-    return kind == Greeting || kind == Goodbye || kind == Compliment || kind == Rudeness || kind == Unknowable ||
-           kind == GuessAnswered;
-}
-
-/// Kinds in which the player tells something: they answer the questions of its topic.
-bool tellsSomething(MessageKind kind) {
-    using enum MessageKind;
-    return kind == Statement || kind == GoodNews || kind == BadNews || kind == Activity;
-}
-
 }  // namespace
 
 AIRelayCharacter::Filled::Filled(const LineTable& lines) {
@@ -200,11 +187,11 @@ AIRelayCharacter::AIRelayCharacter(const ValueMap& personality, const ValueMap& 
         if (value.getType() == Value::Type::Map) topics_.push_back(readTopic(value.asValueMap(), topicWords, *table));
     }
     const ValueMap& replies = valueMapForKey(personality, "replies");
-    for (const auto& [kind, name] : kMessageKinds) {
-        if (const ValueMap* entry = tryGetValueMap(replies, name)) {
+    for (const MessageKindTraits& each : kMessageKinds) {
+        if (const ValueMap* entry = tryGetValueMap(replies, each.name)) {
             ValueMap topic = *entry;
-            topic["kind"] = std::string(name);
-            replies_.emplace(kind, readTopic(topic, {}, *table));
+            topic["kind"] = std::string(each.name);
+            replies_.emplace(each.kind, readTopic(topic, {}, *table));
         }
     }
     lines_.close();
@@ -478,10 +465,10 @@ std::optional<AIRelayCharacter::Line> AIRelayCharacter::nearestFitting(const Lin
     return line ? line : nearestFresh(lines, saidBefore, pick, near, closeness);
 }
 
-std::string AIRelayCharacter::topicLine(const Topic& topic, const Said& saidBefore, unsigned pick,
-                                        const RelayWords& near, std::size_t nearAtLeast) const {
+std::string AIRelayCharacter::topicLine(const Answering& answering, const Topic& topic, const RelayWords& near,
+                                        std::size_t nearAtLeast) const {
     const auto nearest = [&](const Lines& lines, std::size_t* closeness) {
-        return nearestFitting(lines, saidBefore, pick, near, closeness);
+        return nearestFitting(lines, answering.saidBefore, answering.pick, near, closeness);
     };
     // Its lines for what the message names, where they speak of as much of it as asked: "moon or sun" picks the moon
     // with the line written for the moon.
@@ -495,13 +482,15 @@ std::string AIRelayCharacter::topicLine(const Topic& topic, const Said& saidBefo
     std::optional<Line> line = nearest(topic.lines, &closeness);
     if (closeness < nearAtLeast) return {};
     // A topic that has said everything says so, rather than something beside the point.
-    if (!line) line = pickFresh(repeats_, saidBefore, pick);
+    if (!line) line = pickFresh(repeats_, answering.saidBefore, answering.pick);
     return line ? textOf(*line) : std::string();
 }
 
-std::string AIRelayCharacter::kindLine(MessageKind kind, const Reading& reading, const RelayWords& message,
-                                       const Said& saidBefore, unsigned pick) const {
-    const Topic* replies = kindReplies(kind);
+std::string AIRelayCharacter::kindLine(const Answering& answering) const {
+    const Reading& reading = answering.reading;
+    const RelayWords& message = answering.words();
+    const unsigned pick = answering.pick;
+    const Topic* replies = kindReplies(reading.kind);
     if (!replies || replies->lines.empty()) return {};
     // Its lines for what the message names first. Where the message named what it was about, a line that says it
     // back; where it named nothing, one that needs nothing said back ("I'm so sorry", not "I'm so sorry about that").
@@ -519,7 +508,7 @@ std::string AIRelayCharacter::kindLine(MessageKind kind, const Reading& reading,
             Lines these;
             std::ranges::copy_if(*lines, std::back_inserter(these),
                                  [&](Line each) { return sayingBack(each) == fits; });
-            if (!line) line = nearestFresh(these, saidBefore, pick, message);
+            if (!line) line = nearestFresh(these, answering.saidBefore, pick, message);
         }
     }
     if (!line) line = replies->lines[pick % replies->lines.size()];
@@ -540,34 +529,50 @@ std::string AIRelayCharacter::pickOf(const std::vector<std::string>& options, un
     return options[pick % options.size()];
 }
 
-std::optional<AIRelayCharacter::Line> AIRelayCharacter::heardLine(const Topic& topic, const Said& saidBefore,
-                                                                  unsigned pick, const RelayWords& message) const {
-    return nearestFresh(topic.heard, saidBefore, pick, message);
+std::optional<AIRelayCharacter::Line> AIRelayCharacter::heardLine(const Answering& answering,
+                                                                  const Topic& topic) const {
+    return nearestFresh(topic.heard, answering.saidBefore, answering.pick, answering.words());
 }
 
 bool AIRelayCharacter::hasFreshLineFor(const Topic& topic, const RelayWords& message, const Said& saidBefore) const {
     return std::ranges::any_of(linesFor(topic, message), [&](Line line) { return !saidBefore[line]; });
 }
 
-std::string AIRelayCharacter::bodyOf(const RelayWords& message, const Topic* topic, Reading& reading,
-                                     const Said& saidBefore, unsigned pick) const {
-    using enum MessageKind;
-    switch (reading.kind) {
-        case Invitation: return invitationLine(message, topic, reading, saidBefore, pick);
-        case Activity: return activityLine(message, topic, reading, saidBefore, pick);
-        case Choice: return choiceLine(message, topic, reading, saidBefore, pick);
-        case AboutThem: return aboutThemLine(message, topic, reading, saidBefore, pick);
-        case Question: return questionLine(message, topic, reading, saidBefore, pick);
-        case Statement: return statementLine(message, topic, reading, saidBefore, pick);
-        default: return kindLine(reading.kind, reading, message, saidBefore, pick);
+std::string AIRelayCharacter::bodyOf(const Answering& answering) const {
+    using enum KindLine;
+    const KindLine line = traitsOf(answering.reading.kind).line;
+    // An answer that the character offered gets the reaction written for it; its topic still leads to the next
+    // question.
+    if (line == Reaction) return replyToChoice(answering.heard.words, answering.saidBefore.last());
+    sayBack(answering);
+    switch (line) {
+        case Own: return kindLine(answering);
+        case Statement: return statementLine(answering);
+        case Question: return questionLine(answering);
+        case AboutThem: return aboutThemLine(answering);
+        case Choice: return choiceLine(answering);
+        case Invitation: return invitationLine(answering);
+        case Activity: return activityLine(answering);
+        case Reaction: break;
+    }
+    return {};
+}
+
+void AIRelayCharacter::sayBack(const Answering& answering) const {
+    const std::string_view message = answering.heard.message.text;
+    Reading& reading = answering.reading;
+    reading.hers = answering.read.hers;
+    reading.about = asWritten(answering.read.about, message, names_, *reader_);
+    for (const std::string& option : answering.read.options) {
+        reading.options.push_back(asWritten(option, message, names_, *reader_));
     }
 }
 
-std::string AIRelayCharacter::invitationLine(const RelayWords& message, const Topic* topic, Reading& reading,
-                                             const Said& saidBefore, unsigned pick) const {
+std::string AIRelayCharacter::invitationLine(const Answering& answering) const {
+    const RelayWords& message = answering.words();
     // A line for what was proposed ("Saturn through my telescope?") answers it alone.
-    std::string yes = kindLine(MessageKind::Invitation, reading, message, saidBefore, pick);
-    const Topic* replies = kindReplies(MessageKind::Invitation);
+    std::string yes = kindLine(answering);
+    const Topic* replies = kindReplies(answering.reading.kind);
     const Lines own = replies ? linesFor(*replies, message) : Lines{};
     if (std::ranges::any_of(own, [&](Line line) { return lines_.text(line) == yes; })) return yes;
     // A line of the topic follows where it speaks of what was proposed, not of when: "we should watch it
@@ -575,28 +580,29 @@ std::string AIRelayCharacter::invitationLine(const RelayWords& message, const To
     // Nor does it answer a question: "Count me in. Being a surf instructor? ..."
     RelayWords proposed = reader_->withoutPlanTimes(message);
     std::ranges::replace(proposed.marks, '?', '.');
-    return joined(yes, topic ? topicLine(*topic, saidBefore, pick, proposed, 1) : "");
+    return joined(yes, answering.topic ? topicLine(answering, *answering.topic, proposed, 1) : "");
 }
 
-std::string AIRelayCharacter::activityLine(const RelayWords& message, const Topic* topic, Reading& reading,
-                                           const Said& saidBefore, unsigned pick) const {
+std::string AIRelayCharacter::activityLine(const Answering& answering) const {
+    const Topic* topic = answering.topic;
+    const Said& saidBefore = answering.saidBefore;
+    const RelayWords& message = answering.words();
     // What the topic says to what she told of it answers it best: "watching reality tv in my pajamas".
-    if (topic && bestTopic(RelayWords::of(reading.about, reader_->spelling()), {}) == topic &&
-        !hasFreshLineFor(*topic, message, saidBefore)) {
-        if (const std::optional<Line> line = heardLine(*topic, saidBefore, pick, message)) {
-            return textOf(*line);
-        }
+    const bool ofWhatWasTold =
+        topic && bestTopic(RelayWords::of(answering.reading.about, reader_->spelling()), {}) == topic;
+    if (ofWhatWasTold && !hasFreshLineFor(*topic, message, saidBefore)) {
+        if (const std::optional<Line> line = heardLine(answering, *topic)) return textOf(*line);
     }
     // A line of its own follows only where the topic is what she told of: "I play guitar", not "I'm a nurse
     // so I get the early starts, just not the fun kind".
     // And it speaks of what she told: "I work in a coffee shop" wants no fish tacos.
     // And only its line for what she named: a line that answers what is asked of the character ("Oh, I'll
     // watch. Front row on the sand") does not follow "watching reality tv".
-    const bool ofWhatWasTold = topic && bestTopic(RelayWords::of(reading.about, reader_->spelling()), {}) == topic;
     // That speaks of what she told in its own words, as a line for what a question names does of the question.
     std::size_t shared = 0;
     std::optional<Line> named =
-        ofWhatWasTold ? nearestFitting(linesFor(*topic, message), saidBefore, pick, message, &shared) : std::nullopt;
+        ofWhatWasTold ? nearestFitting(linesFor(*topic, message), saidBefore, answering.pick, message, &shared)
+                      : std::nullopt;
     if (shared == 0) named.reset();
     std::string more = named ? textOf(*named) : "";
     // Nor is it a story of its best or worst, which she did not ask for: "I tried surfing once and kept falling
@@ -604,20 +610,22 @@ std::string AIRelayCharacter::activityLine(const RelayWords& message, const Topi
     if (reader_->namesASuperlative(RelayWords::of(more, reader_->spelling())) && !reader_->namesASuperlative(message))
         more.clear();
     // Nor does anything follow a line that asks her of it: "Watching reality tv, eh? How's that going?"
-    std::string line = kindLine(reading.kind, reading, message, saidBefore, pick);
+    std::string line = kindLine(answering);
     if (line.ends_with('?')) more.clear();
     // Before the topic's own line, only the first words of the kind's, which name what she does: "A delivery
     // truck, really? Deliveries all day! You must know every street in town."
     const std::size_t firstEnd = line.find_first_of(".!?");
     if (!more.empty() && firstEnd != std::string::npos && firstEnd + 1 < line.size() &&
-        line.substr(0, firstEnd).find(reading.about) != std::string::npos) {
+        line.substr(0, firstEnd).find(answering.reading.about) != std::string::npos) {
         line.resize(firstEnd + 1);
     }
     return joined(line, more);
 }
 
-std::string AIRelayCharacter::choiceLine(const RelayWords& message, const Topic*, Reading& reading,
-                                         const Said& saidBefore, unsigned pick) const {
+std::string AIRelayCharacter::choiceLine(const Answering& answering) const {
+    Reading& reading = answering.reading;
+    const Said& saidBefore = answering.saidBefore;
+    const unsigned pick = answering.pick;
     reading.pick = pickOf(reading.options, pick);
     // Its reason is what it says of the thing that it picked, or, where it says nothing of it, a reason of
     // its own.
@@ -626,45 +634,41 @@ std::string AIRelayCharacter::choiceLine(const RelayWords& message, const Topic*
     // A line that speaks of all of it: "board games" is not answered with a surfboard.
     const std::size_t named = std::min<std::size_t>(2, sharedSubjectOf(picked, picked));
     // Nor is it a line that answers the question again: "Saturn, definitely. My favourite planet? Saturn".
-    std::string why = ofPick ? topicLine(*ofPick, saidBefore, pick, picked, named) : "";
+    std::string why = ofPick ? topicLine(answering, *ofPick, picked, named) : "";
     if (why.empty()) {
         const std::optional<Line> reason = pickFresh(reasons_, saidBefore, pick);
         why = reason ? textOf(*reason) : "";
     }
     // A line written for what the message names says why itself: "City or somewhere you can see stars?"
     // wants no second reason after it.
-    const Topic* replies = kindReplies(MessageKind::Choice);
-    const std::string line = kindLine(MessageKind::Choice, reading, message, saidBefore, pick);
-    if (replies && !linesFor(*replies, message).empty()) return line;
+    const Topic* replies = kindReplies(reading.kind);
+    const std::string line = kindLine(answering);
+    if (replies && !linesFor(*replies, answering.words()).empty()) return line;
     return joined(line, why);
 }
 
-std::string AIRelayCharacter::aboutThemLine(const RelayWords& message, const Topic* topic, Reading& reading,
-                                            const Said& saidBefore, unsigned pick) const {
-    if (topic) return (topic ? topicLine(*topic, saidBefore, pick, message) : "");
+std::string AIRelayCharacter::aboutThemLine(const Answering& answering) const {
+    if (answering.topic) return topicLine(answering, *answering.topic, answering.words());
     const auto self = std::ranges::find_if(topics_, &Topic::self);
     if (self == topics_.end()) return {};
-    reading.topic = self->kind;
-    return topicLine(*self, saidBefore, pick, message);
+    answering.reading.topic = self->kind;
+    return topicLine(answering, *self, answering.words());
 }
 
-std::string AIRelayCharacter::questionLine(const RelayWords& message, const Topic* topic, Reading&,
-                                           const Said& saidBefore, unsigned pick) const {
-    if (topic) return (topic ? topicLine(*topic, saidBefore, pick, message) : "");
-    const std::optional<Line> line = pickFresh(unknownQuestions_, saidBefore, pick);
+std::string AIRelayCharacter::questionLine(const Answering& answering) const {
+    if (answering.topic) return topicLine(answering, *answering.topic, answering.words());
+    const std::optional<Line> line = pickFresh(unknownQuestions_, answering.saidBefore, answering.pick);
     return line ? textOf(*line) : "";
 }
 
-std::string AIRelayCharacter::statementLine(const RelayWords& message, const Topic* topic, Reading& reading,
-                                            const Said& saidBefore, unsigned pick) const {
+std::string AIRelayCharacter::statementLine(const Answering& answering) const {
+    const Topic* topic = answering.topic;
     // What she tells of her own ("my daughter saw her first shooting star") is taken up with what the topic
     // says to it, not answered with a fact of the character's; but a line for what she named comes first.
-    if (topic && reading.hers && !hasFreshLineFor(*topic, message, saidBefore)) {
-        if (const std::optional<Line> line = heardLine(*topic, saidBefore, pick, message)) {
-            return textOf(*line);
-        }
+    if (topic && answering.reading.hers && !hasFreshLineFor(*topic, answering.words(), answering.saidBefore)) {
+        if (const std::optional<Line> line = heardLine(answering, *topic)) return textOf(*line);
     }
-    return (topic ? topicLine(*topic, saidBefore, pick, message) : "");
+    return topic ? topicLine(answering, *topic, answering.words()) : "";
 }
 
 bool AIRelayCharacter::playerCovered(const Question& question, const std::vector<PlayerSaid>& playerSaid) {
@@ -731,7 +735,7 @@ AIRelayCharacter::PlayerSaid AIRelayCharacter::questionsHeard(const MessageReade
     // job.
     const Topic* topic = bestTopic(message.words, {});
     // A reaction of a word or two tells nothing: "work??"
-    const bool told = topic && tellsSomething(read.unrevised) && !read.reaction;
+    const bool told = topic && traitsOf(read.unrevised).tells && !read.reaction;
     const bool asked = topic && read.unrevised == MessageKind::AboutThem;
     return {message.words, told ? topic->kind : "", asked ? topic->kind : ""};
 }
@@ -861,33 +865,21 @@ const AIRelayCharacter::Topic* AIRelayCharacter::topicRead(const MessageReading&
     if (const auto jokes = std::ranges::find_if(topics_, &Topic::riddles); read.riddle && jokes != topics_.end()) {
         topic = &*jokes;
     }
-    return takesNoTopic(read.kind) ? nullptr : topic;
+    return traitsOf(read.kind).takesATopic ? topic : nullptr;
 }
 
-std::string AIRelayCharacter::lineFor(const MessageReading& read, const Heard& heard, const Topic* topic,
-                                      Reading& reading, const Said& saidBefore, unsigned pick) const {
-    const std::string_view message = heard.message.text;
-    std::string line;
-    if (read.kind == MessageKind::OfferedAnswer) {
-        // An answer that the character offered gets the reaction written for it; its topic still leads to the next
-        // question.
-        line = replyToChoice(heard.words, saidBefore.last());
-    } else if (!heard.said.empty()) {
-        reading.hers = read.hers;
-        reading.about = asWritten(read.about, message, names_, *reader_);
-        for (const std::string& option : read.options) {
-            reading.options.push_back(asWritten(option, message, names_, *reader_));
-        }
-        line = bodyOf(heard.answering, topic, reading, saidBefore, pick);
-    }
+std::string AIRelayCharacter::lineFor(const Answering& answering) const {
+    const Said& saidBefore = answering.saidBefore;
+    std::string line = answering.heard.said.empty() ? "" : bodyOf(answering);
     if (line.empty()) {
-        std::optional<Line> fallback = pickFresh(fallbacks_, saidBefore, pick);
-        if (!fallback && !fallbacks_.empty()) fallback = fallbacks_[pick % fallbacks_.size()];
+        std::optional<Line> fallback = pickFresh(fallbacks_, saidBefore, answering.pick);
+        if (!fallback && !fallbacks_.empty()) fallback = fallbacks_[answering.pick % fallbacks_.size()];
         if (fallback) line = lines_.text(*fallback);
     }
     // Asked how it is in the middle of a chat, it answers without greeting: "How are you doing, apart from the waves?"
     // gets "The surf was lovely", not "Hey! The surf was lovely".
-    if (reading.kind == MessageKind::Greeting && !saidBefore.empty() && !reader_->greets(heard.words)) {
+    if (answering.reading.kind == MessageKind::Greeting && !saidBefore.empty() &&
+        !reader_->greets(answering.heard.words)) {
         const std::size_t end = line.find_first_of(".!");
         const std::size_t next = line.find_first_not_of(".! ", end == std::string::npos ? line.size() : end);
         if (next != std::string::npos &&
@@ -919,7 +911,8 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view text, const M
     reading.unrevised = read.unrevised;
     const Topic* topic = topicRead(read, heard, saidBefore);
     if (topic) reading.topic = topic->kind;
-    const std::string line = lineFor(read, heard, topic, reading, saidBefore, pick);
+    const Answering answering{heard, read, memory, saidBefore, pick, topic, reading};
+    const std::string line = lineFor(answering);
     if (!line.empty()) answer.texts.push_back(line);
     const Topic* replies = kindReplies(reading.kind);
     if (const Topic* mood = replies && replies->behaviour != 0 ? replies : topic) {
@@ -929,7 +922,7 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view text, const M
     const PlayerSaid now = questionsHeard(message, read);
     reading.toldOf = now.toldAbout;
     reading.words = now.words;
-    if (const Question* question = questionBack(message, read, line, topic, now, memory, saidBefore, pick)) {
+    if (const Question* question = questionBack(answering, line, now)) {
         reading.question = lines_.text(question->text);
         answer.texts.push_back(reading.question);
         reading.questionKind = question->kind;
@@ -937,33 +930,34 @@ AIRelayCharacter::Answer AIRelayCharacter::answer(std::string_view text, const M
     return answer;
 }
 
-const AIRelayCharacter::Question* AIRelayCharacter::questionBack(const MessageReader::Message& message,
-                                                                 const MessageReading& read, const std::string& line,
-                                                                 const Topic* topic, const PlayerSaid& now,
-                                                                 const Memory& memory, const Said& saidBefore,
-                                                                 unsigned pick) const {
-    using enum MessageKind;
+const AIRelayCharacter::Question* AIRelayCharacter::questionBack(const Answering& answering, const std::string& line,
+                                                                 const PlayerSaid& now) const {
+    using enum AsksBack;
+    const MessageReading& read = answering.read;
+    const Memory& memory = answering.memory;
+    const AsksBack asks = traitsOf(read.kind).asksBack;
     // A goodbye asks nothing back, and bad news nothing but what its own lines ask: no quiz after a sad message. A line
     // that ends by asking asks enough ("Want to paddle back out and try again?" wants no "Shall we start over?"), but
     // for the reaction to an answer it offered, which leads on to its next question and its answers.
-    const bool asksAlready = line.ends_with('?') && read.kind != OfferedAnswer;
-    if (read.kind == Goodbye || asksAlready) return nullptr;
+    const bool asksAlready = line.ends_with('?') && asks != EvenAfterALineThatAsks;
+    if (asks == Nothing || asksAlready) return nullptr;
     // Nor does the thanks or the word that follows bad news get a light question: "Thank you for listening. It helps
     // to just say it to someone." wants no "What's your favourite sound?"
     // By what it told, whatever the chat made of it: "Not great, long day", one of the answers to the opening line, is
     // bad news.
-    const bool afterBadNews = !memory.readings.empty() && memory.readings.back()->unrevised == BadNews;
-    if (afterBadNews && read.kind == Compliment) return nullptr;
-    const bool badNews = read.kind == BadNews;
+    const bool afterBadNews =
+        !memory.readings.empty() && traitsOf(memory.readings.back()->unrevised).asksBack == OnlyItsOwn;
+    if (afterBadNews && asks == NothingAfterOnlyItsOwn) return nullptr;
+    const bool onlyItsOwn = asks == OnlyItsOwn;
     // Teasing that asks something ("are you the only nerd in the family?") wants no "what would you rather talk
     // about?"; and what she told of herself is asked of by its topic, not as a thing she did: "I'm a nurse" wants no
     // "What was the best part of it?"
-    const bool teasingQuestion = read.kind == Rudeness && message.question;
+    const bool ofTheTopic = read.ofHerself || (asks == OfTheTopicWhereItAsks && answering.heard.message.question);
     const Topic* replies = kindReplies(read.kind);
-    const std::vector<const Topic*> askFrom = badNews                             ? std::vector{replies}
-                                              : read.ofHerself || teasingQuestion ? std::vector{topic}
-                                                                                  : std::vector{replies, topic};
-    return nextQuestion(askFrom, memory, saidBefore, now, pick, !badNews);
+    const std::vector<const Topic*> askFrom = onlyItsOwn   ? std::vector{replies}
+                                              : ofTheTopic ? std::vector{answering.topic}
+                                                           : std::vector{replies, answering.topic};
+    return nextQuestion(askFrom, memory, answering.saidBefore, now, answering.pick, !onlyItsOwn);
 }
 
 std::vector<const AIRelayCharacter::Question*> AIRelayCharacter::allQuestions() const {

@@ -230,50 +230,6 @@ private:
     static Lines linesFor(const Topic& topic, const RelayWords& message);
     /// Those of them whose words it names most.
     static Lines linesForMost(const Topic& topic, const RelayWords& message);
-    /// A line of the topic not said yet: one of its lines for what `near` names, or one that speaks of it where there
-    /// is one; none where none shares `nearAtLeast` of its words. Of them, those that answer as `near` asks, where
-    /// there are any.
-    std::string topicLine(const Topic& topic, const Said& saidBefore, unsigned pick, const RelayWords& near,
-                          std::size_t nearAtLeast = 0) const;
-    /// The line of the kind, with what the message was about or the pick in it, and of its lines one that speaks of
-    /// what the message names ("your laugh"); empty when the kind has none.
-    std::string kindLine(MessageKind kind, const Reading& reading, const RelayWords& message, const Said& saidBefore,
-                         unsigned pick) const;
-    /// One of the topic's lines for what the player told of her own, not said yet, that speaks most of the message.
-    std::optional<Line> heardLine(const Topic& topic, const Said& saidBefore, unsigned pick,
-                                  const RelayWords& message) const;
-    std::string pickOf(const std::vector<std::string>& options, unsigned pick) const;
-    /// The first text of the answer, of the reading's kind; empty when the character has no line for it.
-    std::string bodyOf(const RelayWords& message, const Topic* topic, Reading& reading, const Said& saidBefore,
-                       unsigned pick) const;
-    // The first text of the answer for each kind that takes more than the kind's own line.
-    std::string invitationLine(const RelayWords& message, const Topic* topic, Reading& reading, const Said& saidBefore,
-                               unsigned pick) const;
-    std::string activityLine(const RelayWords& message, const Topic* topic, Reading& reading, const Said& saidBefore,
-                             unsigned pick) const;
-    std::string choiceLine(const RelayWords& message, const Topic* topic, Reading& reading, const Said& saidBefore,
-                           unsigned pick) const;
-    std::string aboutThemLine(const RelayWords& message, const Topic* topic, Reading& reading, const Said& saidBefore,
-                              unsigned pick) const;
-    std::string questionLine(const RelayWords& message, const Topic* topic, Reading& reading, const Said& saidBefore,
-                             unsigned pick) const;
-    std::string statementLine(const RelayWords& message, const Topic* topic, Reading& reading, const Said& saidBefore,
-                              unsigned pick) const;
-    /// Whether the topic has a line not said yet for what the message names: "my dad's not been well".
-    bool hasFreshLineFor(const Topic& topic, const RelayWords& message, const Said& saidBefore) const;
-    /// A message of the player's, and the topic that it told about; empty when it told nothing.
-    struct PlayerSaid {
-        RelayWords words;
-        std::string toldAbout;
-        /// The topic that the message just sent asked the character of; empty for any other.
-        std::string askedAbout;
-    };
-    /// A question not asked yet of the first of `from` that has one, or, `orAnyOther`, of the character's own; `now` is
-    /// the message just sent.
-    const Question* nextQuestion(const std::vector<const Topic*>& from, const Memory& memory, const Said& saidBefore,
-                                 const PlayerSaid& now, unsigned pick, bool orAnyOther) const;
-    /// The message as the questions weigh it: what it told of, or asked of, by its words alone.
-    PlayerSaid questionsHeard(const MessageReader::Message& message, const MessageReading& read) const;
     /// What the character hears in a message before it reads its kind.
     struct Heard {
         /// The message split, and its words.
@@ -290,6 +246,57 @@ private:
         /// It tells of what the opening line asked.
         bool ofTheOpening = false;
     };
+    /// What an answer is made in: the message as the character heard it and as it was read, the chat so far, and the
+    /// topic that the answer comes from. The line functions write what the answer named and picked into `reading`.
+    struct Answering {
+        const Heard& heard;
+        const MessageReading& read;
+        const Memory& memory;
+        const Said& saidBefore;
+        unsigned pick;
+        const Topic* topic;
+        Reading& reading;
+        /// What the line answers: the message, or what she asks back.
+        const RelayWords& words() const { return heard.answering; }
+    };
+    /// A line of the topic not said yet: one of its lines for what `near` names, or one that speaks of it where there
+    /// is one; none where none shares `nearAtLeast` of its words. Of them, those that answer as `near` asks, where
+    /// there are any.
+    std::string topicLine(const Answering& answering, const Topic& topic, const RelayWords& near,
+                          std::size_t nearAtLeast = 0) const;
+    /// The line of the kind, with what the message was about or the pick in it, and of its lines one that speaks of
+    /// what the message names ("your laugh"); empty when the kind has none.
+    std::string kindLine(const Answering& answering) const;
+    /// One of the topic's lines for what the player told of her own, not said yet, that speaks most of the message.
+    std::optional<Line> heardLine(const Answering& answering, const Topic& topic) const;
+    std::string pickOf(const std::vector<std::string>& options, unsigned pick) const;
+    /// The first text of the answer, as the reading's kind takes it (`MessageKindTraits::line`); empty when the
+    /// character has no line for it.
+    std::string bodyOf(const Answering& answering) const;
+    /// Puts in the reading what the message named, with the capitals that it gave them.
+    void sayBack(const Answering& answering) const;
+    // The first text of the answer for each kind of line that takes more than the kind's own line.
+    std::string statementLine(const Answering& answering) const;
+    std::string questionLine(const Answering& answering) const;
+    std::string aboutThemLine(const Answering& answering) const;
+    std::string choiceLine(const Answering& answering) const;
+    std::string invitationLine(const Answering& answering) const;
+    std::string activityLine(const Answering& answering) const;
+    /// Whether the topic has a line not said yet for what the message names: "my dad's not been well".
+    bool hasFreshLineFor(const Topic& topic, const RelayWords& message, const Said& saidBefore) const;
+    /// A message of the player's, and the topic that it told about; empty when it told nothing.
+    struct PlayerSaid {
+        RelayWords words;
+        std::string toldAbout;
+        /// The topic that the message just sent asked the character of; empty for any other.
+        std::string askedAbout;
+    };
+    /// A question not asked yet of the first of `from` that has one, or, `orAnyOther`, of the character's own; `now` is
+    /// the message just sent.
+    const Question* nextQuestion(const std::vector<const Topic*>& from, const Memory& memory, const Said& saidBefore,
+                                 const PlayerSaid& now, unsigned pick, bool orAnyOther) const;
+    /// The message as the questions weigh it: what it told of, or asked of, by its words alone.
+    PlayerSaid questionsHeard(const MessageReader::Message& message, const MessageReading& read) const;
     const Topic* openingTopic() const;
     /// What the words ask, where they ask more than a word or two by their marks; none where they do not.
     RelayWords askedIn(const RelayWords& words) const;
@@ -305,12 +312,10 @@ private:
     /// The topic that the answer comes from, now that the message's kind is read; none for a kind that takes none.
     const Topic* topicRead(const MessageReading& read, Heard& heard, const Said& saidBefore) const;
     /// The first text of the answer.
-    std::string lineFor(const MessageReading& read, const Heard& heard, const Topic* topic, Reading& reading,
-                        const Said& saidBefore, unsigned pick) const;
-    /// The question that follows the line, if any.
-    const Question* questionBack(const MessageReader::Message& message, const MessageReading& read,
-                                 const std::string& line, const Topic* topic, const PlayerSaid& now,
-                                 const Memory& memory, const Said& saidBefore, unsigned pick) const;
+    std::string lineFor(const Answering& answering) const;
+    /// The question that follows the line, if any, as the kind asks back (`MessageKindTraits::asksBack`); `now` is the
+    /// message as the questions weigh it.
+    const Question* questionBack(const Answering& answering, const std::string& line, const PlayerSaid& now) const;
     /// How many of the player's last messages it weighs when it asks something.
     static constexpr std::size_t kRememberedMessages = 50;
     static bool playerCovered(const Question& question, const std::vector<PlayerSaid>& playerSaid);

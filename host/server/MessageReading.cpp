@@ -193,10 +193,7 @@ std::vector<Sentence> partsOf(std::string_view text, std::string_view ends, cons
 }  // namespace
 
 std::string_view nameOf(MessageKind kind) {
-    for (const auto& [each, name] : kMessageKinds) {
-        if (each == kind) return name;
-    }
-    return {};
+    return traitsOf(kind).name;
 }
 
 MessageReader::MessageReader(const ValueMap& kinds, const ValueMap& words, Spelling spelling,

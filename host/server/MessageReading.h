@@ -44,24 +44,110 @@ enum class MessageKind {
     GuessAnswered,
 };
 
-/// Every kind, with its name as the content names the lines for it ("good news").
-inline constexpr std::pair<MessageKind, std::string_view> kMessageKinds[] = {
-    {MessageKind::Statement, "statement"},
-    {MessageKind::Question, "question"},
-    {MessageKind::Greeting, "greeting"},
-    {MessageKind::Goodbye, "goodbye"},
-    {MessageKind::GoodNews, "good news"},
-    {MessageKind::BadNews, "bad news"},
-    {MessageKind::AboutThem, "about them"},
-    {MessageKind::Choice, "choice"},
-    {MessageKind::Invitation, "invitation"},
-    {MessageKind::Compliment, "compliment"},
-    {MessageKind::Rudeness, "rudeness"},
-    {MessageKind::Activity, "activity"},
-    {MessageKind::Unknowable, "unknowable"},
-    {MessageKind::OfferedAnswer, "offered answer"},
-    {MessageKind::GuessAnswered, "guess answered"},
+/// Where the first line of the character's answer to a kind of message comes from.
+enum class KindLine {
+    /// The kind's own line, of its lines for what the message names first; no topic's.
+    Own,
+    /// The topic's "heard" line where she tells of her own, or thinks; else the topic's line.
+    Statement,
+    /// The topic's line, or one of the character's "unknownQuestions".
+    Question,
+    /// The topic's line that speaks most of what was asked, or one of the character's own life.
+    AboutThem,
+    /// The kind's line with one of the two things picked, and why.
+    Choice,
+    /// The kind's line for what was proposed, or a yes and a topic's line where it speaks of what was proposed.
+    Invitation,
+    /// The kind's line, which names what she does, then the topic's line for it or its "heard" line.
+    Activity,
+    /// The reaction written for the answer that the character offered.
+    Reaction,
 };
+
+/// What the character asks after its line for a kind of message. Whatever it asks, it asks nothing after a line that
+/// ends by asking, but where the kind asks `EvenAfterALineThatAsks`.
+enum class AsksBack {
+    /// A question of the kind's own lines, then of the topic's, then any of the character's.
+    Anything,
+    /// The same, after a line that asks as well: the reaction to an answer that it offered leads on to its next
+    /// question.
+    EvenAfterALineThatAsks,
+    /// Nothing: a goodbye.
+    Nothing,
+    /// Only a question of the kind's own lines, and nothing after the thanks that follow: no quiz after bad news.
+    OnlyItsOwn,
+    /// As `Anything`, but nothing where the message before was of a kind that asks `OnlyItsOwn`: thanks after bad news.
+    NothingAfterOnlyItsOwn,
+    /// Where the message asks something, only a question of the topic: teasing that asks ("are you the only nerd in the
+    /// family?") wants no "what would you rather talk about?"
+    OfTheTopicWhereItAsks,
+};
+
+/// A kind of message: its name as the content names the lines for it ("good news"), and how the character answers it.
+/// A row that says no more than its kind and name answers with the kind's own line, of no topic, and may ask anything
+/// after it.
+struct MessageKindTraits {
+    MessageKind kind;
+    std::string_view name;
+    /// The answer is of the topic that the message is about: its line may be the topic's, its mood and its questions
+    /// follow.
+    bool takesATopic = false;
+    /// The player tells something in it: what she told answers the questions of its topic that ask it.
+    bool tells = false;
+    KindLine line = KindLine::Own;
+    AsksBack asksBack = AsksBack::Anything;
+};
+
+/// Every kind, once, in the order of `MessageKind`.
+inline constexpr MessageKindTraits kMessageKinds[] = {
+    {.kind = MessageKind::Statement,
+     .name = "statement",
+     .takesATopic = true,
+     .tells = true,
+     .line = KindLine::Statement},
+    {.kind = MessageKind::Question, .name = "question", .takesATopic = true, .line = KindLine::Question},
+    {.kind = MessageKind::Greeting, .name = "greeting"},
+    {.kind = MessageKind::Goodbye, .name = "goodbye", .asksBack = AsksBack::Nothing},
+    {.kind = MessageKind::GoodNews, .name = "good news", .takesATopic = true, .tells = true},
+    {.kind = MessageKind::BadNews,
+     .name = "bad news",
+     .takesATopic = true,
+     .tells = true,
+     .asksBack = AsksBack::OnlyItsOwn},
+    {.kind = MessageKind::AboutThem, .name = "about them", .takesATopic = true, .line = KindLine::AboutThem},
+    {.kind = MessageKind::Choice, .name = "choice", .takesATopic = true, .line = KindLine::Choice},
+    {.kind = MessageKind::Invitation, .name = "invitation", .takesATopic = true, .line = KindLine::Invitation},
+    {.kind = MessageKind::Compliment, .name = "compliment", .asksBack = AsksBack::NothingAfterOnlyItsOwn},
+    {.kind = MessageKind::Rudeness, .name = "rudeness", .asksBack = AsksBack::OfTheTopicWhereItAsks},
+    {.kind = MessageKind::Activity, .name = "activity", .takesATopic = true, .tells = true, .line = KindLine::Activity},
+    {.kind = MessageKind::Unknowable, .name = "unknowable"},
+    {.kind = MessageKind::OfferedAnswer,
+     .name = "offered answer",
+     .takesATopic = true,
+     .line = KindLine::Reaction,
+     .asksBack = AsksBack::EvenAfterALineThatAsks},
+    {.kind = MessageKind::GuessAnswered, .name = "guess answered"},
+};
+
+/// Whether the value is a kind that `MessageKind` names, by how the compiler writes it: a value that names none is
+/// written as a cast, "(host::MessageKind)15".
+template <MessageKind kind>
+consteval bool namesAKind() {
+    return std::string_view(__PRETTY_FUNCTION__).find("(host::MessageKind)") == std::string_view::npos;
+}
+
+/// Whether every kind has its row, once, in its order: the value past the last row names no kind.
+consteval bool eachKindHasItsRow() {
+    for (std::size_t at = 0; at < std::size(kMessageKinds); ++at) {
+        if (static_cast<std::size_t>(kMessageKinds[at].kind) != at) return false;
+    }
+    return !namesAKind<static_cast<MessageKind>(std::size(kMessageKinds))>();
+}
+static_assert(eachKindHasItsRow(), "a kind of message has no row of kMessageKinds, or not in the order of the kinds");
+
+inline constexpr const MessageKindTraits& traitsOf(MessageKind kind) {
+    return kMessageKinds[static_cast<std::size_t>(kind)];
+}
 
 std::string_view nameOf(MessageKind kind);
 

@@ -649,6 +649,93 @@ TEST(AIRelaySampleCharacters, AnswerEachKindOfMessageInKindAndOnTopicAndNeverRep
     }
 }
 
+/// Whether the text says the line, with what fills each "{...}" of it: its parts around them, in their order.
+bool saysTheLine(std::string_view text, std::string_view line) {
+    for (std::size_t from = 0, part = 0;; ++part) {
+        const std::size_t open = std::min(line.find('{'), line.size());
+        const std::size_t at = text.find(line.substr(0, open), from);
+        if (at == std::string_view::npos || (part == 0 && at != 0)) return false;
+        from = at + open;
+        const std::size_t close = line.find('}', open);
+        if (close == std::string_view::npos) return true;
+        line.remove_prefix(close + 1);
+    }
+}
+
+/// The texts of a list of lines of the personality, and of the lists of lines of its "linesFor".
+std::vector<std::string> linesOfList(const ValueMap& list) {
+    std::vector<std::string> lines;
+    for (const char* key : {"lines", "heard"}) {
+        for (const Value& line : valueVectorForKey(list, key)) lines.push_back(line.asString());
+    }
+    for (const Value& entry : valueVectorForKey(list, "linesFor")) {
+        for (const Value& line : valueVectorForKey(entry.asValueMap(), "lines")) lines.push_back(line.asString());
+    }
+    return lines;
+}
+
+// Each kind answers as its row of kMessageKinds says: one that takes no topic, as a kind added with its row alone
+// takes none, with a line of its own and no topic's, though the message names a topic ("Catch you later" names the
+// evening, "You're so handsome" the character); one that takes a topic, from the topic of the message. A kind that has
+// no chat here fails, so that a new kind comes with one.
+TEST(AIRelaySampleCharacters, AnswerEachKindAsItsRowSays) {
+    constexpr int kKai = 88003;
+    // The messages of a chat with Kai, after "hey", the last of each kind; "(offered)" is the first answer that Kai
+    // offered to its last question.
+    const std::map<std::string, std::vector<std::string>> chats = {
+        {"statement", {"I have a dog named Biscuit"}},
+        {"question", {"What should I have for dinner?"}},
+        {"greeting", {"yo what's up"}},
+        {"goodbye", {"Catch you later!"}},
+        {"good news", {"We adopted a puppy!"}},
+        {"bad news", {"I'm so stressed out about work"}},
+        {"about them", {"Do you get along with your family?"}},
+        {"choice", {"Summer or winter?"}},
+        {"invitation", {"Would you teach me to surf?"}},
+        {"compliment", {"You're so handsome"}},
+        {"rudeness", {"You're an idiot"}},
+        {"activity", {"I'm cooking dinner"}},
+        {"unknowable", {"What's the capital of France?"}},
+        {"offered answer", {"(offered)"}},
+        {"guess answered", {"guess how old i am", "nope, how about you?"}},
+    };
+    const ValueMap& kai = valueMapForKey(samplePersonalities(), std::to_string(kKai));
+    std::vector<std::string> topicLines;
+    for (const Value& topic : valueVectorForKey(kai, "topics")) {
+        for (std::string& line : linesOfList(topic.asValueMap())) topicLines.push_back(std::move(line));
+    }
+    AIRelay relay = sampleRelay();
+    for (const host::MessageKindTraits& row : host::kMessageKinds) {
+        const std::string name(row.name);
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(chats.contains(name)) << "no chat of this kind";
+        RelayPlayer player(relay, kKai);
+        player.send(Message::DeleteConversation, {{"username", "alex"}, {"characterId", kKai}});
+        player.say("hey");
+        for (const std::string& message : chats.at(name)) {
+            if (message != "(offered)") {
+                player.say(message);
+                continue;
+            }
+            player.send(Message::PlayerChoices);
+            player.say(base64Decode(
+                valueVectorForKey(valueMapForKey(player.answers.back(), "data"), "parsedChoices").at(0).asString()));
+        }
+        const AIRelay::Interaction& answered = relay.history("alex", kKai).back();
+        ASSERT_EQ(nameOf(answered.reading.kind), name) << "the chat's last message is of another kind";
+        const std::string& line = answered.aiMessages.front();
+        if (row.takesATopic) {
+            EXPECT_THAT(answered.reading.topic, testing::Not(IsEmpty()));
+            continue;
+        }
+        EXPECT_THAT(answered.reading.topic, IsEmpty());
+        const std::vector<std::string> own = linesOfList(valueMapForKey(valueMapForKey(kai, "replies"), name));
+        EXPECT_TRUE(std::ranges::any_of(own, [&line](const std::string& each) { return saysTheLine(line, each); }))
+            << line;
+        EXPECT_THAT(topicLines, testing::Not(testing::Contains(line)));
+    }
+}
+
 // Its own question asked back ("how about you?") the character answers of itself, from the topic that it asked of;
 // after its opening, which asks how the player's day was, it says how it is.
 TEST(AIRelaySampleCharacters, AnswerTheirOwnQuestionAskedBack) {
