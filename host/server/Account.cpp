@@ -1,6 +1,7 @@
 #include "host/server/Account.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -124,6 +125,14 @@ const std::set<std::string>& membersOfANew(const std::string& className) {
     return members;
 }
 
+/// The keys under which the active NPCs' state keeps the states of the NPCs, matched and unmatched.
+constexpr const char* kNPCStateMaps[] = {"activatedNPCStates", "unmatchedNPCStates"};
+
+/// An NPC's id as the game reads it from the key of its state.
+int npcIdOf(const std::string& key) {
+    return static_cast<int>(std::strtoll(key.c_str(), nullptr, 10));
+}
+
 /// Calls `visit` with every object of a class below the value, and its class.
 void forEachObjectIn(const Value& value, const std::function<void(const ValueMap&, const std::string&)>& visit) {
     if (value.isVector()) {
@@ -138,8 +147,17 @@ void forEachObjectIn(const Value& value, const std::function<void(const ValueMap
 /// What the game reads back of a stored saved game, as far as the stand-in can tell.
 class WhatTheGameReads {
 public:
-    /// `written` is what the game's states have shown.
-    explicit WhatTheGameReads(const Account::WhatTheGameWrites& written) : written_(written) {}
+    /// `written` is what the game's states have shown; `gamesOwn`, the state that it hands over now.
+    WhatTheGameReads(const Account::WhatTheGameWrites& written, const ValueMap& gamesOwn,
+                     const std::optional<std::set<int>>& contentsNPCs)
+        : written_(written), contentsNPCs_(contentsNPCs) {
+        forEachObjectIn(gamesOwn, [&](const ValueMap& object, const std::string& type) {
+            if (type != "ActiveNPCsState") return;
+            for (const char* map : kNPCStateMaps) {
+                for (const auto& [key, state] : valueMapForKey(object, map)) npcsOfItsState_.insert(npcIdOf(key));
+            }
+        });
+    }
 
     /// What of a whole game with its player the game would not read back, and so not write again: a part of the save
     /// or a state under a name that it does not know, and anything that `find` finds in a state. A later version
@@ -164,10 +182,11 @@ public:
 
 private:
     /// Adds to `unread` each part below `path` that the game would not read back: an object of a class that it does
-    /// not know, which it reads as none, and a member that the object's class does not have, which it passes over.
-    /// The game knows the classes that it makes by name, and those that it writes with their type and reads in place,
-    /// which its states show. A class of the second kind is not made here, so its members are not looked at. Objects
-    /// without a class are maps, whose entries are read whatever their names, or parts of their class's members.
+    /// not know, which it reads as none; a member that the object's class does not have, which it passes over; and
+    /// the state of an NPC that its content lacks, which it leaves out. The game knows the classes that it makes by
+    /// name, and those that it writes with their type and reads in place, which its states show. A class of the second
+    /// kind is not made here, so its members are not looked at. Objects without a class are maps, whose entries are
+    /// read whatever their names, or parts of their class's members.
     void find(const Value& value, const std::string& path, std::vector<std::string>& unread) const {
         if (value.isVector()) {
             int index = 0;
@@ -189,19 +208,37 @@ private:
             if (madeByName && !membersOfANew(className).contains(key) &&
                 (written == written_.end() || !written->second.contains(key))) {
                 unread.push_back(fmt::format("{}.{}, which {} does not have", path, key, className));
+            } else if (className == "ActiveNPCsState" && std::ranges::count(kNPCStateMaps, key) > 0) {
+                findNPCsLeftOut(member, path + "." + key, unread);
             } else {
                 find(member, path + "." + key, unread);
             }
         }
     }
 
+    /// The game keeps the state of an NPC only where its content has her, with her love meter: a later content's new
+    /// character is left out. One that its own state holds is in its content, whatever the server's says.
+    void findNPCsLeftOut(const Value& states, const std::string& path, std::vector<std::string>& unread) const {
+        if (!states.isMap()) return find(states, path, unread);
+        for (const auto& [key, state] : states.asValueMap()) {
+            const int npc = npcIdOf(key);
+            if (contentsNPCs_ && !contentsNPCs_->contains(npc) && !npcsOfItsState_.contains(npc)) {
+                unread.push_back(fmt::format("{}.{}, an NPC that this content does not have", path, key));
+            } else {
+                find(state, path + "." + key, unread);
+            }
+        }
+    }
+
     const Account::WhatTheGameWrites& written_;
+    const std::optional<std::set<int>>& contentsNPCs_;
+    std::set<int> npcsOfItsState_;
 };
 
 }  // namespace
 
-Account::Account(std::string folder, std::string newPlayersGame)
-    : folder_(std::move(folder)), newPlayersGame_(std::move(newPlayersGame)) {
+Account::Account(std::string folder, std::string newPlayersGame, std::optional<std::set<int>> contentsNPCs)
+    : folder_(std::move(folder)), newPlayersGame_(std::move(newPlayersGame)), contentsNPCs_(std::move(contentsNPCs)) {
     createDirectory(folder_);
     removeDrafts(folder_ + kAccountFile);
     readAccountFile();
@@ -293,7 +330,8 @@ bool Account::setSavedGame(std::string_view json) {
         std::string problem;
         if (!isWholeGameWithItsPlayer(*kept)) {
             problem = "is not a whole game with its player";
-        } else if (std::vector<std::string> unread = WhatTheGameReads(written_).in(*kept); !unread.empty()) {
+        } else if (std::vector<std::string> unread = WhatTheGameReads(written_, gamesOwn, contentsNPCs_).in(*kept);
+                   !unread.empty()) {
             // Enough to find the rest by.
             constexpr std::size_t kPartsNamed = 20;
             if (unread.size() > kPartsNamed) {

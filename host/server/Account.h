@@ -28,8 +28,10 @@ public:
     /// A new player's saved game at its barest, which holds no game: the game makes hers from its parameters.
     static constexpr const char* kBareNewPlayersGame = R"({"__class__":"SaveGame"})";
 
-    /// `newPlayersGame` is the JSON that a player without a saved game is served.
-    explicit Account(std::string folder, std::string newPlayersGame = kBareNewPlayersGame);
+    /// `newPlayersGame` is the JSON that a player without a saved game is served. `contentsNPCs` are the NPCs of the
+    /// game's content whose states it keeps; without them, no saved game is kept aside for an NPC's sake.
+    explicit Account(std::string folder, std::string newPlayersGame = kBareNewPlayersGame,
+                     std::optional<std::set<int>> contentsNPCs = std::nullopt);
 
     /// Plays as the player that the device is bound to, and opens a new one for a device that is bound to none.
     void logIn(std::string_view deviceId);
@@ -105,6 +107,7 @@ private:
 
     const std::string folder_;
     const std::string newPlayersGame_;
+    const std::optional<std::set<int>> contentsNPCs_;
     WhatTheGameWrites written_;
     engine::ValueMap fields_;
     std::string current_;

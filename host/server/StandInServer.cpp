@@ -1,7 +1,9 @@
 #include "host/server/StandInServer.h"
 
 #include <algorithm>
+#include <optional>
 #include <ranges>
+#include <set>
 #include <thread>
 
 #include <fmt/core.h>
@@ -67,6 +69,26 @@ std::string newPlayersGame(const std::string& content) {
     return orvautils::json::fromValueMap(game);
 }
 
+/// The NPCs of the content whose states the game keeps, as it links a state to its NPC: those of its "npcs" table
+/// whose love meter its "loveMeters" table has. None without content.
+std::optional<std::set<int>> contentsNPCs(const std::string& content) {
+    if (content.empty()) return std::nullopt;
+    const auto table = [&](const char* file) {
+        return orvautils::json::toValueVector(readFile(content + "/" + file).value_or("")).value_or(ValueVector());
+    };
+    std::set<int> loveMeters;
+    for (const Value& record : table("loveMeters.json")) {
+        if (record.isMap()) loveMeters.insert(intForKey(record.asValueMap(), "profileId"));
+    }
+    std::set<int> npcs;
+    for (const Value& record : table("npcs.json")) {
+        if (record.isMap() && loveMeters.contains(intForKey(record.asValueMap(), "loveMeterId"))) {
+            npcs.insert(intForKey(record.asValueMap(), "profileId"));
+        }
+    }
+    return npcs;
+}
+
 std::string encode(Response response) {
     response.data.try_emplace("status", ResponseStatus::Success);
     ValueMap header{{"messageType", response.kind}, {"responseType", response.type}, {"requestId", response.requestId}};
@@ -76,7 +98,7 @@ std::string encode(Response response) {
 }  // namespace
 
 StandInServer::StandInServer(const Folders& folders)
-    : account_(folders.data + "/server", newPlayersGame(folders.content)),
+    : account_(folders.data + "/server", newPlayersGame(folders.content), contentsNPCs(folders.content)),
       rules_(account_, WebShop::packageGems(folders.content)),
       webShop_(account_, folders.content),
       assets_(folders.assets),

@@ -8,7 +8,11 @@
 #include <set>
 #include <span>
 #include <sstream>
+#include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 #include <fmt/ranges.h>
@@ -280,6 +284,12 @@ protected:
     /// left.
     void aWebShopPurchaseIsCreditedOnceWhereverTheGameIsKilled(std::span<const WebShopPurchase> purchases,
                                                                bool fromHerGameBeforeTheSale = false);
+
+    /// Leaves on the server her game as a later version wrote it, made for each kill by `later` from her game and the
+    /// kill's number, and kills the program at a moment of its start: after the start, the server still holds that
+    /// copy, and each error says each part of `problem`.
+    void aCopyIsKeptWhereverTheGameIsKilled(const std::function<std::string(const std::string&, int)>& later,
+                                            const std::vector<std::string>& problem, std::string_view what);
 
     /// She has played once on the phone, and the server holds her game.
     void aReturningPlayerHasPlayed() {
@@ -619,7 +629,8 @@ bool holds(const std::string& folder, const std::string& text) {
     return std::ranges::any_of(readFolder(folder), [&](const auto& file) { return file.second == text; });
 }
 
-TEST_F(Kill, ACopyThatTheGameCannotReadWholeIsKeptWhereverTheGameIsKilled) {
+void Kill::aCopyIsKeptWhereverTheGameIsKilled(const std::function<std::string(const std::string&, int)>& later,
+                                              const std::vector<std::string>& problem, std::string_view what) {
     // The kill comes a moment after the program's start, after it first handed its state over, or after the server
     // acknowledged one of its events. The server takes the state that it handed over after the kill, and again as the
     // game quits after the start that follows.
@@ -644,12 +655,8 @@ TEST_F(Kill, ACopyThatTheGameCannotReadWholeIsKeptWhereverTheGameIsKilled) {
         SCOPED_TRACE(fmt::format("kill {} of {}, seed {} (LUMIQ_KILL_SEED={}), {:.2f} s after {}", kill, kills, seed,
                                  firstSeed, secondsToLive, fromName));
 
-        // Her game as a later version wrote it, whose player state this one does not know and starts afresh.
-        std::string copy = herGame;
-        const std::string playerClass = R"("__class__":"PlayerState")";
-        ASSERT_NE(copy.find(playerClass), std::string::npos);
-        copy.replace(copy.find(playerClass), playerClass.size(),
-                     fmt::format(R"("__class__":"PlayerStateV2","kill":{})", kill));
+        const std::string copy = later(herGame, kill);
+        ASSERT_NE(copy, herGame);
         ASSERT_TRUE(replaceFile(copyPath, copy));
         file::remove(savedGameFile());
 
@@ -677,14 +684,50 @@ TEST_F(Kill, ACopyThatTheGameCannotReadWholeIsKeptWhereverTheGameIsKilled) {
         lostCopies += !afterTheKill || !afterTheStart;
         keptAside += afterTheStart && readFile(copyPath) != copy;
         for (const std::string& error : log.takeErrors()) {
-            EXPECT_THAT(error, testing::HasSubstr("is not a whole game with its player. It is kept as"));
+            for (const std::string& part : problem) EXPECT_THAT(error, testing::HasSubstr(part));
         }
     }
     EXPECT_EQ(eventsLost, 0);
     std::cout << fmt::format(
-        "{} kills with a copy that the game cannot read whole, after {}. The server lost {} copies, and kept {} aside "
-        "before the game's state took their place; {} stored events were lost.\n",
-        kills, fmt::join(killsAfter, ", "), lostCopies, keptAside, eventsLost);
+        "{} kills with {}, after {}. The server lost {} copies, and kept {} aside before the game's state took their "
+        "place; {} stored events were lost.\n",
+        kills, what, fmt::join(killsAfter, ", "), lostCopies, keptAside, eventsLost);
+}
+
+TEST_F(Kill, ACopyThatTheGameCannotReadWholeIsKeptWhereverTheGameIsKilled) {
+    // Her game as a later version wrote it, whose player state this one does not know and starts afresh.
+    aCopyIsKeptWhereverTheGameIsKilled(
+        [](std::string copy, int kill) {
+            const std::string playerClass = R"("__class__":"PlayerState")";
+            const std::size_t at = copy.find(playerClass);
+            if (at != std::string::npos) {
+                copy.replace(at, playerClass.size(), fmt::format(R"("__class__":"PlayerStateV2","kill":{})", kill));
+            }
+            return copy;
+        },
+        {"is not a whole game with its player. It is kept as"}, "a copy that the game cannot read whole");
+}
+
+TEST_F(Kill, ALaterContentsCharacterIsKeptWhereverTheGameIsKilled) {
+    // Her game with two characters of a later content, one matched and one unmatched, whom this one leaves out.
+    aCopyIsKeptWhereverTheGameIsKilled(
+        [](const std::string& herGame, int kill) {
+            ValueMap document = json::toValueMap(herGame).value_or(ValueMap{});
+            ValueMap& npcs = document["gameState"].asValueMap()["activeNPCsState"].asValueMap();
+            for (const auto& [map, npc] :
+                 {std::pair("activatedNPCStates", 1999), std::pair("unmatchedNPCStates", 1998)}) {
+                npcs[map].asValueMap()[std::to_string(npc)] = ValueMap{{"__class__", "NPCState"},
+                                                                       {"npcId", npc},
+                                                                       {"lovePoints", kill},
+                                                                       {"boughtItems", ValueVector{5001}}};
+            }
+            npcs["activatedNPCs"].asValueVector().emplace_back(1999);
+            return json::fromValueMap(document);
+        },
+        {"holds what this game does not read back, as a later version writes it: ",
+         "gameState.activeNPCsState.activatedNPCStates.1999, an NPC that this content does not have",
+         "gameState.activeNPCsState.unmatchedNPCStates.1998, an NPC that this content does not have"},
+        "a later content's characters in the copy");
 }
 
 TEST_F(Kill, AKilledGameComesBackWholeAndLosesNoStoredEvent) {

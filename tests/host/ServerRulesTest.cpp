@@ -5,6 +5,7 @@
 #include <string>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "Base/util/Encryption.h"
 #include "Base/util/JsonHelpers.h"
@@ -523,6 +524,61 @@ TEST_F(StandInAccount, WhatTheGamesStatesHaveHeldItReadsBack) {
     account.setSavedGame(game(false));
     EXPECT_THAT(log.takeErrors(), IsEmpty());
     EXPECT_EQ(account.savedGame(), game(false));
+}
+
+/// The game leaves out the state of an NPC that its content does not have, as a later content's new character, matched
+/// or unmatched.
+TEST_F(StandInAccount, AStoredGameWithTheStateOfAnNPCThatTheContentLacksIsKeptAside) {
+    const auto game = [](const std::vector<int>& matched, const std::vector<int>& unmatched) {
+        const auto states = [](const std::vector<int>& npcs) {
+            std::vector<std::string> entries;
+            for (const int npc : npcs) {
+                entries.push_back(
+                    fmt::format(R"("{}":{{"__class__":"NPCState","npcId":{},"lovePoints":40}})", npc, npc));
+            }
+            return fmt::format("{{{}}}", fmt::join(entries, ","));
+        };
+        return R"({"__class__":"SaveGame","gameState":{"playerState":{"__class__":"PlayerState"},)"
+               R"("activeNPCsState":{"__class__":"ActiveNPCsState","activatedNPCStates":)" +
+               states(matched) + R"(,"unmatchedNPCStates":)" + states(unmatched) + "}}}";
+    };
+    constexpr const char* kLeftOut = ", an NPC that this content does not have";
+    const struct {
+        std::string copy;
+        std::string handedOver;
+        std::string problem;
+    } cases[] = {
+        {game({1001, 1999}, {1002}), game({1001}, {1002}),
+         std::string("gameState.activeNPCsState.activatedNPCStates.1999") + kLeftOut + ". It is kept as"},
+        {game({1001}, {1002, 1999}), game({1001}, {1002}),
+         std::string("gameState.activeNPCsState.unmatchedNPCStates.1999") + kLeftOut + ". It is kept as"},
+        // Her state in the game's own, whose content has her, and another NPC's that the game dropped.
+        {game({1001, 1999}, {1002}), game({1001}, {1999}), ""},
+        {game({1001}, {1002}), game({1001}, {}), ""},
+    };
+    Account account(folder.path(), Account::kBareNewPlayersGame, std::set<int>{1001, 1002});
+    account.logIn("device-1");
+    const std::string path = folder / ("savegame-" + account.username() + ".json");
+    for (const auto& [copy, handedOver, problem] : cases) {
+        SCOPED_TRACE(copy + " " + handedOver);
+        ASSERT_TRUE(engine::replaceFile(path, copy));
+        for (const std::string& aside : {path + ".damaged", path + ".damaged-2"}) std::filesystem::remove(aside);
+        account.setSavedGame(handedOver);
+        EXPECT_EQ(account.savedGame(), handedOver);
+        if (problem.empty()) {
+            EXPECT_THAT(log.takeErrors(), IsEmpty());
+            EXPECT_FALSE(engine::isFile(path + ".damaged"));
+        } else {
+            EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr(problem)));
+            EXPECT_EQ(engine::readFile(path + ".damaged"), copy);
+        }
+    }
+    // A server without a content keeps every NPC's state as the game hands it over.
+    Account withoutContent(folder.path());
+    withoutContent.logIn("device-1");
+    ASSERT_TRUE(engine::replaceFile(path, cases[0].copy));
+    withoutContent.setSavedGame(cases[0].handedOver);
+    EXPECT_THAT(log.takeErrors(), IsEmpty());
 }
 
 TEST_F(StandInAccount, AMissingAccountSaysSoWhereSavedGamesShowThatThereWasOne) {

@@ -2,9 +2,12 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <zlib.h>
 
+#include "Base/content/GameProfile.h"
 #include "Base/content/Parameters.h"
 #include "Base/util/Encryption.h"
 #include "Base/util/FileHelpers.h"
@@ -13,6 +16,9 @@
 #include "dating_show/model/DatingShowUIState.h"
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
+#include "npcs/records/NPCProfile.h"
+#include "npcs/state/ActiveNPCsState.h"
+#include "npcs/state/NPCState.h"
 #include "platform/bridge/IosFunctions.h"
 #include "shell/app/GameApp.h"
 #include "shell/state/GameState.h"
@@ -330,6 +336,66 @@ TEST_F(DamagedSaves, TheServerKeepsAsideOnceACopyThatHoldsWhatALaterVersionWrote
     EXPECT_EQ(player.gems(), 110);
     player.quit();
     EXPECT_FALSE(engine::isFile(copyPath + ".damaged-2"));
+}
+
+/// A later content's new character in her saved game, matched or unmatched: the game leaves her out, and the server
+/// keeps aside the copy that holds her, with her love points and what she was bought. Every NPC of this content, beside
+/// her, is read back and named nowhere.
+TEST_F(Saving, TheServerKeepsAsideACopyWithTheStateOfAnNPCThatTheContentLacks) {
+    start(returningPlayer().matchedWith("Sam"));
+    std::vector<int> contents;
+    for (const NPCProfile* npc : GameProfile::get().getProfiles(tables::kNPCs)) contents.push_back(npc->profileId);
+    player.quit();
+    const engine::ValueMap herGame = orvautils::json::toValueMap(server.savedGame()).value();
+    const std::string copyPath = data / ("server/savegame-" + server.username() + ".json");
+    const auto& herNPCs = herGame.at("gameState").asValueMap().at("activeNPCsState").asValueMap();
+    ASSERT_EQ(herNPCs.at("activatedNPCStates").asValueMap().size(), 1u);
+    const engine::ValueMap sams = herNPCs.at("activatedNPCStates").asValueMap().begin()->second.asValueMap();
+    const auto stateOf = [&](int npcId) {
+        engine::ValueMap state = sams;
+        state["npcId"] = npcId;
+        return state;
+    };
+
+    int asides = 0;
+    for (const char* map : {"activatedNPCStates", "unmatchedNPCStates"}) {
+        SCOPED_TRACE(map);
+        engine::ValueMap document = herGame;
+        engine::ValueMap& npcs = document["gameState"].asValueMap()["activeNPCsState"].asValueMap();
+        engine::ValueMap later = stateOf(1999);
+        later["lovePoints"] = 40;
+        later["boughtItems"] = engine::ValueVector{5001};
+        npcs[map].asValueMap()["1999"] = later;
+        if (map == std::string("activatedNPCStates")) npcs["activatedNPCs"].asValueVector().emplace_back(1999);
+        for (const int npc : contents) {
+            if (!npcs["activatedNPCStates"].asValueMap().contains(std::to_string(npc))) {
+                npcs["unmatchedNPCStates"].asValueMap()[std::to_string(npc)] = stateOf(npc);
+            }
+        }
+        const std::string copy = orvautils::json::fromValueMap(document);
+        ASSERT_TRUE(engine::replaceFile(copyPath, copy));
+
+        start();
+        EXPECT_EQ(ActiveNPCsState::get().getNPCState(1999, /*includeUnmatched=*/true), nullptr);
+        for (const int npc : contents) EXPECT_NE(ActiveNPCsState::get().getNPCState(npc, true), nullptr) << npc;
+        player.quit();
+        EXPECT_THAT(log.takeWarnings(),
+                    testing::Contains(HasSubstr("NPC 1999 of the saved game is not in the content")));
+        const std::vector<std::string> errors = log.takeErrors();
+        EXPECT_THAT(errors, testing::ElementsAre(testing::AllOf(
+                                HasSubstr("holds what this game does not read back, as a later version writes it: "
+                                          "gameState.activeNPCsState." +
+                                          std::string(map) + ".1999, an NPC that this content does not have."),
+                                HasSubstr(" Nothing is written over it"))));
+        const std::string aside = copyPath + ".damaged" + (asides++ == 0 ? "" : "-" + std::to_string(asides));
+        EXPECT_EQ(readFile(aside), copy);
+        EXPECT_THAT(readFile(copyPath).value_or(""), Not(HasSubstr(R"("npcId":1999)")));
+
+        // The game's own state takes the place of the one that it handed over.
+        start();
+        player.quit();
+        EXPECT_FALSE(engine::isFile(copyPath + ".damaged-" + std::to_string(asides + 1)));
+    }
 }
 
 TEST_F(DamagedSaves, AnEmptyListWhereAMapBelongsHoldsNothing) {
