@@ -413,13 +413,13 @@ std::size_t AIRelayCharacter::sharedSubjectOf(const RelayWords& first, const Rel
     }));
 }
 
-std::optional<AIRelayCharacter::Line> AIRelayCharacter::nearestFresh(const Lines& lines, const Said& saidBefore,
-                                                                     unsigned pick, const RelayWords& near,
+std::optional<AIRelayCharacter::Line> AIRelayCharacter::nearestFresh(const Answering& answering, const Lines& lines,
+                                                                     const RelayWords& near,
                                                                      std::size_t* closeness) const {
     Lines fresh;
     std::size_t closest = 0;
     for (const Line line : lines) {
-        if (saidBefore[line]) continue;
+        if (answering.saidBefore[line]) continue;
         const RelayWords words = RelayWords::of(lines_.text(line), reader_->spelling());
         if (!reader_->fitsTheSuperlative(near, words)) continue;
         const std::size_t shared = sharedSubjectOf(near, words);
@@ -429,7 +429,7 @@ std::optional<AIRelayCharacter::Line> AIRelayCharacter::nearestFresh(const Lines
         fresh.push_back(line);
     }
     if (closeness) *closeness = closest;
-    return fresh.empty() ? std::nullopt : std::optional(fresh[pick % fresh.size()]);
+    return fresh.empty() ? std::nullopt : std::optional(fresh[answering.pick % fresh.size()]);
 }
 
 AIRelayCharacter::Lines AIRelayCharacter::linesFor(const Topic& topic, const RelayWords& message) {
@@ -453,22 +453,22 @@ AIRelayCharacter::Lines AIRelayCharacter::linesForMost(const Topic& topic, const
     return lines;
 }
 
-std::optional<AIRelayCharacter::Line> AIRelayCharacter::nearestFitting(const Lines& lines, const Said& saidBefore,
-                                                                       unsigned pick, const RelayWords& near,
+std::optional<AIRelayCharacter::Line> AIRelayCharacter::nearestFitting(const Answering& answering, const Lines& lines,
+                                                                       const RelayWords& near,
                                                                        std::size_t* closeness) const {
     Lines fitting;
     for (const Line line : lines) {
         if (reader_->fitsTheAsking(near, RelayWords::of(lines_.text(line), reader_->spelling())))
             fitting.push_back(line);
     }
-    const std::optional<Line> line = nearestFresh(fitting, saidBefore, pick, near, closeness);
-    return line ? line : nearestFresh(lines, saidBefore, pick, near, closeness);
+    const std::optional<Line> line = nearestFresh(answering, fitting, near, closeness);
+    return line ? line : nearestFresh(answering, lines, near, closeness);
 }
 
 std::string AIRelayCharacter::topicLine(const Answering& answering, const Topic& topic, const RelayWords& near,
                                         std::size_t nearAtLeast) const {
     const auto nearest = [&](const Lines& lines, std::size_t* closeness) {
-        return nearestFitting(lines, answering.saidBefore, answering.pick, near, closeness);
+        return nearestFitting(answering, lines, near, closeness);
     };
     // Its lines for what the message names, where they speak of as much of it as asked: "moon or sun" picks the moon
     // with the line written for the moon.
@@ -508,7 +508,7 @@ std::string AIRelayCharacter::kindLine(const Answering& answering) const {
             Lines these;
             std::ranges::copy_if(*lines, std::back_inserter(these),
                                  [&](Line each) { return sayingBack(each) == fits; });
-            if (!line) line = nearestFresh(these, answering.saidBefore, pick, message);
+            if (!line) line = nearestFresh(answering, these, message);
         }
     }
     if (!line) line = replies->lines[pick % replies->lines.size()];
@@ -531,7 +531,7 @@ std::string AIRelayCharacter::pickOf(const std::vector<std::string>& options, un
 
 std::optional<AIRelayCharacter::Line> AIRelayCharacter::heardLine(const Answering& answering,
                                                                   const Topic& topic) const {
-    return nearestFresh(topic.heard, answering.saidBefore, answering.pick, answering.words());
+    return nearestFresh(answering, topic.heard, answering.words());
 }
 
 bool AIRelayCharacter::hasFreshLineFor(const Topic& topic, const RelayWords& message, const Said& saidBefore) const {
@@ -601,8 +601,7 @@ std::string AIRelayCharacter::activityLine(const Answering& answering) const {
     // That speaks of what she told in its own words, as a line for what a question names does of the question.
     std::size_t shared = 0;
     std::optional<Line> named =
-        ofWhatWasTold ? nearestFitting(linesFor(*topic, message), saidBefore, answering.pick, message, &shared)
-                      : std::nullopt;
+        ofWhatWasTold ? nearestFitting(answering, linesFor(*topic, message), message, &shared) : std::nullopt;
     if (shared == 0) named.reset();
     std::string more = named ? textOf(*named) : "";
     // Nor is it a story of its best or worst, which she did not ask for: "I tried surfing once and kept falling
@@ -693,10 +692,10 @@ bool AIRelayCharacter::playerCovered(const Question& question, const std::vector
     return false;
 }
 
-const AIRelayCharacter::Question* AIRelayCharacter::nextQuestion(const std::vector<const Topic*>& from,
-                                                                 const Memory& memory, const Said& saidBefore,
-                                                                 const PlayerSaid& now, unsigned pick,
-                                                                 bool orAnyOther) const {
+const AIRelayCharacter::Question* AIRelayCharacter::nextQuestion(const Answering& answering,
+                                                                 const std::vector<const Topic*>& from,
+                                                                 const PlayerSaid& now, bool orAnyOther) const {
+    const Memory& memory = answering.memory;
     std::set<std::string> askedKinds;
     for (const std::string& line : memory.characterSaid) {
         if (const Question* asked = questionOf(line); asked && !asked->kind.empty()) askedKinds.insert(asked->kind);
@@ -715,12 +714,12 @@ const AIRelayCharacter::Question* AIRelayCharacter::nextQuestion(const std::vect
     const auto fresh = [&](const std::vector<Question>& questions) -> const Question* {
         left.clear();
         for (const Question& question : questions) {
-            if (!saidBefore[question.text] && !askedKinds.contains(question.kind) &&
+            if (!answering.saidBefore[question.text] && !askedKinds.contains(question.kind) &&
                 !playerCovered(question, playerSaid)) {
                 left.push_back(&question);
             }
         }
-        return left.empty() ? nullptr : left[pick % left.size()];
+        return left.empty() ? nullptr : left[answering.pick % left.size()];
     };
     for (const Topic* topic : from) {
         if (const Question* question = topic ? fresh(topic->questions) : nullptr) return question;
@@ -957,7 +956,7 @@ const AIRelayCharacter::Question* AIRelayCharacter::questionBack(const Answering
     const std::vector<const Topic*> askFrom = onlyItsOwn   ? std::vector{replies}
                                               : ofTheTopic ? std::vector{answering.topic}
                                                            : std::vector{replies, answering.topic};
-    return nextQuestion(askFrom, memory, answering.saidBefore, now, answering.pick, !onlyItsOwn);
+    return nextQuestion(answering, askFrom, now, !onlyItsOwn);
 }
 
 std::vector<const AIRelayCharacter::Question*> AIRelayCharacter::allQuestions() const {

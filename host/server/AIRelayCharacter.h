@@ -186,50 +186,6 @@ private:
         bool riddles = false;
     };
 
-    std::string textOf(Line line) const { return std::string(lines_.text(line)); }
-    /// The lines of a list of the content, each added to the character's.
-    Lines linesOf(const engine::ValueVector& values);
-    std::vector<Question> readQuestions(const engine::ValueVector& values, const std::string& kind);
-    Topic readTopic(const engine::ValueMap& topic, const engine::ValueMap& topicWords, WordTable& table);
-    /// The names in its lines, by their lower case.
-    void readNames();
-    /// Those of one line; `inLowerCase` gathers the words that it writes in lower case.
-    void readNamesIn(std::string_view line, std::set<std::string, std::less<>>& inLowerCase);
-    /// How many of the words that say what a text is about (not "what", "you", "the") two texts share, by their stems.
-    std::size_t sharedSubjectOf(const RelayWords& first, const RelayWords& second) const;
-    /// One of the lines not said yet that speak most of what `near` names, and in `closeness` how many of its words
-    /// they share; none when every one was said.
-    std::optional<Line> nearestFresh(const Lines& lines, const Said& saidBefore, unsigned pick, const RelayWords& near,
-                                     std::size_t* closeness = nullptr) const;
-    /// As nearestFresh, of the lines that answer as the message asks where there are any: a line that opens with
-    /// "Right now?" or "I really do" answers no statement, and "I really do" no question of what, how or where.
-    std::optional<Line> nearestFitting(const Lines& lines, const Said& saidBefore, unsigned pick,
-                                       const RelayWords& near, std::size_t* closeness) const;
-    /// Where the keywords stand in the message, word by word; `phrasesOnly`: where those of more than one word do.
-    static std::vector<bool> heldAt(const Phrases& keywords, const RelayWords& words, bool phrasesOnly);
-    /// Whether every word by which `other` points at the message stands in a phrase of the topic: "mapping the night
-    /// sky" holds "night sky" and "sky".
-    static bool covers(const Topic& topic, const Topic& other, const RelayWords& words);
-    /// How a topic's words point at a message, as bestTopic weighs them.
-    struct TopicMatch {
-        const Topic* topic = nullptr;
-        int points = 0;
-        /// Every line of the topic was said.
-        bool usedUp = false;
-        /// Its first keyword in the message stands in the message's first question.
-        bool first = false;
-        /// Whether this match's topic answers the message rather than that of `best`, which the words point at as much.
-        bool beats(const TopicMatch& best, const RelayWords& words) const;
-    };
-    /// The match of a topic whose words score `points` in the message.
-    static TopicMatch matchOf(const Topic& topic, int points, const RelayWords& words, const Said& saidBefore);
-    /// `ofLifeOnly`: of the topics of what is in the character's life or the player's, not of the chat itself.
-    const Topic* bestTopic(const RelayWords& words, const Said& saidBefore, bool ofLifeOnly = false) const;
-    const Topic* kindReplies(MessageKind kind) const;
-    /// The topic's lines for what the message names.
-    static Lines linesFor(const Topic& topic, const RelayWords& message);
-    /// Those of them whose words it names most.
-    static Lines linesForMost(const Topic& topic, const RelayWords& message);
     /// What the character hears in a message before it reads its kind.
     struct Heard {
         /// The message split, and its words.
@@ -259,6 +215,51 @@ private:
         /// What the line answers: the message, or what she asks back.
         const RelayWords& words() const { return heard.answering; }
     };
+
+    std::string textOf(Line line) const { return std::string(lines_.text(line)); }
+    /// The lines of a list of the content, each added to the character's.
+    Lines linesOf(const engine::ValueVector& values);
+    std::vector<Question> readQuestions(const engine::ValueVector& values, const std::string& kind);
+    Topic readTopic(const engine::ValueMap& topic, const engine::ValueMap& topicWords, WordTable& table);
+    /// The names in its lines, by their lower case.
+    void readNames();
+    /// Those of one line; `inLowerCase` gathers the words that it writes in lower case.
+    void readNamesIn(std::string_view line, std::set<std::string, std::less<>>& inLowerCase);
+    /// How many of the words that say what a text is about (not "what", "you", "the") two texts share, by their stems.
+    std::size_t sharedSubjectOf(const RelayWords& first, const RelayWords& second) const;
+    /// One of the lines not said yet that speak most of what `near` names, and in `closeness` how many of its words
+    /// they share; none when every one was said.
+    std::optional<Line> nearestFresh(const Answering& answering, const Lines& lines, const RelayWords& near,
+                                     std::size_t* closeness = nullptr) const;
+    /// As nearestFresh, of the lines that answer as the message asks where there are any: a line that opens with
+    /// "Right now?" or "I really do" answers no statement, and "I really do" no question of what, how or where.
+    std::optional<Line> nearestFitting(const Answering& answering, const Lines& lines, const RelayWords& near,
+                                       std::size_t* closeness) const;
+    /// Where the keywords stand in the message, word by word; `phrasesOnly`: where those of more than one word do.
+    static std::vector<bool> heldAt(const Phrases& keywords, const RelayWords& words, bool phrasesOnly);
+    /// Whether every word by which `other` points at the message stands in a phrase of the topic: "mapping the night
+    /// sky" holds "night sky" and "sky".
+    static bool covers(const Topic& topic, const Topic& other, const RelayWords& words);
+    /// How a topic's words point at a message, as bestTopic weighs them.
+    struct TopicMatch {
+        const Topic* topic = nullptr;
+        int points = 0;
+        /// Every line of the topic was said.
+        bool usedUp = false;
+        /// Its first keyword in the message stands in the message's first question.
+        bool first = false;
+        /// Whether this match's topic answers the message rather than that of `best`, which the words point at as much.
+        bool beats(const TopicMatch& best, const RelayWords& words) const;
+    };
+    /// The match of a topic whose words score `points` in the message.
+    static TopicMatch matchOf(const Topic& topic, int points, const RelayWords& words, const Said& saidBefore);
+    /// `ofLifeOnly`: of the topics of what is in the character's life or the player's, not of the chat itself.
+    const Topic* bestTopic(const RelayWords& words, const Said& saidBefore, bool ofLifeOnly = false) const;
+    const Topic* kindReplies(MessageKind kind) const;
+    /// The topic's lines for what the message names.
+    static Lines linesFor(const Topic& topic, const RelayWords& message);
+    /// Those of them whose words it names most.
+    static Lines linesForMost(const Topic& topic, const RelayWords& message);
     /// A line of the topic not said yet: one of its lines for what `near` names, or one that speaks of it where there
     /// is one; none where none shares `nearAtLeast` of its words. Of them, those that answer as `near` asks, where
     /// there are any.
@@ -293,8 +294,8 @@ private:
     };
     /// A question not asked yet of the first of `from` that has one, or, `orAnyOther`, of the character's own; `now` is
     /// the message just sent.
-    const Question* nextQuestion(const std::vector<const Topic*>& from, const Memory& memory, const Said& saidBefore,
-                                 const PlayerSaid& now, unsigned pick, bool orAnyOther) const;
+    const Question* nextQuestion(const Answering& answering, const std::vector<const Topic*>& from,
+                                 const PlayerSaid& now, bool orAnyOther) const;
     /// The message as the questions weigh it: what it told of, or asked of, by its words alone.
     PlayerSaid questionsHeard(const MessageReader::Message& message, const MessageReading& read) const;
     const Topic* openingTopic() const;
