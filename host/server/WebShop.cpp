@@ -69,7 +69,7 @@ WebShop::WebShop(Account& account, const std::string& contentFolder) : account_(
         packages_.push_back({.profileId = id,
                              .gems = intForKey(fields, "gain"),
                              .productId = stringForKey(product->second, "productId"),
-                             .price = storePrice(doubleForKey(product->second, "priceInDollars"))});
+                             .priceInDollars = doubleForKey(product->second, "priceInDollars")});
     }
     std::ranges::sort(packages_, {}, &Package::gems);
 }
@@ -109,9 +109,10 @@ WebShop::Page WebShop::storePage(const std::string& username, double now, std::s
     }
     if (!packages_.empty()) page.text += "\n" + phoneText(language, "More gems for your money than in the app:");
     for (const Package& package : packages_) {
-        page.offers.push_back({.label = phoneText(language, "{} gems for {}", package.gems, package.price),
-                               .username = username,
-                               .packageProfileId = package.profileId});
+        page.offers.push_back(
+            {.label = phoneText(language, "{} gems for {}", package.gems, storePrice(package.priceInDollars, language)),
+             .username = username,
+             .packageProfileId = package.profileId});
     }
     return page;
 }
@@ -120,8 +121,9 @@ WebShop::Page WebShop::basketPage(std::string_view productId, const std::string&
                                   std::string_view language) const {
     const auto package = std::ranges::find(packages_, productId, &Package::productId);
     if (package == packages_.end()) return {.text = phoneText(language, "Your basket is empty.")};
-    return {.text = phoneText(language, "In your basket: {} gems, for {}.", package->gems, package->price),
-            .offers = {{.label = phoneText(language, "Pay {}", package->price),
+    const std::string price = storePrice(package->priceInDollars, language);
+    return {.text = phoneText(language, "In your basket: {} gems, for {}.", package->gems, price),
+            .offers = {{.label = phoneText(language, "Pay {}", price),
                         .username = username,
                         .packageProfileId = package->profileId}}};
 }

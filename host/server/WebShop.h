@@ -61,7 +61,7 @@ private:
         int profileId = 0;
         int gems = 0;
         std::string productId;
-        std::string price;
+        double priceInDollars = 0;
     };
 
     Page storePage(const std::string& username, double now, std::string_view language) const;

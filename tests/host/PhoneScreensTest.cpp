@@ -45,7 +45,7 @@ const Words kWebShop[] = {
     {"Claim 30 free gems", "Recoger 30 gemas gratis"},
     {"Your daily gift of 30 gems is ready.\nMore gems for your money than in the app:",
      "Tu regalo diario de 30 gemas está listo.\nMás gemas por tu dinero que en la aplicación:"},
-    {"260 gems for €9.99", "260 gemas por €9.99"},
+    {"260 gems for €9.99", "260 gemas por 9,99\u00a0€"},
     {"Back to the game", "Volver al juego"},
 };
 const Words kTicketForm[] = {

@@ -131,7 +131,8 @@ print
                       "LC_ALL= LC_MESSAGES= LANG=es_ES.UTF-8"),
                   0)
             << errors;
-        EXPECT_THAT(output, AllOf(HasSubstr("Contáctanos"), HasSubstr("35 gemas por €1.99"), HasSubstr("Ajustes")));
+        EXPECT_THAT(output,
+                    AllOf(HasSubstr("Contáctanos"), HasSubstr("35 gemas por 1,99\u00a0€"), HasSubstr("Ajustes")));
         for (const char* english : {"Contact Us", "Tell us what happened", "This is a pretend store", "Help", "Shop"}) {
             EXPECT_THAT(output, testing::Not(HasSubstr(english)));
         }

@@ -2,17 +2,21 @@
 #include <limits>
 #include <optional>
 
+#include "Base/content/GameProfile.h"
 #include "Base/content/Parameters.h"
 #include "Base/hud/HudLayer.h"
 #include "Base/hud/header/HudHeader.h"
 #include "Base/layout/QELLayer.h"
 #include "engine/text/Label.h"
+#include "host/java/Dialogs.h"
+#include "host/java/StorePrice.h"
 #include "host/java/classes/AdControllers.h"
 #include "host/java/classes/InappPurchaseManager.h"
 #include "shell/state/PlayerState.h"
 #include "store/first_purchase/FirstPurchaseOfferController.h"
 #include "store/first_purchase/FirstPurchaseOfferState.h"
 #include "store/offers/OfferColours.h"
+#include "store/products/InAppProductProfile.h"
 #include "store/products/RevenueFees.h"
 #include "store/rewards/RewardType.h"
 #include "store/shop/FreeGemsPopup.h"
@@ -33,6 +37,8 @@ using testing::SizeIs;
 namespace {
 
 constexpr double kHour = 3600;
+/// The package of 100 gems.
+constexpr int kGems100Product = 90001;
 
 class Store : public GameTest {
 protected:
@@ -111,7 +117,7 @@ TEST_F(Store, AnErrorIsToldInThePlayersLanguage) {
     startWith(35);
     player.tap("Tienda");
     store.status = 1;
-    player.tap("€4.99");
+    player.tap("4,99\u00a0€");
     player.until("Hay un problema con la tienda de Google Play. Inténtalo de nuevo más tarde.");
     EXPECT_TRUE(player.sees("Error"));
     screenshot("purchase_error_es");
@@ -363,6 +369,43 @@ TEST_P(ShopOnTheDayOfEveryOffer, ScrolledToItsEndTheListEndsWholeAboveTheFooters
     const float clipEnd = player.node("scrollableClip").getWorldBoundingBox().minY();
     EXPECT_NEAR(listEnd, clipEnd, 1) << "the list has come to its end at the foot of its clip";
     EXPECT_GE(clipEnd, player.node("back_0").getWorldBoundingBox().maxY()) << "the list ends above the raised tab";
+}
+
+/// The phone's language, and how its store writes the price of the package of 100 gems.
+class StorePrices : public Store, public testing::WithParamInterface<std::pair<std::string, std::string>> {};
+
+// The store gives each price as a text of its own, which the game shows on its buttons as it came.
+TEST_P(StorePrices, AreWrittenAsThePhonesStoreWritesThemAndShownAsWritten) {
+    const auto& [language, price] = GetParam();
+    java.language = language;
+    startWith(35);
+    player.tap("tab_0");
+    player.wait(2);
+    EXPECT_EQ(GameProfile::get().getProfile(kGems100Product, tables::kInAppProducts)->localPriceWithCurrency, price);
+    player.tap(price);
+    player.until([&] { return java.dialogs().top() != nullptr; }, "the store's sheet");
+    EXPECT_THAT(java.dialogs().top()->title, testing::EndsWith(price));
+    screenshot("store_sheet_" + language);
+}
+
+INSTANTIATE_TEST_SUITE_P(, StorePrices,
+                         testing::Values(std::pair<std::string, std::string>("en", "€4.99"),
+                                         std::pair<std::string, std::string>("es", "4,99\u00a0€")),
+                         [](const auto& info) { return info.param.first == "en" ? "English" : "Spanish"; });
+
+TEST(StorePrice, IsWrittenInThePhonesLanguageAndInEnglishWhereThePhoneHasNoWordsForIt) {
+    struct Case {
+        double dollars;
+        const char* language;
+        const char* written;
+    };
+    const Case cases[] = {
+        {4.99, "en", "€4.99"},    {4.99, "es", "4,99\u00a0€"},   {4.99, "de", "€4.99"},  {4.99, "", "€4.99"},
+        {0, "es", "0,00\u00a0€"}, {99.99, "es", "99,99\u00a0€"}, {100, "en", "€100.00"},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(host::storePrice(test.dollars, test.language), test.written) << test.dollars << " " << test.language;
+    }
 }
 
 TEST(OfferColours, AShadowTakesTheOffersColourUnblurredWhereTheLabelsOwnFalls) {

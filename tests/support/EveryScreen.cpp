@@ -537,7 +537,7 @@ std::vector<ScreenSitting> screenSittings() {
          .arrival = "wait 2\n",
          .openings = {{.screen = "LumiqHubPromoPopup",
                        .way = "tap tab_0\nwait 1\n",
-                       .open = "tap €9.99\n",
+                       .open = "tap buyBtnOffer_2\n",
                        .close = "tapat 0.5 0.05\nwait 1\n"}}},
     };
 }

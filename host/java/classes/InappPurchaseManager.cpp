@@ -32,8 +32,9 @@ double priceOf(const ValueMap& product) {
     return doubleForKey(product, "priceInDollars");
 }
 
-std::string priceTextOf(const ValueMap& product) {
-    return storePrice(priceOf(product));
+/// In the phone's language, as a real store writes it.
+std::string priceTextOf(const ValueMap& product, std::string_view language) {
+    return storePrice(priceOf(product), language);
 }
 
 }  // namespace
@@ -63,7 +64,7 @@ void InappPurchaseManager::sendPrices(const std::string& productIds) {
     for (std::string id; ids >> id;) {
         const ValueMap product = lookUp(id);
         products.push_back(ValueMap{{"productId", id},
-                                    {"price", priceTextOf(product)},
+                                    {"price", priceTextOf(product, java_.language)},
                                     {"priceInLocalCurrency", priceOf(product)},
                                     {"priceCurrencyCode", "EUR"}});
     }
@@ -72,12 +73,12 @@ void InappPurchaseManager::sendPrices(const std::string& productIds) {
 
 void InappPurchaseManager::showSheet(const std::string& productId) {
     const ValueMap product = lookUp(productId);
-    java_.dialogs().show(
-        {.kind = "purchase",
-         .title = java_.words("{} for {}", listedName(stringForKey(product, "productName")), priceTextOf(product)),
-         .message = java_.words("This is a pretend store: no money is taken."),
-         .buttons = {{java_.words("Cancel"), [=, this] { finish(productId, kCancelled); }},
-                     {java_.words("Pay"), [=, this] { finish(productId); }}}});
+    java_.dialogs().show({.kind = "purchase",
+                          .title = java_.words("{} for {}", listedName(stringForKey(product, "productName")),
+                                               priceTextOf(product, java_.language)),
+                          .message = java_.words("This is a pretend store: no money is taken."),
+                          .buttons = {{java_.words("Cancel"), [=, this] { finish(productId, kCancelled); }},
+                                      {java_.words("Pay"), [=, this] { finish(productId); }}}});
 }
 
 std::string InappPurchaseManager::finish(const std::string& productId, int outcome, std::string transactionId) {
