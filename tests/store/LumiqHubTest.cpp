@@ -396,6 +396,47 @@ TEST_F(Hub, APackagePastTheGemCounterIsCreditedToItsEndAndTheLogSaysWhatIsLost) 
                                       "credited up to the counter's end, 2147483647: 53 gems are lost")));
 }
 
+/// A balance near the gem counter's end, and what the log says of a web-shop purchase on a day of the sale.
+struct NearTheCounter {
+    const char* name;
+    int gems;
+    std::vector<std::string> logged;
+};
+
+class HubSaleNearTheCounter : public Hub, public testing::WithParamInterface<NearTheCounter> {};
+
+// The package's own gems are credited first, and the sale's extra on top of them.
+TEST_P(HubSaleNearTheCounter, CreditsTheSalesExtraToTheCountersEndAndTheLogSaysWhatIsLost) {
+    constexpr long long kMostGems = std::numeric_limits<int>::max();
+    // A day of the sample's winter sale, which adds 50 gems to the package of 100.
+    constexpr double kADayOfTheSale = 1766232000;
+    player.clock().setWallTime(kADayOfTheSale);
+    startWith({}, GetParam().gems);
+    server.pushLumiqHubPurchases(aPurchase("web-9", {kGems100}, {}));
+    player.tap("OK");
+    EXPECT_EQ(player.gems(), std::min(GetParam().gems + 150LL, kMostGems));
+    std::vector<testing::Matcher<const std::string&>> logged;
+    for (const std::string& line : GetParam().logged) logged.push_back(HasSubstr(line));
+    EXPECT_THAT(log.takeErrors(), testing::UnorderedElementsAreArray(logged));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , HubSaleNearTheCounter,
+    testing::Values(
+        NearTheCounter{"AllFit", std::numeric_limits<int>::max() - 150, {}},
+        NearTheCounter{"TheExtraIsCut",
+                       std::numeric_limits<int>::max() - 120,
+                       {"The sale's extra of 50 gems with gems_100 is more than the gem counter holds on top of the "
+                        "player's 2147483627. It is credited up to the counter's end, 2147483647: 30 gems are lost"}},
+        NearTheCounter{
+            "ThePackageIsCutAndTheExtraLost",
+            std::numeric_limits<int>::max() - 47,
+            {"web-9 bought package 91001 of 100 gems, more than the gem counter holds on top of the player's "
+             "2147483600. It is credited up to the counter's end, 2147483647: 53 gems are lost",
+             "The sale's extra of 50 gems with gems_100 is more than the gem counter holds on top of the player's "
+             "2147483647. It is credited up to the counter's end, 2147483647: 50 gems are lost"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Hub, TheDaysGiftClaimedOnTheWebShopIsCreditedOnceAlsoAcrossARestart) {
     publishParameters([](ValueMap& parameters) {
         parameters["lumiqHub"].asValueMap()["dailyRewardEnabled"] = true;

@@ -1,6 +1,7 @@
 #include "store/seasonal/SeasonalOfferController.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Base/content/GameProfile.h"
 #include "Base/content/RequirementsChecker.h"
@@ -8,6 +9,7 @@
 #include "Base/server/QRSTime.h"
 #include "Base/server/requests/QRSPlayer.h"
 #include "Base/values/ValueAccessors.h"
+#include "engine/core/Log.h"
 #include "shell/state/PlayerState.h"
 #include "shell/state/UIGameState.h"
 #include "store/offers/OffersController.h"
@@ -36,6 +38,17 @@ const ValueMap& parameters() {
 
 int shareOf(int gems, int percent) {
     return percent * gems / 100;
+}
+
+/// The counter stops at its end, and what the sale's extra would take past it is lost: the log says so, as it does of
+/// a web-shop package's gems.
+void reportExtraPastTheCounter(std::string_view productId, int extra, int before) {
+    constexpr long long kMostGems = std::numeric_limits<int>::max();
+    if (static_cast<long long>(before) + extra <= kMostGems) return;
+    logError(
+        "The sale's extra of {} gems with {} is more than the gem counter holds on top of the player's {}. It is "
+        "credited up to the counter's end, {}: {} gems are lost",
+        extra, productId, before, kMostGems, static_cast<long long>(before) + extra - kMostGems);
 }
 
 }  // namespace
@@ -207,7 +220,9 @@ bool SeasonalOfferController::onOfferBought(std::string_view productId, double t
     const std::optional<Extra> extra = findExtraForProduct(productId);
     if (!extra) return false;
 
+    const int before = PlayerState::get().getPlayerGems();
     PlayerState::get().awardPlayerGems(extra->extraGems);
+    reportExtraPastTheCounter(productId, extra->extraGems, before);
     state_->purchasedTimestamp = time;
     endOffer(time);
     return true;
