@@ -675,8 +675,8 @@ std::vector<std::string> linesOfList(const ValueMap& list) {
 }
 
 // Each kind answers as its row of kMessageKinds says: one that takes no topic, as a kind added with its row alone
-// takes none, with a line of its own and no topic's, though the message names a topic ("Catch you later" names the
-// evening, "You're so handsome" the character); one that takes a topic, from the topic of the message. A kind that has
+// takes none, with a line of its own and no topic's, though the message names a topic ("off to the beach", "when you
+// surf"); one that takes a topic, from the topic of the message. A kind that has
 // no chat here fails, so that a new kind comes with one.
 TEST(AIRelaySampleCharacters, AnswerEachKindAsItsRowSays) {
     constexpr int kKai = 88003;
@@ -685,15 +685,15 @@ TEST(AIRelaySampleCharacters, AnswerEachKindAsItsRowSays) {
     const std::map<std::string, std::vector<std::string>> chats = {
         {"statement", {"I have a dog named Biscuit"}},
         {"question", {"What should I have for dinner?"}},
-        {"greeting", {"yo what's up"}},
-        {"goodbye", {"Catch you later!"}},
+        {"greeting", {"morning! how's the surf?"}},
+        {"goodbye", {"ok bye, off to the beach"}},
         {"good news", {"We adopted a puppy!"}},
         {"bad news", {"I'm so stressed out about work"}},
         {"about them", {"Do you get along with your family?"}},
         {"choice", {"Summer or winter?"}},
         {"invitation", {"Would you teach me to surf?"}},
-        {"compliment", {"You're so handsome"}},
-        {"rudeness", {"You're an idiot"}},
+        {"compliment", {"you're so handsome when you surf"}},
+        {"rudeness", {"you're a terrible surfer lol"}},
         {"activity", {"I'm cooking dinner"}},
         {"unknowable", {"What's the capital of France?"}},
         {"offered answer", {"(offered)"}},
