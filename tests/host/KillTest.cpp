@@ -279,11 +279,17 @@ protected:
         return false;
     }
 
+    struct WebShopKills {
+        /// Each purchase is made on her game as she first played it, or on the game that the last one left.
+        bool fromHerGameBeforeTheSale = false;
+        /// Once it has credited the purchase, the program goes to the background and comes back, where it logs in
+        /// again.
+        bool tripToTheBackground = false;
+    };
     /// Leaves each purchase on the server in turn, kills the program at a moment of its credit, and sees it credited
-    /// once after a start. Each purchase is made on her game as she first played it, or on the game that the last one
-    /// left.
+    /// once after a start.
     void aWebShopPurchaseIsCreditedOnceWhereverTheGameIsKilled(std::span<const WebShopPurchase> purchases,
-                                                               bool fromHerGameBeforeTheSale = false);
+                                                               WebShopKills how);
 
     /// Leaves on the server her game as a later version wrote it, made for each kill by `later` from her game and the
     /// kill's number, and kills the program at a moment of its start: after the start, the server still holds that
@@ -527,22 +533,32 @@ const WebShopPurchase kPurchasesInTheSale[] = {
 };
 
 TEST_F(Kill, AWebShopPurchaseIsCreditedOnceWhereverTheGameIsKilled) {
-    aWebShopPurchaseIsCreditedOnceWhereverTheGameIsKilled(kPurchasesOnAnyDay);
+    aWebShopPurchaseIsCreditedOnceWhereverTheGameIsKilled(kPurchasesOnAnyDay, {});
 }
 
 TEST_F(Kill, AWebShopPurchaseInTheSaleIsCreditedOnceWithTheSalesGemsWhereverTheGameIsKilled) {
     startTheDayOfEveryEvent();
     player.clock().setWallTime(now());
-    aWebShopPurchaseIsCreditedOnceWhereverTheGameIsKilled(kPurchasesInTheSale, /*fromHerGameBeforeTheSale=*/true);
+    aWebShopPurchaseIsCreditedOnceWhereverTheGameIsKilled(kPurchasesInTheSale, {.fromHerGameBeforeTheSale = true});
+}
+
+TEST_F(Kill, AWebShopPurchaseIsCreditedOnceWhereverTheGameIsKilledAroundATripToTheBackground) {
+    // The server hears of the credit as she leaves, and sends the purchase again at the login of her return, since the
+    // state that it holds is older.
+    aWebShopPurchaseIsCreditedOnceWhereverTheGameIsKilled(std::span(kPurchasesOnAnyDay).first(2),
+                                                          {.tripToTheBackground = true});
 }
 
 void Kill::aWebShopPurchaseIsCreditedOnceWhereverTheGameIsKilled(std::span<const WebShopPurchase> purchases,
-                                                                 bool fromHerGameBeforeTheSale) {
+                                                                 WebShopKills how) {
     using Purchase = WebShopPurchase;
-    // The kill comes a moment after the program's start, after the credit (its popup), or after the server heard of
-    // the credit (request 1375). The program hands its state over twice a second, before or after each of these.
-    enum class From { Start, Credit, Word };
-    constexpr const char* kFromNames[] = {"the start", "the credit", "the server's word"};
+    // The kill comes a moment after the program's start, after the credit (its popup), after the login of the return
+    // from the background, or after the server heard of the credit (request 1375). The program hands its state over
+    // twice a second and as it leaves, before or after each of these.
+    enum class From { Start, Credit, SecondLogin, Word };
+    constexpr const char* kFromNames[] = {"the start", "the credit", "the second login", "the server's word"};
+    std::vector<From> moments{From::Start, From::Credit, From::Word};
+    if (how.tripToTheBackground) moments.insert(moments.end() - 1, From::SecondLogin);
 
     const std::uint64_t firstSeed = firstSeedOfRun();
     aReturningPlayerHasPlayed();
@@ -557,7 +573,7 @@ void Kill::aWebShopPurchaseIsCreditedOnceWhereverTheGameIsKilled(std::span<const
     for (int kill = 1; kill <= kills; ++kill) {
         const std::uint64_t seed = firstSeed + kill;
         const Purchase& purchase = purchases[seed % purchases.size()];
-        const auto from = static_cast<From>(seed / purchases.size() % 3);
+        const From from = moments[seed / purchases.size() % moments.size()];
         std::mt19937_64 random(seed);
         const double secondsToLive = secondsToLiveAfter(from == From::Start, random);
         const char* fromName = kFromNames[static_cast<int>(from)];
@@ -567,7 +583,7 @@ void Kill::aWebShopPurchaseIsCreditedOnceWhereverTheGameIsKilled(std::span<const
         // The server keeps what it has unless this program hands over a state of its own. In the sale, each purchase
         // is her first of the sale, which the sale's extra gems come with.
         file::remove(savedGameFile());
-        if (fromHerGameBeforeTheSale) {
+        if (how.fromHerGameBeforeTheSale) {
             server.setSavedGame(herGame);
             waiting.clear();
         }
@@ -584,14 +600,14 @@ void Kill::aWebShopPurchaseIsCreditedOnceWhereverTheGameIsKilled(std::span<const
                                                {"freeDailyRewards", purchase.freeGems}}});
         std::function<bool()> mark;
         if (from == From::Credit) mark = printed();
-        if (from == From::Word) {
-            mark = [&] {
-                return std::any_of(server.log().begin() + requestsBefore, server.log().end(), [](const auto& request) {
-                    return request.type == RequestType::LumiqHubConsumePendingPurchases;
-                });
-            };
-        }
-        runProgram(fmt::format("until {}\nprint\nwait 600\n", purchase.popup), seed, secondsToLive, mark);
+        const auto sinceTheStart = [&](RequestType type) {
+            return std::count_if(server.log().begin() + requestsBefore, server.log().end(),
+                                 [&](const auto& request) { return request.type == type; });
+        };
+        if (from == From::SecondLogin) mark = [&] { return sinceTheStart(RequestType::FirstCommunication) >= 2; };
+        if (from == From::Word) mark = [&] { return sinceTheStart(RequestType::LumiqHubConsumePendingPurchases) > 0; };
+        const char* trip = how.tripToTheBackground ? "background\nforeground\n" : "";
+        runProgram(fmt::format("until {}\nprint\n{}wait 600\n", purchase.popup, trip), seed, secondsToLive, mark);
         if (mark && !markSeen) ADD_FAILURE() << "The program never got past " << fromName;
         ++killsAfter[fromName];
 

@@ -427,7 +427,7 @@ protected:
         return gems;
     }
 
-    /// Those that the server holds for her and that this load has not credited, and those that the game holds and has
+    /// Those that the server holds for her and that her state has not credited, and those that the game holds and has
     /// not credited yet.
     int webPurchasesInFlight() const {
         const LumiqHubState& hub = LumiqHubState::get();

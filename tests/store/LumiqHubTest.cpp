@@ -6,7 +6,11 @@
 
 #include "Base/content/GameProfile.h"
 #include "Base/content/Parameters.h"
+#include "Base/saving/Decoder.h"
+#include "Base/saving/Encoder.h"
+#include "Base/server/MessageType.h"
 #include "Base/server/QRSTime.h"
+#include "Base/server/ResponseType.h"
 #include "Base/util/JsonHelpers.h"
 #include "Base/util/TimeHelpers.h"
 #include "engine/core/Files.h"
@@ -95,6 +99,19 @@ protected:
         }
     }
 
+    /// The client keeps on the device the server's message of these purchases, which it received and had yet to hand
+    /// the game when the game was killed: the next start takes it.
+    void keepOnTheDevice(const ValueVector& purchases) {
+        const std::string file = phone.appFolder() + "qrs/queue.qrs";
+        ValueMap lists = orvautils::json::toValueMap(readFile(file).value_or("")).value_or(ValueMap{});
+        lists["inQueue"].asValueVector().emplace_back(
+            ValueMap{{"header", ValueMap{{"messageType", static_cast<int>(MessageType::Reply)},
+                                         {"responseType", static_cast<int>(ResponseType::LumiqHubPurchases)},
+                                         {"requestId", fmt::format("server-login-{}", ++keptMessages_)}}},
+                     {"data", ValueMap{{"lumiqHubPurchases", purchases}}}});
+        ASSERT_TRUE(replaceFile(file, orvautils::json::fromValueMap(lists)));
+    }
+
     static std::string withBalance(const std::string& savedGame, int gems) {
         ValueMap game = orvautils::json::toValueMap(savedGame).value();
         game["gameState"].asValueMap()["playerState"].asValueMap()["playerGems"] = gems;
@@ -155,6 +172,9 @@ protected:
         player.tap("Back to the game");
         shootWhenShown("Purchase Completed", "hub_purchase_completed");
     }
+
+private:
+    int keptMessages_ = 0;
 };
 
 class HubOnAShortPhone : public Hub {
@@ -199,6 +219,34 @@ TEST_F(Hub, AWebPurchaseIsCreditedOnceHoweverOftenItComes) {
 
     restart();
     EXPECT_EQ(player.gems(), 130);
+    EXPECT_FALSE(player.sees("Purchase Completed"));
+}
+
+TEST_F(Hub, AMessageThatTheDeviceKeptAtAKillIsCreditedOnlyOnAStateThatLacksTheCredit) {
+    // The server sent a credited purchase again, at the login of a return from the background, while the state that it
+    // held was older; the game was killed before it took that message.
+    startWith();
+    const std::string beforeTheCredit = server.savedGame();
+    const ValueVector purchase = aPurchase("web-40", {kGems100}, {});
+    server.pushLumiqHubPurchases(purchase);
+    player.tap("OK");
+    player.until([&] { return server.lumiqHubPurchases().empty(); }, "the game's word");
+    player.quit();
+    keepOnTheDevice(purchase);
+    start();
+    player.wait(kUntilEventsAreSent);
+    EXPECT_EQ(player.gems(), 100);
+    EXPECT_FALSE(player.sees("Purchase Completed"));
+
+    // The state that the server holds is from before the credit.
+    player.quit();
+    server.setSavedGame(beforeTheCredit);
+    keepOnTheDevice(purchase);
+    start();
+    player.tap("OK");
+    EXPECT_EQ(player.gems(), 100);
+    restart();
+    EXPECT_EQ(player.gems(), 100);
     EXPECT_FALSE(player.sees("Purchase Completed"));
 }
 
@@ -518,6 +566,37 @@ TEST_F(Hub, ThePromotionsWebButtonOpensTheBasketOrElseTheWebShop) {
     player.tap("button_1");
     player.untilGone("LumiqHubPromoPopup");
     EXPECT_THAT(openedAddresses(), ElementsAre(testing::_, pageFor("urlFetchTimeout")));
+}
+
+TEST(LumiqHubState, SavesTheNewestCreditedPurchasesAndAddsNoneOfThemAgain) {
+    const auto aGift = [](int number) {
+        // Their ids run the other way from their times.
+        return ValueMap{{"purchaseId", fmt::format("web-{}", 1000 - number)},
+                        {"purchaseTimestamp", 1000. + number},
+                        {"freeDailyRewards", ValueVector{10}}};
+    };
+    constexpr int kCredited = static_cast<int>(LumiqHubState::kRememberedPurchases) + 1;
+    LumiqHubState state;
+    for (int number = 1; number <= kCredited; ++number) {
+        state.addPendingPurchases({aGift(number)});
+        state.clearPendingPurchases();
+    }
+    state.addPendingPurchases({aGift(kCredited + 1)});
+
+    Encoder encoder;
+    encoder.encodeData(state);
+    LumiqHubState loaded;
+    Decoder decoder;
+    decoder.loadFromString(encoder.createString(false).value());
+    loaded.initWithDecoder(decoder);
+    EXPECT_THAT(loaded.processedPurchases, SizeIs(LumiqHubState::kRememberedPurchases));
+    EXPECT_FALSE(loaded.holds("web-999"));
+    EXPECT_TRUE(loaded.holds("web-998"));
+    EXPECT_TRUE(loaded.holds(fmt::format("web-{}", 1000 - kCredited)));
+    EXPECT_THAT(loaded.pendingPurchases, ElementsAre(Key(fmt::format("web-{}", 999 - kCredited))));
+
+    for (int number = 2; number <= kCredited + 1; ++number) loaded.addPendingPurchases({aGift(number)});
+    EXPECT_THAT(loaded.pendingPurchases, SizeIs(1));
 }
 
 TEST_F(Hub, EveryScreenOfTheWebShop) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "Base/saving/Saved.h"
 #include "engine/core/Value.h"
@@ -10,12 +12,18 @@
 
 /// The player's web-shop purchases and the promotions they have seen. Times are server seconds.
 ///
-/// A purchase waits in `pendingPurchases` until it is credited; then it is remembered in `processedPurchases` for as
-/// long as this load lasts, so that the same record pushed again is not credited twice. Of a purchase of packages that
-/// the content does not know, those packages alone wait on, in `pendingPurchases`.
+/// A purchase waits in `pendingPurchases` until it is credited; then it is remembered in `processedPurchases`, so that
+/// the same record is not credited twice when it comes again. It may come again after a start: a reply that the client
+/// kept on the device from before it, or a server's that holds an older state than the one that the game plays. So the
+/// credited purchases are saved with the state that holds their credit, the newest `kRememberedPurchases` of them. Of
+/// a purchase of packages that the content does not know, those packages alone wait on, in `pendingPurchases`.
 class LumiqHubState : public Saved<> {
 public:
     using Purchases = std::map<std::string, LumiqHubPurchaseData, std::less<>>;
+
+    /// A purchase comes again only until the server holds a state that shows its credit, which the game hands over
+    /// long before this many newer purchases have come.
+    static constexpr std::size_t kRememberedPurchases = 100;
 
     static LumiqHubState& get();
 
@@ -24,14 +32,20 @@ public:
     void onPurchaseProcessed(double time) {
         lastLumiqHubPurchaseTimestamp = std::max(lastLumiqHubPurchaseTimestamp, time);
     }
-    /// Keeps what waits already, and leaves out what was credited.
+    /// Whether the purchase was credited, or waits here: a record of it that comes again adds nothing.
+    bool holds(std::string_view purchaseId) const {
+        return processedPurchases.contains(purchaseId) || pendingPurchases.contains(purchaseId);
+    }
+    /// Leaves out what it holds.
     void addPendingPurchases(const engine::ValueVector& records);
-    /// Counts every waiting purchase as credited; what is left of some waits on.
+    /// Counts every waiting purchase as credited; what is left of some waits on. Of the credited purchases, the oldest
+    /// beyond `kRememberedPurchases` are forgotten.
     void clearPendingPurchases(Purchases stillWaiting = {});
 
     void listFields(FieldList& field) override;
 
     Purchases pendingPurchases;
+    /// Credited.
     Purchases processedPurchases;
     /// The newest credited package.
     double lastLumiqHubPurchaseTimestamp = 0;
