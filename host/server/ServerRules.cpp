@@ -1,17 +1,16 @@
 #include "host/server/ServerRules.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
-#include <optional>
 #include <string_view>
 
 #include <zlib.h>
 
+#include "Base/saving/Decoder.h"
 #include "Base/util/Encryption.h"
 #include "Base/util/JsonHelpers.h"
 #include "Base/values/ValueAccessors.h"
 #include "host/server/WebShop.h"
+#include "store/hub/LumiqHubState.h"
 
 using namespace engine;
 
@@ -50,13 +49,15 @@ Response checkCreatorCode(const Request& request) {
     return {ResponseType::CreatorCodeChecked, std::move(data)};
 }
 
-/// The saved game's game state, where its states are kept.
-const ValueMap& gameStateOf(const ValueMap& savedGame) {
-    return valueMapForKey(savedGame, "gameState");
-}
-
-int gemsIn(const ValueMap& gameState) {
-    return intForKey(valueMapForKey(gameState, "playerState"), "playerGems");
+/// The game's web-shop state in the saved game, as the game reads it.
+LumiqHubState webShopStateOf(const ValueMap& savedGame) {
+    LumiqHubState state;
+    const Value* saved = tryGetValue(valueMapForKey(savedGame, "gameState"), "lumiqHubState");
+    if (!saved || !saved->isMap()) return state;
+    Decoder decoder;
+    decoder.loadFromString(orvautils::json::fromValueMap(saved->asValueMap()));
+    state.initWithDecoder(decoder);
+    return state;
 }
 
 }  // namespace
@@ -77,8 +78,7 @@ void ServerRules::offerContent(const std::string& name, std::string hash, std::s
 
 namespace {
 
-/// The game notes the time of a purchase as the time of its credit, and a state shows that it holds a purchase by no
-/// other mark. A time that the game reads as none, or as one that is not positive, is the server's now.
+/// A time that the game reads as none, or as one that is not positive, is the server's now.
 bool timed(ValueMap& record, double now) {
     Value& time = record["purchaseTimestamp"];
     if (time.asDouble() > 0) return false;
@@ -97,60 +97,6 @@ void ServerRules::timeLumiqHubPurchases(double now) {
     account_.changeLumiqHubPurchases([now](ValueMap& record) { return timed(record, now); });
 }
 
-ServerRules::Credit ServerRules::creditOf(const ValueMap& purchase, int balance) const {
-    // As the game credits it: the packages that the content knows, whatever the counter holds of them, then each gift
-    // that gives gems and that the counter holds on top. The packages that the content lacks wait.
-    constexpr long long kMostGems = std::numeric_limits<int>::max();
-    Credit credit;
-    long long paid = 0;
-    for (const Value& id : valueVectorForKey(purchase, "purchasedPackageProfileIds")) {
-        if (const auto package = packageGems_.find(id.asInt()); package != packageGems_.end()) {
-            paid += package->second;
-        } else {
-            credit.toCome.emplace_back(id.asInt());
-        }
-    }
-    credit.paid = static_cast<int>(std::clamp(paid, 0LL, kMostGems));
-    long long gems = std::min(balance + paid, kMostGems);
-    for (const Value& gift : valueVectorForKey(purchase, "freeDailyRewards")) {
-        // The game reads an amount without its fraction, and leaves out one that an int cannot hold.
-        if (!(std::abs(gift.asDouble()) <= static_cast<double>(kMostGems))) continue;
-        const int amount = gift.asInt();
-        if (amount < 1 || amount > kMostGems - gems) continue;
-        credit.free += amount;
-        gems += amount;
-    }
-    return credit;
-}
-
-namespace {
-
-/// The game notes the time of the newest credit of each kind, of the kinds that give gems.
-bool holdsTheGems(const ValueMap& game, const ValueMap& purchase, const ServerRules::Credit& credit) {
-    // The game writes a time to fifteen digits or so, which is a microsecond of the purchase's.
-    constexpr double kTimesAlike = 1e-3;
-    const ValueMap& hub = valueMapForKey(game, "lumiqHubState");
-    const auto creditedSince = [&](const char* newest) {
-        const double time = doubleForKey(hub, newest);
-        return time > 0 && time >= doubleForKey(purchase, "purchaseTimestamp") - kTimesAlike;
-    };
-    return (credit.free == 0 || creditedSince("dailyFreePackageClaimedTimestamp")) &&
-           (credit.paid == 0 || creditedSince("lastLumiqHubPurchaseTimestamp"));
-}
-
-/// The game keeps what waits of a purchase among its own waiting purchases.
-bool keepsWhatWaits(const ValueMap& game, const ValueMap& purchase, const ServerRules::Credit& credit) {
-    return credit.toCome.empty() || valueMapForKey(valueMapForKey(game, "lumiqHubState"), "pendingPurchases")
-                                        .contains(stringForKey(purchase, "purchaseId"));
-}
-
-}  // namespace
-
-bool ServerRules::holds(const ValueMap& game, const ValueMap& purchase) const {
-    const Credit credit = creditOf(purchase, gemsIn(game));
-    return !credit.isNothing() && holdsTheGems(game, purchase, credit) && keepsWhatWaits(game, purchase, credit);
-}
-
 std::string ServerRules::savedGame() const {
     return account_.savedGame();
 }
@@ -161,17 +107,14 @@ void ServerRules::setSavedGame(std::string_view json) {
 }
 
 void ServerRules::settlePurchases(std::string_view savedGame) {
-    const ValueMap whole = orvautils::json::toValueMap(savedGame).value_or(ValueMap{});
-    const ValueMap& game = gameStateOf(whole);
-    // A credited purchase that brings this game nothing has nothing to add; one that waits is sent all the same.
-    account_.forgetLumiqHubPurchases([&](const ValueMap& purchase, bool credited) {
-        return holds(game, purchase) || (credited && creditOf(purchase, gemsIn(game)).isNothing());
-    });
+    const LumiqHubState game = webShopStateOf(orvautils::json::toValueMap(savedGame).value_or(ValueMap{}));
+    account_.forgetLumiqHubPurchases(
+        [&](const ValueMap& purchase, bool) { return game.holds(stringForKey(purchase, "purchaseId")); });
 }
 
 Response ServerRules::lumiqHubPurchasesMessage(std::string requestId) const {
     ValueVector purchases = account_.lumiqHubPurchases();
-    // The game credits again what no state of its own holds: the state that it plays lacks it.
+    // The game credits again what no state of its own holds, where the state that it plays lacks it.
     for (Value& credited : account_.creditedLumiqHubPurchases()) purchases.push_back(std::move(credited));
     if (purchases.empty()) return {};
     return {ResponseType::LumiqHubPurchases, {{"lumiqHubPurchases", std::move(purchases)}}, std::move(requestId)};

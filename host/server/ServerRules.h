@@ -16,16 +16,11 @@ namespace host {
 /// sale's extra gems, an offer that the package ends, the counter's end. The server never adds gems of its own to the
 /// saved game. It sends a purchase at every login until the game hands over a state that holds it: one that the game
 /// said it credited (request 1375) is sent again while no state holds it, since the state that the game plays at that
-/// login lacks it, and the game, which keeps no record of the purchases credited in an earlier load, credits it there.
-/// A state holds a purchase when it notes a credit of its kind at its time or later: the game notes the time of the
-/// newest package and of the newest free gift that it credits, and the web shop's purchases come in the order of
-/// their times. The packages that the content lacks wait in the game's state, and a state holds them when they wait
-/// there.
+/// login may lack it, and the game credits it there if it does. A state holds a purchase where the game's own state
+/// lists it among the purchases that it credited or that wait in it, as the game reads it to credit none twice.
 class ServerRules {
 public:
-    /// `packageGems` are the gems of each package of the content, by its profile id.
-    explicit ServerRules(Account& account, std::map<int, int> packageGems = {})
-        : account_(account), packageGems_(std::move(packageGems)) {}
+    explicit ServerRules(Account& account) : account_(account) {}
 
     Answer answer(const Request& request);
 
@@ -39,7 +34,7 @@ public:
 
     /// Purchases made on the web shop, which the account keeps. They are sent again at every login until a state of
     /// the game holds them. One without a time, or with one that the game reads as none or as not positive, takes the
-    /// server time `now`: a state shows that it holds a purchase only by the time of its credit.
+    /// server time `now`, which the game notes as the time of its credit.
     void addLumiqHubPurchases(engine::ValueVector records, double now);
     /// Gives the time `now` to each purchase that the account holds without one, however it came there.
     void timeLumiqHubPurchases(double now);
@@ -48,30 +43,15 @@ public:
     /// The message has reached a client: request 1375 is about its purchases.
     void lumiqHubPurchasesSent() { account_.markLumiqHubPurchasesSent(); }
 
-    /// What the game's state shows of a purchase once the game has credited it, to a balance without a sale: the gems
-    /// of either kind, whose time it notes where there are any, and the packages that the content lacks, which wait in
-    /// it. The game's sale adds to the gems, and changes none of the marks.
-    struct Credit {
-        int paid = 0;
-        int free = 0;
-        engine::ValueVector toCome;
-
-        bool isNothing() const { return paid == 0 && free == 0 && toCome.empty(); }
-    };
-
 private:
     Answer startSession(const Request& request);
     Answer sendGame(const Request& firstCommunication);
     Response reply(const Request& request);
 
-    /// To a player who has `balance` gems.
-    Credit creditOf(const engine::ValueMap& purchase, int balance) const;
-    bool holds(const engine::ValueMap& game, const engine::ValueMap& purchase) const;
     /// Forgets the purchases that the saved game holds.
     void settlePurchases(std::string_view savedGame);
 
     Account& account_;
-    const std::map<int, int> packageGems_;
     /// The "hash" and "url" of each content file, by name.
     std::map<std::string, engine::ValueMap> content_;
     int sessionCount_ = 0;

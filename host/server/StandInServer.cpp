@@ -99,7 +99,7 @@ std::string encode(Response response) {
 
 StandInServer::StandInServer(const Folders& folders)
     : account_(folders.data + "/server", newPlayersGame(folders.content), contentsNPCs(folders.content)),
-      rules_(account_, WebShop::packageGems(folders.content)),
+      rules_(account_),
       webShop_(account_, folders.content),
       assets_(folders.assets),
       relay_([content = folders.content] {

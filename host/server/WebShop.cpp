@@ -1,6 +1,7 @@
 #include "host/server/WebShop.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include <fmt/format.h>
@@ -72,14 +73,6 @@ WebShop::WebShop(Account& account, const std::string& contentFolder) : account_(
                              .priceInDollars = doubleForKey(product->second, "priceInDollars")});
     }
     std::ranges::sort(packages_, {}, &Package::gems);
-}
-
-std::map<int, int> WebShop::packageGems(const std::string& contentFolder) {
-    std::map<int, int> gems;
-    for (const Value& offer : table(contentFolder, "basicGemsOffers")) {
-        if (offer.isMap()) gems[intForKey(offer.asValueMap(), "profileId")] = intForKey(offer.asValueMap(), "gain");
-    }
-    return gems;
 }
 
 std::string WebShop::basketAddress(std::string_view productId, std::string_view username) {

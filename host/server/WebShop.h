@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,9 +23,6 @@ public:
 
     /// Sells the packages of the content pack in `contentFolder` whose store product is a web-shop one.
     WebShop(Account& account, const std::string& contentFolder);
-
-    /// The gems of each package of the content pack, by its profile id, as the game credits them.
-    static std::map<int, int> packageGems(const std::string& contentFolder);
 
     /// Where the basket that holds one product waits for the player.
     static std::string basketAddress(std::string_view productId, std::string_view username);

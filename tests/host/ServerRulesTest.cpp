@@ -7,11 +7,13 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "Base/saving/Encoder.h"
 #include "Base/util/Encryption.h"
 #include "Base/util/JsonHelpers.h"
 #include "Base/values/ValueAccessors.h"
 #include "engine/core/Files.h"
 #include "host/server/ServerRules.h"
+#include "store/hub/LumiqHubState.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Matchers.h"
 #include "tests/support/MountNamespace.h"
@@ -34,6 +36,19 @@ constexpr double kNow = 2000;
 
 auto Is(ResponseType type) {
     return Field(&Response::type, type);
+}
+
+/// The game's own state, as it writes it: her balance, the purchases that it credited and those that wait in it.
+std::string aGame(int gems, const ValueVector& credited = {}, const ValueVector& waiting = {}) {
+    LumiqHubState hub;
+    hub.addPendingPurchases(credited);
+    hub.clearPendingPurchases();
+    hub.addPendingPurchases(waiting);
+    Encoder encoder;
+    encoder.encodeData(hub);
+    return json::fromValueMap(
+        {{"gameState", ValueMap{{"playerState", ValueMap{{"__class__", "PlayerState"}, {"playerGems", gems}}},
+                                {"lumiqHubState", json::toValueMap(encoder.createString(false).value()).value()}}}});
 }
 
 class StandInRules : public testing::Test {
@@ -113,10 +128,7 @@ TEST_F(StandInRules, WebPurchasesComeAtEachLoginUntilAStateOfTheGameHoldsThem) {
     EXPECT_THAT(ask(RequestType::FirstCommunication), Contains(Is(LumiqHubPurchases)));
     {
         Account account(folder.path());
-        ServerRules(account).setSavedGame(json::fromValueMap(
-            {{"gameState", ValueMap{{"playerState", ValueMap{{"__class__", "PlayerState"}, {"playerGems", 30}}},
-                                    {"lumiqHubState", ValueMap{{"__class__", "LumiqHubState"},
-                                                               {"dailyFreePackageClaimedTimestamp", kNow}}}}}}));
+        ServerRules(account).setSavedGame(aGame(30, {sent}));
     }
     EXPECT_THAT(ask(RequestType::FirstCommunication),
                 ElementsAre(Is(Username), Is(Profiles), Is(SavedGame), Is(FirstCommunication)));
@@ -142,17 +154,6 @@ protected:
                 {"purchasedPackageProfileIds", std::move(packages)},
                 {"freeDailyRewards", std::move(freeGems)}};
     }
-    /// The game's own state, with the times of the newest free gift and package that it credited, and the purchases
-    /// that wait in it.
-    static std::string aGame(int gems, double newestFree = 0, double newestPackage = 0, ValueMap waiting = {}) {
-        return json::fromValueMap(
-            {{"gameState", ValueMap{{"playerState", ValueMap{{"__class__", "PlayerState"}, {"playerGems", gems}}},
-                                    {"lumiqHubState", ValueMap{{"__class__", "LumiqHubState"},
-                                                               {"dailyFreePackageClaimedTimestamp", newestFree},
-                                                               {"lastLumiqHubPurchaseTimestamp", newestPackage},
-                                                               {"pendingPurchases", std::move(waiting)}}}}}});
-    }
-
     /// The purchases that a login brings.
     ValueVector sentAtLogIn() {
         for (const Response& response : rules->answer({.type = RequestType::FirstCommunication,
@@ -180,31 +181,33 @@ protected:
     void restartTheServer() {
         rules.reset();
         account.emplace(folder.path());
-        rules.emplace(*account, std::map<int, int>{{kPackage, kPackageGems}});
+        rules.emplace(*account);
     }
 
     TemporaryFolder folder;
     std::optional<Account> account{std::in_place, folder.path()};
-    std::optional<ServerRules> rules{std::in_place, *account, std::map<int, int>{{kPackage, kPackageGems}}};
+    std::optional<ServerRules> rules{std::in_place, *account};
     int requests = 0;
 };
 
 TEST_F(WebPurchases, TheServerAddsNoGemsOfItsOwnAndSendsAgainWhatNoStateHolds) {
+    const ValueMap gift = aPurchase("gift", 1000, {}, {30});
+    const ValueMap package = aPurchase("package", 1010, {kPackage}, {});
     rules->setSavedGame(aGame(100));
-    rules->addLumiqHubPurchases({aPurchase("gift", 1000, {}, {30})}, kNow);
+    rules->addLumiqHubPurchases({gift}, kNow);
     EXPECT_THAT(logIn(), ElementsAre("gift"));
     // Bought while the game credits the gift.
-    rules->addLumiqHubPurchases({aPurchase("package", 1010, {kPackage}, {})}, kNow);
+    rules->addLumiqHubPurchases({package}, kNow);
     gameCredited();
     EXPECT_EQ(gemsServed(), 100);
     EXPECT_THAT(logIn(), ElementsAre("package", "gift"));
     restartTheServer();
     EXPECT_THAT(logIn(), ElementsAre("package", "gift"));
 
-    rules->setSavedGame(aGame(130, 1000));
+    rules->setSavedGame(aGame(130, {gift}));
     EXPECT_THAT(logIn(), ElementsAre("package"));
     gameCredited();
-    rules->setSavedGame(aGame(130 + kPackageGems + 50, 1000, 1010));
+    rules->setSavedGame(aGame(130 + kPackageGems + 50, {gift, package}));
     EXPECT_THAT(logIn(), IsEmpty());
     EXPECT_EQ(gemsServed(), 130 + kPackageGems + 50);
 }
@@ -216,8 +219,9 @@ TEST_F(WebPurchases, ACreditedPurchaseIsSentUntilTheGameHandsOverAStateThatHolds
         std::string holdingIt;
     };
     const Case cases[] = {
-        {"a free gift", aPurchase("gift", 1000, {}, {30}), aGame(110, 1000)},
-        {"a package", aPurchase("package", 1000, {kPackage}, {}), aGame(110, 0, 1000)},
+        {"a free gift", aPurchase("gift", 1000, {}, {30}), aGame(110, {aPurchase("gift", 1000, {}, {30})})},
+        {"a package", aPurchase("package", 1000, {kPackage}, {}),
+         aGame(110, {aPurchase("package", 1000, {kPackage}, {})})},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -243,25 +247,27 @@ TEST_F(WebPurchases, ACreditedPurchaseIsSentUntilTheGameHandsOverAStateThatHolds
 }
 
 TEST_F(WebPurchases, ACreditWaitsForAPlayerWhereTheGameHasNoneYet) {
-    rules->addLumiqHubPurchases({aPurchase("gift", 1000, {}, {30})}, kNow);
+    const ValueMap gift = aPurchase("gift", 1000, {}, {30});
+    rules->addLumiqHubPurchases({gift}, kNow);
     logIn();
     gameCredited();
     EXPECT_EQ(rules->savedGame(), Account::kBareNewPlayersGame);
     EXPECT_THAT(logIn(), ElementsAre("gift"));
     rules->setSavedGame(aGame(50));
     EXPECT_THAT(logIn(), ElementsAre("gift"));
-    rules->setSavedGame(aGame(80, 1000));
+    rules->setSavedGame(aGame(80, {gift}));
     EXPECT_THAT(logIn(), IsEmpty());
 }
 
 TEST_F(WebPurchases, AStateThatHoldsAPurchaseEndsItsWaitEvenWhereTheServerLostTheGamesWord) {
+    const ValueVector both{aPurchase("gift", 1000, {}, {30}), aPurchase("package", 1001, {kPackage}, {})};
     rules->setSavedGame(aGame(100));
-    rules->addLumiqHubPurchases({aPurchase("gift", 1000, {}, {30}), aPurchase("package", 1001, {kPackage}, {})}, kNow);
+    rules->addLumiqHubPurchases(both, kNow);
     logIn();
     // The game has credited both, and the server could not store that it said so.
     const std::string beforeItsWord = engine::readFile(folder / "account.json").value();
     gameCredited();
-    rules->setSavedGame(aGame(130 + kPackageGems, 1000, 1001));
+    rules->setSavedGame(aGame(130 + kPackageGems, both));
     ASSERT_TRUE(engine::replaceFile(folder / "account.json", beforeItsWord));
     restartTheServer();
 
@@ -278,27 +284,31 @@ TEST_F(WebPurchases, ARecordIsCreditedOnceWhateverItsFieldsAndHoweverItCameIntoT
         const char* name;
         int gems;
         ValueMap purchase;
-        /// What the game credits of it, of each kind.
-        int paid;
-        int free;
+        /// What the game credits of it.
+        int credited;
         /// It was in the account before this server started, as another server may have kept it.
         bool stored = false;
+        /// What the game says as it reads the record.
+        const char* readingError = nullptr;
     };
+    LogCapture log;
     ValueMap yesterday = aPurchase("yesterday", 0, {std::to_string(kPackage)}, {});
     yesterday["purchaseTimestamp"] = "yesterday";
     const Case cases[] = {
-        {"a package and a gift", 100, aPurchase("both", 1000, {kPackage}, {30}), kPackageGems, 30},
-        {"no time", 100, ValueMap{{"purchaseId", "timeless"}, {"freeDailyRewards", ValueVector{30}}}, 0, 30},
-        {"gifts that are none", 100, aPurchase("none", 1000, {}, {-50, 0, 0.5}), 0, 0},
-        {"gifts past the gem counter", 0, aPurchase("past", 1000, {}, {kMostGems, 1, 3e9}), 0, kMostGems},
-        {"a gift beside a balance below zero", -50, aPurchase("below", 1000, {}, {10}), 0, 10},
+        {"a package and a gift", 100, aPurchase("both", 1000, {kPackage}, {30}), kPackageGems + 30},
+        {"no time", 100, ValueMap{{"purchaseId", "timeless"}, {"freeDailyRewards", ValueVector{30}}}, 30},
+        // The game credits nothing of these, and says so.
+        {"gifts that are none", 100, aPurchase("none", 1000, {}, {-50, 0, 0.5}), 0},
+        {"gifts past the gem counter", 0, aPurchase("past", 1000, {}, {kMostGems, 1, 3e9}), kMostGems, false,
+         "past holds 3000000000 in \"freeDailyRewards\""},
+        {"a gift beside a balance below zero", -50, aPurchase("below", 1000, {}, {10}), 0},
         {"stored without a time", 100,
          ValueMap{{"purchaseId", "stored timeless"},
                   {"purchasedPackageProfileIds", ValueVector{kPackage}},
                   {"freeDailyRewards", ValueVector{10}}},
-         kPackageGems, 10, true},
-        {"stored with a time of 0", 100, aPurchase("stored at 0", 0, {}, {20}), 0, 20, true},
-        {"stored with fields of another kind", 100, yesterday, kPackageGems, 0, true},
+         kPackageGems + 10, true},
+        {"stored with a time of 0", 100, aPurchase("stored at 0", 0, {}, {20}), 20, true},
+        {"stored with fields of another kind", 100, yesterday, kPackageGems, true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -314,17 +324,21 @@ TEST_F(WebPurchases, ARecordIsCreditedOnceWhateverItsFieldsAndHoweverItCameIntoT
         ASSERT_THAT(sent, testing::SizeIs(1));
         gameCredited();
         EXPECT_EQ(gemsServed(), test.gems);
+        EXPECT_GT(doubleForKey(sent[0].asValueMap(), "purchaseTimestamp"), 0);
 
-        // The game's state, as it notes the credit: the gems, and the time that it was sent of each kind credited.
-        const double time = doubleForKey(sent[0].asValueMap(), "purchaseTimestamp");
-        EXPECT_GT(time, 0);
-        const int credited = test.gems + test.paid + test.free;
-        rules->setSavedGame(aGame(credited, test.free > 0 ? time : 0, test.paid > 0 ? time : 0));
+        // The game's state, as it notes the credit of what it was sent.
+        const int gems = test.gems + test.credited;
+        rules->setSavedGame(aGame(gems, sent));
+        if (test.readingError) {
+            EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr(test.readingError)));
+        } else {
+            EXPECT_THAT(log.takeErrors(), IsEmpty());
+        }
         // Then it plays each start on what it was served, and hands that back.
         for (int start = 1; start <= 5; ++start) {
             SCOPED_TRACE(fmt::format("start {}", start));
             EXPECT_THAT(logIn(), IsEmpty());
-            EXPECT_EQ(gemsServed(), credited);
+            EXPECT_EQ(gemsServed(), gems);
             rules->setSavedGame(rules->savedGame());
         }
     }
@@ -332,31 +346,31 @@ TEST_F(WebPurchases, ARecordIsCreditedOnceWhateverItsFieldsAndHoweverItCameIntoT
 
 TEST_F(WebPurchases, APackageThatTheContentLacksIsSentUntilAStateKeepsItWaiting) {
     constexpr int kToCome = 99999;
+    const ValueMap both = aPurchase("both", 1000, {kPackage, kToCome}, {});
+    const ValueMap toCome = aPurchase("to come", 1001, {kToCome}, {});
     rules->setSavedGame(aGame(100));
-    rules->addLumiqHubPurchases(
-        {aPurchase("both", 1000, {kPackage, kToCome}, {}), aPurchase("to come", 1001, {kToCome}, {})}, kNow);
+    rules->addLumiqHubPurchases({both, toCome}, kNow);
     logIn();
     // The game has credited what it could, and said so; the state that it handed over is older.
     gameCredited();
     EXPECT_THAT(logIn(), ElementsAre("both", "to come"));
-    // A state that holds the package's gems, but not the package that waits.
-    rules->setSavedGame(aGame(100 + kPackageGems, 0, 1000));
+    rules->setSavedGame(aGame(100));
     EXPECT_THAT(logIn(), ElementsAre("both", "to come"));
 
-    const ValueMap waiting{{"both", aPurchase("both", 1000, {kToCome}, {})},
-                           {"to come", aPurchase("to come", 1001, {kToCome}, {})}};
-    rules->setSavedGame(aGame(100 + kPackageGems, 0, 1000, waiting));
+    // The package of the one waits, and the other waits whole.
+    rules->setSavedGame(aGame(100 + kPackageGems, {both}, {aPurchase("both", 1000, {kToCome}, {}), toCome}));
     EXPECT_THAT(logIn(), IsEmpty());
     // A content that knows the package came, and the game credited the 200 gems of each.
-    rules->setSavedGame(aGame(500 + kPackageGems, 0, 1001));
+    rules->setSavedGame(aGame(500 + kPackageGems, {both, toCome}));
     EXPECT_EQ(gemsServed(), 500 + kPackageGems);
     EXPECT_THAT(logIn(), IsEmpty());
 }
 
 TEST_F(WebPurchases, AStateThatCannotBeWrittenLeavesTheCreditsAsTheyWere) {
     LogCapture log;
+    const ValueMap package = aPurchase("package", 1000, {kPackage}, {});
     rules->setSavedGame(aGame(100));
-    rules->addLumiqHubPurchases({aPurchase("package", 1000, {kPackage}, {})}, kNow);
+    rules->addLumiqHubPurchases({package}, kNow);
     logIn();
     gameCredited();
     {
@@ -366,12 +380,12 @@ TEST_F(WebPurchases, AStateThatCannotBeWrittenLeavesTheCreditsAsTheyWere) {
         const std::string savedGame = folder / "savegame.json";
         ASSERT_TRUE(std::filesystem::exists(savedGame));
         mounts.bind(savedGame, savedGame);
-        rules->setSavedGame(aGame(100 + kPackageGems, 0, 1000));
+        rules->setSavedGame(aGame(100 + kPackageGems, {package}));
         EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("savegame.json: what it has been told")));
         restartTheServer();
         EXPECT_THAT(logIn(), ElementsAre("package"));
     }
-    rules->setSavedGame(aGame(100 + kPackageGems, 0, 1000));
+    rules->setSavedGame(aGame(100 + kPackageGems, {package}));
     rules->setSavedGame(aGame(50));
     EXPECT_THAT(logIn(), IsEmpty());
     EXPECT_EQ(gemsServed(), 50);
