@@ -79,23 +79,38 @@ protected:
                          {"freeDailyRewards", std::move(freeGems)}}};
     }
 
-    /// A saved game whose balance is below zero takes the gift that waits for it at the start, and once. The balance
-    /// takes it as it takes any award: one that leaves it below zero changes nothing.
-    void aGiftBesideABalanceBelowZeroIsCreditedOnce(int gems) {
+    /// A saved game whose balance is below zero takes what waits for it at the start, once, as the balance takes any
+    /// award: gems that leave it below zero are refused, and the log says so.
+    struct BesideABalanceBelowZero {
+        const char* name;
+        int gems;
+        ValueVector packages;
+        ValueVector freeGems;
+        /// The popup that shows the credit, if any lands.
+        const char* popup;
+        int gemsAfter;
+        const char* error = nullptr;
+    };
+    void creditBesideABalanceBelowZero(const BesideABalanceBelowZero& test, const std::string& id) {
         startWith();
         player.quit();
-        server.setSavedGame(withBalance(server.savedGame(), gems));
-        server.pushLumiqHubPurchases(aPurchase("web-8", {}, {10}));
+        server.setSavedGame(withBalance(server.savedGame(), test.gems));
+        server.pushLumiqHubPurchases(aPurchase(id, test.packages, test.freeGems));
         start();
-        player.tap("Collect");
-        EXPECT_EQ(player.gems(), gems);
-        EXPECT_THAT(log.takeErrors(), IsEmpty());
+        if (test.popup) player.tap(test.popup);
         player.wait(kUntilEventsAreSent);
+        EXPECT_EQ(player.gems(), test.gemsAfter);
+        if (test.error) {
+            EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr(id + test.error)));
+        } else {
+            EXPECT_THAT(log.takeErrors(), IsEmpty());
+        }
         EXPECT_THAT(server.lumiqHubPurchases(), IsEmpty());
         for (int start = 1; start <= 2; ++start) {
             restart();
-            EXPECT_EQ(player.gems(), gems);
+            EXPECT_EQ(player.gems(), test.gemsAfter);
             EXPECT_FALSE(player.sees("LumiqHubFreeGemsConfirmationPopup"));
+            EXPECT_FALSE(player.sees("Purchase Completed"));
         }
     }
 
@@ -424,12 +439,39 @@ TEST_F(Hub, AGiftThatIsNoneOrPastTheGemCounterIsRefusedAndTheRestCredited) {
     }
 }
 
-TEST_F(Hub, AGiftBesideABalanceBelowZeroIsCreditedOnce) {
-    aGiftBesideABalanceBelowZeroIsCreditedOnce(-50);
-}
-
-TEST_F(Hub, AGiftBesideTheLowestBalanceIsCreditedOnce) {
-    aGiftBesideABalanceBelowZeroIsCreditedOnce(std::numeric_limits<int>::min());
+TEST_F(Hub, GemsBesideABalanceBelowZeroAreCreditedOnceWhereTheyLiftItToZeroAndElseRefusedWithAnError) {
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    const BesideABalanceBelowZero cases[] = {
+        {"a gift that lifts it", -50, {}, {60}, "Collect", 10},
+        {"a gift that lifts it to zero", -50, {}, {50}, "Collect", 0},
+        {"a gift that leaves it below",
+         -50,
+         {},
+         {10},
+         nullptr,
+         -50,
+         " gives 10 free gems, which leave the player's balance of -50 below zero. They are not credited"},
+        {"a gift beside the lowest balance",
+         kLeast,
+         {},
+         {10},
+         nullptr,
+         kLeast,
+         " gives 10 free gems, which leave the player's balance of -2147483648 below zero"},
+        {"a package that lifts it", -50, {kGems100}, {}, "OK", 50},
+        {"a package that leaves it below",
+         -150,
+         {kGems100},
+         {},
+         nullptr,
+         -150,
+         " bought package 91001 of 100 gems, which leave the player's balance of -150 below zero. They are lost"},
+    };
+    int number = 30;
+    for (const BesideABalanceBelowZero& test : cases) {
+        SCOPED_TRACE(test.name);
+        creditBesideABalanceBelowZero(test, fmt::format("web-{}", ++number));
+    }
 }
 
 TEST_F(Hub, APackagePastTheGemCounterIsCreditedToItsEndAndTheLogSaysWhatIsLost) {

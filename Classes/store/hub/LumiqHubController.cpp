@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <ranges>
+#include <string>
 
 #include <fmt/ranges.h>
 
@@ -72,15 +73,35 @@ bool waitsForContent(const LumiqHubPurchaseData& purchase) {
            std::ranges::none_of(purchase.purchasedPackageProfileIds, isKnownPackage);
 }
 
-/// A gift gives gems, and no more than the gem counter holds on top of the player's, whatever her balance: one below
-/// zero leaves more room than an int can count.
+/// A gift gives gems, no more than the gem counter holds on top of the player's, whatever her balance (one below zero
+/// leaves more room than an int can count), and enough to bring a balance below zero up to zero at least, since the
+/// player's state takes no balance below zero.
 bool isCreditableGift(const LumiqHubPurchaseData& purchase, int gems) {
-    const long long room = std::numeric_limits<int>::max() - static_cast<long long>(PlayerState::get().getPlayerGems());
-    const bool fits = gems <= room;
-    if (gems > 0 && fits) return true;
+    const long long balance = PlayerState::get().getPlayerGems();
+    std::string fault;
+    if (gems <= 0) {
+        fault = "which is no gift";
+    } else if (gems > std::numeric_limits<int>::max() - balance) {
+        fault = "more than the gem counter holds on top of the player's";
+    } else if (balance + gems < 0) {
+        fault = fmt::format("which leave the player's balance of {} below zero", balance);
+    } else {
+        return true;
+    }
     logError("The web-shop purchase {} gives {} free gems, {}. They are not credited", purchase.purchaseId, gems,
-             gems > 0 ? "more than the gem counter holds on top of the player's" : "which is no gift");
+             fault);
     return false;
+}
+
+/// The player's state takes no balance below zero, so a package's gems that leave it there are lost: the log says so,
+/// as it does of a gift that it refuses.
+bool reportGemsLeftBelowZero(const LumiqHubPurchaseData& purchase, int package, int gain, int before) {
+    if (gain <= 0 || static_cast<long long>(before) + gain >= 0) return false;
+    logError(
+        "The web-shop purchase {} bought package {} of {} gems, which leave the player's balance of {} below zero. "
+        "They are lost",
+        purchase.purchaseId, package, gain, before);
+    return true;
 }
 
 /// The counter stops at its end, and what a package would take past it is lost: the log says so, as it does of a gift
@@ -268,6 +289,7 @@ bool LumiqHubController::consumePendingPurchases(std::function<void()> onClosed)
             }
             const int before = PlayerState::get().getPlayerGems();
             const int gain = applyPurchasedPackageRewards(package, purchase.purchaseTimestamp);
+            if (reportGemsLeftBelowZero(purchase, package, gain, before)) continue;
             reportGemsPastTheCounter(purchase, package, gain, before);
             packageGems = saturatedSum(packageGems, gain);
             newestPackage = std::max(newestPackage, purchase.purchaseTimestamp);

@@ -23,8 +23,9 @@ inline constexpr std::string_view kNotificationLumiqHubURLReceived = "lumiqHubUR
 /// the page in the system browser, and credits what the server reports bought there, once for each purchase id.
 ///
 /// A package that the content does not know waits in the saved game, with an error in the log, until a content comes
-/// that knows it; the rest of its purchase is credited at once. A free gift that gives no gems, or more than the gem
-/// counter holds on top of the player's, is refused with an error.
+/// that knows it; the rest of its purchase is credited at once. A free gift that gives no gems, more than the gem
+/// counter holds on top of the player's, or too few to bring a balance below zero up to zero, is refused with an error;
+/// so are the gems of a package that would leave the balance below zero.
 ///
 /// Its texts come from the localized "111_lumiq_hub_parameters.plist", its rules from the parameters "lumiqHub",
 /// whose requirement maps may use three kinds of their own: whole days since the last purchase on the web shop
