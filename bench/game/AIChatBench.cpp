@@ -8,6 +8,7 @@
 #include "ai_characters/state/AICharactersState.h"
 #include "ai_characters/state/AITextingResponseType.h"
 #include "bench/support/RunningGame.h"
+#include "bench/support/Runs.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ BENCHMARK(bench::guarded<AIChatHistory>)
     ->Name("AIChatHistory")
     ->Arg(100)
     ->Arg(1'000)
-    ->Iterations(1)
+    ->Apply(bench::runs<1, 3>)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

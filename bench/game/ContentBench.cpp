@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <utility>
 
 #include <benchmark/benchmark.h>
 
@@ -76,11 +77,11 @@ ValueVector grown(const ValueVector& records, std::size_t count) {
 }
 
 /// The runtime below the game, with the content services and a game state, on the sample pack. Tables written to
-/// `tables` take the place of the pack's.
+/// `tables`, or those of the folder given, take the place of the pack's.
 struct ContentFloor {
-    ContentFloor() {
+    explicit ContentFloor(const std::string& tablesFolder = "") {
         FileUtils::get().mount(bench::contentFolder() + "/pack", data.path());
-        FileUtils::get().addSearchPath(tables.path(), true);
+        FileUtils::get().addSearchPath(tablesFolder.empty() ? tables.path() : tablesFolder, true);
         Settings::get().open(data / "settings.plist");
         java.loadLibrary();
         parameters.loadAll();
@@ -109,20 +110,30 @@ struct ContentFloor {
     GameStateOwner owner;
 };
 
+/// The pack's tables, grown to about that many records in all, each keeping its share: the folder that holds them, kept
+/// for every run of the benchmark, which writes them only once, and how many records they hold.
+std::pair<const TemporaryFolder&, std::size_t> grownTables(const Tables& sample, std::size_t wanted) {
+    static std::map<std::size_t, std::pair<TemporaryFolder, std::size_t>> grownFolders;
+    const auto [place, added] = grownFolders.try_emplace(wanted);
+    auto& [folder, count] = place->second;
+    if (added) {
+        std::size_t sampleCount = 0;
+        for (const auto& [name, records] : sample) sampleCount += records.size();
+        for (const auto& [name, records] : sample) {
+            const auto share = static_cast<std::size_t>(
+                std::max(1.0, static_cast<double>(wanted) * records.size() / sampleCount + 0.5));
+            folder.write(name + ".json", orvautils::json::fromValueVector(grown(records, share)));
+            count += share;
+        }
+    }
+    return {folder, count};
+}
+
 /// Every table of the pack, each keeping its share of the records.
 void LoadTables(benchmark::State& state) {
     const Tables sample = sampleTables();
-    std::size_t sampleCount = 0;
-    for (const auto& [name, records] : sample) sampleCount += records.size();
-
-    ContentFloor floor;
-    const auto wanted = static_cast<double>(state.range(0));
-    std::size_t count = 0;
-    for (const auto& [name, records] : sample) {
-        const auto share = static_cast<std::size_t>(std::max(1.0, wanted * records.size() / sampleCount + 0.5));
-        floor.ship(name, grown(records, share));
-        count += share;
-    }
+    const auto [tables, count] = grownTables(sample, static_cast<std::size_t>(state.range(0)));
+    ContentFloor floor(tables.path());
 
     for (auto _ : state) {
         state.PauseTiming();
@@ -171,7 +182,7 @@ void DecodeSave(benchmark::State& state) {
     state.counters["matches"] = static_cast<double>(ActiveNPCsState::get().getActivatedNPCStates().size());
 }
 
-BENCHMARK(DecodeSave)->Arg(300)->Arg(3'000)->Unit(benchmark::kMillisecond)->Apply(bench::runs<1, 9>);
+BENCHMARK(DecodeSave)->Arg(300)->Arg(3'000)->Unit(benchmark::kMillisecond)->Apply(bench::runs<1, 5>);
 
 /// A player who has played that many dating shows and dating experiences to their end.
 void DecodeDatingProgress(benchmark::State& state) {
@@ -185,6 +196,6 @@ void DecodeDatingProgress(benchmark::State& state) {
         static_cast<double>(ActiveDatingExperienceStates::get().datingExperienceStates.size());
 }
 
-BENCHMARK(DecodeDatingProgress)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->Apply(bench::runs<1, 9>);
+BENCHMARK(DecodeDatingProgress)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->Apply(bench::runs<1, 5>);
 
 }  // namespace

@@ -99,7 +99,10 @@ void BuildEveryLayout(benchmark::State& state) {
     state.SetLabel(slowest);
 }
 
-BENCHMARK(bench::guarded<BuildEveryLayout>)->Name("BuildEveryLayout")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(bench::guarded<BuildEveryLayout>)
+    ->Name("BuildEveryLayout")
+    ->Apply(bench::runs<1, 3>)
+    ->Unit(benchmark::kMillisecond);
 
 /// Sam's two first chapters are read, and the second left a thread of that many messages, his and the player's in
 /// turn, of the lengths that his chapters have.
@@ -179,7 +182,7 @@ BENCHMARK(bench::guarded<NPCChatHistory>)
     ->Name("NPCChatHistory")
     ->Arg(10)
     ->Arg(100)
-    ->Iterations(1)
+    ->Apply(bench::runs<1, 3>)
     ->Unit(benchmark::kMillisecond);
 
 /// Flings the thread up and down, and times the frames in which it moves.
@@ -207,7 +210,7 @@ BENCHMARK(bench::guarded<ScrollThread>)
     ->Name("ScrollThread")
     ->Arg(200)
     ->Arg(2'000)
-    ->Apply(bench::runs<3>)
+    ->Apply(bench::runs<3, 2>)
     ->Unit(benchmark::kMillisecond);
 
 /// What the process holds once the game has started again, without the memory that the allocator keeps for later.
@@ -243,6 +246,9 @@ void ReloadTenTimes(benchmark::State& state) {
     }
 }
 
-BENCHMARK(bench::guarded<ReloadTenTimes>)->Name("ReloadTenTimes")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(bench::guarded<ReloadTenTimes>)
+    ->Name("ReloadTenTimes")
+    ->Apply(bench::runs<1, 2>)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

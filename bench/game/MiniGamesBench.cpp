@@ -11,6 +11,7 @@
 #include "Base/util/Shuffle.h"
 #include "Base/util/SqRandom.h"
 #include "bench/support/RunningGame.h"
+#include "bench/support/Runs.h"
 #include "minigames/fan_gifts/FanGiftsController.h"
 #include "minigames/fan_gifts/game/FanGiftsMenu.h"
 #include "minigames/memory/MemoryGameController.h"
@@ -101,7 +102,7 @@ void MemoryBoard(benchmark::State& state) {
     });
 }
 
-BENCHMARK(bench::guarded<MemoryBoard>)->Name("MemoryBoard")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(bench::guarded<MemoryBoard>)->Name("MemoryBoard")->Apply(bench::runs<1, 3>)->Unit(benchmark::kMillisecond);
 
 /// Enters the fan gifts from the games tab and opens cards, timing the frames from the deal to the last card.
 void FanGiftsTable(benchmark::State& state) {
@@ -118,6 +119,9 @@ void FanGiftsTable(benchmark::State& state) {
     });
 }
 
-BENCHMARK(bench::guarded<FanGiftsTable>)->Name("FanGiftsTable")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(bench::guarded<FanGiftsTable>)
+    ->Name("FanGiftsTable")
+    ->Apply(bench::runs<1, 3>)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

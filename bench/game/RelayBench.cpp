@@ -50,6 +50,6 @@ void RelayFirstFrame(benchmark::State& state) {
     state.counters["content_kb"] = static_cast<double>(personalities.size()) / 1000;
 }
 
-BENCHMARK(RelayFirstFrame)->Unit(benchmark::kMillisecond)->Apply(bench::runs<1, 9>);
+BENCHMARK(RelayFirstFrame)->Unit(benchmark::kMillisecond)->Apply(bench::runs<1, 5>);
 
 }  // namespace

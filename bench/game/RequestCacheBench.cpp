@@ -74,6 +74,6 @@ void LoadEvents(benchmark::State& state) {
     }
 }
 
-BENCHMARK(LoadEvents)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond)->Apply(bench::runs<3, 5>);
+BENCHMARK(LoadEvents)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond)->Apply(bench::runs<1, 5>);
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Opening each screen of the game with its own code: the menu's `create` and `init`, its cells, lists, content
 // lookups and pictures, on top of its layout, the frames that first show it, and the painting of its texts. Each
-// screen is opened twice, the way a player opens it, and the second time is timed, when its files are cached; the
-// first is given beside it.
+// screen is opened the way a player opens it, once and then a few times more, when its files are cached: the cheapest
+// of those is its figure, and the first is given beside it.
 
 #include <algorithm>
 #include <cstdio>
@@ -17,6 +17,7 @@
 #include "Base/server/QRSTime.h"
 #include "bench/support/DatingProgress.h"
 #include "bench/support/RunningGame.h"
+#include "bench/support/Runs.h"
 #include "bench/support/ScreenClock.h"
 #include "host/driver/Driver.h"
 #include "tests/support/EveryScreen.h"
@@ -25,14 +26,21 @@ namespace bench {
 
 namespace {
 
+/// How often each screen is opened once its files are cached: the cheapest opening leaves out the moments when the
+/// machine's other work held the game back.
+int cachedOpenings() {
+    return runsOnce() ? 1 : 2;
+}
+
 struct Timed {
     std::string screen;
     ScreenBuild first;
+    /// The cheapest of the openings once cached.
     ScreenBuild cached;
 };
 
-/// Opens every screen of a sitting twice, and times both. An opening that fails is told on the error stream, and the
-/// sitting goes on from the matching screen.
+/// Opens every screen of a sitting, first and then cached, and times each opening. An opening that fails is told on
+/// the error stream, and the sitting goes on from the matching screen.
 std::vector<Timed> timeSitting(const ScreenSitting& sitting, std::vector<std::string>& failures) {
     RunningGame game(sitting.player, sitting.startTime);
     ScreenClock clock(game);
@@ -47,8 +55,11 @@ std::vector<Timed> timeSitting(const ScreenSitting& sitting, std::vector<std::st
             Timed timed{opening.title()};
             timed.first = clock.time(opening);
             clock.close(opening);
-            timed.cached = clock.time(opening);
-            clock.close(opening);
+            for (int opened = 0; opened < cachedOpenings(); ++opened) {
+                const ScreenBuild build = clock.time(opening);
+                clock.close(opening);
+                if (opened == 0 || build.withPainting() < timed.cached.withPainting()) timed.cached = build;
+            }
             times.push_back(std::move(timed));
         } catch (const host::DriverError& error) {
             failures.push_back(opening.screen);
