@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
-#include <cmath>
-#include <cstdio>
 #include <optional>
 #include <tuple>
 
@@ -33,9 +30,6 @@ constexpr std::size_t kLongestOptionAlone = 3;
 constexpr std::size_t kLongestPlanAlone = 6;
 /// How many words a message may say that opens with what the player is doing: "eating cereal in bed lol".
 constexpr std::size_t kDoingAloneAtMost = 6;
-/// Past 2^53 a double no longer holds every whole number, so a sum would come out wrong: such a number is one that it
-/// does not work out ("what's 99999999999 times 99999999999?"), and so is a result that large.
-constexpr double kExactAtMost = 9007199254740992.0;
 /// How many words a question may ask and be a reaction: "5am??", "a seal?"
 constexpr std::size_t kReactionAtMost = 2;
 
@@ -125,34 +119,6 @@ std::string withoutPrefix(std::string text, std::string_view prefix) {
     return text;
 }
 
-/// Whether the word is a whole number's digits: "12", not "12th" nor "½". Each byte is read as unsigned: a letter of
-/// more than one byte in UTF-8 is no digit.
-bool isDigits(std::string_view word) {
-    return std::ranges::all_of(word, [](unsigned char c) { return std::isdigit(c) != 0; });
-}
-
-/// The number that the text opens with, digits and maybe a point and digits: "1.5" of "1.5x2"; empty where it opens
-/// with none.
-std::string_view numberAt(std::string_view text) {
-    const auto digitsFrom = [text](std::size_t at) {
-        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
-        return at;
-    };
-    const std::size_t whole = digitsFrom(0);
-    if (whole == 0) return {};
-    const std::size_t fraction = whole + 1 < text.size() && text[whole] == '.' ? digitsFrom(whole + 1) : whole;
-    return text.substr(0, fraction > whole + 1 ? fraction : whole);
-}
-
-/// Where the text goes on after the spaces at `at`.
-std::size_t spacesFrom(std::string_view text, std::size_t at) {
-    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
-    return at;
-}
-
-/// The symbols by which a sum is typed, each whole: the bytes of "×" are also those of other letters ("é").
-constexpr std::string_view kSumSymbols[] = {"+", "*", "/", "=", "%", "\u00d7"};
-
 constexpr std::string_view kSentenceEnds = ".!?\n";
 constexpr std::string_view kClauseEnds = ".!?\n,;:";
 
@@ -217,21 +183,10 @@ MessageReader::MessageReader(const ValueMap& kinds, const ValueMap& words, Spell
             case ReaderList::Pairs: pairs_[at] = pairsOf(from, key); break;
         }
     }
-    readSumWords();
-}
-
-void MessageReader::readSumWords() {
-    constexpr std::string_view kSigns = "+-*/%";
-    for (const auto& [typed, sign] : pairs<"sumWords">()) {
-        if (sign.size() != 1 || kSigns.find(sign[0]) == std::string_view::npos) {
-            logError("The relay's \"sumWords\" has \"{}\" stand for \"{}\", which is no sign of {}; it is left out.",
-                     typed, sign, kSigns);
-            continue;
-        }
-        std::string lower = typed;
-        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        sumWords_.emplace_back(std::move(lower), sign[0]);
-    }
+    sums_ = SumReader({.signs = pairs<"sumWords">(),
+                       .of = wordSet<"fractionOf">(),
+                       .fractions = pairs<"fractions">(),
+                       .signing = wordSet<"sumSigns">()});
 }
 
 std::string MessageReader::withoutPossessive(std::string word) const {
@@ -683,98 +638,6 @@ bool MessageReader::asksHowTheyAre(const RelayWords& words) const {
     const auto how = std::ranges::find_if(
         words.stems, [this](const std::string& stem) { return wordSet<"askingHow">().contains(stem); });
     return how != words.stems.end() && how - words.stems.begin() <= 3 && holdsAnyOf(words, wordSet<"greetingTimes">());
-}
-
-bool MessageReader::isSum(std::string_view message, const RelayWords& words) const {
-    if (std::ranges::count_if(words.words, isDigits) < 2) return false;
-    // "what's 10 over 4" types a sum, though "over" alone signs none: "over 30".
-    const auto typesASum = [&] {
-        for (std::size_t at = 0; at < message.size(); ++at) {
-            if (sumAt(message, at)) return true;
-        }
-        return false;
-    };
-    return holdsAnyOf(words, wordSet<"sumSigns">()) || typesASum() ||
-           std::ranges::any_of(kSumSymbols, [message](std::string_view symbol) {
-               return message.find(symbol) != std::string_view::npos;
-           });
-}
-
-std::string MessageReader::sumOf(std::string_view message) const {
-    // The first sum that the message types, worked out where it can be.
-    for (std::size_t at = 0; at < message.size(); ++at) {
-        const std::optional<Sum> sum = sumAt(message, at);
-        if (!sum) continue;
-        const std::optional<double> first = exactNumberOf(sum->first), second = exactNumberOf(sum->second);
-        if (!first || !second) return {};
-        const std::optional<double> result = resultOf(*first, sum->sign, *second);
-        return result ? saidAsANumber(*result) : std::string();
-    }
-    return {};
-}
-
-std::optional<MessageReader::Sum> MessageReader::sumAt(std::string_view message, std::size_t at) const {
-    const std::string_view first = numberAt(message.substr(at));
-    if (first.empty()) return std::nullopt;
-    // "1.5x2" is 1.5 times 2; where nothing after "1.5" is a sign, nor is anything after "1".
-    for (const std::string_view number : {first, first.substr(0, first.find('.'))}) {
-        const std::size_t after = spacesFrom(message, at + number.size());
-        for (const auto& [sign, next] : signsAt(message, after)) {
-            const std::string_view second = numberAt(message.substr(spacesFrom(message, next)));
-            if (!second.empty()) return Sum{number, second, sign};
-        }
-        if (number.size() == first.size() && first.find('.') == std::string_view::npos) break;
-    }
-    return std::nullopt;
-}
-
-std::vector<std::pair<char, std::size_t>> MessageReader::signsAt(std::string_view text, std::size_t at) const {
-    static constexpr std::pair<std::string_view, char> kSymbols[] = {
-        {"*", '*'}, {"\u00d7", '*'}, {"+", '+'}, {"-", '-'}, {"/", '/'}};
-    std::vector<std::pair<char, std::size_t>> signs;
-    const std::string_view rest = text.substr(std::min(at, text.size()));
-    for (const auto& [symbol, sign] : kSymbols) {
-        if (rest.starts_with(symbol)) signs.emplace_back(sign, at + symbol.size());
-    }
-    for (const auto& [typed, sign] : sumWords_) {
-        const bool typedHere = rest.size() >= typed.size() && std::equal(typed.begin(), typed.end(), rest.begin(),
-                                                                         [](unsigned char word, unsigned char letter) {
-                                                                             return word == std::tolower(letter);
-                                                                         });
-        if (typedHere) signs.emplace_back(sign, at + typed.size());
-    }
-    return signs;
-}
-
-std::optional<double> MessageReader::exactNumberOf(std::string_view text) {
-    double number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || number >= kExactAtMost) return std::nullopt;
-    return number;
-}
-
-std::optional<double> MessageReader::resultOf(double first, char sign, double second) {
-    switch (sign) {
-        case '+': return first + second;
-        case '-': return first - second;
-        // "12 percent of 340", "15% of 80".
-        case '%': return first * second / 100;
-        case '/': return second == 0 ? std::nullopt : std::optional(first / second);
-        default: return first * second;
-    }
-}
-
-std::string MessageReader::saidAsANumber(double result) {
-    if (!(std::abs(result) < kExactAtMost)) return {};
-    // Whole where it is whole, and to two places where it is not: "144 divided by 12" is 12, "10 over 4" is 2.5. What
-    // two places would say as nothing is not worked out either: "0.001 times 0.001" is not 0.
-    if (result != 0 && std::abs(result) < 0.005) return {};
-    char text[32];
-    if (std::snprintf(text, sizeof text, "%.2f", result) >= static_cast<int>(sizeof text)) return {};
-    std::string said = text;
-    while (said.ends_with('0')) said.pop_back();
-    if (said.ends_with('.')) said.pop_back();
-    return said;
 }
 
 std::vector<std::string> MessageReader::optionsOf(const Message& message, bool alone) const {
@@ -1538,8 +1401,8 @@ Found MessageReader::asksASum(const Message& message) const {
     // A sum is asked whatever else is said: "what's 17 times 23? my calculator died".
     // Typed without a question mark too: "ok rapid fire whats 9 x 8".
     const bool asking = message.question || holdsAnyOf(message.words, wordSet<"questionOpenings">());
-    if (asking && isSum(message.text, message.words)) {
-        return MessageReading{.about = sumOf(message.text), .beyondThem = true};
+    if (asking && sums_.asks(message.text, message.words)) {
+        return MessageReading{.about = sums_.resultOf(message.text), .beyondThem = true};
     }
     return {};
 }

@@ -13,6 +13,7 @@
 
 #include "engine/core/Value.h"
 #include "host/server/RelayWords.h"
+#include "host/server/SumReader.h"
 
 namespace host {
 
@@ -312,6 +313,8 @@ inline constexpr ReaderList kReaderLists[] = {
     {"words", "whatMightBe", ReaderList::Words},
     {"words", "betweenTwo", ReaderList::Words, true},
     {"words", "sumWords", ReaderList::Pairs, true},
+    {"words", "fractionOf", ReaderList::Openings, true},
+    {"words", "fractions", ReaderList::Pairs, true},
     {"words", "doingEnding", ReaderList::Openings, true},
     {"words", "doneEnding", ReaderList::Openings, true},
     {"words", "possessiveEnding", ReaderList::Openings, true},
@@ -474,6 +477,8 @@ public:
     std::string spokenBack(std::string_view option) const;
     /// Whether the words speak of the player: "I", "my".
     bool isOfThePlayer(const RelayWords& words) const { return holdsAnyOf(words, wordSet<"me">()); }
+    /// What reads the sums that messages ask.
+    const SumReader& sums() const { return sums_; }
     /// What a line says back for a thing where the message named none: "it".
     std::string_view unnamedThing() const { return onlyOf<"unnamedThing">(); }
     /// Whether a word written with a capital is one that always is, and no name: "I", "I'm".
@@ -599,27 +604,6 @@ private:
     bool asksOnlyAWordOrTwo(const Message& message) const;
     /// Whether the message proposes a plan by naming when: "drinks thursday. you in", "friday at 7?"
     bool namesAPlan(const RelayWords& words, bool question) const;
-    bool isSum(std::string_view message, const RelayWords& words) const;
-    /// What the sum that the message asks comes to ("12" for "whats 144 divided by 12"); empty where it asks none
-    /// that can be worked out.
-    std::string sumOf(std::string_view message) const;
-    /// A sum as it is typed: two numbers and the sign between them, '+', '-', '*', '/' or '%' (of).
-    struct Sum {
-        std::string_view first, second;
-        char sign = 0;
-    };
-    /// The sum typed from `at` on, where one is: "12 times 4", "12x4", "15% of 80".
-    std::optional<Sum> sumAt(std::string_view message, std::size_t at) const;
-    /// The signs that the text holds at `at`, by a symbol or by the content's words (case aside), each with where
-    /// what follows it begins.
-    std::vector<std::pair<char, std::size_t>> signsAt(std::string_view text, std::size_t at) const;
-    /// The number that the text is, where a double holds it exactly.
-    static std::optional<double> exactNumberOf(std::string_view text);
-    /// What the sum of two numbers by the sign comes to; none for a division by nothing.
-    static std::optional<double> resultOf(double first, char sign, double second);
-    /// The number as the character says it: whole where it is whole, else to two places; empty where that would say
-    /// it wrong.
-    static std::string saidAsANumber(double result);
     /// The two things of a choice in the clause of the message that holds "or"; `alone`, a clause that says nothing
     /// else ("cats or dogs", "moon or sun. pick one").
     std::vector<std::string> optionsOf(const Message& message, bool alone) const;
@@ -716,10 +700,8 @@ private:
     std::string withoutPossessive(std::string word) const;
     /// Whether the word is one of those by which a message offers two things: "or".
     bool isBetweenTwo(std::string_view word) const { return wordSet<"betweenTwo">().contains(word); }
-    /// The content's words of a sum, in lower case, and the sign that each stands for: "times" for '*'.
-    std::vector<std::pair<std::string, char>> sumWords_;
-    /// Reads them from the list of sum words; a word that stands for no sign is an error in the log, and left out.
-    void readSumWords();
+    /// Reads the sums that messages ask, by the content's words of a sum.
+    SumReader sums_;
     /// Whether a question's word asks what, who, where, when, why or how, rather than for a yes or a no.
     bool asksWhich(std::string_view word) const;
     /// Whether the word is one by which the character says back what is the player's: "your".

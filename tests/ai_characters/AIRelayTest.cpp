@@ -1489,7 +1489,7 @@ TEST(AIRelaySampleCharacters, AnswerMessagesWithoutWordsAndSumsPastWhatTheyWorkO
     cases.push_back({"whats " + nines + "." + nines + " times 2", Unknowable, ""});
     cases.push_back({"what's 99999999999 times 99999999999?", Unknowable, ""});
     cases.push_back({"what's 0.001 times 0.001?", Unknowable, ""});
-    cases.push_back({"what's 9999999 times 9999999?", Unknowable, "99999980000001"});
+    cases.push_back({"what's 9999999 times 9999999?", Unknowable, "99,999,980,000,001"});
     cases.push_back({"what's 12 times 12?", Unknowable, "144"});
     cases.push_back({nines, {}, ""});
     // The longest that the relay takes, of marks, of faces, of a word, of numbers.
