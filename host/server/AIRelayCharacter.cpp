@@ -58,6 +58,14 @@ using Said = AIRelayCharacter::Said;
 using Line = AIRelayCharacter::Line;
 using Lines = AIRelayCharacter::Lines;
 
+/// The lines for which the test holds.
+template <typename Test>
+Lines linesWhere(const Lines& lines, const Test& test) {
+    Lines these;
+    std::ranges::copy_if(lines, std::back_inserter(these), test);
+    return these;
+}
+
 /// One of the lines not said yet; none when every one was.
 std::optional<Line> pickFresh(const Lines& lines, const Said& saidBefore, unsigned pick) {
     Lines fresh;
@@ -494,24 +502,33 @@ std::string AIRelayCharacter::kindLine(const Answering& answering) const {
     if (!replies || replies->lines.empty()) return {};
     // Its lines for what the message names first. Where the message named what it was about, a line that says it
     // back; where it named nothing, one that needs nothing said back ("I'm so sorry", not "I'm so sorry about that").
-    const auto sayingBack = [&](Line line) {
-        return (lines_.text(line).find("{about}") != std::string::npos) == !reading.about.empty();
-    };
-    const Lines& general = replies->lines;
+    const auto saysBack = [&](Line line) { return lines_.text(line).find("{about}") != std::string::npos; };
+    const auto fitting = [&](Line line) { return saysBack(line) == !reading.about.empty(); };
+    // A figure is what "it" cannot stand for: a sum that was not worked out gets a line that names none, never "It's
+    // it"; one that was is said, by a line said before where every other was ("It's 8" after "It's 3"), rather than
+    // "I don't know that one".
+    const bool figure = traitsOf(reading.kind).aboutIsAFigure;
+    const auto allowed = [&](Line line) { return !(figure && reading.about.empty() && saysBack(line)); };
     // Of its lines for what the message names most ("bet you can't guess what I do for work" names a job more than a
     // guess), then for anything it names, then of the others, one that says back as the message asks; only where
     // there is none, one that does not: "ugh i have so much work to do" wants a general line before "Sorry about it".
     const Lines most = linesForMost(*replies, message), named = linesFor(*replies, message);
-    std::optional<Line> line;
-    for (const bool fits : {true, false}) {
-        for (const Lines* lines : std::array{&most, &named, &general}) {
-            Lines these;
-            std::ranges::copy_if(*lines, std::back_inserter(these),
-                                 [&](Line each) { return sayingBack(each) == fits; });
-            if (!line) line = nearestFresh(answering, these, message);
+    const auto fresh = [&](const auto& test) {
+        std::optional<Line> line;
+        for (const Lines* lines : std::array{&most, &named, &replies->lines}) {
+            if (!line) line = nearestFresh(answering, linesWhere(*lines, test), message);
         }
-    }
-    if (!line) line = replies->lines[pick % replies->lines.size()];
+        return line;
+    };
+    const auto again = [&](const auto& test) {
+        const Lines these = linesWhere(replies->lines, test);
+        return these.empty() ? std::nullopt : std::optional(these[pick % these.size()]);
+    };
+    std::optional<Line> line = fresh(fitting);
+    if (!line && figure && !reading.about.empty()) line = again(fitting);
+    if (!line) line = fresh(allowed);
+    if (!line) line = again(allowed);
+    if (!line) return {};
     return filledIn(filledIn(textOf(*line), "{about}",
                              reading.about.empty() ? std::string(reader_->unnamedThing()) : reading.about),
                     "{pick}", reader_->spokenBack(reading.pick));

@@ -97,6 +97,9 @@ struct MessageKindTraits {
     bool tells = false;
     KindLine line = KindLine::Own;
     AsksBack asksBack = AsksBack::Anything;
+    /// What the message is about is a figure, what a sum comes to: a line that says it back is never said where it
+    /// was not worked out ("It's it"), and one is said again where it was and each was said.
+    bool aboutIsAFigure = false;
 };
 
 /// Every kind, once, in the order of `MessageKind`.
@@ -121,7 +124,7 @@ inline constexpr MessageKindTraits kMessageKinds[] = {
     {.kind = MessageKind::Compliment, .name = "compliment", .asksBack = AsksBack::NothingAfterOnlyItsOwn},
     {.kind = MessageKind::Rudeness, .name = "rudeness", .asksBack = AsksBack::OfTheTopicWhereItAsks},
     {.kind = MessageKind::Activity, .name = "activity", .takesATopic = true, .tells = true, .line = KindLine::Activity},
-    {.kind = MessageKind::Unknowable, .name = "unknowable"},
+    {.kind = MessageKind::Unknowable, .name = "unknowable", .aboutIsAFigure = true},
     {.kind = MessageKind::OfferedAnswer,
      .name = "offered answer",
      .takesATopic = true,

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <optional>
 #include <set>
@@ -1532,3 +1534,79 @@ TEST(AIRelaySampleCharacters, AnswerMessagesWithoutWordsAndSumsPastWhatTheyWorkO
 }
 
 }  // namespace
+
+// A chat of sums, each of which fits the chat's box: every character says what each comes to where it works it out,
+// with a line that names the figure, however many such lines it has said; and where it does not (a thing named between
+// the numbers, a division by nothing, a number past what it holds exactly), a line that names none, never "it" where
+// the figure would stand, however many such lines it has said.
+TEST(AIRelaySampleCharacters, SayWhatEachSumOfAChatComesTo) {
+    const std::vector<std::pair<std::string, std::string>> sums = {
+        {"what is 10,000 times 3", "30,000"},
+        {"what is 1 plus 1 plus 1 plus 1", "4"},
+        {"what's 1/3 of 9", "3"},
+        {"what's 2+2*3?", "8"},
+        {"what's half of 10", "5"},
+        {"what's 10 % of 50", "5"},
+        {"what's 12\u00d74", "48"},
+        {"what's -3 times -3", "9"},
+        {"what is 1e3 plus 1", "1,001"},
+        {"what's 3 apples plus 2", ""},
+        {"what's 5 divided by 0", ""},
+        {"what's 99999999999 times 99999999999?", ""},
+        {"what's 7 divided by 0?", ""},
+        {"whats 2 * (3+4", ""},
+        {"what's 0.001 times 0.001?", ""},
+        {"what's 12 divided by 0", ""},
+        {"what's 4 apples minus 1", ""},
+        {"what's 1/0", ""},
+        {"what's 6 times 7", "42"},
+        {"ok and what's 100 minus 1?", "99"},
+    };
+    AIRelay relay = sampleRelay();
+    for (const int characterId : {88001, 88002, 88003}) {
+        SCOPED_TRACE(characterId);
+        // The character's lines that would name what a sum comes to.
+        const ValueMap& replies = valueMapForKey(
+            valueMapForKey(valueMapForKey(samplePersonalities(), std::to_string(characterId)), "replies"),
+            "unknowable");
+        std::vector<std::string> figureLines;
+        const auto take = [&figureLines](const ValueVector& lines) {
+            for (const Value& line : lines) {
+                if (line.asString().find("{about}") != std::string::npos) figureLines.push_back(line.asString());
+            }
+        };
+        take(valueVectorForKey(replies, "lines"));
+        for (const Value& entry : valueVectorForKey(replies, "linesFor")) {
+            take(valueVectorForKey(entry.asValueMap(), "lines"));
+        }
+        ASSERT_THAT(figureLines, testing::Not(IsEmpty()));
+        const auto saysAFigure = [&figureLines](const std::string& line) {
+            return std::ranges::any_of(figureLines, [&line](const std::string& figureLine) {
+                const std::size_t at = figureLine.find("{about}");
+                return line.starts_with(figureLine.substr(0, at)) && line.ends_with(figureLine.substr(at + 7));
+            });
+        };
+        const auto says = [&figureLines](const std::string& line, const std::string& figure) {
+            return std::ranges::any_of(figureLines, [&](std::string figureLine) {
+                return figureLine.replace(figureLine.find("{about}"), 7, figure) == line;
+            });
+        };
+        RelayPlayer player(relay, characterId);
+        for (const auto& [message, figure] : sums) {
+            SCOPED_TRACE(message);
+            ASSERT_LE(message.size(), 140u);
+            player.say(message);
+            const AIRelay::Interaction& exchange = relay.history("alex", characterId).back();
+            EXPECT_EQ(nameOf(exchange.reading.kind), "unknowable");
+            EXPECT_EQ(exchange.reading.about, figure);
+            ASSERT_THAT(exchange.aiMessages, testing::Not(IsEmpty()));
+            const std::string& line = exchange.aiMessages.front();
+            if (figure.empty()) {
+                EXPECT_FALSE(saysAFigure(line)) << line;
+                EXPECT_FALSE(std::ranges::any_of(line, [](unsigned char c) { return std::isdigit(c); })) << line;
+            } else {
+                EXPECT_TRUE(says(line, figure)) << line;
+            }
+        }
+    }
+}
