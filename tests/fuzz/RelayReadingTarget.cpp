@@ -50,10 +50,12 @@ public:
         }
         bool accepted = true;
         for (const std::string& message : messages) {
-            // The reader on its own, of the character's life and not.
+            // The reader on its own, of the character's life and not, and its sums, whether the message asks or not.
             if (message.size() <= host::AIRelay::kMaxMessageBytes) {
                 reader_.read(message, false);
                 reader_.read(message, true);
+                reader_.sums().asks(message, host::RelayWords::of(message, reader_.spelling()));
+                reader_.sums().resultOf(message);
             }
         }
         for (const int character : kCharacters) {
@@ -85,7 +87,11 @@ public:
         for (const char* message :
              {"?", ":)", "...", "\U0001F680", "what's 12 times 12?", "hi\n?\nwhats 7 x 8",
               // Shorthand and faces, alone, drawn out and beside words.
-              "u", "thatsss so cool", "\U0001F602\U0001F602 fav", "\U0001F618\u2764\uFE0F", "\u2665\U0001F62D u?"}) {
+              "u", "thatsss so cool", "\U0001F602\U0001F602 fav", "\U0001F618\u2764\uFE0F", "\u2665\U0001F62D u?",
+              // Sums of every shape that the reader reads, and numbers in what is no sum.
+              "what is 10,000 times 3", "what's 2+2*3?", "what's 1/3 of 9", "what's half of 10", "whats 15% of 80",
+              "what's -3 times -3", "what is 1e3 plus 1", "what's (1+2)*(3+4)", "what's 3 apples plus 2",
+              "what's 2 * (3+4", "what's 5 divided by 0", "what's 12\u00d74 \u2212 6\u00f73", "see you at 7:30"}) {
             seeds.emplace_back(message);
         }
         seeds.push_back("what's " + std::string(400, '9') + " plus 1?");
