@@ -1401,7 +1401,7 @@ Found MessageReader::asksASum(const Message& message) const {
     // A sum is asked whatever else is said: "what's 17 times 23? my calculator died".
     // Typed without a question mark too: "ok rapid fire whats 9 x 8".
     const bool asking = message.question || holdsAnyOf(message.words, wordSet<"questionOpenings">());
-    if (asking && sums_.asks(message.text, message.words)) {
+    if (asking && sums_.asks(message.text, message.words, message.asksWhat)) {
         return MessageReading{.about = sums_.resultOf(message.text), .beyondThem = true};
     }
     return {};

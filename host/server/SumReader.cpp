@@ -97,6 +97,16 @@ std::pair<std::string, std::size_t> figuresAt(std::string_view text, std::size_t
     return {figures, end};
 }
 
+/// Whether the text is two numbers with a dash or a stroke between them, spaces aside: "3/4", "7 - 8".
+bool isDashOrStroke(std::string_view text) {
+    std::string typed;
+    std::ranges::copy_if(text, std::back_inserter(typed),
+                         [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
+    const std::size_t sign = typed.find_first_of("-/");
+    return sign != std::string::npos && sign > 0 && sign + 1 < typed.size() &&
+           isDigits(std::string_view(typed).substr(0, sign)) && isDigits(std::string_view(typed).substr(sign + 1));
+}
+
 /// Whether a sum may begin at `at`: not inside a word or a number ("000" of "10,000", "3" of "a3").
 bool beginsHere(std::string_view text, std::size_t at) {
     if (std::isspace(static_cast<unsigned char>(text[at]))) return false;
@@ -367,15 +377,18 @@ std::optional<SumReader::Found> SumReader::firstSum(std::string_view message) co
         Chain chain(*this, message, at);
         const std::optional<double> result = chain.read();
         tooDeep = tooDeep || chain.tooDeep();
-        if (result && chain.operations() > 0) return Found{chain.workedOut() && !tooDeep ? result : std::nullopt};
+        if (result && chain.operations() > 0) {
+            return Found{chain.workedOut() && !tooDeep ? result : std::nullopt,
+                         isDashOrStroke(message.substr(at, chain.end() - at))};
+        }
         // A number alone is no sum, and nothing inside it begins one.
         if (result) at = chain.end() - 1;
     }
     return std::nullopt;
 }
 
-bool SumReader::asks(std::string_view message, const RelayWords& words) const {
-    if (firstSum(message)) return true;
+bool SumReader::asks(std::string_view message, const RelayWords& words, bool asksWhatItIs) const {
+    if (const std::optional<Found> sum = firstSum(message)) return !sum->dashOrStroke || asksWhatItIs;
     // Two numbers and a sign of a sum, though no sum is typed between them: "what's 3 apples plus 2".
     if (std::ranges::count_if(words.words, isDigits) < 2) return false;
     return std::ranges::any_of(words.words, [this](const std::string& word) { return signing_.contains(word); }) ||

@@ -46,8 +46,10 @@ public:
     explicit SumReader(const Words& words);
 
     /// Whether the message asks a sum: it types one, or names two numbers and a sign of a sum around them ("what's 3
-    /// apples plus 2"). `words` are the message's words as the relay reads them.
-    bool asks(std::string_view message, const RelayWords& words) const;
+    /// apples plus 2"). `words` are the message's words as the relay reads them; `asksWhatItIs`, the message opens by
+    /// asking what, which a sum typed as two numbers with a dash or a stroke between them needs, as a date, a score, a
+    /// range or a rating is typed so too ("my birthday is 3/4", "score was 3-1", "is 7-8 ok?", "what's 10/4").
+    bool asks(std::string_view message, const RelayWords& words, bool asksWhatItIs) const;
     /// What the first sum that the message types comes to, as the character says it ("30,000"); empty where it types
     /// none, or one that cannot be worked out: a number or a result past what a double holds exactly, a division by
     /// nothing.
@@ -62,6 +64,8 @@ private:
     /// A sum found in a message: what it comes to, none where it cannot be worked out.
     struct Found {
         std::optional<double> result;
+        /// It is two numbers with a dash or a stroke between them, and no more: "3/4", "7-8".
+        bool dashOrStroke = false;
     };
     /// The first sum that the message types; none where it types none.
     std::optional<Found> firstSum(std::string_view message) const;

@@ -29,7 +29,8 @@ const host::MessageReader& sampleReader() {
 
 struct Case {
     std::string message;
-    /// Whether it asks a sum, and what that comes to as the character says it: empty where it is not worked out.
+    /// Whether it asks a sum, and what that comes to as the character says it: empty where it is not worked out, or
+    /// asked.
     bool asks;
     std::string result;
 };
@@ -38,8 +39,11 @@ void expectRead(const std::vector<Case>& cases) {
     const host::SumReader& sums = sampleReader().sums();
     for (const Case& each : cases) {
         SCOPED_TRACE(each.message.substr(0, 80));
-        EXPECT_EQ(sums.asks(each.message, host::RelayWords::of(each.message, sampleReader().spelling())), each.asks);
-        EXPECT_EQ(sums.resultOf(each.message), each.result);
+        const host::MessageReader::Message split = sampleReader().split(each.message);
+        EXPECT_EQ(sums.asks(each.message, split.words, split.asksWhat), each.asks);
+        if (each.asks) {
+            EXPECT_EQ(sums.resultOf(each.message), each.result);
+        }
     }
 }
 
@@ -79,6 +83,7 @@ TEST(RelaySums, AreWorkedOutAsAPersonTypesThem) {
         {"what's 12 TIMES 4", true, "48"},
         {"what's 10 over 4", true, "2.5"},
         {"what's 2/3", true, "0.67"},
+        {"whats 7-8", true, "-1"},
         {"what's 3 minus 5", true, "-2"},
         {"what's 1000 times -3", true, "-3,000"},
         // Fractions and per cents of what follows.
@@ -131,6 +136,13 @@ TEST(RelaySums, SayNothingOfWhatTheyCannotWorkOut) {
         {"what's 1 plus", false, ""},
         {"half of them", false, ""},
         {"i had 3 boxes", false, ""},
+        // A date, a score, a range or a rating, typed as a sum is, where the message does not ask what it is.
+        {"my birthday is 3/4", false, ""},
+        {"score was 3-1", false, ""},
+        {"is 7-8 ok?", false, ""},
+        {"can you do 6-7?", false, ""},
+        {"10/10 would recommend", false, ""},
+        {"is the shop open 24/7?", false, ""},
     });
 }
 

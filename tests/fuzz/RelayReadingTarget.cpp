@@ -54,7 +54,9 @@ public:
             if (message.size() <= host::AIRelay::kMaxMessageBytes) {
                 reader_.read(message, false);
                 reader_.read(message, true);
-                reader_.sums().asks(message, host::RelayWords::of(message, reader_.spelling()));
+                const host::RelayWords words = host::RelayWords::of(message, reader_.spelling());
+                reader_.sums().asks(message, words, false);
+                reader_.sums().asks(message, words, true);
                 reader_.sums().resultOf(message);
             }
         }
