@@ -93,6 +93,22 @@ TEST_F(Store, APackageIsCreditedReportedAndStillThereAfterARestart) {
     EXPECT_EQ(player.gems(), 135);
 }
 
+TEST_F(Store, APackagesGemsPastTheCounterAreCutAndTheLogSaysSo) {
+    startWith(std::numeric_limits<int>::max() - 40);
+    store.silent = true;
+    player.tap("Shop");
+    player.wait(2);
+    player.tap("€4.99");
+    const std::string transaction = store.finish("gems_100");
+    player.wait(1);
+    EXPECT_EQ(player.gems(), std::numeric_limits<int>::max());
+    EXPECT_THAT(log.takeErrors(),
+                ElementsAre(testing::HasSubstr(fmt::format(
+                    "The store purchase {} bought gems_100 of 100 gems, more than the gem counter holds on top of the "
+                    "player's 2147483607. It is credited up to the counter's end, 2147483647: 60 gems are lost",
+                    transaction))));
+}
+
 TEST_F(Store, CancellingIsQuietAndAnErrorIsNot) {
     startWith(35);
     player.tap("Shop");

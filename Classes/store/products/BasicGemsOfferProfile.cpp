@@ -1,5 +1,8 @@
 #include "store/products/BasicGemsOfferProfile.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "Base/content/GameProfile.h"
 #include "settings/purchases/UserPurchaseState.h"
 #include "shell/state/PlayerState.h"
@@ -14,7 +17,9 @@ const BasicGemsOfferProfile* BasicGemsOfferProfile::findSelling(int id, std::str
 }
 
 void BasicGemsOfferProfile::onPurchaseCompleted(double, int quantity) const {
-    PlayerState::get().awardPlayerGems(quantity * gain);
+    // Of several at once, the counter's end is what the player can hold.
+    PlayerState::get().awardPlayerGems(static_cast<int>(
+        std::min<long long>(static_cast<long long>(std::max(quantity, 0)) * gain, std::numeric_limits<int>::max())));
 }
 
 void BasicGemsOfferProfile::addTotalMoneySpentForResource() const {

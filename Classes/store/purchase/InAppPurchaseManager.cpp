@@ -1,5 +1,8 @@
 #include "store/purchase/InAppPurchaseManager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "Base/alerts/NativeAlertHandler.h"
 #include "Base/content/GameProfile.h"
 #include "Base/server/QRSManager.h"
@@ -9,6 +12,7 @@
 #include "Base/server/requests/QRSPlayer.h"
 #include "Base/util/JsonHelpers.h"
 #include "Base/values/ValueAccessors.h"
+#include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "platform/ads/AdSegmentationController.h"
 #include "platform/analytics/AnalyticsController.h"
@@ -17,9 +21,11 @@
 #include "platform/sound/WwiseWrapper.h"
 #include "settings/purchases/UserPurchaseState.h"
 #include "shell/app/GameApp.h"
+#include "shell/state/PlayerState.h"
 #include "shell/state/SaveGameController.h"
 #include "store/offers/OffersController.h"
 #include "store/products/BaseOfferProfile.h"
+#include "store/products/BasicGemsOfferProfile.h"
 #include "store/products/InAppProductProfile.h"
 #include "store/products/InAppSegmentationController.h"
 
@@ -114,11 +120,31 @@ bool InAppPurchaseManager::purchaseCompleted(const Outcome& outcome) {
     return offer || !paid;
 }
 
+namespace {
+
+/// The counter stops at its end, and what a package would take past it is lost: the log says so, as it does of a
+/// web-shop package.
+void reportGemsPastTheCounter(const BaseOfferProfile& offer, const InAppPurchaseManager::Outcome& outcome) {
+    const auto* package = dynamic_cast<const BasicGemsOfferProfile*>(&offer);
+    if (!package) return;
+    constexpr long long kMostGems = std::numeric_limits<int>::max();
+    const long long before = PlayerState::get().getPlayerGems();
+    const long long gain = static_cast<long long>(std::max(outcome.quantity, 0)) * package->gain;
+    if (before + gain <= kMostGems) return;
+    logError(
+        "The store purchase {} bought {} of {} gems, more than the gem counter holds on top of the player's {}. It is "
+        "credited up to the counter's end, {}: {} gems are lost",
+        outcome.transactionId, package->getProductId(), gain, before, kMostGems, before + gain - kMostGems);
+}
+
+}  // namespace
+
 void InAppPurchaseManager::credit(const BaseOfferProfile& offer, const Outcome& outcome) {
     // Taken first, since the offer's end closes the screen that sold it.
     const std::string_view placement = getPlacement();
     const double now = QRSTime::currentTimeServer();
 
+    reportGemsPastTheCounter(offer, outcome);
     offer.onPurchaseCompleted(now, outcome.quantity);
     UserPurchaseState::get().onPurchaseCompleted(offer, now);
     OffersController::get().onPurchaseCompleted(offer.getProductId(), now);
