@@ -105,9 +105,7 @@ Phone::Phone(PhoneSetup setup)
     // Another server pays the survey and offer walls, and has a web shop of its own, if any.
     if (usesStandInServer()) {
         standIn_->onEventsAcknowledged = [this] { handOverSavedGame(); };
-        java.get<java::TapResearchController>().onPaid = [this](int gems) {
-            standIn_->sendServerMessage(ResponseType::SurveyPayout, {{"payout_amount", gems}});
-        };
+        java.get<java::TapResearchController>().onPaid = [this](int gems) { standIn_->paySurvey(gems); };
         java.get<java::OrvaAndroidFunctions>().onOfferWallPaid = [this](int gems) {
             standIn_->sendServerMessage(ResponseType::OfferWallReward, {{"amount", std::to_string(gems)}});
         };

@@ -447,10 +447,35 @@ void Account::setWebShopGiftTime(double time) {
 }
 
 int Account::nextWebShopSale() {
-    const int sale = intForKey(fields_, "webShopSales") + 1;
-    fields_["webShopSales"] = sale;
+    return nextNumber("webShopSales");
+}
+
+ValueVector Account::surveyPayouts() const {
+    return valueVectorForKey(player(), "surveyPayouts");
+}
+
+void Account::addSurveyPayout(const ValueMap& payout) {
+    player()["surveyPayouts"].asValueVector().emplace_back(payout);
     flush();
-    return sale;
+}
+
+void Account::forgetSurveyPayouts(const std::function<bool(const ValueMap& payout)>& drop) {
+    if (!player().contains("surveyPayouts")) return;
+    if (std::erase_if(player()["surveyPayouts"].asValueVector(),
+                      [&](const Value& payout) { return drop(payout.asValueMap()); }) > 0) {
+        flush();
+    }
+}
+
+int Account::nextSurveyPayout() {
+    return nextNumber("surveyPayouts");
+}
+
+int Account::nextNumber(const char* counter) {
+    const int number = intForKey(fields_, counter) + 1;
+    fields_[counter] = number;
+    flush();
+    return number;
 }
 
 bool Account::isRepeat(const std::string& requestId) {

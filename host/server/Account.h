@@ -87,6 +87,15 @@ public:
     /// The number of the web shop's next sale, to any player: never the same twice.
     int nextWebShopSale();
 
+    // The survey wall's, for the current player. Each change is written at once.
+    /// The survey payouts that no saved game of hers holds yet, each with its "payout_id" and "payout_amount".
+    engine::ValueVector surveyPayouts() const;
+    void addSurveyPayout(const engine::ValueMap& payout);
+    /// Forgets each payout for which `drop` is true.
+    void forgetSurveyPayouts(const std::function<bool(const engine::ValueMap& payout)>& drop);
+    /// The number of the next survey payout, to any player: never the same twice.
+    int nextSurveyPayout();
+
     /// Notes the id, and says whether it is one of the recent ones.
     bool isRepeat(const std::string& requestId);
     /// Keeps or drops the files that an event carries or ends. Call `flush` afterwards.
@@ -104,6 +113,8 @@ private:
     engine::ValueMap& historiesOf(const engine::Value& npcId);
     std::string savedGamePath(const std::string& username) const;
     void readAccountFile();
+    /// The next of the numbers that the account counts under `counter`.
+    int nextNumber(const char* counter);
 
     const std::string folder_;
     const std::string newPlayersGame_;

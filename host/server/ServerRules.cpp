@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include <fmt/core.h>
 #include <zlib.h>
 
 #include "Base/saving/Decoder.h"
@@ -10,6 +11,7 @@
 #include "Base/util/JsonHelpers.h"
 #include "Base/values/ValueAccessors.h"
 #include "host/server/WebShop.h"
+#include "platform/marketing/MarketingState.h"
 #include "store/hub/LumiqHubState.h"
 
 using namespace engine;
@@ -49,15 +51,13 @@ Response checkCreatorCode(const Request& request) {
     return {ResponseType::CreatorCodeChecked, std::move(data)};
 }
 
-/// The game's web-shop state in the saved game, as the game reads it.
-LumiqHubState webShopStateOf(const ValueMap& savedGame) {
-    LumiqHubState state;
-    const Value* saved = tryGetValue(valueMapForKey(savedGame, "gameState"), "lumiqHubState");
-    if (!saved || !saved->isMap()) return state;
+/// Reads a state of the saved game into `state` as the game reads it; leaves it as it is where there is none.
+void read(const ValueMap& savedGame, const char* key, Serializable& state) {
+    const Value* saved = tryGetValue(valueMapForKey(savedGame, "gameState"), key);
+    if (!saved || !saved->isMap()) return;
     Decoder decoder;
     decoder.loadFromString(orvautils::json::fromValueMap(saved->asValueMap()));
     state.initWithDecoder(decoder);
-    return state;
 }
 
 }  // namespace
@@ -107,9 +107,23 @@ void ServerRules::setSavedGame(std::string_view json) {
 }
 
 void ServerRules::settlePurchases(std::string_view savedGame) {
-    const LumiqHubState game = webShopStateOf(orvautils::json::toValueMap(savedGame).value_or(ValueMap{}));
+    const ValueMap whole = orvautils::json::toValueMap(savedGame).value_or(ValueMap{});
+    LumiqHubState webShop;
+    read(whole, "lumiqHubState", webShop);
     account_.forgetLumiqHubPurchases(
-        [&](const ValueMap& purchase, bool) { return game.holds(stringForKey(purchase, "purchaseId")); });
+        [&](const ValueMap& purchase, bool) { return webShop.holds(stringForKey(purchase, "purchaseId")); });
+    MarketingState marketing;
+    read(whole, "marketingState", marketing);
+    account_.forgetSurveyPayouts(
+        [&](const ValueMap& payout) { return marketing.holdsSurveyPayout(stringForKey(payout, "payout_id")); });
+}
+
+Response ServerRules::surveyPayout(int gems, double now) {
+    ValueMap payout{
+        {"payout_id", fmt::format("survey-{}-{}", static_cast<long long>(now), account_.nextSurveyPayout())},
+        {"payout_amount", gems}};
+    account_.addSurveyPayout(payout);
+    return {ResponseType::SurveyPayout, std::move(payout)};
 }
 
 Response ServerRules::lumiqHubPurchasesMessage(std::string requestId) const {
@@ -154,6 +168,12 @@ Answer ServerRules::sendGame(const Request& firstCommunication) {
         purchases.type != ResponseType::None) {
         answer.push_back(std::move(purchases));
         lumiqHubPurchasesSent();
+    }
+    // A survey's payout likewise, which the game credits once however often it comes.
+    int payouts = 0;
+    for (const Value& payout : account_.surveyPayouts()) {
+        answer.push_back({ResponseType::SurveyPayout, payout.asValueMap(),
+                          fmt::format("server-login-{}-survey-{}", sessionCount_, ++payouts)});
     }
     answer.push_back({ResponseType::FirstCommunication});
     return answer;

@@ -40,6 +40,10 @@ public:
     void timeLumiqHubPurchases(double now);
     /// The message that carries the purchases that no state holds; type None when there are none.
     Response lumiqHubPurchasesMessage(std::string requestId) const;
+    /// A survey's payout of `gems` to the current player, which the account keeps. Sent again at every login until a
+    /// state of the game holds it, by the game's own record of the payouts that it credited.
+    Response surveyPayout(int gems, double now);
+
     /// The message has reached a client: request 1375 is about its purchases.
     void lumiqHubPurchasesSent() { account_.markLumiqHubPurchasesSent(); }
 
@@ -48,7 +52,7 @@ private:
     Answer sendGame(const Request& firstCommunication);
     Response reply(const Request& request);
 
-    /// Forgets the purchases that the saved game holds.
+    /// Forgets the purchases and survey payouts that the saved game holds.
     void settlePurchases(std::string_view savedGame);
 
     Account& account_;

@@ -263,6 +263,12 @@ void StandInServer::pushLumiqHubPurchases(const ValueVector& records) {
     if (sent) rules_.lumiqHubPurchasesSent();
 }
 
+void StandInServer::paySurvey(int gems) {
+    Response payout = rules_.surveyPayout(gems, serverTime());
+    payout.requestId = fmt::format("server-{}", ++serverMessageCount_);
+    send(std::move(payout));
+}
+
 WebShop::Page StandInServer::webShopPage(std::string_view address, std::string_view language) const {
     return webShop_.page(address, serverTime(), language);
 }

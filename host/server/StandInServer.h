@@ -95,6 +95,10 @@ public:
     /// Purchases made on the web shop ({"purchaseId", "purchaseTimestamp", "purchasedPackageProfileIds",
     /// "freeDailyRewards"}), sent now and at every login until a state of the game holds them.
     void pushLumiqHubPurchases(const engine::ValueVector& records);
+    /// A survey's payout, as the survey wall makes it: sent now, under an id of its own, and at every login until a
+    /// state of the game holds it.
+    void paySurvey(int gems);
+    engine::ValueVector surveyPayouts() const { return account_.surveyPayouts(); }
     /// Puts web-shop purchases into the account as they stand, unsent and with no time given, as a server of another
     /// version may have kept them.
     void keepLumiqHubPurchases(const engine::ValueVector& records) { account_.addLumiqHubPurchases(records); }

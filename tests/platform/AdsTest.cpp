@@ -1,5 +1,9 @@
+#include <array>
+#include <string>
+
 #include "Base/content/Parameters.h"
 #include "Base/server/RequestType.h"
+#include "Base/server/ResponseType.h"
 #include "engine/core/Settings.h"
 #include "engine/scene/MenuItem.h"
 #include "host/java/Dialogs.h"
@@ -13,6 +17,7 @@
 #include "shell/app/GameApp.h"
 #include "shell/state/GameState.h"
 #include "shell/state/PlayerState.h"
+#include "shell/state/SaveGameController.h"
 #include "store/hub/LumiqHubController.h"
 #include "tests/matching/MatchingTest.h"
 
@@ -190,6 +195,75 @@ TEST_F(Ads, ASurveysGiftRemovedByAReloadLeavesItsGemsAsTheyWereAndDoesNotComeAga
     player.wait(2);
     EXPECT_FALSE(player.sees("AnimatedGift"));
     EXPECT_EQ(player.gems(), 130);
+}
+
+// The server keeps the state that the phone hands over, and the game's credit of a survey sends no word, so the server
+// sends the payout again at each login until it holds a state that shows the credit. A kill leaves the server as it
+// was.
+enum class SurveyKill { BeforeTheGameTakesIt, AfterTheCredit, AfterTheHandOver, InTheBackground, AfterTheReturn };
+
+class SurveyKilled : public Ads, public testing::WithParamInterface<SurveyKill> {};
+
+TEST_P(SurveyKilled, TheSurveysPayoutIsCreditedOnce) {
+    using enum SurveyKill;
+    const SurveyKill kill = GetParam();
+    start(shopper().with([] { ActiveConversationsState::get().chaptersRead = 1; }));
+    if (kill == BeforeTheGameTakesIt) {
+        server.paySurvey(30);
+    } else {
+        openTheShopsVideoRow();
+        player.tap("earnButton");
+        player.tap("surveyButton");
+        player.tap("Take a survey");
+        player.until("AnimatedGift");
+        EXPECT_EQ(player.gems(), 130);
+    }
+    // As the phone hands it over when the server acknowledges the game's events.
+    if (kill == AfterTheHandOver) server.setSavedGame(SaveGameController::encodeSavedGame());
+    if (kill == InTheBackground || kill == AfterTheReturn) player.background();
+    if (kill == AfterTheReturn) {
+        player.foreground();
+        player.wait(2);
+    }
+    phone.terminate();
+    EXPECT_THAT(server.surveyPayouts(), SizeIs(kill >= AfterTheHandOver ? 0 : 1));
+
+    // Credited on the state that lacks it, and not again at a later start, killed or quit, whatever the server holds.
+    start();
+    player.wait(2);
+    EXPECT_EQ(player.gems(), 130);
+    EXPECT_EQ(MarketingState::get().dailySurveyCounter, 1);
+    phone.terminate();
+    start();
+    player.wait(2);
+    EXPECT_EQ(player.gems(), 130);
+    restart();
+    EXPECT_EQ(player.gems(), 130);
+    EXPECT_EQ(MarketingState::get().dailySurveyCounter, 1);
+    EXPECT_THAT(server.surveyPayouts(), IsEmpty());
+}
+
+std::string nameOf(const testing::TestParamInfo<SurveyKill>& info) {
+    constexpr std::array kNames{"BeforeTheGameTakesIt", "AfterTheCredit", "AfterTheHandOver", "InTheBackground",
+                                "AfterTheReturn"};
+    return kNames.at(static_cast<std::size_t>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(, SurveyKilled,
+                         testing::Values(SurveyKill::BeforeTheGameTakesIt, SurveyKill::AfterTheCredit,
+                                         SurveyKill::AfterTheHandOver, SurveyKill::InTheBackground,
+                                         SurveyKill::AfterTheReturn),
+                         nameOf);
+
+// A payout that the server does not name, as a server that holds the payout in its own state sends it, pays each time.
+TEST_F(Ads, ASurveysPayoutThatComesAgainUnderItsIdPaysOnce) {
+    start(shopper());
+    for (const char* id : {"survey-1", "survey-1", "", ""}) {
+        server.sendServerMessage(ResponseType::SurveyPayout, {{"payout_amount", 30}, {"payout_id", id}});
+        player.wait(1);
+    }
+    EXPECT_EQ(player.gems(), 190);
+    EXPECT_EQ(MarketingState::get().dailySurveyCounter, 3);
 }
 
 // On a phone these are pages of another app, which the back key leaves.

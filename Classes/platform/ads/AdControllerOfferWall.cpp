@@ -76,10 +76,10 @@ void AdController::offerWallReward(int amount) {
     showPaidGems(amount);
 }
 
-void AdController::surveyReward(int amount) {
-    if (amount < 1 || !GameState::exists()) return;
+void AdController::surveyReward(int amount, const std::string& payoutId) {
+    if (amount < 1 || !GameState::exists() || MarketingState::get().holdsSurveyPayout(payoutId)) return;
     PlayerState::get().awardPlayerGems(amount);
-    MarketingState::get().surveyCompleted();
+    MarketingState::get().surveyCompleted(payoutId);
     postNotification(kNotificationTapResearchPlacementUpdated);
     showPaidGems(amount);
 }

@@ -61,9 +61,17 @@ void MarketingState::videoWatched(RewardVideoPlacement placement) {
     ++dailyRewardedVideoCounter[placement];
 }
 
-void MarketingState::surveyCompleted() {
+void MarketingState::surveyCompleted(const std::string& payoutId) {
     ++adsFinishedCount;
     ++dailySurveyCounter;
+    if (payoutId.empty()) return;
+    creditedSurveyPayouts.push_back(payoutId);
+    if (creditedSurveyPayouts.size() > kRememberedSurveyPayouts)
+        creditedSurveyPayouts.erase(creditedSurveyPayouts.begin());
+}
+
+bool MarketingState::holdsSurveyPayout(std::string_view payoutId) const {
+    return !payoutId.empty() && std::ranges::find(creditedSurveyPayouts, payoutId) != creditedSurveyPayouts.end();
 }
 
 int MarketingState::getDailyCountForInterstitialPlacement(InterstitialPlacement placement) const {
@@ -159,6 +167,7 @@ void MarketingState::listFields(FieldList& field) {
     field("dailyInterstitialCounter", dailyInterstitialCounter);
     field("dailyInterstitialCounterForPlacement", dailyInterstitialCounterForPlacement);
     field("dailySurveyCounter", dailySurveyCounter);
+    field("creditedSurveyPayouts", creditedSurveyPayouts);
     field("lastRefreshTimestamp", lastRefreshTimestamp);
     field("dailyRewardedVideoCounter", dailyRewardedVideoCounter);
     field("afConversationCompletedSentIndex", afConversationCompletedSentIndex);

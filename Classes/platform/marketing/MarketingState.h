@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,7 +26,15 @@ public:
 
     void interstitialWatched(InterstitialPlacement placement);
     void videoWatched(RewardVideoPlacement placement);
-    void surveyCompleted();
+    /// The server may send a survey's payout again until it holds a state that shows its credit, which the game hands
+    /// over long before this many newer payouts have come.
+    static constexpr std::size_t kRememberedSurveyPayouts = 100;
+
+    /// A payout that the server names is remembered, the newest `kRememberedSurveyPayouts` of them, so that it is
+    /// credited once however often it comes.
+    void surveyCompleted(const std::string& payoutId = {});
+    /// Whether the survey's payout of that id was credited; never for an empty one.
+    bool holdsSurveyPayout(std::string_view payoutId) const;
     int getDailyCountForInterstitialPlacement(InterstitialPlacement placement) const;
     int getDailyVideoCountForType(RewardVideoPlacement placement) const;
     /// Starts today's counts afresh if `time` lies on a later day than the last reset.
@@ -60,6 +69,8 @@ public:
     std::map<InterstitialPlacement, int> dailyInterstitialCounterForPlacement;
     int dailyInterstitialCounter = 0;
     int dailySurveyCounter = 0;
+    /// The ids of the survey payouts credited, oldest first.
+    std::vector<std::string> creditedSurveyPayouts;
     double lastRefreshTimestamp = 0;
     int afConversationCompletedSentIndex = -1;
     int marketingCreativesUnfinishedLevelIndex = 0;

@@ -12,7 +12,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "matching/trending/TrendingProfilesController.h"
-#include "platform/ads/AdController.h"
 #include "platform/analytics/AnalyticsController.h"
 #include "platform/analytics/AppsFlyerController.h"
 #include "settings/restore/RestoreSaveController.h"
@@ -216,9 +215,6 @@ bool QRSConnectionManager::onEstablishedReply(const QRSResponse& reply) {
             if (!GameState::exists()) return true;
             TrendingProfilesController::get().onServerProfilesReceived(
                 reply.succeeded() ? valueMapForKey(reply.data, "trendingProfiles") : ValueMap{});
-            return true;
-        case ResponseType::SurveyPayout:
-            if (reply.succeeded()) AdController::surveyReward(intForKey(reply.data, "payout_amount"));
             return true;
         case ResponseType::Rejected: requestRejected(reply.getStatus()); return false;
         default: return false;

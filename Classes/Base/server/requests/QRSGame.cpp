@@ -44,6 +44,13 @@ void QRSGame::responseReceived(const QRSResponse& response) {
         case ResponseType::OfferWallReward:
             if (response.succeeded()) AdController::offerWallReward(intForKey(response.data, "amount"));
             break;
+        // Held, as every server message is, until the game has started.
+        case ResponseType::SurveyPayout:
+            if (response.succeeded()) {
+                AdController::surveyReward(intForKey(response.data, "payout_amount"),
+                                           stringForKey(response.data, "payout_id"));
+            }
+            break;
         case ResponseType::AccountDeleted:
             postNotification(response.succeeded() ? kNotificationUserDeleted : kNotificationUserDeletionFailed);
             break;
