@@ -59,7 +59,7 @@ bool isWholePlayer(const Value& player) {
                std::ranges::all_of(valueVectorForKey(fields, key), &Value::isMap);
     };
     return player.isMap() && isRecords("lumiqHubPurchases") && isRecords("lumiqHubPurchasesCredited") &&
-           isKindOrAbsent(fields, "lumiqHubPurchasesSent", &Value::isVector);
+           isKindOrAbsent(fields, "lumiqHubPurchasesSent", &Value::isVector) && isRecords("surveyPayouts");
 }
 
 /// An account holds its players, and its bindings and lists are of their kind where they stand.
@@ -259,7 +259,8 @@ void Account::readAccountFile() {
         }
         keepAside(path, "account",
                   fields ? "is not one: it holds no players, or something of another kind" : "does not read",
-                  "The players' saved games are kept, and their web-shop purchases, UI saves and chats start afresh");
+                  "The players' saved games are kept, and their web-shop purchases, survey payouts, UI saves and chats "
+                  "start afresh");
     }
     // Each player's saved game is a file of its own, so each comes back, and a device finds her again under the name
     // that its id gives.

@@ -37,6 +37,7 @@
 #include "engine/core/Settings.h"
 #include "engine/render/Image.h"
 #include "host/app/Player.h"
+#include "platform/marketing/MarketingState.h"
 #include "shell/state/SaveGameController.h"
 #include "shell/state/UIGameState.h"
 #include "tests/host/TimedEvents.h"
@@ -638,6 +639,69 @@ void Kill::aWebShopPurchaseIsCreditedOnceWhereverTheGameIsKilled(std::span<const
         "{} stored events were lost. Of the {} packages that the content lacked, {} no longer waited.\n",
         kills, fmt::join(killsAfter, ", "), lostPurchases, repeatedPurchases, eventsLost, packagesToCome,
         waitingLost.size());
+}
+
+TEST_F(Kill, ASurveysPayoutIsCreditedOnceWhereverTheGameIsKilledAroundATripToTheBackground) {
+    // The survey wall pays through the server, which sends the payout at the login; the game's credit sends no word,
+    // so the server holds it until the state that it is handed shows it. The kill comes a moment after the program's
+    // start, after the credit (its gift), after the program handed over a state that holds it, or after the login of
+    // the return from the background.
+    enum class From { Start, Credit, HandOver, SecondLogin };
+    constexpr const char* kFromNames[] = {"the start", "the credit", "the handover", "the second login"};
+    constexpr int kPayout = 30;
+
+    const std::uint64_t firstSeed = firstSeedOfRun();
+    aReturningPlayerHasPlayed();
+    const int kills = fromEnvironment("LUMIQ_KILLS", kShortRun);
+    int lostPayouts = 0, repeatedPayouts = 0, eventsLost = 0;
+    std::map<std::string, int> killsAfter;
+    for (int kill = 1; kill <= kills; ++kill) {
+        const std::uint64_t seed = firstSeed + kill;
+        const auto from = static_cast<From>(seed % std::size(kFromNames));
+        std::mt19937_64 random(seed);
+        const double secondsToLive = secondsToLiveAfter(from == From::Start, random);
+        const char* fromName = kFromNames[static_cast<int>(from)];
+        SCOPED_TRACE(fmt::format("kill {} of {}, seed {} (LUMIQ_KILL_SEED={}), {:.2f} s after {}", kill, kills, seed,
+                                 firstSeed, secondsToLive, fromName));
+
+        file::remove(savedGameFile());
+        const int gemsBefore = gemsIn(server.savedGame());
+        const auto requestsBefore = static_cast<std::ptrdiff_t>(server.log().size());
+        server.paySurvey(kPayout);
+        const std::string payoutId = stringForKey(server.surveyPayouts().back().asValueMap(), "payout_id");
+        std::function<bool()> mark;
+        if (from == From::Credit) mark = printed();
+        if (from == From::HandOver) {
+            mark = [&] { return readFile(savedGameFile()).value_or("").find(payoutId) != std::string::npos; };
+        }
+        if (from == From::SecondLogin) {
+            mark = [&] {
+                return std::count_if(
+                           server.log().begin() + requestsBefore, server.log().end(),
+                           [](const auto& request) { return request.type == RequestType::FirstCommunication; }) >= 2;
+            };
+        }
+        runProgram("until AnimatedGift\nprint\nbackground\nforeground\nwait 600\n", seed, secondsToLive, mark);
+        if (mark && !markSeen) ADD_FAILURE() << "The program never got past " << fromName;
+        ++killsAfter[fromName];
+
+        ASSERT_EQ(FileCheck(data).problems(), "");
+        const std::set<std::string> events = storedEvents(data + "/app/");
+        serveWhatTheProgramLeft();
+        eventsLost += restartAndDeliver(events, seed, [&] {
+            player.until([&] { return MarketingState::get().holdsSurveyPayout(payoutId); }, "the payout's credit");
+        });
+        EXPECT_THAT(server.surveyPayouts(), testing::IsEmpty()) << "The server did not see the credit";
+        const int gemsAfter = gemsIn(server.savedGame());
+        EXPECT_EQ(gemsAfter, gemsBefore + kPayout) << "The payout was not credited once";
+        lostPayouts += gemsAfter < gemsBefore + kPayout;
+        repeatedPayouts += gemsAfter > gemsBefore + kPayout;
+    }
+    EXPECT_EQ(eventsLost, 0);
+    std::cout << fmt::format(
+        "{} kills with a survey's payout sent, after {}. {} payouts were lost, and {} credited more than once; {} "
+        "stored events were lost.\n",
+        kills, fmt::join(killsAfter, ", "), lostPayouts, repeatedPayouts, eventsLost);
 }
 
 /// Whether a file of the folder holds the text.

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "Base/content/Parameters.h"
 #include "Base/saving/Decoder.h"
 #include "Base/saving/Encoder.h"
@@ -67,6 +69,26 @@ protected:
         return server.requests(type);
     }
 };
+
+TEST(MarketingState, SavesTheNewestSurveyPayoutsCreditedAndNoUnnamedOne) {
+    constexpr int kCredited = static_cast<int>(MarketingState::kRememberedSurveyPayouts) + 1;
+    MarketingState* before = makeAutoreleased<MarketingState>();
+    for (int number = 1; number <= kCredited; ++number) before->surveyCompleted(fmt::format("survey-{}", number));
+    before->surveyCompleted();
+
+    Encoder encoder;
+    encoder.encodeData(*before);
+    MarketingState* after = makeAutoreleased<MarketingState>();
+    Decoder decoder;
+    decoder.loadFromString(encoder.createString(false).value());
+    after->initWithDecoder(decoder);
+    EXPECT_EQ(after->creditedSurveyPayouts.size(), MarketingState::kRememberedSurveyPayouts);
+    EXPECT_FALSE(after->holdsSurveyPayout("survey-1"));
+    EXPECT_TRUE(after->holdsSurveyPayout("survey-2"));
+    EXPECT_TRUE(after->holdsSurveyPayout(fmt::format("survey-{}", kCredited)));
+    EXPECT_FALSE(after->holdsSurveyPayout(""));
+    EXPECT_EQ(after->dailySurveyCounter, kCredited + 1);
+}
 
 TEST_F(Marketing, TodaysCountsEndAtMidnight) {
     MarketingState& state = MarketingState::get();
