@@ -335,6 +335,20 @@ protected:
         return static_cast<int>(std::ranges::count_if(events, std::not_fn(received)));
     }
 
+    /// Runs the script until the kill, `secondsToLive` after the mark of the moment `fromName` where there is one, then
+    /// starts the game here on what the program left, as `restartAndDeliver` does. Returns how many stored events
+    /// never reached the server.
+    int killAndStartAgain(const std::string& script, std::uint64_t seed, double secondsToLive,
+                          const std::function<bool()>& mark, const char* fromName,
+                          const std::function<void()>& atStart) {
+        runProgram(script, seed, secondsToLive, mark);
+        if (mark && !markSeen) ADD_FAILURE() << "The program never got past " << fromName;
+        EXPECT_EQ(FileCheck(data).problems(), "");
+        const std::set<std::string> events = storedEvents(data + "/app/");
+        serveWhatTheProgramLeft();
+        return restartAndDeliver(events, seed, atStart);
+    }
+
     /// After a start, the chat with the event's AI character opens with every exchange that the relay keeps, if the
     /// server had heard of the match. Returns how many the relay keeps.
     int expectTheExchangesThatTheRelayKept(const TimedEvent& event) {
@@ -608,16 +622,12 @@ void Kill::aWebShopPurchaseIsCreditedOnceWhereverTheGameIsKilled(std::span<const
         if (from == From::SecondLogin) mark = [&] { return sinceTheStart(RequestType::FirstCommunication) >= 2; };
         if (from == From::Word) mark = [&] { return sinceTheStart(RequestType::LumiqHubConsumePendingPurchases) > 0; };
         const char* trip = how.tripToTheBackground ? "background\nforeground\n" : "";
-        runProgram(fmt::format("until {}\nprint\n{}wait 600\n", purchase.popup, trip), seed, secondsToLive, mark);
-        if (mark && !markSeen) ADD_FAILURE() << "The program never got past " << fromName;
         ++killsAfter[fromName];
-
-        ASSERT_EQ(FileCheck(data).problems(), "");
-        const std::set<std::string> events = storedEvents(data + "/app/");
-        serveWhatTheProgramLeft();
-        eventsLost += restartAndDeliver(events, seed, [&] {
-            player.until([&] { return server.lumiqHubPurchases().empty(); }, "the server to hear of the credit");
-        });
+        eventsLost += killAndStartAgain(fmt::format("until {}\nprint\n{}wait 600\n", purchase.popup, trip), seed,
+                                        secondsToLive, mark, fromName, [&] {
+                                            player.until([&] { return server.lumiqHubPurchases().empty(); },
+                                                         "the server to hear of the credit");
+                                        });
         const int gemsAfter = gemsIn(server.savedGame());
         EXPECT_EQ(gemsAfter, gemsBefore + purchase.gems) << "The purchase was not credited once";
         lostPurchases += gemsAfter < gemsBefore + purchase.gems;
@@ -681,16 +691,11 @@ TEST_F(Kill, ASurveysPayoutIsCreditedOnceWhereverTheGameIsKilledAroundATripToThe
                            [](const auto& request) { return request.type == RequestType::FirstCommunication; }) >= 2;
             };
         }
-        runProgram("until AnimatedGift\nprint\nbackground\nforeground\nwait 600\n", seed, secondsToLive, mark);
-        if (mark && !markSeen) ADD_FAILURE() << "The program never got past " << fromName;
         ++killsAfter[fromName];
-
-        ASSERT_EQ(FileCheck(data).problems(), "");
-        const std::set<std::string> events = storedEvents(data + "/app/");
-        serveWhatTheProgramLeft();
-        eventsLost += restartAndDeliver(events, seed, [&] {
-            player.until([&] { return MarketingState::get().holdsSurveyPayout(payoutId); }, "the payout's credit");
-        });
+        eventsLost += killAndStartAgain(
+            "until AnimatedGift\nprint\nbackground\nforeground\nwait 600\n", seed, secondsToLive, mark, fromName, [&] {
+                player.until([&] { return MarketingState::get().holdsSurveyPayout(payoutId); }, "the payout's credit");
+            });
         EXPECT_THAT(server.surveyPayouts(), testing::IsEmpty()) << "The server did not see the credit";
         const int gemsAfter = gemsIn(server.savedGame());
         EXPECT_EQ(gemsAfter, gemsBefore + kPayout) << "The payout was not credited once";
