@@ -167,7 +167,6 @@ void MarketingState::listFields(FieldList& field) {
     field("dailyInterstitialCounter", dailyInterstitialCounter);
     field("dailyInterstitialCounterForPlacement", dailyInterstitialCounterForPlacement);
     field("dailySurveyCounter", dailySurveyCounter);
-    field("creditedSurveyPayouts", creditedSurveyPayouts);
     field("lastRefreshTimestamp", lastRefreshTimestamp);
     field("dailyRewardedVideoCounter", dailyRewardedVideoCounter);
     field("afConversationCompletedSentIndex", afConversationCompletedSentIndex);
@@ -176,6 +175,8 @@ void MarketingState::listFields(FieldList& field) {
     field("activeCreatorCodeData", activeCreatorCodeData);
     field("adsFinishedCount", adsFinishedCount);
     field("engagementCampaignsState", engagementCampaignsState);
+    // Last, after the keys that every version of the game writes.
+    field("creditedSurveyPayouts", creditedSurveyPayouts);
 
     if (field.isReading()) {
         cleanPendingAdRewards();
