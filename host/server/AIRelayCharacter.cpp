@@ -88,6 +88,16 @@ std::string filledIn(std::string line, std::string_view placeholder, std::string
     return line.replace(at, placeholder.size(), filling);
 }
 
+/// Whether the placeholder is a phrase of its own in the line, with a mark after it, where it opens the line or
+/// follows an interjection: "{about}? Congratulations!", "Oh, {about}!". The stand-in for what was not named reads
+/// right only inside a sentence ("Sorry about it"), never so ("It? Congratulations!").
+bool standsAlone(std::string_view line, std::string_view placeholder) {
+    const std::size_t at = line.find(placeholder);
+    if (at == std::string_view::npos || (at != 0 && !line.substr(0, at).ends_with(", "))) return false;
+    const std::size_t end = at + placeholder.size();
+    return end == line.size() || std::string_view("?!.,;").find(line[end]) != std::string_view::npos;
+}
+
 /// The words of a phrase that the relay read in lower case, with the capitals that the player gave them inside a
 /// sentence ("your old shipmate Harry"), or that the character's own lines give them ("Saturn").
 std::string asWritten(std::string_view phrase, std::string_view message,
@@ -528,10 +538,13 @@ std::string AIRelayCharacter::kindLine(const Answering& answering) const {
     if (!line && figure && !reading.about.empty()) line = again(fitting);
     if (!line) line = fresh(allowed);
     if (!line) line = again(allowed);
+    // Nor, where nothing was named, one that says the stand-in alone: "It? Congratulations!" gives way to another.
+    const auto readsRight = [&](Line each) { return allowed(each) && !standsAlone(lines_.text(each), "{about}"); };
+    if (line && reading.about.empty() && !readsRight(*line)) line = fresh(readsRight);
+    if (!line && reading.about.empty()) line = again(readsRight);
     if (!line) return {};
-    return filledIn(filledIn(textOf(*line), "{about}",
-                             reading.about.empty() ? std::string(reader_->unnamedThing()) : reading.about),
-                    "{pick}", reader_->spokenBack(reading.pick));
+    const std::string about = reading.about.empty() ? std::string(reader_->unnamedThing()) : reading.about;
+    return filledIn(filledIn(textOf(*line), "{about}", about), "{pick}", reader_->spokenBack(reading.pick));
 }
 
 std::string AIRelayCharacter::pickOf(const std::vector<std::string>& options, unsigned pick) const {

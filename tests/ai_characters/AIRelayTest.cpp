@@ -1447,6 +1447,35 @@ TEST(AIRelaySampleCharacters, TakeAComplimentOfWhatItPraisesAndNewsWithoutSaying
     }
 }
 
+// News that names nothing, again and again, until the lines that say nothing back are said: the lines that say "it"
+// back say it inside a sentence ("Sorry about it"), never alone where it would stand for what was named ("It?
+// Congratulations!", "Oh, it!").
+TEST(AIRelaySampleCharacters, SayNoNewsBackAsItAloneWhereNothingWasNamed) {
+    std::vector<std::string> chat;
+    for (int round = 0; round < 3; ++round) {
+        for (const char* news : {"good news", "i lost 10 pounds", "I got some great news today",
+                                 "guess what, great news!", "bad news", "I got some bad news today"}) {
+            chat.emplace_back(news);
+        }
+    }
+    for (const int characterId : {88001, 88002, 88003}) {
+        for (const unsigned seed : {0u, 1u, 2u}) {
+            SCOPED_TRACE(testing::Message() << characterId << " seed " << seed);
+            AIRelay relay = sampleRelay();
+            relay.seed = seed;
+            RelayPlayer player(relay, characterId);
+            for (const std::string& message : chat) {
+                player.say(message);
+                const AIRelay::Interaction& exchange = relay.history("alex", characterId).back();
+                ASSERT_EQ(exchange.reading.about, "") << message;
+                EXPECT_THAT(exchange.aiMessages.front(),
+                            testing::Not(testing::ContainsRegex("^It[?!.,]|^[A-Z][a-z]*( no)?, it[?!.,]")))
+                    << message;
+            }
+        }
+    }
+}
+
 // What the player is offered to raise, when the character asked nothing, is something that it has a topic for.
 TEST(AIRelaySampleCharacters, WhatThePlayerIsOfferedToRaiseHasATopic) {
     for (const auto& [id, value] : samplePersonalities()) {
