@@ -146,7 +146,9 @@ void LoadTables(benchmark::State& state) {
     state.counters["records"] = static_cast<double>(count);
 }
 
-BENCHMARK(LoadTables)->Arg(50'000)->Arg(500'000)->Unit(benchmark::kMillisecond)->Apply(bench::runs<1, 3>);
+// The first size is quick, and its least time needs more repeats to be found than the tenfold's.
+BENCHMARK(LoadTables)->Arg(50'000)->Unit(benchmark::kMillisecond)->Apply(bench::runs<1, 10>);
+BENCHMARK(LoadTables)->Arg(500'000)->Unit(benchmark::kMillisecond)->Apply(bench::runs<1, 4>);
 
 /// The top of a saved game, as the login reads it.
 struct SavedGame : Saved<> {

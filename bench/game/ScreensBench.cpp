@@ -29,7 +29,7 @@ namespace {
 /// How often each screen is opened once its files are cached: the cheapest opening leaves out the moments when the
 /// machine's other work held the game back.
 int cachedOpenings() {
-    return runsOnce() ? 1 : 2;
+    return runsOnce() ? 1 : 4;
 }
 
 struct Timed {
