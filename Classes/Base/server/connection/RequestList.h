@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Value.h"
@@ -40,6 +40,14 @@ private:
         Text text;
     };
 
+    /// Hashes an id by its characters, so that a view of one is looked up without a copy.
+    struct IdHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
+    };
+
     std::vector<Entry> entries_;
-    std::set<std::string, std::less<>> ids_;
+    /// Hashed rather than ordered: a start adds every id of a long queue, and an ordered set's lookups then cost a miss
+    /// in the caches at each of its levels.
+    std::unordered_set<std::string, IdHash, std::equal_to<>> ids_;
 };
