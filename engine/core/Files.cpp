@@ -101,6 +101,23 @@ bool replaceFile(const std::string& path, std::string_view contents, Readers rea
     return false;
 }
 
+bool syncToDisk(const std::string& path) {
+    const fs::path file(path);
+    const std::string folder = file.has_parent_path() ? file.parent_path().string() : ".";
+    for (const auto& [name, flags] : {std::pair(path.c_str(), 0), std::pair(folder.c_str(), O_DIRECTORY)}) {
+        const int opened = ::open(name, flags | O_RDONLY | O_CLOEXEC);
+        if (opened < 0) return false;
+        const bool synced = ::fsync(opened) == 0;
+        const int failure = errno;
+        ::close(opened);
+        if (!synced) {
+            errno = failure;
+            return false;
+        }
+    }
+    return true;
+}
+
 void removeDrafts(const std::string& path) {
     const fs::path file(path);
     const std::string fileName = file.filename();

@@ -24,6 +24,9 @@ enum class Readers { Owner, AsTheUmaskLets };
 /// Gives a file new contents, all or nothing: whatever fails, and whenever the process is killed, the path holds either
 /// the old file or the whole new one.
 bool replaceFile(const std::string& path, std::string_view contents, Readers readers = Readers::Owner);
+/// Puts the file's contents, and its name in its folder, on the disk, so that they outlast a power cut. False when the
+/// system cannot say that they are there, with errno set.
+bool syncToDisk(const std::string& path);
 /// Removes what a `replaceFile` of that path left beside it when the process was killed halfway. For a start, when
 /// nobody is writing the file.
 void removeDrafts(const std::string& path);

@@ -1,6 +1,7 @@
 #include "host/server/Account.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <ranges>
 #include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <fmt/format.h>
@@ -70,20 +72,42 @@ bool isWhole(const ValueMap& fields) {
            std::ranges::all_of(std::views::values(valueMapForKey(fields, "players")), isWholePlayer);
 }
 
-/// A name beside the file that no other file has.
-std::string asideName(const std::string& path) {
-    std::string name = path + ".damaged";
-    for (int number = 2; isFile(name); ++number) name = fmt::format("{}.damaged-{}", path, number);
-    return name;
+/// The names beside the file that its copies kept aside take in turn: ".damaged", then ".damaged-2" and on.
+std::string asideName(const std::string& path, int number) {
+    return number == 1 ? path + ".damaged" : fmt::format("{}.damaged-{}", path, number);
 }
 
-/// Moves a file that the server cannot take as it is to a name of its own beside it, where nothing writes over it and
-/// whoever can mend it finds it, with an error that says what the file is (`what`), what is wrong with it and what the
-/// server does instead. False when it cannot be moved.
-bool keepAside(const std::string& path, std::string_view what, std::string_view problem, std::string_view instead) {
-    const std::string aside = asideName(path);
+/// The first of them that no file has, where a copy kept aside is written next.
+std::string freeAsideName(const std::string& path) {
+    int number = 1;
+    while (isFile(asideName(path, number))) ++number;
+    return asideName(path, number);
+}
+
+/// Removes what a kill left of a write of the file or of a copy of it kept aside: the copy is written under the first
+/// name that is free.
+void removeDraftsOf(const std::string& path) {
+    removeDrafts(path);
+    removeDrafts(freeAsideName(path));
+}
+
+/// Keeps a copy of a file that the server cannot take as it is (its `contents`) under a name of its own beside it,
+/// where nothing writes over it and whoever can mend it finds it, with an error that says what the file is (`what`),
+/// what is wrong with it and what the server does instead. The file stays where it is, and the copy is on the disk
+/// before this returns, so that whatever then takes its place, and whenever the server is killed or the power cut,
+/// the file is kept in one place or both. A copy that is kept already is not made again. False when it cannot be
+/// kept.
+bool keepAside(const std::string& path, std::string_view contents, std::string_view what, std::string_view problem,
+               std::string_view instead) {
+    int number = 1;
+    for (; isFile(asideName(path, number)); ++number) {
+        if (readFile(asideName(path, number)) == contents) break;
+    }
+    const std::string aside = asideName(path, number);
     std::error_code error;
-    std::filesystem::rename(path, aside, error);
+    if (!isFile(aside) && !(replaceFile(aside, contents) && syncToDisk(aside))) {
+        error.assign(errno, std::generic_category());
+    }
     logError("The stand-in server's {} {} {}. {}. {}", what, path, problem,
              error ? "It cannot be moved aside: " + error.message() : "It is kept as " + aside, instead);
     return !error;
@@ -240,12 +264,12 @@ private:
 Account::Account(std::string folder, std::string newPlayersGame, std::optional<std::set<int>> contentsNPCs)
     : folder_(std::move(folder)), newPlayersGame_(std::move(newPlayersGame)), contentsNPCs_(std::move(contentsNPCs)) {
     createDirectory(folder_);
-    removeDrafts(folder_ + kAccountFile);
+    removeDraftsOf(folder_ + kAccountFile);
     readAccountFile();
     current_ = stringForKey(fields_, "current");
     device_ = stringForKey(fields_, "device");
-    removeDrafts(savedGamePath(""));
-    for (const auto& [name, player] : valueMapForKey(fields_, "players")) removeDrafts(savedGamePath(name));
+    removeDraftsOf(savedGamePath(""));
+    for (const auto& [name, player] : valueMapForKey(fields_, "players")) removeDraftsOf(savedGamePath(name));
 }
 
 void Account::readAccountFile() {
@@ -257,10 +281,14 @@ void Account::readAccountFile() {
             fields_ = std::move(*fields);
             return;
         }
-        keepAside(path, "account",
-                  fields ? "is not one: it holds no players, or something of another kind" : "does not read",
-                  "The players' saved games are kept, and their web-shop purchases, survey payouts, UI saves and chats "
-                  "start afresh");
+        // Kept aside, it is the account no longer, as though missing: the players come back below. Where it cannot be
+        // kept, the first write of the account takes its place.
+        if (keepAside(path, *text, "account",
+                      fields ? "is not one: it holds no players, or something of another kind" : "does not read",
+                      "The players' saved games are kept, and their web-shop purchases, survey payouts, UI saves and "
+                      "chats start afresh")) {
+            file::remove(path);
+        }
     }
     // Each player's saved game is a file of its own, so each comes back, and a device finds her again under the name
     // that its id gives.
@@ -343,7 +371,9 @@ bool Account::setSavedGame(std::string_view json) {
             problem = fmt::format("holds what this game does not read back, as a later version writes it: {}",
                                   fmt::join(unread, "; "));
         }
-        if (!problem.empty() && !keepAside(path, "saved game", problem, "Nothing is written over it")) return false;
+        if (!problem.empty() && !keepAside(path, *kept, "saved game", problem, "Nothing is written over it")) {
+            return false;
+        }
     }
     return store(path, json);
 }

@@ -516,6 +516,60 @@ TEST_F(StandInAccount, AStoredGameThatTheGameCannotReadWholeOrBackIsKeptAsideBef
     EXPECT_THAT(log.takeErrors(), IsEmpty());
 }
 
+/// The stored game stays where it is until the game's state takes its place whole, with its copy kept aside first: on a
+/// disk that holds the copy twice but not the state, she is served the copy, and on one that cannot hold the copy
+/// again, nothing is written over it. A copy that is kept aside already is not kept again.
+TEST_F(StandInAccount, AStoredGameKeptAsideStaysInItsPlaceUntilTheGamesStateTakesIt) {
+    MountNamespace mounts;
+    if (!mounts.unavailable().empty()) GTEST_SKIP() << mounts.unavailable();
+    const auto game = [](const std::string& name) {
+        return R"({"__class__":"SaveGame","gameState":{"playerState":{"__class__":"PlayerState","playerName":")" +
+               name + R"("},"petState":{"__class__":"PetState"}}})";
+    };
+    constexpr std::size_t kPage = 4096;
+    const struct {
+        const char* name;
+        std::size_t disk, copy, state;
+        const char* error;
+        bool keptAside;
+    } cases[] = {
+        {"room for the copy aside, not for the state", 8 * kPage, kPage, 16 * kPage, "what it has been told", true},
+        {"no room for the copy aside", 4 * kPage, 3 * kPage, 100, "It cannot be moved aside: No space left on device.",
+         false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::string server = folder / test.name;
+        ASSERT_TRUE(createDirectory(server));
+        mounts.mountMemory(server, test.disk);
+        Account account(server);
+        account.logIn("device-1");
+        // What a server started again on the folder serves her.
+        const auto served = [&] {
+            Account again(server);
+            again.logIn("device-1");
+            return again.savedGame();
+        };
+        const std::string path = server + "/savegame-" + account.username() + ".json";
+        const std::string copy = game(std::string(test.copy - game("").size(), 'a'));
+        ASSERT_TRUE(replaceFile(path, copy));
+
+        EXPECT_FALSE(account.setSavedGame(game(std::string(test.state, 'b'))));
+        EXPECT_THAT(log.takeErrors(), Contains(HasSubstr(test.error)));
+        EXPECT_EQ(account.savedGame(), copy);
+        EXPECT_EQ(served(), copy);
+        EXPECT_EQ(readFile(path + ".damaged"), test.keptAside ? std::optional(copy) : std::nullopt);
+        if (!test.keptAside) continue;
+
+        // A state that fits takes its place.
+        const std::string state = game("Alex");
+        EXPECT_TRUE(account.setSavedGame(state));
+        EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("It is kept as " + path + ".damaged. Nothing")));
+        EXPECT_EQ(served(), state);
+        EXPECT_FALSE(isFile(path + ".damaged-2"));
+    }
+}
+
 /// A look that an NPC's state leaves out while it has none, and an actor's place on the stage, of a class that the game
 /// writes with its type and reads in place: once a state of the game has held them, a copy that holds them is the
 /// game's own.
