@@ -1,9 +1,15 @@
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <random>
 #include <set>
 #include <span>
@@ -14,11 +20,15 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/fanotify.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "Base/server/QRSTypesHelper.h"
 #include "Base/util/Encryption.h"
@@ -37,6 +47,8 @@
 #include "engine/core/Settings.h"
 #include "engine/render/Image.h"
 #include "host/app/Player.h"
+#include "host/server/Account.h"
+#include "npcs/state/ActiveNPCsState.h"
 #include "platform/marketing/MarketingState.h"
 #include "shell/state/SaveGameController.h"
 #include "shell/state/UIGameState.h"
@@ -186,6 +198,89 @@ private:
     std::set<std::string> servedHashes_;
 };
 
+/// Holds the processes other than this one where they open a file of the folder whose name begins with `prefix` for
+/// the `nth` time, as the file is read or, for a new one, made: a kill there lands before anything else is done with
+/// it. Every other open goes on at once, answered on a thread of its own. It takes the right to watch the folder's
+/// opens, which the root user has.
+class OpenHold {
+public:
+    OpenHold(const std::string& folder, std::string prefix, int nth) : prefix_(std::move(prefix)), nth_(nth) {
+        watch_ = ::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY | O_LARGEFILE | O_CLOEXEC);
+        if (watch_ < 0 ||
+            ::fanotify_mark(watch_, FAN_MARK_ADD, FAN_OPEN_PERM | FAN_EVENT_ON_CHILD, AT_FDCWD, folder.c_str()) != 0 ||
+            ::pipe2(stop_, O_CLOEXEC) != 0) {
+            unavailable_ = fmt::format("The opens of {} cannot be held: {}", folder, std::strerror(errno));
+            return;
+        }
+        answering_ = std::thread([this] { answer(); });
+    }
+    ~OpenHold() {
+        if (answering_.joinable()) {
+            ::write(stop_[1], "", 1);
+            answering_.join();
+        }
+        if (held_ >= 0) allow(held_);
+        for (const int end : {watch_, stop_[0], stop_[1]}) {
+            if (end >= 0) ::close(end);
+        }
+    }
+    OpenHold(const OpenHold&) = delete;
+    OpenHold& operator=(const OpenHold&) = delete;
+
+    /// Why it holds nothing, if it cannot.
+    const std::string& unavailable() const { return unavailable_; }
+    bool holds() const { return holding_; }
+    /// The name of the file held, with a * for the random part of a draft's.
+    std::string heldName() const {
+        std::lock_guard lock(mutex_);
+        return heldName_;
+    }
+
+private:
+    void answer() {
+        alignas(fanotify_event_metadata) char events[4096];
+        pollfd ends[] = {{watch_, POLLIN, 0}, {stop_[0], POLLIN, 0}};
+        while (::poll(ends, 2, -1) >= 0 && ends[1].revents == 0) {
+            if ((ends[0].revents & POLLIN) == 0) continue;
+            ssize_t length = ::read(watch_, events, sizeof events);
+            for (auto* event = reinterpret_cast<fanotify_event_metadata*>(events); FAN_EVENT_OK(event, length);
+                 event = FAN_EVENT_NEXT(event, length)) {
+                if (event->fd < 0) continue;
+                char target[PATH_MAX] = {};
+                const ssize_t size =
+                    ::readlink(fmt::format("/proc/self/fd/{}", event->fd).c_str(), target, sizeof target - 1);
+                const std::string name =
+                    std::filesystem::path(std::string(target, std::max<ssize_t>(size, 0))).filename();
+                if (event->pid != ::getpid() && name.starts_with(prefix_) && ++opens_ == nth_) {
+                    std::lock_guard lock(mutex_);
+                    heldName_ = isDraft(name) ? name.substr(0, name.rfind('.') + 1) + '*' : name;
+                    held_ = event->fd;
+                    holding_ = true;
+                } else {
+                    allow(event->fd);
+                }
+            }
+        }
+    }
+    void allow(int file) {
+        const fanotify_response response{.fd = file, .response = FAN_ALLOW};
+        ::write(watch_, &response, sizeof response);
+        ::close(file);
+    }
+
+    const std::string prefix_;
+    const int nth_;
+    int opens_ = 0;
+    int watch_ = -1;
+    int stop_[2] = {-1, -1};
+    int held_ = -1;
+    std::atomic<bool> holding_ = false;
+    mutable std::mutex mutex_;
+    std::string heldName_;
+    std::string unavailable_;
+    std::thread answering_;
+};
+
 double realTime() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
@@ -240,14 +335,19 @@ protected:
     /// Runs the program on the data folder until it ends or is killed, and answers it all the while. True when it was
     /// killed. With a `mark`, its time to live counts from the moment that the mark is first seen, and it is killed
     /// anyway after `kPatienceForTheMark`; `markSeen` says whether the mark came.
+    /// With `itsOwnData`, it plays there against the stand-in server of its own process, which is killed with it.
     bool runProgram(const std::string& script, std::uint64_t seed, double secondsToLive,
-                    const std::function<bool()>& mark = {}) {
+                    const std::function<bool()>& mark = {}, const std::string& itsOwnData = "") {
         const std::string scriptFile = folder.write("script", script);
         std::vector<std::string> arguments = programCommand(buildPath("lumiq"));
         player.clock().setWallTime(now());
-        arguments.insert(arguments.end(), {"--headless", "--data", data, "--seed", std::to_string(seed), "--script",
-                                           scriptFile, "--server", server.serverUrl(), "--assets", server.assetUrl(),
-                                           "--clock", fmt::format("{:.3f}", now()), "--saved-game", savedGameFile()});
+        arguments.insert(arguments.end(),
+                         {"--headless", "--data", itsOwnData.empty() ? data : itsOwnData, "--seed",
+                          std::to_string(seed), "--script", scriptFile, "--clock", fmt::format("{:.3f}", now())});
+        if (itsOwnData.empty()) {
+            arguments.insert(arguments.end(), {"--server", server.serverUrl(), "--assets", server.assetUrl(),
+                                               "--saved-game", savedGameFile()});
+        }
         const pid_t child = startProgram(arguments, folder / "output", folder / "errors");
 
         // Against a server of its own choosing, the program plays in real time, and is killed at a moment of it.
@@ -793,26 +893,114 @@ TEST_F(Kill, ACopyThatTheGameCannotReadWholeIsKeptWhereverTheGameIsKilled) {
         {"is not a whole game with its player. It is kept as"}, "a copy that the game cannot read whole");
 }
 
+/// Her game with two characters of a later content, one matched and one unmatched, whom this one leaves out; the kill's
+/// number makes each copy another.
+std::string withALaterContentsCharacters(const std::string& herGame, int kill) {
+    ValueMap document = json::toValueMap(herGame).value_or(ValueMap{});
+    ValueMap& npcs = document["gameState"].asValueMap()["activeNPCsState"].asValueMap();
+    for (const auto& [map, npc] : {std::pair("activatedNPCStates", 1999), std::pair("unmatchedNPCStates", 1998)}) {
+        npcs[map].asValueMap()[std::to_string(npc)] = ValueMap{
+            {"__class__", "NPCState"}, {"npcId", npc}, {"lovePoints", kill}, {"boughtItems", ValueVector{5001}}};
+    }
+    npcs["activatedNPCs"].asValueVector().emplace_back(1999);
+    return json::fromValueMap(document);
+}
+
 TEST_F(Kill, ALaterContentsCharacterIsKeptWhereverTheGameIsKilled) {
-    // Her game with two characters of a later content, one matched and one unmatched, whom this one leaves out.
     aCopyIsKeptWhereverTheGameIsKilled(
-        [](const std::string& herGame, int kill) {
-            ValueMap document = json::toValueMap(herGame).value_or(ValueMap{});
-            ValueMap& npcs = document["gameState"].asValueMap()["activeNPCsState"].asValueMap();
-            for (const auto& [map, npc] :
-                 {std::pair("activatedNPCStates", 1999), std::pair("unmatchedNPCStates", 1998)}) {
-                npcs[map].asValueMap()[std::to_string(npc)] = ValueMap{{"__class__", "NPCState"},
-                                                                       {"npcId", npc},
-                                                                       {"lovePoints", kill},
-                                                                       {"boughtItems", ValueVector{5001}}};
-            }
-            npcs["activatedNPCs"].asValueVector().emplace_back(1999);
-            return json::fromValueMap(document);
-        },
+        withALaterContentsCharacters,
         {"holds what this game does not read back, as a later version writes it: ",
          "gameState.activeNPCsState.activatedNPCStates.1999, an NPC that this content does not have",
          "gameState.activeNPCsState.unmatchedNPCStates.1998, an NPC that this content does not have"},
         "a later content's characters in the copy");
+}
+
+/// The name of the saved game's player, which a new player's game does not have.
+std::string playerNameIn(const std::string& savedGame) {
+    const Value player = sectionOf(savedGame, "playerState");
+    return player.isMap() ? stringForKey(player.asValueMap(), "playerName") : "";
+}
+
+TEST_F(Kill, AKeptCopyIsNeverMissingWhereverTheStandInIsKilledAsItKeepsItAside) {
+    // The program plays against the stand-in of its own process, on a folder that holds her game as a later content
+    // wrote it. The game leaves out the later characters, and at the first handover, which follows the server's word
+    // on its first events, the stand-in keeps that copy aside before the game's state takes its place. The kill comes
+    // a moment after the start; where the program opens a file of her saved game for the first to the eighth time (as
+    // the login reads the copy, as the handover reads it, as the copy kept aside is written and made sure of, as the
+    // game's state is written, as the next handover reads it); or a moment after the game's state took the copy's
+    // place. After it, the next login is served the copy or the game's state, never a new player's game, and every
+    // copy kept aside holds the copy.
+    enum class From { Start, Open, Write };
+    constexpr const char* kFromNames[] = {"the start", "an open of her saved game", "the write"};
+    constexpr int kOpens = 8;
+
+    aReturningPlayerHasPlayed();
+    const std::string herGame = server.savedGame();
+    const std::string serverFolder = data + "/server";
+    const std::string copyName = "savegame-" + server.username() + ".json";
+    const std::string copyPath = serverFolder + "/" + copyName;
+    const std::string herName = playerNameIn(herGame);
+    ASSERT_FALSE(herName.empty());
+    if (const OpenHold hold(serverFolder, copyName, 1); !hold.unavailable().empty()) GTEST_SKIP() << hold.unavailable();
+    const auto asides = [&] {
+        std::map<std::string, std::string> kept;
+        for (auto& [name, bytes] : readFolder(serverFolder)) {
+            if (name.starts_with(copyName + ".damaged") && !isDraft(name)) kept[name] = std::move(bytes);
+        }
+        return kept;
+    };
+
+    const std::uint64_t firstSeed = firstSeedOfRun();
+    const int kills = fromEnvironment("LUMIQ_KILLS", kShortRun);
+    int newPlayersGames = 0, copiesLost = 0, keptAside = 0;
+    std::map<std::string, int> killsAfter, heldAt;
+    for (int kill = 1; kill <= kills; ++kill) {
+        const std::uint64_t seed = firstSeed + kill;
+        const auto from = static_cast<From>(seed % std::size(kFromNames));
+        std::mt19937_64 random(seed);
+        const double secondsToLive = secondsToLiveAfter(from == From::Start, random);
+        const int nth = std::uniform_int_distribution(1, kOpens)(random);
+        const char* fromName = kFromNames[static_cast<int>(from)];
+        SCOPED_TRACE(fmt::format("kill {} of {}, seed {} (LUMIQ_KILL_SEED={}), {}", kill, kills, seed, firstSeed,
+                                 from == From::Open ? fmt::format("at open {}", nth)
+                                                    : fmt::format("{:.2f} s after {}", secondsToLive, fromName)));
+
+        for (const auto& [name, bytes] : asides()) file::remove(serverFolder + "/" + name);
+        const std::string copy = withALaterContentsCharacters(herGame, kill);
+        ASSERT_TRUE(replaceFile(copyPath, copy));
+        std::optional<OpenHold> hold;
+        std::function<bool()> mark;
+        if (from == From::Open) {
+            hold.emplace(serverFolder, copyName, nth);
+            mark = [&] { return hold->holds(); };
+        }
+        if (from == From::Write) mark = [&] { return readFile(copyPath) != copy; };
+        runProgram(randomPlay(seed), seed, from == From::Open ? 0 : secondsToLive, mark, data);
+        if (mark && !markSeen) ADD_FAILURE() << "The program never got past " << fromName;
+        ++killsAfter[fromName];
+        if (hold) ++heldAt[hold->heldName()];
+        hold.reset();
+
+        ASSERT_EQ(FileCheck(data).problems(), "");
+        // What the stand-in serves her at the next login, as it starts again on the folder: this process holds one
+        // phone, whose stand-in has its account in memory, so the start is the account's alone.
+        const std::string served = host::Account(serverFolder).savedGame();
+        const bool hers = served == copy || playerNameIn(served) == herName;
+        EXPECT_TRUE(hers) << "The next login is served another player's game: " << served.substr(0, 200);
+        newPlayersGames += !hers;
+        const std::map<std::string, std::string> keptAsides = asides();
+        EXPECT_THAT(keptAsides, testing::Each(testing::Pair(testing::_, copy))) << "A copy kept aside is not hers";
+        const bool aside = std::ranges::any_of(keptAsides, [&](const auto& file) { return file.second == copy; });
+        const bool kept = readFile(copyPath) == copy || aside;
+        EXPECT_TRUE(kept) << "The copy is neither stored nor kept aside";
+        copiesLost += !kept;
+        keptAside += aside;
+    }
+    std::cout << fmt::format(
+        "{} kills of the program and its stand-in as it keeps her later copy aside, after {}; the opens held were {}. "
+        "{} next logins were served a new player's game; the copy was lost {} times, and kept aside after {} "
+        "kills.\n",
+        kills, fmt::join(killsAfter, ", "), fmt::join(heldAt, ", "), newPlayersGames, copiesLost, keptAside);
 }
 
 TEST_F(Kill, AKilledGameComesBackWholeAndLosesNoStoredEvent) {
