@@ -63,6 +63,7 @@ layout("TextingOfflineBubble", separator(
 # Media
 
 def unlock_menu(at, heart_at):
+    """The heart badge at `heart_at` stands clear of the button, with its pulse and the small hearts that bob around it."""
     pictures = button_pictures(UNLOCK_BUTTON, GOLD, stem="texting_content_buy_btn")
     middle, words = MID + 3, {"font": BOLD, "font_size": BODY}
     price = node("payNode", gem_icon(side=40, at=(FULL - 106, middle)),
@@ -102,7 +103,7 @@ def picture_bubble(name, glyph_name, *content, locked=()):
     layout(name, node("rootNode",
                       node("contentNode", sprite("bgFrame", plain, zOrder=-3),
                            backgrounds(sprite("bgBoardTail", tailed), sprite("bgBoard", plain)), content),
-                      node("unlockNode", kind, locked, unlock_menu((BODY_MID, MID - 90), (FULL - 4, FULL + 16))),
+                      node("unlockNode", kind, locked, unlock_menu((BODY_MID, MID - 90), (FULL - 4, FULL + 56))),
                       loading(PICTURE_BUBBLE), size=PICTURE_BUBBLE))
 
 
@@ -131,7 +132,7 @@ layout("TextingAudioBubble", node(
              progress("loadingProgress", "texting_audio_progress_front.webp"),
              node("timelineIndicator", disc(None, 18), size=18), size=TIMELINE, at=(WAVE_LEFT, MID - 36), anchor="left"),
         label("timeLabel", font=BOLD, font_size=SMALL, size=(76, 40), at=(FULL - 50, MID + 14)))),
-    node("unlockNode", icon("imageIcon", "mic", 60, at=(TAIL + 66, MID)), unlock_menu((MID + 44, MID), (FULL + 36, FULL - 6))),
+    node("unlockNode", icon("imageIcon", "mic", 60, at=(TAIL + 66, MID)), unlock_menu((MID + 44, MID), (FULL + 76, MID))),
     loading(VOICE_BUBBLE), size=VOICE_BUBBLE))
 
 layout("TextingSpineFullScreen", node("rootNode", sprite("bg", color=NIGHT, size=FILL)))
