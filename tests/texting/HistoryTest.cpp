@@ -180,6 +180,27 @@ protected:
         return texts;
     }
 
+    /// The thread's texts that show only in part, where they are in sight: row by row down each bubble, some of it
+    /// shows and some not. A thread that ends below a hint card cuts none there, where it would seem to lie under it.
+    Texts textsShownInPart() {
+        Texts cut;
+        engine::Node* holder = thread_sight::findNamed(*engine::Director::get().getRunningScene(), "bubbleSpace");
+        if (!holder) return cut;
+        for (const engine::Node* bubble : holder->getChildren()) {
+            const auto* text = dynamic_cast<const TextingTextBubble*>(bubble);
+            if (!text || !text->isVisible()) continue;
+            const engine::Rect box = text->getWorldBoundingBox();
+            constexpr int kRows = 10;
+            int shown = 0;
+            for (int row = 0; row < kRows; ++row) {
+                const engine::Vec2 point(box.center().x, box.minY() + (row + 0.5f) * box.size.height / kRows);
+                shown += thread_sight::showsAt(*text, point);
+            }
+            if (shown > 0 && shown < kRows) cut.push_back(text->getBubbleDescription());
+        }
+        return cut;
+    }
+
     /// Sam's lines and hers, as the story writes them, up to the point where she leaves.
     static Texts storysLines() {
         return {"Hi " + PlayerState::get().shownName() + "! I should warn you that I'm typing this with one elbow.",
@@ -252,6 +273,8 @@ TEST_P(HistoryInTwoLanguages, AChatReadInSpanishReadsAgainInTheStorysWordsAfterA
     player.until("unlockButton");  // Sam's photo, the last of what she read
     player.wait(1);
     shot("reread_en");
+    EXPECT_TRUE(player.sees("Something to see")) << "the hint to unlock the photo";
+    EXPECT_THAT(textsShownInPart(), testing::IsEmpty());
     EXPECT_THAT(bubbleTexts(), IsSupersetOf(storysLines()));
     EXPECT_THAT(bubbleTexts(), Each(Not(AnyOfArray(kSpanish))));
 }

@@ -43,6 +43,15 @@ inline bool isInSight(engine::Node& node, const engine::Node& holder) {
     return std::ranges::find(inSight, bubbleOf(node, holder)) != inSight.end();
 }
 
+/// Whether the node's parents let it show at that point of the screen: the thread's clipping may hide it there.
+inline bool showsAt(const engine::Node& node, engine::Vec2 point) {
+    if (!engine::Rect({}, engine::Director::get().getWinSize()).contains(point)) return false;
+    for (const engine::Node* above = node.getParent(); above; above = above->getParent()) {
+        if (!above->showsChildrenAt(point)) return false;
+    }
+    return true;
+}
+
 inline bool samePixels(const engine::Image& a, const engine::Image& b) {
     return a.size() == b.size() && std::ranges::equal(a.pixels(), b.pixels());
 }

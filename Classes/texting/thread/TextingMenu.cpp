@@ -33,6 +33,7 @@ constexpr std::string_view kLayout = "TextingMenu.plist";
 constexpr float kHintBubbleOffset = 110;
 constexpr float kDefaultExitDelay = 1;
 constexpr float kGapBelowHintCards = 16;
+constexpr std::string_view kKeepBubblesWhole = "keepBubblesWholeBelowHintCards";
 
 /// A finger that rests this long on the thread presses the waiting reply; one that scrolls at once never does.
 constexpr float kPressDelay = 0.1f;
@@ -112,8 +113,15 @@ void TextingMenu::keepClearOfHintCards() {
         const float bottom = convertToNodeSpace(Vec2{0, card->getRestingBottom()}).y;
         lowest = std::min(lowest.value_or(bottom), bottom);
     }
-    if (!lowest) return space_.removeCeiling(*this);
+    if (!lowest) {
+        unschedule(kKeepBubblesWhole);
+        return space_.removeCeiling(*this);
+    }
     space_.setCeiling(*this, *lowest - scaled(kGapBelowHintCards));
+    // The bubbles move as they come in and as the thread scrolls.
+    const auto keepWhole = [this](float) { space_.showWholeBubblesBelowCeiling(*this, *bubbles_); };
+    keepWhole(0);
+    schedule(kKeepBubblesWhole, 0, keepWhole);
 }
 
 void TextingMenu::onEnter() {

@@ -1,6 +1,7 @@
 #include "texting/thread/ThreadSpace.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "Base/hud/header/HudHeader.h"
@@ -10,9 +11,35 @@
 #include "engine/render/ClippingRectangleNode.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/MenuItem.h"
+#include "engine/text/Label.h"
 #include "shell/content/ContentController.h"
+#include "texting/bubbles/TextingBubble.h"
+#include "texting/thread/BubbleStack.h"
 
 using namespace engine;
+
+namespace {
+
+/// The lowest that the node, or what it holds in sight, reaches, in world space.
+float lowestDrawn(const Node& node) {
+    float lowest = node.getWorldBoundingBox().minY();
+    for (const Node* child : node.getChildren()) {
+        if (child->isVisible()) lowest = std::min(lowest, lowestDrawn(*child));
+    }
+    return lowest;
+}
+
+/// Whether a text or a button of the node reaches above that height, in world space.
+bool readsAbove(const Node& node, float height) {
+    if (!node.isVisible()) return false;
+    const auto* label = dynamic_cast<const Label*>(&node);
+    const bool reads = (label && !label->getString().empty()) || dynamic_cast<const MenuItem*>(&node);
+    if (reads && node.getWorldBoundingBox().maxY() > height) return true;
+    return std::ranges::any_of(node.getChildren(), [&](const Node* child) { return readsAbove(*child, height); });
+}
+
+}  // namespace
 
 ThreadSpace ThreadSpace::build(QELLayer& screen) {
     ThreadSpace space;
@@ -58,7 +85,33 @@ void ThreadSpace::setCeiling(const QELLayer& screen, float height) {
 void ThreadSpace::removeCeiling(const QELLayer& screen) {
     if (!ceiling_) return;
     ceiling_.reset();
+    wholeTop_.reset();
     refreshScrollableArea(screen);
+}
+
+void ThreadSpace::showWholeBubblesBelowCeiling(const QELLayer& screen, const BubbleStack& bubbles) {
+    std::optional<float> wholeTop;
+    // Scrolled back, the thread goes out of sight at the ceiling as a list does at its edge.
+    if (ceiling_ && std::abs(scrollLayer->getPositionY()) < 0.5f) {
+        const float ceiling = top();
+        const float ceilingInWorld = screen.convertToWorldSpace(Vec2{0, ceiling}).y;
+        for (int index = bubbles.size() - 1; index >= 0; --index) {
+            const TextingBubble& bubble = bubbles[index];
+            const Rect box = bubble.getBoundingBox();
+            const float foot = screen.convertToNodeSpace(bubble.getParent()->convertToWorldSpace(box.origin)).y;
+            if (foot + box.size.height <= ceiling) continue;
+            // A picture may pass out of sight under the card's edge; a text or a button that would be cut there goes
+            // with its whole bubble, and with what hangs below it, such as its reactions' button.
+            if (foot < ceiling && readsAbove(bubble, ceilingInWorld)) {
+                const float lowest = screen.convertToNodeSpace(Vec2{0, lowestDrawn(bubble)}).y;
+                wholeTop = std::max(std::min(foot, lowest), floor_);
+            }
+            break;
+        }
+    }
+    if (wholeTop == wholeTop_) return;
+    wholeTop_ = wholeTop;
+    clipBelowHeader(screen);
 }
 
 float ThreadSpace::top() const {
@@ -70,6 +123,6 @@ float ThreadSpace::top() const {
 void ThreadSpace::clipBelowHeader(const QELLayer& screen) const {
     // The header's avatar hangs below its band: a bubble that scrolls up goes out of sight at the avatar's foot, where
     // it would pass behind it.
-    const Size area{Director::get().getWinSize().width, top() - floor_};
+    const Size area{Director::get().getWinSize().width, std::min(wholeTop_.value_or(top()), top()) - floor_};
     clip->setClippingRegion({clip->convertToNodeSpace(screen.convertToWorldSpace(Vec2{0, floor_})), area});
 }

@@ -4,6 +4,7 @@
 
 #include "engine/Forward.h"
 
+class BubbleStack;
 class QELLayer;
 class ScrollableLayer;
 
@@ -24,6 +25,11 @@ struct ThreadSpace {
     /// card that lies over the thread; the thread keeps its newest bubble in place and scrolls the others below it.
     void setCeiling(const QELLayer& screen, float height);
     void removeCeiling(const QELLayer& screen);
+    bool hasCeiling() const { return ceiling_.has_value(); }
+    /// While the thread rests at its newest bubble under a ceiling, a bubble whose text or button the ceiling would
+    /// cut, so that its first lines seem to lie under the card, goes out of sight whole until the thread is scrolled.
+    /// For every frame while a ceiling stands.
+    void showWholeBubblesBelowCeiling(const QELLayer& screen, const BubbleStack& bubbles);
 
     engine::ClippingRectangleNode* clip = nullptr;
     ScrollableLayer* scrollLayer = nullptr;
@@ -35,4 +41,6 @@ private:
 
     float floor_ = 0;
     std::optional<float> ceiling_;
+    /// Where the bubbles go out of sight below the ceiling, at the foot of one that it would cut.
+    std::optional<float> wholeTop_;
 };

@@ -4,6 +4,7 @@
 #include "host/java/classes/MmpController.h"
 #include "shell/state/UIGameState.h"
 #include "tests/texting/ChatTest.h"
+#include "tests/texting/ThreadSight.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -31,18 +32,11 @@ protected:
             const Rect box = text.node->getWorldBoundingBox();
             for (float share = 0.05f; share < 1; share += 0.15f) {
                 const Vec2 point(box.center().x, box.minY() + share * box.size.height);
-                if (over.contains(point) && shows(*text.node, point))
+                if (over.contains(point) && thread_sight::showsAt(*text.node, point))
                     covered.push_back(host::Screen::textOf(*text.node));
             }
         }
         return covered;
-    }
-
-    static bool shows(const Node& node, Vec2 point) {
-        for (const Node* above = node.getParent(); above; above = above->getParent()) {
-            if (!above->showsChildrenAt(point)) return false;
-        }
-        return true;
     }
 };
 
