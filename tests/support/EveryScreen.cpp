@@ -471,6 +471,23 @@ std::vector<ScreenSitting> screenSittings() {
               {.screen = "ItsAMatchMenu",
                .show = [] { HudLayer::get().showMenu(ItsAMatchMenu::create(nora()), Show::AtOnce, Duplicate::Allow); },
                .close = "tap backToMatchingButton\n"}}},
+        // Sam's first chapter read to its end, his photo, which she has yet to unlock: the hint card to unlock it
+        // lies over the thread, and the photo's heart beside its button.
+        {.name = "ReturningPlayerAtSamsPhoto",
+         .player = host::returningPlayer().matchedWith("Sam"),
+         .arrival = "wait 2\n",
+         .openings = {{.screen = "TextingMenu",
+                       .as = "a photo to unlock",
+                       .way = "tap tab_2\n",
+                       .open = "tap Sam Whitaker\n",
+                       .settle =
+                           [](host::Player& player) {
+                               playSteps(player,
+                                         "tap That's a very literate elbow.\ntap Sweet, always.\n"
+                                         "tap Do you diagnose everyone by pastry?\nuntil unlockButton\n"
+                                         "until Something to see\nwait 1\n");
+                           },
+                       .close = "tap backButton\n"}}},
         {.name = "Regular",
          .player = host::regularPlayer(),
          .startTime = kEveryEventsDay,
