@@ -101,8 +101,9 @@ void ThreadSpace::showWholeBubblesBelowCeiling(const QELLayer& screen, const Bub
             const float foot = screen.convertToNodeSpace(bubble.getParent()->convertToWorldSpace(box.origin)).y;
             if (foot + box.size.height <= ceiling) continue;
             // A picture may pass out of sight under the card's edge; a text or a button that would be cut there goes
-            // with its whole bubble, and with what hangs below it, such as its reactions' button.
-            if (foot < ceiling && readsAbove(bubble, ceilingInWorld)) {
+            // with its whole bubble, and with what hangs below it, such as its reactions' button. The newest stays,
+            // even where it is taller than the room below the card.
+            if (index < bubbles.size() - 1 && foot < ceiling && readsAbove(bubble, ceilingInWorld)) {
                 const float lowest = screen.convertToNodeSpace(Vec2{0, lowestDrawn(bubble)}).y;
                 wholeTop = std::max(std::min(foot, lowest), floor_);
             }

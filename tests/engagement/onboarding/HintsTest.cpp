@@ -152,4 +152,16 @@ TEST_F(HintsOnAShortPhone, TheCardFitsAboveTheThread) {
     screenshot("hint_golden_reply_short");
 }
 
+TEST_F(HintsOnAShortPhone, ALineTallerThanTheRoomBelowTheCardStillShows) {
+    std::string tall = "It starts here.";
+    for (int i = 0; i < 24; ++i) tall += " And it goes on.";
+    letSamWrite(line(tall) + premiumReply("Golden words", "Plain words") + playerLine("Bye!"));
+    start(chattingWithSam());
+    greetSam();
+    player.until("A golden reply");
+    player.wait(1);
+    screenshot("hint_over_a_tall_line_short");
+    EXPECT_TRUE(player.sees(tall));
+}
+
 }  // namespace
