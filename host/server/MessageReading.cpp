@@ -186,7 +186,9 @@ MessageReader::MessageReader(const ValueMap& kinds, const ValueMap& words, Spell
     sums_ = SumReader({.signs = pairs<"sumWords">(),
                        .of = wordSet<"fractionOf">(),
                        .fractions = pairs<"fractions">(),
-                       .signing = wordSet<"sumSigns">()});
+                       .signing = wordSet<"sumSigns">(),
+                       .asking = wordSet<"askingASum">()},
+                      spelling_);
 }
 
 std::string MessageReader::withoutPossessive(std::string word) const {

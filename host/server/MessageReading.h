@@ -210,10 +210,10 @@ struct ChatSoFar {
 
 /// A list that the reader reads from the content: a list of cues of "messageKinds" (phrases, met by their stems), a map
 /// of news cues to what the news is about, a list of "words" (single words, met as they are typed), of the openings of
-/// words ("wh" of "what" and "why"), endings ("ing") or words met in the text as typed, case aside ("of"), or a map of
-/// words to how the character says them back ("my" as "your"). A list that is `needed` holds what the reader has no
-/// other way to know ("or", the words of a sum): where the content lacks it, or an entry of it is no word, that is an
-/// error in the log.
+/// words ("wh" of "what" and "why"), endings ("ing"), words met in the text as typed, case aside ("of"), or phrases
+/// that the sum reader reads as it reads the words of a message ("what is"), or a map of words to how the character
+/// says them back ("my" as "your"). A list that is `needed` holds what the reader has no other way to know ("or", the
+/// words of a sum): where the content lacks it, or an entry of it is no word, that is an error in the log.
 struct ReaderList {
     enum Holds { Cues, News, Words, Openings, Pairs };
     std::string_view section;
@@ -319,6 +319,7 @@ inline constexpr ReaderList kReaderLists[] = {
     {"words", "sumWords", ReaderList::Pairs, true},
     {"words", "fractionOf", ReaderList::Openings, true},
     {"words", "fractions", ReaderList::Pairs, true},
+    {"words", "askingASum", ReaderList::Openings, true},
     {"words", "doingEnding", ReaderList::Openings, true},
     {"words", "doneEnding", ReaderList::Openings, true},
     {"words", "possessiveEnding", ReaderList::Openings, true},

@@ -343,7 +343,7 @@ double SumReader::Chain::worked(double first, char sign, double second) {
     return workedOut_ ? result : 0;
 }
 
-SumReader::SumReader(const Words& words) : signing_(words.signing) {
+SumReader::SumReader(const Words& words, Spelling spelling) : signing_(words.signing), spelling_(std::move(spelling)) {
     constexpr std::string_view kSigns = "+-*/%";
     for (const auto& [typed, sign] : words.signs) {
         if (sign.size() != 1 || kSigns.find(sign[0]) == std::string_view::npos) {
@@ -367,6 +367,7 @@ SumReader::SumReader(const Words& words) : signing_(words.signing) {
         }
         fractions_.push_back({lowered(typed), *over, *under});
     }
+    for (const std::string& phrase : words.asking) asking_.push_back(RelayWords::of(phrase, spelling_));
 }
 
 std::optional<SumReader::Found> SumReader::firstSum(std::string_view message) const {
@@ -379,7 +380,7 @@ std::optional<SumReader::Found> SumReader::firstSum(std::string_view message) co
         tooDeep = tooDeep || chain.tooDeep();
         if (result && chain.operations() > 0) {
             return Found{chain.workedOut() && !tooDeep ? result : std::nullopt,
-                         isDashOrStroke(message.substr(at, chain.end() - at))};
+                         isDashOrStroke(message.substr(at, chain.end() - at)), at};
         }
         // A number alone is no sum, and nothing inside it begins one.
         if (result) at = chain.end() - 1;
@@ -387,8 +388,19 @@ std::optional<SumReader::Found> SumReader::firstSum(std::string_view message) co
     return std::nullopt;
 }
 
+bool SumReader::asksWhatItComesTo(std::string_view before) const {
+    // "what's 7-8" and "what is 3-1?" ask what the sum comes to; "what time, 7-8?", "what day, 3/4?" and "what's the
+    // score, 3-1?" name what they ask of, a time, a day, a score, between the asking and the numbers.
+    const RelayWords said = RelayWords::of(before, spelling_);
+    return std::ranges::any_of(asking_, [&said](const RelayWords& phrase) {
+        return phrase.size() <= said.size() && said.find(phrase, said.size() - phrase.size()) != std::string::npos;
+    });
+}
+
 bool SumReader::asks(std::string_view message, const RelayWords& words, bool asksWhatItIs) const {
-    if (const std::optional<Found> sum = firstSum(message)) return !sum->dashOrStroke || asksWhatItIs;
+    if (const std::optional<Found> sum = firstSum(message)) {
+        return !sum->dashOrStroke || (asksWhatItIs && asksWhatItComesTo(message.substr(0, sum->at)));
+    }
     // Two numbers and a sign of a sum, though no sum is typed between them: "what's 3 apples plus 2".
     if (std::ranges::count_if(words.words, isDigits) < 2) return false;
     return std::ranges::any_of(words.words, [this](const std::string& word) { return signing_.contains(word); }) ||

@@ -38,17 +38,23 @@ public:
         /// The words, as the relay reads a message's words, that sign a sum where its numbers are not typed as one:
         /// "times", "divided".
         std::set<std::string, std::less<>> signing;
+        /// The words that ask what a sum comes to, said just before it: "what", "what is", "how much is". Each meets
+        /// its forms, by their stems, as the relay's lists do: "what" meets "what's" and "whats".
+        std::set<std::string, std::less<>> asking;
     };
 
     SumReader() = default;
-    /// A sign that is none of '+', '-', '*', '/' and '%', and a fraction that is no fraction in figures, are each an
-    /// error in the log, and left out.
-    explicit SumReader(const Words& words);
+    /// The words of `asking`, and those that a message says before its sum, are read with the spelling, as the relay
+    /// reads a message's words. A sign that is none of '+', '-', '*', '/' and '%', and a fraction that is no fraction
+    /// in figures, are each an error in the log, and left out.
+    SumReader(const Words& words, Spelling spelling);
 
     /// Whether the message asks a sum: it types one, or names two numbers and a sign of a sum around them ("what's 3
     /// apples plus 2"). `words` are the message's words as the relay reads them; `asksWhatItIs`, the message opens by
-    /// asking what, which a sum typed as two numbers with a dash or a stroke between them needs, as a date, a score, a
-    /// range or a rating is typed so too ("my birthday is 3/4", "score was 3-1", "is 7-8 ok?", "what's 10/4").
+    /// asking what. A sum typed as two numbers with a dash or a stroke between them, and no more, is asked only where
+    /// the message opens so and the words just before it ask what it comes to ("what's 10/4", "what is 3-1?"), as a
+    /// date, a score, a range or a rating is typed so too: "my birthday is 3/4", "score was 3-1", "is 7-8 ok?", and
+    /// "what time, 7-8?", "what's the score, 3-1?", which ask of the time and the score.
     bool asks(std::string_view message, const RelayWords& words, bool asksWhatItIs) const;
     /// What the first sum that the message types comes to, as the character says it ("30,000"); empty where it types
     /// none, or one that cannot be worked out: a number or a result past what a double holds exactly, a division by
@@ -66,9 +72,13 @@ private:
         std::optional<double> result;
         /// It is two numbers with a dash or a stroke between them, and no more: "3/4", "7-8".
         bool dashOrStroke = false;
+        /// Where in the message it begins.
+        std::size_t at = 0;
     };
     /// The first sum that the message types; none where it types none.
     std::optional<Found> firstSum(std::string_view message) const;
+    /// Whether what a message says before a sum ends by asking what the sum comes to: "ok so what's", not "what time,".
+    bool asksWhatItComesTo(std::string_view before) const;
 
     /// Each word that stands for a sign, in lower case, with its sign; the longest first, so that "per cent of" is
     /// read before a shorter word that it opens with.
@@ -81,6 +91,8 @@ private:
     };
     std::vector<Fraction> fractions_;
     std::set<std::string, std::less<>> signing_;
+    std::vector<RelayWords> asking_;
+    Spelling spelling_;
 };
 
 }  // namespace host

@@ -1567,9 +1567,12 @@ TEST(AIRelaySampleCharacters, AnswerMessagesWithoutWordsAndSumsPastWhatTheyWorkO
 // A chat of sums, each of which fits the chat's box: every character says what each comes to where it works it out,
 // with a line that names the figure, however many such lines it has said; and where it does not (a thing named between
 // the numbers, a division by nothing, a number past what it holds exactly), a line that names none, never "it" where
-// the figure would stand, however many such lines it has said.
+// the figure would stand, however many such lines it has said. Two numbers with a dash or a stroke between them are a
+// sum where the message asks what they come to ("whats 7-8"); where it names what it asks of ("what time, 7-8?"), a
+// time, a day, a score, they are none, and the character answers the question, with no figure.
 TEST(AIRelaySampleCharacters, SayWhatEachSumOfAChatComesTo) {
-    const std::vector<std::pair<std::string, std::string>> sums = {
+    // What each comes to as the character says it; empty where it is not worked out, none where it is no sum.
+    const std::vector<std::pair<std::string, std::optional<std::string>>> sums = {
         {"what is 10,000 times 3", "30,000"},
         {"what is 1 plus 1 plus 1 plus 1", "4"},
         {"what's 1/3 of 9", "3"},
@@ -1590,6 +1593,18 @@ TEST(AIRelaySampleCharacters, SayWhatEachSumOfAChatComesTo) {
         {"what's 1/0", ""},
         {"what's 6 times 7", "42"},
         {"ok and what's 100 minus 1?", "99"},
+        {"what time, 7-8?", std::nullopt},
+        {"what's 10-3", "7"},
+        {"what day, 3/4?", std::nullopt},
+        {"what is 10/4", "2.5"},
+        {"what score, 3-1?", std::nullopt},
+        {"whats 7-8", "-1"},
+        {"what's the score, 3-1?", std::nullopt},
+        {"what is 3-1?", "2"},
+        {"what time is it, 7-8?", std::nullopt},
+        {"when, 7-8?", std::nullopt},
+        {"how much is 10/4", "2.5"},
+        {"how about 7-8?", std::nullopt},
     };
     AIRelay relay = sampleRelay();
     for (const int characterId : {88001, 88002, 88003}) {
@@ -1626,15 +1641,22 @@ TEST(AIRelaySampleCharacters, SayWhatEachSumOfAChatComesTo) {
             ASSERT_LE(message.size(), 140u);
             player.say(message);
             const AIRelay::Interaction& exchange = relay.history("alex", characterId).back();
-            EXPECT_EQ(nameOf(exchange.reading.kind), "unknowable");
-            EXPECT_EQ(exchange.reading.about, figure);
             ASSERT_THAT(exchange.aiMessages, testing::Not(IsEmpty()));
             const std::string& line = exchange.aiMessages.front();
-            if (figure.empty()) {
+            if (!figure) {
+                EXPECT_NE(nameOf(exchange.reading.kind), nameOf(host::MessageKind::Unknowable));
+                EXPECT_EQ(exchange.reading.about, "");
+                EXPECT_FALSE(saysAFigure(line)) << line;
+                EXPECT_FALSE(std::ranges::any_of(line, [](unsigned char c) { return std::isdigit(c); })) << line;
+                continue;
+            }
+            EXPECT_EQ(nameOf(exchange.reading.kind), "unknowable");
+            EXPECT_EQ(exchange.reading.about, *figure);
+            if (figure->empty()) {
                 EXPECT_FALSE(saysAFigure(line)) << line;
                 EXPECT_FALSE(std::ranges::any_of(line, [](unsigned char c) { return std::isdigit(c); })) << line;
             } else {
-                EXPECT_TRUE(says(line, figure)) << line;
+                EXPECT_TRUE(says(line, *figure)) << line;
             }
         }
     }

@@ -84,6 +84,14 @@ TEST(RelaySums, AreWorkedOutAsAPersonTypesThem) {
         {"what's 10 over 4", true, "2.5"},
         {"what's 2/3", true, "0.67"},
         {"whats 7-8", true, "-1"},
+        {"what's 10-3", true, "7"},
+        {"what is 10/4", true, "2.5"},
+        {"what is 3-1?", true, "2"},
+        {"ok so what was 3-1", true, "2"},
+        {"what does 7-8 make", true, "-1"},
+        {"how much is 10/4", true, "2.5"},
+        {"whats the answer to 10/4?", true, "2.5"},
+        {"what\u2019s 10/4", true, "2.5"},
         {"what's 3 minus 5", true, "-2"},
         {"what's 1000 times -3", true, "-3,000"},
         // Fractions and per cents of what follows.
@@ -136,13 +144,23 @@ TEST(RelaySums, SayNothingOfWhatTheyCannotWorkOut) {
         {"what's 1 plus", false, ""},
         {"half of them", false, ""},
         {"i had 3 boxes", false, ""},
-        // A date, a score, a range or a rating, typed as a sum is, where the message does not ask what it is.
+        // A date, a score, a range or a rating, typed as a sum is, where the message does not ask what it is, or
+        // names what it asks of between the asking and the numbers.
         {"my birthday is 3/4", false, ""},
         {"score was 3-1", false, ""},
         {"is 7-8 ok?", false, ""},
         {"can you do 6-7?", false, ""},
         {"10/10 would recommend", false, ""},
         {"is the shop open 24/7?", false, ""},
+        {"what time, 7-8?", false, ""},
+        {"what day, 3/4?", false, ""},
+        {"what date is 3/4", false, ""},
+        {"what score, 3-1?", false, ""},
+        {"what's the score, 3-1?", false, ""},
+        {"what time is it, 7-8?", false, ""},
+        {"when, 7-8?", false, ""},
+        {"how about 7-8?", false, ""},
+        {"which is better, 7-8 or 8-9?", false, ""},
     });
 }
 
