@@ -21,7 +21,8 @@ layout("ChooseCharacterMenu",
                         primary_button("confirmButton", "confirmClicked", "Confirm", at=(MID, 96)),
                         height=700, at=(MID, share(0.42)))))
 
-CHAT_ROW, CHAT_PITCH = (POPUP_WIDTH - 2 * MARGIN, 148), 164
+# A row holds its NPC's newest message on two lines, at the size of the others.
+CHAT_ROW, CHAT_PITCH = (POPUP_WIDTH - 2 * MARGIN, 172), 188
 
 
 def chat_row_place(i):
@@ -34,7 +35,7 @@ def chat_cell(variant, i):
 
     text = {"align": "left", "anchor": "left"}
     meter = node(None, panel(None, color=CREAM_LINE, radius=13), progress(named("loveMeterProgress"), bar_picture("conversationEnd")),
-                 size=BARS["conversationEnd"], at=(156, 28), anchor="left", scale=0.5)
+                 size=BARS["conversationEnd"], at=(156, 24), anchor="left", scale=0.5)
     return touch_area(named("npcCell"), "npcSelected", panel(None, color=BLUSH),
                       node(named("avatarAndLoveInfo"), node(named("avatarPlaceholder")),
                            sprite(named("loveStatusIcon"), status_icon(SKY, "smile", ICON_SIDE), at=(FULL - 12, 14), scale=0.66),
@@ -42,7 +43,7 @@ def chat_cell(variant, i):
                                 at=(FULL - 12, FULL - 12), visible=False),
                            size=116, at=(76, MID)),
                       label(named("npcNameLabel"), font=BOLD, size=(350, 42), at=(156, FULL - 36), **text),
-                      label(named("npcMessageLabel"), font_size=SMALL, color=INK_SOFT, size=(370, 38), at=(156, MID - 2), **text), meter,
+                      label(named("npcMessageLabel"), font_size=SMALL, color=INK_SOFT, size=(370, 72), at=(156, 76), **text), meter,
                       disc(named("chatNormal"), 68, icon(None, "chat", 36), at=(FULL - 52, MID)),
                       disc(named("chatSelected"), 68, icon(None, "chat", 36), color=darker(CORAL), at=(FULL - 52, MID), visible=False),
                       tag=i, **chat_row_place(i))
