@@ -184,7 +184,9 @@ void DecodeSave(benchmark::State& state) {
     state.counters["matches"] = static_cast<double>(ActiveNPCsState::get().getActivatedNPCStates().size());
 }
 
-BENCHMARK(DecodeSave)->Arg(300)->Arg(3'000)->Unit(benchmark::kMillisecond)->Apply(bench::runs<1, 5>);
+// The first size is quick, and its least time needs more repeats to be found than the tenfold's.
+BENCHMARK(DecodeSave)->Arg(300)->Unit(benchmark::kMillisecond)->Apply(bench::runs<1, 15>);
+BENCHMARK(DecodeSave)->Arg(3'000)->Unit(benchmark::kMillisecond)->Apply(bench::runs<1, 5>);
 
 /// A player who has played that many dating shows and dating experiences to their end.
 void DecodeDatingProgress(benchmark::State& state) {
@@ -198,6 +200,8 @@ void DecodeDatingProgress(benchmark::State& state) {
         static_cast<double>(ActiveDatingExperienceStates::get().datingExperienceStates.size());
 }
 
-BENCHMARK(DecodeDatingProgress)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->Apply(bench::runs<1, 5>);
+// The first size is quick, and its least time needs more repeats to be found than the tenfold's.
+BENCHMARK(DecodeDatingProgress)->Arg(20)->Unit(benchmark::kMillisecond)->Apply(bench::runs<1, 15>);
+BENCHMARK(DecodeDatingProgress)->Arg(200)->Unit(benchmark::kMillisecond)->Apply(bench::runs<1, 5>);
 
 }  // namespace

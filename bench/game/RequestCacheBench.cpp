@@ -51,7 +51,9 @@ void QueueEvents(benchmark::State& state) {
     state.counters["events"] = count;
 }
 
-BENCHMARK(QueueEvents)->Arg(100)->Arg(1'000)->Unit(benchmark::kMillisecond)->Apply(bench::runs<1, 5>);
+// The first size is quick, and its least time needs more repeats to be found than the tenfold's.
+BENCHMARK(QueueEvents)->Arg(100)->Unit(benchmark::kMillisecond)->Apply(bench::runs<1, 15>);
+BENCHMARK(QueueEvents)->Arg(1'000)->Unit(benchmark::kMillisecond)->Apply(bench::runs<1, 5>);
 
 /// Takes up a queue of that many events, as a start does.
 void LoadEvents(benchmark::State& state) {
@@ -74,6 +76,8 @@ void LoadEvents(benchmark::State& state) {
     }
 }
 
-BENCHMARK(LoadEvents)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond)->Apply(bench::runs<1, 5>);
+// The first size is quick, and its least time needs more repeats to be found than the tenfold's.
+BENCHMARK(LoadEvents)->Arg(1'000)->Unit(benchmark::kMillisecond)->Apply(bench::runs<1, 15>);
+BENCHMARK(LoadEvents)->Arg(10'000)->Unit(benchmark::kMillisecond)->Apply(bench::runs<1, 5>);
 
 }  // namespace
