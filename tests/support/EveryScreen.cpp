@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -480,8 +481,12 @@ std::vector<ScreenSitting> screenSittings() {
                        .as = "a photo to unlock",
                        .way = "tap tab_2\n",
                        .open = "tap Sam Whitaker\n",
+                       // Her replies, and the card that the photo brings, come the first time only: an opening
+                       // again finds the thread at the photo.
                        .settle =
-                           [](host::Player& player) {
+                           [replied = std::make_shared<bool>(false)](host::Player& player) {
+                               if (std::exchange(*replied, true))
+                                   return playSteps(player, "until unlockButton\nwait 1\n");
                                playSteps(player,
                                          "tap That's a very literate elbow.\ntap Sweet, always.\n"
                                          "tap Do you diagnose everyone by pastry?\nuntil unlockButton\n"
