@@ -131,7 +131,7 @@ void TextingMenu::setChoiceButtonsAppearance() {
 }
 
 std::string TextingMenu::getChoiceLabelPrefix(int slot) const {
-    return choiceMenu_->getTextingPrefix(options_[slot].text, slot);
+    return choiceMenu_->getTextingPrefix(options_[slot], slot);
 }
 
 void TextingMenu::selectButton(int slot, bool pressed) {

@@ -71,6 +71,12 @@ Sprite* takeSnapshot(Node& button) {
     return snapshot;
 }
 
+/// A premium reply in a thread shows the love points that it brings until it is paid for.
+bool wearsHeart(const DialogueOption& option) {
+    const bool paidAlready = option.alreadyBought || option.getCostGemsInt() == 0;
+    return option.isPremium() && !paidAlready && option.gainLovePoints > 0;
+}
+
 void showLovePoints(Node& holder, int points) {
     if (auto* icon = holder.getChildByTag<LovePointsAnimatedIcon>(LovePointsAnimatedIcon::kTag)) {
         return icon->setLovePointsGain(points);
@@ -112,6 +118,7 @@ bool ChoiceMenu::init(std::string_view layoutFile) {
 
     const Node* badge = findNode("specialChoiceBackground");
     specialChoiceBadgeScale_ = badge ? badge->getScale() : ipadRetinaScaleFactor;
+    if (const auto* label = findNode<Label>("short_label_0")) textingLabelWidth_ = label->getDimensions().width;
     return true;
 }
 
@@ -123,14 +130,31 @@ int ChoiceMenu::getDiscountedGemsCost(const DialogueOption& option) {
 // Building
 
 std::string ChoiceMenu::getTextingPrefix(std::string_view text, int index) {
+    return getTextingPrefix(text, index, textingLabelWidth_);
+}
+
+std::string ChoiceMenu::getTextingPrefix(const DialogueOption& option, int index) {
+    return getTextingPrefix(option.text, index, getTextingLabelWidth(option, index));
+}
+
+std::string ChoiceMenu::getTextingPrefix(std::string_view text, int index, float width) {
     const auto& shortLabel = node<Label>("short_label_0");
-    const Size room = shortLabel.getDimensions();
-    const Label* measured = cloneLabelTTF(shortLabel, DisplayText(std::string(text)), {room.width, 0});
-    const bool isLong = measured->getBoundingBox().size.height > room.height;
+    const Label* measured = cloneLabelTTF(shortLabel, DisplayText(std::string(text)), {width, 0});
+    const bool isLong = measured->getBoundingBox().size.height > shortLabel.getDimensions().height;
 
     node("long_option_%d", index).setVisible(isLong);
     node("short_option_%d", index).setVisible(!isLong);
     return std::string(isLong ? kLong : kShort);
+}
+
+float ChoiceMenu::getTextingLabelWidth(const DialogueOption& option, int index) const {
+    if (!wearsHeart(option)) return textingLabelWidth_;
+    // Both variants of a reply place the heart and the text alike.
+    const OptionNodes nodes(*this, kShort, index);
+    const Node& heart = nodes.get("lovePointsNode");
+    const Node& row = nodes.get("option");
+    const float heartLeft = heart.getParent()->convertToOtherNodeSpace(row, {heart.getBoundingBox().minX(), 0}).x;
+    return heartLeft - QELLayer::scaled(kLabelToPill) - nodes.get("label").getBoundingBox().minX();
 }
 
 void ChoiceMenu::buildConversationButton(int index, const DialogueOption& option, StoryEngine& story, Tap onTap,
@@ -151,7 +175,12 @@ void ChoiceMenu::buildButton(int index, const DialogueOption& option, bool texti
                                                                   : DEFAULT_DARK_TEXT_COLOR4B);
     }
     if (option.isPremium()) setPriceAppearance(nodes, option, texting);
-    if (!texting) fitLabelBesidePill(nodes);
+    if (!texting) {
+        fitLabelBesidePill(nodes);
+    } else if (textingLabelWidth_ > 0) {
+        auto& label = nodes.get<Label>("label");
+        label.setDimensions(getTextingLabelWidth(option, nodes.index), label.getDimensions().height);
+    }
 }
 
 void ChoiceMenu::fitLabelBesidePill(const OptionNodes& nodes) {
@@ -172,7 +201,9 @@ void ChoiceMenu::setButtonAppearance(const OptionNodes& nodes, std::string_view 
     button.setTag(nodes.index);
     button.setCallback(std::move(onTap));
 
-    nodes.get<Label>("label").setString(LocalizedText::createAndTranslate(text));
+    auto& label = nodes.get<Label>("label");
+    label.setString(LocalizedText::createAndTranslate(text));
+    if (textingLabelWidth_ > 0) label.setDimensions(textingLabelWidth_, label.getDimensions().height);
     nodes.show("label", true);
     nodes.show("premium", premium);
     nodes.show("free", !premium);
@@ -191,7 +222,7 @@ void ChoiceMenu::setPriceAppearance(const OptionNodes& nodes, const DialogueOpti
 
     if (texting) {
         // The button may still wear the heart of an earlier option.
-        const bool givesLove = !paidAlready && option.gainLovePoints > 0;
+        const bool givesLove = wearsHeart(option);
         nodes.show("lovePointsNode", givesLove);
         if (givesLove) showLovePoints(nodes.get("lovePointsNode"), option.gainLovePoints);
     }

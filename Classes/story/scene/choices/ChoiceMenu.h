@@ -26,6 +26,8 @@ public:
 
     /// Shows the variant of the option that the text fits, and returns its prefix.
     std::string getTextingPrefix(std::string_view text, int index);
+    /// The same for a reply: a golden one's text stops short of the heart on its top edge, which reaches down into it.
+    std::string getTextingPrefix(const DialogueOption& option, int index);
     /// An option that has to be paid for also brings the gem balance into the header.
     void buildConversationButton(int index, const DialogueOption& option, StoryEngine& story, Tap onTap,
                                  std::string_view prefix = {});
@@ -63,10 +65,13 @@ private:
     void setButtonAppearance(const OptionNodes& nodes, std::string_view text, bool premium, Tap onTap);
     void setPriceAppearance(const OptionNodes& nodes, const DialogueOption& option, bool texting);
     void fitLabelBesidePill(const OptionNodes& nodes);
+    std::string getTextingPrefix(std::string_view text, int index, float width);
+    float getTextingLabelWidth(const DialogueOption& option, int index) const;
     void setBuyOnlineButtonAppearance(std::string_view text, int index, int price);
     void buyOption(const DialogueOption& option, StoryEngine& story, const OptionNodes& nodes, Callback onBought,
                    Callback notBought);
 
     std::string playerTypingChoiceName_;
     float specialChoiceBadgeScale_ = 1;
+    float textingLabelWidth_ = 0;  ///< A thread's reply text as laid out; none on the stage.
 };
