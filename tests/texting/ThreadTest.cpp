@@ -1,4 +1,10 @@
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "Base/server/QRSTime.h"
 #include "Base/util/Encryption.h"
@@ -7,6 +13,7 @@
 #include "engine/scene/Node.h"
 #include "npcs/state/NPCState.h"
 #include "story/engine/profiles/StoryInstructionProfileDialogueLineTexting.h"
+#include "tests/support/LabelFaults.h"
 #include "tests/texting/ChatTest.h"
 #include "tests/texting/ThreadSight.h"
 #include "texting/chats/OnlineColors.h"
@@ -282,6 +289,84 @@ TEST_F(SmallThread, APremiumReplyCostsItsPrice) {
     player.tap("Play it for me. Just me.");
     player.until("Front table, by the little lamp.*");
     EXPECT_EQ(player.gems(), 85);
+}
+
+// A golden reply's heart stands on its top edge, and its small hearts sway above it. Whichever reply is golden and
+// however long the texts, they stay clear of the reply above or inside the panel, and the panel stays on screen below
+// the newest message and its hint.
+TEST_F(SmallThread, AGoldenReplysHeartsStayClearOfWhatIsAboveThem) {
+    struct Case {
+        int golden;
+        std::string gold, plain, shot;
+    };
+    const std::string longGold = "Save it for me. And say good morning out loud.";
+    const std::string longPlain = "Even your bread is flirting with me, you know.";
+    const std::vector<Case> cases{{1, longGold, longPlain, "golden_reply_second_short"},
+                                  {1, "Golden words", "Plain words", ""},
+                                  {0, "Keep one warm for me. I'll come by before you close.",
+                                   "Only if you bake it in the shape of a heart, Sam.", "golden_reply_first_short"},
+                                  {0, "Gold", "Plain", ""}};
+    std::string chapter;
+    for (size_t k = 0; k < cases.size(); ++k) {
+        const Case& c = cases[k];
+        const std::string gold = R"({"text": ")" + c.gold + R"(", "costGems": "25", "gainLovePoints": 8, "steps": []})";
+        const std::string plain = R"({"text": ")" + c.plain + R"(", "costGems": "0", "steps": []})";
+        chapter += line("Pick " + std::to_string(k)) + R"({"type": "choice_texting", "hint": "He likes it sweet", )" +
+                   R"("options": [)" + (c.golden == 0 ? gold + "," + plain : plain + "," + gold) + "]},";
+    }
+    letSamWrite(chapter + playerLine("Bye!"));
+    start(chattingWithSam());
+    greetSam();
+
+    const auto box = [this](const std::string& name) { return player.node(name).getWorldBoundingBox(); };
+    // Watches the heart for a few seconds of its idle animation: the highest that it reaches, and the texts and
+    // buttons that it lies over, its own reply's text among them.
+    struct Watched {
+        float top = -std::numeric_limits<float>::infinity();
+        std::set<std::string> covered;
+    };
+    const auto watch = [this](const engine::Node& heart, const engine::Node& ownText) {
+        Watched seen;
+        const std::function<void(const engine::Node&)> walk = [&](const engine::Node& inside) {
+            if (!inside.isVisible()) return;
+            if (inside.getContentSize().height > 0) seen.top = std::max(seen.top, inside.getWorldBoundingBox().maxY());
+            for (const engine::Node* child : inside.getChildren()) walk(*child);
+        };
+        for (int frame = 0; frame < 16; ++frame) {
+            walk(heart);
+            const std::optional<engine::Rect> drawn = seenBoxOf(heart), text = seenBoxOf(ownText);
+            if (drawn && text && drawn->intersects(*text)) seen.covered.insert(ownText.getName());
+            for (const LabelFault& fault : findLabelFaults()) {
+                for (const engine::Node* above = fault.above; above; above = above->getParent()) {
+                    if (above == &heart) seen.covered.insert(fault.what());
+                }
+            }
+            player.wait(0.25);
+        }
+        return seen;
+    };
+    for (size_t k = 0; k < cases.size(); ++k) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(c.gold);
+        player.until(c.gold);
+        player.wait(1);
+        if (!c.shot.empty()) screenshot(c.shot);
+        const auto nodes = [&](int slot, const std::string& part) {
+            const std::string label = player.node(slot == c.golden ? c.gold : c.plain).getName();
+            return label.substr(0, label.find('_') + 1) + part + "_" + std::to_string(slot);
+        };
+
+        const float panelTop = player.node("textingButtonsNode").getParent()->getWorldBoundingBox().maxY();
+        const float ceiling = c.golden == 0 ? panelTop : box(nodes(0, "option")).minY();
+        const Watched heart = watch(player.node(nodes(c.golden, "lovePointsNode")), player.node(c.gold));
+        EXPECT_LT(heart.top, ceiling);
+        EXPECT_THAT(heart.covered, testing::IsEmpty());
+        EXPECT_GE(box(nodes(1, "option")).minY(), 0) << "the lower reply on screen";
+        const float above = player.sees("He likes it sweet") ? box("choiceHintBackground").maxY() : panelTop;
+        EXPECT_GT(box("Pick " + std::to_string(k)).minY(), above);
+        player.tap(c.plain);
+    }
+    player.until("Bye!");
 }
 
 }  // namespace

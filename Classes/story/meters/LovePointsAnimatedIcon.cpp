@@ -1,5 +1,6 @@
 #include "story/meters/LovePointsAnimatedIcon.h"
 
+#include <algorithm>
 #include <array>
 
 #include "Base/animation/AnimationController.h"
@@ -35,6 +36,8 @@ constexpr float kAppearDelay = 0.2f;
 constexpr float kPopDuration = 0.16666667f;
 constexpr float kAppeared = kAppearDelay + kPopDuration;
 constexpr float kFlightDuration = 1;
+/// Swaying, the small hearts rise this far above their places.
+constexpr float kSmallHeartsRise = 11;
 
 Action* swayForever(float startDelay, Action* out, Action* back) {
     return DelayedRepeatForever::create(startDelay,
@@ -55,16 +58,25 @@ bool LovePointsAnimatedIcon::init(Variant variant, int points, bool collectOnApp
     node("variant_%d", static_cast<int>(variant)).setVisible(true);
     for (const Heart& heart : kHearts) hearts_.push_back(&node(heart.name, static_cast<int>(variant)));
     iconScale_ = node("lovePointsIcon").getScale();
+    setContentSize(rootNode().getContentSize());
+    topOfSway_ = getContentSize().height;
+    for (const Node* heart : hearts_) {
+        const float top = heart->getParent()->convertToOtherNodeSpace(*this, {0, heart->getBoundingBox().maxY()}).y;
+        topOfSway_ = std::max(topOfSway_, top + kSmallHeartsRise);
+    }
 
     startHidden ? setVisible(false) : startAnimations();
     acceptTouches = false;
-    setContentSize(rootNode().getContentSize());
     setTag(kTag);
     return true;
 }
 
 void LovePointsAnimatedIcon::setLovePointsGain(int points) {
     setLabel("lovePointsAmount", points > 0 ? LocalizedText::createFromInteger(points, "+") : LocalizedText());
+}
+
+float LovePointsAnimatedIcon::getWorldTopOfSway() const {
+    return convertToWorldSpace({0, topOfSway_}).y;
 }
 
 void LovePointsAnimatedIcon::startEntrance() {
@@ -91,7 +103,8 @@ void LovePointsAnimatedIcon::appearAnimation() {
 void LovePointsAnimatedIcon::runIdleAnimation() {
     node("lovePointsIcon").runAction(swayForever(kAppeared, scaleTo(1, iconScale_ * 1.1f), scaleTo(1, iconScale_)));
     for (size_t k = 0; k < hearts_.size(); ++k) {
-        hearts_[k]->runAction(swayForever(kHearts[k].idleDelay + kAppeared, moveBy(1, {0, 11}), moveBy(1, {0, -11})));
+        hearts_[k]->runAction(swayForever(kHearts[k].idleDelay + kAppeared, moveBy(1, {0, kSmallHeartsRise}),
+                                          moveBy(1, {0, -kSmallHeartsRise})));
     }
 }
 

@@ -22,6 +22,8 @@ public:
     bool init(Variant variant, int points, bool collectOnAppear, bool startHidden);
 
     void setLovePointsGain(int points);
+    /// The highest point on screen that the badge and its small hearts reach as they sway, wherever they are in it now.
+    float getWorldTopOfSway() const;
     void startAnimations();
     void startEntrance();
 
@@ -40,5 +42,6 @@ private:
 
     std::vector<engine::AutoManagedPtr<engine::Node>> hearts_;
     float iconScale_ = 1;
+    float topOfSway_ = 0;  ///< In its own space: the box, or the highest small heart at the top of its sway.
     bool collectOnAppear_ = false;
 };

@@ -150,11 +150,13 @@ private:
     void showChoiceHint(const StoryInstructionProfileChoiceTexting& choice);
     void createPlayerTypingChoice(const std::string& text);
     void setChoiceButtonsAppearance();
+    void makeRoomForHearts();
     std::string getChoiceLabelPrefix(int slot) const;
     void selectButton(int slot, bool pressed);
     void itemSelectionChanged(const engine::MenuItem* item);
     void pressTypedReply(bool pressed);
     void hideChoiceSlot(int slot);
+    void placeReplyRowsAsLaidOut();
     void resetChoiceNodes(bool hideFree);
     void disablePlayerChoice(bool hideFree);
     void animateChoiceNode(bool raised, Callback callback = {});
@@ -204,6 +206,8 @@ private:
     std::vector<DialogueOption> options_;
     bool playerTypingChoiceActive_ = false;
     float choiceNodeRestY_ = 0;
+    float choiceNodeRaisedY_ = 0;    ///< Above 0 where a golden reply's heart needs room (`makeRoomForHearts`).
+    std::vector<float> replyRowYs_;  ///< Where the layout puts the rows, in the order of `kReplyRows`.
 
     // Scrolling
     std::optional<ThreadScroller> scroller_;

@@ -1,6 +1,8 @@
 // The panel below the thread, in which the player sends a typed reply or picks one of two.
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "Base/layout/TextColors.h"
 #include "Base/touch/Haptics.h"
@@ -19,6 +21,7 @@
 #include "story/engine/profiles/DialogueOption.h"
 #include "story/engine/profiles/StoryInstructionProfileChoiceTexting.h"
 #include "story/engine/profiles/StoryInstructionProfileDialogueLineTexting.h"
+#include "story/meters/LovePointsAnimatedIcon.h"
 #include "story/scene/choices/ChoiceMenu.h"
 #include "texting/thread/BubbleStack.h"
 #include "texting/thread/TextingMenu.h"
@@ -33,6 +36,11 @@ constexpr float kSingleOptionDuration = 0.2f;
 constexpr float kTwoOptionsDuration = 0.3f;
 constexpr float kMarksFadeOut = 0.2f;
 constexpr int kPanelMoveTag = 401;
+/// The rows of the two slots, in the one-line and the two-line look.
+constexpr std::array<std::pair<const char*, int>, 2 * kSlotCount> kReplyRows{
+    {{"short_option_%d", 0}, {"long_option_%d", 0}, {"short_option_%d", 1}, {"long_option_%d", 1}}};
+/// Between a golden reply's swaying hearts and the reply or the panel's edge above them.
+constexpr float kHeartsClearance = 8;
 
 /// The music turns expectant when a reply has waited this long.
 constexpr float kWaitingMusicDelay = 2;
@@ -59,6 +67,7 @@ void TextingMenu::addChoiceMenu() {
     choiceMenu_->node<Menu>("choicesMenu").setMenuSelectionChangedCallback([this](MenuItem* item, bool activating) {
         if (!activating) itemSelectionChanged(item);
     });
+    for (const auto& [name, slot] : kReplyRows) replyRowYs_.push_back(choiceMenu_->node(name, slot).getPositionY());
 }
 
 float TextingMenu::getPanelDuration() const {
@@ -68,7 +77,7 @@ float TextingMenu::getPanelDuration() const {
 void TextingMenu::animateChoiceNode(bool raised, Callback callback) {
     Node& panel = node("choiceNode");
     Node& thread = *node("bubbleSpace").getParent();
-    const float y = raised ? 0 : choiceNodeRestY_;
+    const float y = raised ? choiceNodeRaisedY_ : choiceNodeRestY_;
     if (panel.getPositionY() == y && !panel.getActionByTag(kPanelMoveTag)) {
         if (callback) callback();
         return;
@@ -98,6 +107,7 @@ void TextingMenu::resetChoiceNodes(bool hideFree) {
 /// Leaves the first button as an empty field.
 void TextingMenu::disablePlayerChoice(bool hideFree) {
     choiceMenu_->setMenuEnabled(false);
+    placeReplyRowsAsLaidOut();
     for (int slot = 0; slot < kSlotCount; ++slot) hideChoiceSlot(slot);
     choiceMenu_->node("short_label_0").setVisible(false);
     choiceMenu_->node("short_premium_0").setVisible(false);
@@ -107,6 +117,14 @@ void TextingMenu::disablePlayerChoice(bool hideFree) {
     field.setVisible(!hideFree);
     field.unselected();
     field.setEnabled(false);
+}
+
+void TextingMenu::placeReplyRowsAsLaidOut() {
+    for (size_t row = 0; row < kReplyRows.size(); ++row) {
+        const auto& [name, slot] = kReplyRows[row];
+        choiceMenu_->node(name, slot).setPositionY(replyRowYs_[row]);
+    }
+    choiceNodeRaisedY_ = 0;
 }
 
 void TextingMenu::hideChoiceSlot(int slot) {
@@ -128,6 +146,36 @@ void TextingMenu::setChoiceButtonsAppearance() {
             getChoiceLabelPrefix(slot));
         selectButton(slot, /*pressed=*/false);
     }
+    makeRoomForHearts();
+}
+
+/// A golden reply's heart stands on the top edge of its face, and its small hearts rise above it as they sway. The
+/// rows from such a reply down move lower, so that the hearts stay clear of the reply above them or, on the first
+/// reply, inside the panel; the raised panel then stands higher by as much, which keeps the last reply where it was
+/// and takes the room from the thread.
+void TextingMenu::makeRoomForHearts() {
+    placeReplyRowsAsLaidOut();
+
+    const Node& rows = choiceMenu_->node("choicesMenu");
+    const float worldScale = rows.getWorldScale().y;
+    float ceiling = node("textingButtonsNode").getParent()->getWorldBoundingBox().maxY();
+    float drop = 0;  // On screen.
+    for (int slot = 0; slot < std::min<int>(std::ssize(options_), kSlotCount); ++slot) {
+        Node* row = choiceMenu_->getChoiceAtIndex(slot);
+        if (!row) continue;
+        row->setPositionY(row->getPositionY() - drop / worldScale);
+        const Node& holder = choiceMenu_->node(getChoiceLabelPrefix(slot) + "lovePointsNode_%d", slot);
+        const auto* heart = holder.getChildByTag<LovePointsAnimatedIcon>(LovePointsAnimatedIcon::kTag);
+        if (heart && holder.isVisible() && holder.getParent()->isVisible()) {
+            const float over = heart->getWorldTopOfSway() + QELLayer::scaled(kHeartsClearance) * worldScale - ceiling;
+            if (over > 0) {
+                drop += over;
+                row->setPositionY(row->getPositionY() - over / worldScale);
+            }
+        }
+        ceiling = row->getWorldBoundingBox().minY();
+    }
+    choiceNodeRaisedY_ = drop / node("choiceNode").getParent()->getWorldScale().y;
 }
 
 std::string TextingMenu::getChoiceLabelPrefix(int slot) const {

@@ -99,7 +99,8 @@ def reply_panel():
               visible=False)]
     down = icon_button("downButton", "downClicked", "down", side=84, ground=PLUM_RAISED, at=(0, MID), anchor="left")
     return node("choiceNode",
-                node(None, sprite(None, color=WHITE, size=FILL),
+                # The ground goes on below the foot, for a panel that stands higher to give a golden reply's heart room.
+                node(None, sprite(None, color=WHITE, size=(FULL, FULL + SLOT), at=(MID, FULL), anchor="top"),
                      sprite(None, color=CREAM_LINE, size=(FULL, 2), at=(MID, FULL)),
                      sprite("choicePremiumLine", color=GOLD, size=(FULL, 6), at=(MID, FULL)), hint, footers,
                      node("textingButtonsNode", size=(FULL, FULL - 16), at=(MID, 0), anchor="bottom"),
