@@ -149,12 +149,13 @@ TEST_P(CustomDateScreens, TheMapAndTheDateSpeakThePlayersLanguage) {
     readUntil("Qué bonito es esto, Sam.");
     EXPECT_FALSE(player.sees("*beautiful up here*"));
     shot("rooftop_line_es");
-    // The choice is reported in the story's own words.
+    // The choice is reported in the story's own words. The report is made as the chosen answer's animation ends and
+    // Sam replies, a second or more after the tap, and leaves with the next batch from then.
     readUntil("Pide un deseo a la primera estrella.");
     player.tap("Pide un deseo a la primera estrella.");
-    player.wait(kUntilEventsAreSent);
+    player.until("Dime el tuyo y yo te digo el mío.");
     EXPECT_THAT(
-        server.requests(RequestType::CustomDateChoiceMade),
+        sent(RequestType::CustomDateChoiceMade),
         testing::ElementsAre(AllOf(HasField("Question", "The first star is out, and so is dessert. Which do I go for?"),
                                    HasField("Answer", "Make a wish on the first star."))));
 }
