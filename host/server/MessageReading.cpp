@@ -187,7 +187,8 @@ MessageReader::MessageReader(const ValueMap& kinds, const ValueMap& words, Spell
                        .of = wordSet<"fractionOf">(),
                        .fractions = pairs<"fractions">(),
                        .signing = wordSet<"sumSigns">(),
-                       .asking = wordSet<"askingASum">()},
+                       .asking = wordSet<"askingASum">(),
+                       .after = wordSet<"afterASum">()},
                       spelling_);
 }
 

@@ -320,6 +320,7 @@ inline constexpr ReaderList kReaderLists[] = {
     {"words", "fractionOf", ReaderList::Openings, true},
     {"words", "fractions", ReaderList::Pairs, true},
     {"words", "askingASum", ReaderList::Openings, true},
+    {"words", "afterASum", ReaderList::Openings, true},
     {"words", "doingEnding", ReaderList::Openings, true},
     {"words", "doneEnding", ReaderList::Openings, true},
     {"words", "possessiveEnding", ReaderList::Openings, true},

@@ -368,6 +368,7 @@ SumReader::SumReader(const Words& words, Spelling spelling) : signing_(words.sig
         fractions_.push_back({lowered(typed), *over, *under});
     }
     for (const std::string& phrase : words.asking) asking_.push_back(RelayWords::of(phrase, spelling_));
+    for (const std::string& phrase : words.after) after_.push_back(RelayWords::of(phrase, spelling_));
 }
 
 std::optional<SumReader::Found> SumReader::firstSum(std::string_view message) const {
@@ -380,7 +381,7 @@ std::optional<SumReader::Found> SumReader::firstSum(std::string_view message) co
         tooDeep = tooDeep || chain.tooDeep();
         if (result && chain.operations() > 0) {
             return Found{chain.workedOut() && !tooDeep ? result : std::nullopt,
-                         isDashOrStroke(message.substr(at, chain.end() - at)), at};
+                         isDashOrStroke(message.substr(at, chain.end() - at)), at, chain.end()};
         }
         // A number alone is no sum, and nothing inside it begins one.
         if (result) at = chain.end() - 1;
@@ -397,9 +398,18 @@ bool SumReader::asksWhatItComesTo(std::string_view before) const {
     });
 }
 
+bool SumReader::endsTheAsking(std::string_view after) const {
+    // "what's 9-5 like for you" asks of the hours, and "whats 7-8 in your timezone?" of the time there.
+    if (std::ranges::none_of(after, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); })) return true;
+    const RelayWords said = RelayWords::of(after, spelling_);
+    return std::ranges::any_of(
+        after_, [&said](const RelayWords& phrase) { return phrase.size() == said.size() && said.find(phrase) == 0; });
+}
+
 bool SumReader::asks(std::string_view message, const RelayWords& words, bool asksWhatItIs) const {
     if (const std::optional<Found> sum = firstSum(message)) {
-        return !sum->dashOrStroke || (asksWhatItIs && asksWhatItComesTo(message.substr(0, sum->at)));
+        return !sum->dashOrStroke || (asksWhatItIs && asksWhatItComesTo(message.substr(0, sum->at)) &&
+                                      endsTheAsking(message.substr(sum->end)));
     }
     // Two numbers and a sign of a sum, though no sum is typed between them: "what's 3 apples plus 2".
     if (std::ranges::count_if(words.words, isDigits) < 2) return false;

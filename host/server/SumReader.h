@@ -41,6 +41,9 @@ public:
         /// The words that ask what a sum comes to, said just before it: "what", "what is", "how much is". Each meets
         /// its forms, by their stems, as the relay's lists do: "what" meets "what's" and "whats".
         std::set<std::string, std::less<>> asking;
+        /// The words that may follow a sum typed with a dash or a stroke, and ask what it comes to: "make" of "what
+        /// does 7-8 make", "come to". Each meets its forms, as `asking` does.
+        std::set<std::string, std::less<>> after;
     };
 
     SumReader() = default;
@@ -52,9 +55,10 @@ public:
     /// Whether the message asks a sum: it types one, or names two numbers and a sign of a sum around them ("what's 3
     /// apples plus 2"). `words` are the message's words as the relay reads them; `asksWhatItIs`, the message opens by
     /// asking what. A sum typed as two numbers with a dash or a stroke between them, and no more, is asked only where
-    /// the message opens so and the words just before it ask what it comes to ("what's 10/4", "what is 3-1?"), as a
-    /// date, a score, a range or a rating is typed so too: "my birthday is 3/4", "score was 3-1", "is 7-8 ok?", and
-    /// "what time, 7-8?", "what's the score, 3-1?", which ask of the time and the score.
+    /// the message opens so, the words just before it ask what it comes to, and it ends the message or a word of
+    /// `after` does ("what's 10/4", "what is 3-1?", "what does 7-8 make"), as a date, a score, a range, hours or a
+    /// rating is typed so too: "my birthday is 3/4", "score was 3-1", "is 7-8 ok?", "what time, 7-8?" and "what's the
+    /// score, 3-1?", which ask of the time and the score, and "what's 9-5 like for you", of a working day.
     bool asks(std::string_view message, const RelayWords& words, bool asksWhatItIs) const;
     /// What the first sum that the message types comes to, as the character says it ("30,000"); empty where it types
     /// none, or one that cannot be worked out: a number or a result past what a double holds exactly, a division by
@@ -72,13 +76,16 @@ private:
         std::optional<double> result;
         /// It is two numbers with a dash or a stroke between them, and no more: "3/4", "7-8".
         bool dashOrStroke = false;
-        /// Where in the message it begins.
-        std::size_t at = 0;
+        /// Where in the message it begins, and one past where it ends.
+        std::size_t at = 0, end = 0;
     };
     /// The first sum that the message types; none where it types none.
     std::optional<Found> firstSum(std::string_view message) const;
     /// Whether what a message says before a sum ends by asking what the sum comes to: "ok so what's", not "what time,".
     bool asksWhatItComesTo(std::string_view before) const;
+    /// Whether what a message says after a sum says nothing more than marks and faces, or a word of `after`: "?!",
+    /// "make?", not "like for you".
+    bool endsTheAsking(std::string_view after) const;
 
     /// Each word that stands for a sign, in lower case, with its sign; the longest first, so that "per cent of" is
     /// read before a shorter word that it opens with.
@@ -91,7 +98,7 @@ private:
     };
     std::vector<Fraction> fractions_;
     std::set<std::string, std::less<>> signing_;
-    std::vector<RelayWords> asking_;
+    std::vector<RelayWords> asking_, after_;
     Spelling spelling_;
 };
 

@@ -1605,6 +1605,8 @@ TEST(AIRelaySampleCharacters, SayWhatEachSumOfAChatComesTo) {
         {"when, 7-8?", std::nullopt},
         {"how much is 10/4", "2.5"},
         {"how about 7-8?", std::nullopt},
+        {"what's 9-5 like for you", std::nullopt},
+        {"what does 7-8 make", "-1"},
     };
     AIRelay relay = sampleRelay();
     for (const int characterId : {88001, 88002, 88003}) {

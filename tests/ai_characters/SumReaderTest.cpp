@@ -89,6 +89,9 @@ TEST(RelaySums, AreWorkedOutAsAPersonTypesThem) {
         {"what is 3-1?", true, "2"},
         {"ok so what was 3-1", true, "2"},
         {"what does 7-8 make", true, "-1"},
+        {"what does 7-8 make?? \U0001f914", true, "-1"},
+        {"how much does 10/4 come to", true, "2.5"},
+        {"what is 3-1?! \U0001f602", true, "2"},
         {"how much is 10/4", true, "2.5"},
         {"whats the answer to 10/4?", true, "2.5"},
         {"what\u2019s 10/4", true, "2.5"},
@@ -161,6 +164,9 @@ TEST(RelaySums, SayNothingOfWhatTheyCannotWorkOut) {
         {"when, 7-8?", false, ""},
         {"how about 7-8?", false, ""},
         {"which is better, 7-8 or 8-9?", false, ""},
+        {"what's 9-5 like for you", false, ""},
+        {"what is 24/7 like", false, ""},
+        {"whats 7-8 in your timezone?", false, ""},
     });
 }
 
