@@ -326,10 +326,7 @@ RelayWords MessageReader::without(const RelayWords& words, const Cues& cues) {
         if (dropped[at] && words.endsClause(at) && !kept.empty() && !kept.endsClause(kept.size() - 1)) {
             kept.marks.back() = words.marks[at];
         }
-        if (dropped[at]) continue;
-        kept.words.push_back(words.words[at]);
-        kept.stems.push_back(words.stems[at]);
-        kept.marks.push_back(words.marks[at]);
+        if (!dropped[at]) kept.append(words, at, at > 0 && !dropped[at - 1] && !kept.empty());
     }
     return kept;
 }
@@ -371,12 +368,7 @@ bool MessageReader::fitsTheAsking(const RelayWords& message, const RelayWords& l
             break;
         }
     }
-    RelayWords question;
-    for (std::size_t at = opening; at < (asked > 0 ? asked : message.size()); ++at) {
-        question.words.push_back(message.words[at]);
-        question.stems.push_back(message.stems[at]);
-        question.marks.push_back(message.marks[at]);
-    }
+    const RelayWords question = message.slice(opening, asked > 0 ? asked : message.size());
     const std::size_t first = firstAfterLeadIns(question);
     return first >= question.size() || !asksWhich(question.words[first]);
 }
@@ -612,12 +604,7 @@ bool MessageReader::namesAPlan(const RelayWords& words, bool question) const {
     }
     // And what it asks names the plan or its time: not "So you teach surfing in the summer. Are your students mostly
     // kids?"
-    RelayWords asking;
-    for (std::size_t at = askedFrom; at < asked; ++at) {
-        asking.words.push_back(words.words[at]);
-        asking.stems.push_back(words.stems[at]);
-        asking.marks.push_back(words.marks[at]);
-    }
+    const RelayWords asking = words.slice(askedFrom, asked);
     if (question && !holdsAny(asking, cues<"planTimes">()) && !holdsAny(asking, cues<"planThings">()) &&
         !holdsAny(asking, cues<"invitation">())) {
         return false;

@@ -85,10 +85,13 @@ private:
         const auto c = static_cast<unsigned char>(text[at]);
         if (std::isalnum(c) || c == '\'' || c >= 0x80) {
             word_ += static_cast<char>(std::tolower(c));
-        } else {
-            endWord();
-            readMark(static_cast<char>(c));
+            return at + 1;
         }
+        const bool tiesTwoWords = (c == '-' || c == '/') && !word_.empty() && at + 1 < text.size() &&
+                                  std::isalnum(static_cast<unsigned char>(text[at + 1]));
+        endWord();
+        readMark(static_cast<char>(c));
+        if (tiesTwoWords) join_ = static_cast<char>(c);
         return at + 1;
     }
 
@@ -118,16 +121,21 @@ private:
         // A quote around a word is no part of it.
         while (!word_.empty() && word_.back() == '\'') word_.pop_back();
         while (!word_.empty() && word_.front() == '\'') word_.erase(word_.begin());
+        // Whatever ends a word unties the next from it, but the dash or stroke that is read after this.
+        const char join = std::exchange(join_, 0);
         if (word_.empty()) return;
         const bool drawnOut = typedTwiceAtMost(word_);
         found_.stems.push_back(stemOf(spelling_.meant(spelling_.typedOnce(word_, drawnOut)), spelling_));
         found_.words.push_back(std::exchange(word_, {}));
         found_.marks.push_back(0);
+        found_.joins.push_back(join);
     }
 
     const Spelling& spelling_;
     RelayWords found_;
     std::string word_;
+    /// The dash or stroke just read between a word and the next.
+    char join_ = 0;
     std::vector<std::string> faces_;
 };
 
@@ -350,7 +358,9 @@ RelayWords RelayWords::slice(std::size_t from, std::size_t to) const {
     const auto range = [&](const auto& all) {
         return std::decay_t<decltype(all)>(all.begin() + static_cast<long>(from), all.begin() + static_cast<long>(to));
     };
-    return {range(words), range(stems), range(marks)};
+    RelayWords slice{range(words), range(stems), range(marks), range(joins)};
+    if (!slice.joins.empty()) slice.joins.front() = 0;
+    return slice;
 }
 
 bool RelayWords::holdsWord(std::string_view word) const {
@@ -359,8 +369,18 @@ bool RelayWords::holdsWord(std::string_view word) const {
 
 std::string RelayWords::text(std::size_t from, std::size_t to) const {
     std::string joined;
-    for (std::size_t at = from; at < std::min(to, size()); ++at) joined += (joined.empty() ? "" : " ") + words[at];
+    for (std::size_t at = from; at < std::min(to, size()); ++at) {
+        if (at > from) joined += joins[at] != 0 ? joins[at] : ' ';
+        joined += words[at];
+    }
     return joined;
+}
+
+void RelayWords::append(const RelayWords& from, std::size_t at, bool tied) {
+    words.push_back(from.words[at]);
+    stems.push_back(from.stems[at]);
+    marks.push_back(from.marks[at]);
+    joins.push_back(tied ? from.joins[at] : 0);
 }
 
 int scoreOf(const std::vector<RelayWords>& keywords, const RelayWords& message) {

@@ -70,6 +70,9 @@ struct RelayWords {
     std::vector<std::string> stems;
     /// The comma or stop that follows each word, or 0: a phrase said back ends there ("the gym, legs are dead").
     std::vector<char> marks;
+    /// The dash or stroke that ties each word to the one before it, typed between them with no space, or 0: a phrase
+    /// said back keeps it ("7-8", "24/7", "step-mom").
+    std::vector<char> joins;
 
     static RelayWords of(std::string_view text, const Spelling& spelling);
     bool empty() const { return words.empty(); }
@@ -88,8 +91,10 @@ struct RelayWords {
     std::size_t firstQuestionBegin() const;
     /// The words from `from` to `to`, excluded, with their stems and marks.
     RelayWords slice(std::size_t from, std::size_t to) const;
-    /// The words from `from` to `to`, excluded, with spaces between.
+    /// The words from `from` to `to`, excluded, with spaces between, or the dash or stroke that ties them.
     std::string text(std::size_t from, std::size_t to) const;
+    /// Adds the word of `words` at `at`, with its stem and mark, and its tie to the one before where `tied`.
+    void append(const RelayWords& words, std::size_t at, bool tied);
 };
 
 /// Texts of words and stems, each held once, that lists of phrases name by their index.

@@ -1259,9 +1259,29 @@ TEST(AIRelaySampleCharacters, ReadTheTwoThingsOfAChoice) {
         {"Beach bonfire or fancy cocktail bar?", {"beach bonfire", "fancy cocktail bar"}},
         {"Rooftop in town or a field in the middle of nowhere?", {"rooftop in town", "a field"}},
         {"Are your students mostly children or do grown ups take lessons too?", {}},
+        // Each is said back as it was typed, a dash or a stroke between its words too.
+        {"which is better, 7-8 or 8-9?", {"7-8", "8-9"}},
+        {"night shifts or 9-5?", {"night shifts", "9-5"}},
+        {"open 24/7 or just weekends?", {"open 24/7", "just weekends"}},
+        {"7 - 8 or 8 - 9?", {"7 8", "8 9"}},
     };
     for (const auto& [message, options] : choices) {
         EXPECT_EQ(reader.read(message, false).options, options) << message;
+    }
+}
+
+// What a character picks, it says as the player typed it: "7-8, no contest.", not "7 8".
+TEST(AIRelaySampleCharacters, PickAsThePlayerTypedIt) {
+    AIRelay relay = sampleRelay();
+    for (const int characterId : {88001, 88002, 88003}) {
+        SCOPED_TRACE(characterId);
+        RelayPlayer player(relay, characterId);
+        player.say("which is better, 7-8 or 8-9?");
+        const AIRelay::Interaction& exchange = relay.history("alex", characterId).back();
+        ASSERT_EQ(nameOf(exchange.reading.kind), "choice");
+        ASSERT_THAT(exchange.aiMessages, testing::Not(IsEmpty()));
+        EXPECT_THAT(exchange.aiMessages.front(), testing::HasSubstr(exchange.reading.pick));
+        EXPECT_THAT(exchange.reading.pick, testing::AnyOf("7-8", "8-9"));
     }
 }
 

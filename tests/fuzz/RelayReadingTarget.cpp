@@ -95,7 +95,10 @@ public:
               "what's -3 times -3", "what is 1e3 plus 1", "what's (1+2)*(3+4)", "what's 3 apples plus 2",
               "what's 2 * (3+4", "what's 5 divided by 0", "what's 12\u00d74 \u2212 6\u00f73", "see you at 7:30",
               // Two numbers with a dash or a stroke between them, a sum or a range, a date, a score.
-              "whats 7-8", "how much is 10/4", "what time, 7-8?", "what's the score, 3-1?", "is 7-8 ok?"}) {
+              "whats 7-8", "how much is 10/4", "what time, 7-8?", "what's the score, 3-1?", "is 7-8 ok?",
+              "what does 7-8 make?", "what's 9-5 like for you",
+              // Words tied by a dash or a stroke, said back as they were typed.
+              "which is better, 7-8 or 8-9?", "open 24/7 or just weekends?", "my step-mom-to-be"}) {
             seeds.emplace_back(message);
         }
         seeds.push_back("what's " + std::string(400, '9') + " plus 1?");
