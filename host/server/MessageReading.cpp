@@ -773,8 +773,12 @@ std::string MessageReader::phraseFrom(const RelayWords& words, std::size_t from,
     }
     if (phrase.empty() || (phrase.size() == 1 && (wordSet<"articles">().contains(phrase[0]) || isSaidBack(phrase[0]))))
         return {};
+    // Each word stands where it was typed, from `from` on, tied to the one before as it was: "your step-mom".
     std::string text;
-    for (const std::string& word : phrase) text += (text.empty() ? "" : " ") + word;
+    for (std::size_t index = 0; index < phrase.size(); ++index) {
+        if (index > 0) text += words.joins[from + index] != 0 ? words.joins[from + index] : ' ';
+        text += phrase[index];
+    }
     return text;
 }
 

@@ -867,6 +867,7 @@ TEST(AIRelaySampleCharacters, ReadKindnessRudenessGreetingsAndNewsForWhatTheyMea
         {"I'm kind of a homebody, just so you know", Statement, ""},
         // What she tells of herself is named back.
         {"I'm a teacher", Activity, "a teacher"},
+        {"I work as a part-time barista", Activity, "a part-time barista"},
         {"I actually paint a bit of watercolour", Activity, "watercolour"},
         {"I run a small plumbing business", Activity, "a small plumbing business"},
         {"good! just cooked way too much pasta for one person", Activity, "pasta"},
