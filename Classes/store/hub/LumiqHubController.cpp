@@ -40,6 +40,7 @@
 #include "store/products/InAppSegmentProfile.h"
 #include "store/products/InAppSegmentationController.h"
 #include "store/purchase/InAppPurchaseManager.h"
+#include "store/rewards/GiftedGems.h"
 #include "store/shop/RedesignedGemsInAppMenu.h"
 
 using namespace engine;
@@ -73,23 +74,12 @@ bool waitsForContent(const LumiqHubPurchaseData& purchase) {
            std::ranges::none_of(purchase.purchasedPackageProfileIds, isKnownPackage);
 }
 
-/// A gift gives gems, no more than the gem counter holds on top of the player's, whatever her balance (one below zero
-/// leaves more room than an int can count), and enough to bring a balance below zero up to zero at least, since the
-/// player's state takes no balance below zero.
+/// A gift is refused with an error, as every gift of gems from outside the game is that it cannot take.
 bool isCreditableGift(const LumiqHubPurchaseData& purchase, int gems) {
-    const long long balance = PlayerState::get().getPlayerGems();
-    std::string fault;
-    if (gems <= 0) {
-        fault = "which is no gift";
-    } else if (gems > std::numeric_limits<int>::max() - balance) {
-        fault = "more than the gem counter holds on top of the player's";
-    } else if (balance + gems < 0) {
-        fault = fmt::format("which leave the player's balance of {} below zero", balance);
-    } else {
-        return true;
-    }
+    const std::optional<std::string> fault = whyGiftedGemsAreRefused(gems, PlayerState::get().getPlayerGems());
+    if (!fault) return true;
     logError("The web-shop purchase {} gives {} free gems, {}. They are not credited", purchase.purchaseId, gems,
-             fault);
+             *fault);
     return false;
 }
 
