@@ -41,9 +41,9 @@ auto Is(ResponseType type) {
 /// The game's own state, as it writes it: her balance, the purchases that it credited and those that wait in it.
 std::string aGame(int gems, const ValueVector& credited = {}, const ValueVector& waiting = {}) {
     LumiqHubState hub;
-    hub.addPendingPurchases(credited);
-    hub.clearPendingPurchases();
-    hub.addPendingPurchases(waiting);
+    hub.addPendingPurchases(credited, kNow);
+    hub.clearPendingPurchases(kNow);
+    hub.addPendingPurchases(waiting, kNow);
     Encoder encoder;
     encoder.encodeData(hub);
     return json::fromValueMap(

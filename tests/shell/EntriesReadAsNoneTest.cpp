@@ -69,7 +69,8 @@ host::SamplePlayer herGame() {
             ValueVector{ValueMap{{"purchaseId", "web-1"},
                                  {"purchaseTimestamp", now},
                                  {"purchasedPackageProfileIds", ValueVector{99999}},
-                                 {"freeDailyRewards", ValueVector{}}}});
+                                 {"freeDailyRewards", ValueVector{}}}},
+            now);
         UIGameState::get().genericLivePopupUIState->popupShownInfoMap[kLivePopup].shownTimestamp = now;
     });
 }

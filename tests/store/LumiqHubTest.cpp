@@ -1,5 +1,7 @@
 #include <functional>
 #include <limits>
+#include <optional>
+#include <ranges>
 #include <utility>
 
 #include <fmt/format.h>
@@ -8,6 +10,7 @@
 #include "Base/content/Parameters.h"
 #include "Base/saving/Decoder.h"
 #include "Base/saving/Encoder.h"
+#include "Base/saving/FieldList.h"
 #include "Base/server/MessageType.h"
 #include "Base/server/QRSTime.h"
 #include "Base/server/ResponseType.h"
@@ -348,6 +351,112 @@ TEST_F(Hub, RecordsThatTheAccountKeptWithoutATimeOrWithFieldsOfAnotherKindAreCre
     }
 }
 
+/// Web-shop records that wait on the server for her next start, beside her 100 gems, and what she has once they are
+/// credited.
+struct AtOneLogin {
+    const char* name;
+    ValueVector records;
+    int gems;
+    std::vector<const char*> popups = {"Collect"};
+};
+
+/// Gifts of a gem, each timed as `time` says: at no time, where it gives none.
+ValueVector giftsOfAGem(int count, const std::function<std::optional<double>(int number)>& time) {
+    ValueVector gifts;
+    for (int number = 0; number < count; ++number) {
+        ValueMap gift{{"purchaseId", fmt::format("web-gift-{}", number)}, {"freeDailyRewards", ValueVector{1}}};
+        if (const auto at = time(number)) gift["purchaseTimestamp"] = *at;
+        gifts.emplace_back(std::move(gift));
+    }
+    return gifts;
+}
+
+ValueVector with(ValueVector records, ValueMap record) {
+    records.emplace_back(std::move(record));
+    return records;
+}
+
+/// A little before the clock of the tests' starts.
+constexpr double kBefore = 1749600000;
+
+class HubAtOneLogin : public Hub, public testing::WithParamInterface<AtOneLogin> {};
+
+TEST_P(HubAtOneLogin, AreCreditedOnceOverFiveStartsHoweverOftenTheyCome) {
+    startWith({}, 100);
+    player.quit();
+    server.keepLumiqHubPurchases(GetParam().records);
+    start();
+    for (const char* popup : GetParam().popups) player.tap(popup);
+    EXPECT_EQ(player.gems(), GetParam().gems);
+
+    server.sendServerMessage(ResponseType::LumiqHubPurchases, {{"lumiqHubPurchases", GetParam().records}});
+    player.wait(kUntilEventsAreSent);
+    EXPECT_EQ(player.gems(), GetParam().gems);
+    EXPECT_FALSE(player.sees("LumiqHubFreeGemsConfirmationPopup"));
+    for (int start = 1; start <= 5; ++start) {
+        SCOPED_TRACE(testing::Message() << "start " << start);
+        restart();
+        EXPECT_EQ(player.gems(), GetParam().gems);
+        EXPECT_FALSE(player.sees("Purchase Completed"));
+        EXPECT_FALSE(player.sees("LumiqHubFreeGemsConfirmationPopup"));
+    }
+    EXPECT_THAT(server.lumiqHubPurchases(), IsEmpty());
+    EXPECT_THAT(log.takeErrors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , HubAtOneLogin,
+    testing::Values(AtOneLogin{"A101ASecondApart", giftsOfAGem(101, [](int number) { return kBefore + number; }), 201},
+                    AtOneLogin{"A150AtOneTime", giftsOfAGem(150, [](int) { return kBefore; }), 250},
+                    AtOneLogin{"A250WithNoTime", giftsOfAGem(250, [](int) { return std::nullopt; }), 350},
+                    AtOneLogin{"TenThousandGemsBeside100",
+                               with(giftsOfAGem(100, [](int) { return kBefore; }),
+                                    ValueMap{{"purchaseId", "web-big"}, {"freeDailyRewards", ValueVector{10000}}}),
+                               10200},
+                    AtOneLogin{"OneTimedADayBefore100",
+                               with(giftsOfAGem(100, [](int) { return kBefore; }),
+                                    ValueMap{{"purchaseId", "web-late"},
+                                             {"purchaseTimestamp", kBefore - kSecondsPerDay},
+                                             {"freeDailyRewards", ValueVector{10}}}),
+                               210},
+                    AtOneLogin{"OneTimedAt1sBeside100",
+                               with(giftsOfAGem(100, [](int) { return kBefore; }),
+                                    ValueMap{{"purchaseId", "web-early"},
+                                             {"purchaseTimestamp", 1},
+                                             {"freeDailyRewards", ValueVector{10}}}),
+                               210},
+                    AtOneLogin{"APackageBeside150",
+                               with(giftsOfAGem(150, [](int) { return kBefore; }),
+                                    ValueMap{{"purchaseId", "web-package"},
+                                             {"purchaseTimestamp", kBefore - 1},
+                                             {"purchasedPackageProfileIds", ValueVector{kGems100}}}),
+                               350,
+                               {"Collect", "OK"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Hub, RecordsThatComeOneAStartAreCreditedOnceEachThoughEveryOneBeforeComesAgainAtEachStart) {
+    // Past a hundred, as the game once kept.
+    constexpr int kStarts = 120;
+    startWith({}, 100);
+    ValueVector records;
+    for (int login = 1; login <= kStarts; ++login) {
+        SCOPED_TRACE(testing::Message() << "start " << login);
+        player.quit();
+        server.pushLumiqHubPurchases(
+            {ValueMap{{"purchaseId", fmt::format("web-{}", login)}, {"freeDailyRewards", ValueVector{1}}}});
+        records.push_back(server.lumiqHubPurchases().back());
+        start();
+        player.tap("Collect");
+        server.sendServerMessage(ResponseType::LumiqHubPurchases, {{"lumiqHubPurchases", records}});
+        player.wait(kUntilEventsAreSent);
+        ASSERT_EQ(player.gems(), 100 + login);
+        ASSERT_FALSE(player.sees("LumiqHubFreeGemsConfirmationPopup"));
+    }
+    restart();
+    EXPECT_EQ(player.gems(), 100 + kStarts);
+    EXPECT_THAT(LumiqHubState::get().processedPurchases, SizeIs(kStarts));
+}
+
 TEST_F(Hub, ASalePurchaseWhoseStateIsLostAfterTheGamesWordIsCreditedWithTheSalesGems) {
     // A day of the sample's winter sale, which adds 50 gems to the package of 100.
     constexpr double kADayOfTheSale = 1766232000;
@@ -610,35 +719,158 @@ TEST_F(Hub, ThePromotionsWebButtonOpensTheBasketOrElseTheWebShop) {
     EXPECT_THAT(openedAddresses(), ElementsAre(testing::_, pageFor("urlFetchTimeout")));
 }
 
-TEST(LumiqHubState, SavesTheNewestCreditedPurchasesAndAddsNoneOfThemAgain) {
-    const auto aGift = [](int number) {
-        // Their ids run the other way from their times.
-        return ValueMap{{"purchaseId", fmt::format("web-{}", 1000 - number)},
-                        {"purchaseTimestamp", 1000. + number},
-                        {"freeDailyRewards", ValueVector{10}}};
-    };
-    constexpr int kCredited = static_cast<int>(LumiqHubState::kRememberedPurchases) + 1;
-    LumiqHubState state;
-    for (int number = 1; number <= kCredited; ++number) {
-        state.addPendingPurchases({aGift(number)});
-        state.clearPendingPurchases();
-    }
-    state.addPendingPurchases({aGift(kCredited + 1)});
+/// A gift of a gem, as the web shop records it; at no time, where `time` is none.
+ValueMap aGiftOfAGem(const std::string& id, std::optional<double> time) {
+    ValueMap gift{
+        {"purchaseId", id}, {"purchasedPackageProfileIds", ValueVector{}}, {"freeDailyRewards", ValueVector{1}}};
+    if (time) gift["purchaseTimestamp"] = *time;
+    return gift;
+}
 
+template <class State>
+State savedAndLoaded(const Serializable& state) {
     Encoder encoder;
     encoder.encodeData(state);
-    LumiqHubState loaded;
+    State loaded;
     Decoder decoder;
     decoder.loadFromString(encoder.createString(false).value());
     loaded.initWithDecoder(decoder);
-    EXPECT_THAT(loaded.processedPurchases, SizeIs(LumiqHubState::kRememberedPurchases));
-    EXPECT_FALSE(loaded.holds("web-999"));
-    EXPECT_TRUE(loaded.holds("web-998"));
-    EXPECT_TRUE(loaded.holds(fmt::format("web-{}", 1000 - kCredited)));
-    EXPECT_THAT(loaded.pendingPurchases, ElementsAre(Key(fmt::format("web-{}", 999 - kCredited))));
+    return loaded;
+}
 
-    for (int number = 2; number <= kCredited + 1; ++number) loaded.addPendingPurchases({aGift(number)});
-    EXPECT_THAT(loaded.pendingPurchases, SizeIs(1));
+/// The credited purchases of a login's message, timed as `time` says.
+struct ManyAtOnce {
+    const char* name;
+    int count;
+    std::function<std::optional<double>(int number)> time;
+};
+
+TEST(LumiqHubState, RemembersEveryCreditedPurchaseHoweverManyCameAtOnceAndWhateverTheirTimes) {
+    constexpr double kCredit = 1766232000;
+    const ManyAtOnce cases[] = {
+        {"101 a second apart", 101, [](int number) { return kCredit - 200 + number; }},
+        {"150 at one time", 150, [](int) { return kCredit; }},
+        {"250 with no time", 250, [](int) { return std::nullopt; }},
+        {"the first a day before 100 others", 101,
+         [](int number) { return number == 0 ? kCredit - kSecondsPerDay : kCredit; }},
+        {"the first at 1 s", 101, [](int number) { return number == 0 ? 1 : kCredit; }},
+    };
+    for (const ManyAtOnce& test : cases) {
+        SCOPED_TRACE(test.name);
+        ValueVector records;
+        for (int number = 0; number < test.count; ++number) {
+            records.emplace_back(aGiftOfAGem(fmt::format("web-{}", number), test.time(number)));
+        }
+        LumiqHubState state;
+        state.addPendingPurchases(records, kCredit);
+        state.clearPendingPurchases(kCredit);
+
+        // Five starts later, each at a day of its own, with all of them sent again.
+        for (int start = 1; start <= 5; ++start) {
+            SCOPED_TRACE(testing::Message() << "start " << start);
+            state = savedAndLoaded<LumiqHubState>(state);
+            EXPECT_THAT(state.processedPurchases, SizeIs(test.count));
+            state.addPendingPurchases(records, kCredit + start * kSecondsPerDay);
+            EXPECT_THAT(state.pendingPurchases, IsEmpty());
+        }
+    }
+}
+
+TEST(LumiqHubState, ForgetsACreditedPurchaseOnlyOnceTheServerHasNotSentItForThirtyDays) {
+    constexpr double kCredit = 1766232000;
+    const double kThirtyDays = 30. * kSecondsPerDay;
+    const ValueMap sentAgain = aGiftOfAGem("sent again", kCredit);
+    const ValueMap sentOnce = aGiftOfAGem("sent once", kCredit);
+    auto aMessageOfAnother = [number = 0](LumiqHubState& state, double time) mutable {
+        state.addPendingPurchases({aGiftOfAGem(fmt::format("another-{}", ++number), time)}, time);
+        state.clearPendingPurchases(time);
+    };
+    LumiqHubState state;
+    state.addPendingPurchases({sentAgain, sentOnce}, kCredit);
+    state.clearPendingPurchases(kCredit);
+
+    // A message that brings one again credits nothing, and counts as its last sending.
+    state.addPendingPurchases({sentAgain}, kCredit + 20 * kSecondsPerDay);
+    EXPECT_THAT(state.pendingPurchases, IsEmpty());
+    aMessageOfAnother(state, kCredit + kThirtyDays);
+    EXPECT_TRUE(state.holds("sent once"));
+    state = savedAndLoaded<LumiqHubState>(state);
+    aMessageOfAnother(state, kCredit + kThirtyDays + 1);
+    EXPECT_FALSE(state.holds("sent once"));
+    EXPECT_TRUE(state.holds("sent again"));
+    EXPECT_THAT(state.processedPurchasesLastSent, SizeIs(state.processedPurchases.size()));
+
+    aMessageOfAnother(state, kCredit + 20 * kSecondsPerDay + kThirtyDays + 1);
+    EXPECT_FALSE(state.holds("sent again"));
+    // Sent after that, it is credited again.
+    state.addPendingPurchases({sentAgain, sentOnce}, kCredit + 60 * kSecondsPerDay);
+    EXPECT_THAT(state.pendingPurchases, UnorderedElementsAre(Key("sent again"), Key("sent once")));
+}
+
+TEST(LumiqHubState, KeepsWhatTheLastThirtyDaysSentOfThreeHundredThatCameOneADay) {
+    constexpr double kFirst = 1766232000;
+    LumiqHubState state;
+    for (int day = 0; day < 300; ++day) {
+        SCOPED_TRACE(testing::Message() << "day " << day);
+        const double now = kFirst + day * kSecondsPerDay;
+        // The server sends each until it has seen a state that holds it, here for the three days after its own.
+        ValueVector sent;
+        for (int earlier = std::max(0, day - 3); earlier <= day; ++earlier) {
+            sent.emplace_back(aGiftOfAGem(fmt::format("web-{}", earlier), kFirst + earlier * kSecondsPerDay));
+        }
+        state.addPendingPurchases(sent, now);
+        ASSERT_THAT(state.pendingPurchases, ElementsAre(Key(fmt::format("web-{}", day))));
+        state.clearPendingPurchases(now);
+        state = savedAndLoaded<LumiqHubState>(state);
+        ASSERT_LE(state.processedPurchases.size(), 34u);
+    }
+    EXPECT_TRUE(state.holds("web-266"));
+    EXPECT_FALSE(state.holds("web-265"));
+}
+
+/// The web shop's state as the game saved it before it kept the time of each credited purchase.
+class OlderLumiqHubState : public Saved<> {
+public:
+    void listFields(FieldList& field) override {
+        field("lastLumiqHubPurchaseTimestamp", lastLumiqHubPurchaseTimestamp);
+        field("lastLumiqHubPopupSeenTimestamp", lastLumiqHubPopupSeenTimestamp);
+        field("pendingPurchases", pendingPurchases);
+        field("dailyFreePackageClaimedTimestamp", dailyFreePackageClaimedTimestamp);
+        field("processedPurchases", processedPurchases);
+    }
+
+    LumiqHubState::Purchases pendingPurchases;
+    LumiqHubState::Purchases processedPurchases;
+    double lastLumiqHubPurchaseTimestamp = 0;
+    double lastLumiqHubPopupSeenTimestamp = 0;
+    double dailyFreePackageClaimedTimestamp = 0;
+};
+
+TEST(LumiqHubState, AnOlderGameReadsTheCreditedPurchasesAndThoseThatItSavedCountAsSentAtTheLoad) {
+    constexpr double kCredit = 1766232000;
+    const double kThirtyDays = 30. * kSecondsPerDay;
+    LumiqHubState newer;
+    newer.addPendingPurchases({aGiftOfAGem("web-1", kCredit), aGiftOfAGem("web-2", kCredit)}, kCredit);
+    newer.clearPendingPurchases(kCredit);
+    newer.addPendingPurchases({aGiftOfAGem("waits", kCredit)}, kCredit);
+    newer.lastLumiqHubPurchaseTimestamp = kCredit;
+
+    const auto older = savedAndLoaded<OlderLumiqHubState>(newer);
+    EXPECT_THAT(older.processedPurchases, UnorderedElementsAre(Key("web-1"), Key("web-2")));
+    EXPECT_THAT(older.pendingPurchases, ElementsAre(Key("waits")));
+    EXPECT_EQ(older.lastLumiqHubPurchaseTimestamp, kCredit);
+
+    // Loaded long after the credit, the ids that it saved are remembered from the first message after the load.
+    auto loaded = savedAndLoaded<LumiqHubState>(older);
+    EXPECT_THAT(loaded.processedPurchases, UnorderedElementsAre(Key("web-1"), Key("web-2")));
+    const double firstMessage = kCredit + 90 * kSecondsPerDay;
+    loaded.addPendingPurchases({aGiftOfAGem("web-1", kCredit)}, firstMessage);
+    EXPECT_THAT(loaded.pendingPurchases, ElementsAre(Key("waits")));
+    loaded.addPendingPurchases({aGiftOfAGem("web-3", firstMessage)}, firstMessage + kThirtyDays);
+    EXPECT_TRUE(loaded.holds("web-2"));
+    loaded.addPendingPurchases({aGiftOfAGem("web-4", firstMessage)}, firstMessage + kThirtyDays + 1);
+    EXPECT_FALSE(loaded.holds("web-1"));
+    EXPECT_FALSE(loaded.holds("web-2"));
 }
 
 TEST_F(Hub, EveryScreenOfTheWebShop) {

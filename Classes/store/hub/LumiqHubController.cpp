@@ -251,7 +251,7 @@ void LumiqHubController::lumiqHubBasketUrlReceived(const std::string& url) {
 
 void LumiqHubController::processPurchases(const ValueVector& records) {
     if (records.empty()) return;
-    LumiqHubState::get().addPendingPurchases(records);
+    LumiqHubState::get().addPendingPurchases(records, now());
     consumePendingPurchases({});
 }
 
@@ -292,7 +292,7 @@ bool LumiqHubController::consumePendingPurchases(std::function<void()> onClosed)
         }
         if (!unknown.purchasedPackageProfileIds.empty()) stillWaiting.emplace(id, std::move(unknown));
     }
-    state.clearPendingPurchases(std::move(stillWaiting));
+    state.clearPendingPurchases(now(), std::move(stillWaiting));
 
     if (packageGems > 0) {
         state.onPurchaseProcessed(newestPackage);

@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "Base/saving/FieldList.h"
+#include "Base/server/CreditedRecords.h"
+
+using namespace engine;
 
 namespace {
 
@@ -11,22 +14,36 @@ const FactoryRegister<LumiqHubState> registration("LumiqHubState");
 
 }  // namespace
 
-void LumiqHubState::addPendingPurchases(const engine::ValueVector& records) {
-    for (const engine::Value& record : records) {
+void LumiqHubState::addPendingPurchases(const ValueVector& records, double now) {
+    for (const Value& record : records) {
         LumiqHubPurchaseData purchase(record.asValueMap());
-        if (holds(purchase.purchaseId)) continue;
-        pendingPurchases.emplace(purchase.purchaseId, std::move(purchase));
+        if (processedPurchases.contains(purchase.purchaseId)) {
+            double& lastSent = processedPurchasesLastSent[purchase.purchaseId];
+            lastSent = std::max(lastSent, now);
+            continue;
+        }
+        pendingPurchases.try_emplace(purchase.purchaseId, std::move(purchase));
     }
+    forgetWhatTheServerNoLongerSends(now);
 }
 
-void LumiqHubState::clearPendingPurchases(Purchases stillWaiting) {
+void LumiqHubState::clearPendingPurchases(double now, Purchases stillWaiting) {
+    for (const auto& [key, purchase] : pendingPurchases) processedPurchasesLastSent[key] = now;
     processedPurchases.merge(pendingPurchases);
     pendingPurchases = std::move(stillWaiting);
-    while (processedPurchases.size() > kRememberedPurchases) {
-        processedPurchases.erase(std::ranges::min_element(processedPurchases, {}, [](const auto& entry) {
-            return std::pair(entry.second.purchaseTimestamp, entry.first);
-        }));
-    }
+    forgetWhatTheServerNoLongerSends(now);
+}
+
+void LumiqHubState::forgetWhatTheServerNoLongerSends(double now) {
+    std::erase_if(processedPurchasesLastSent,
+                  [&](const auto& entry) { return !processedPurchases.contains(entry.first); });
+    std::erase_if(processedPurchases, [&](const auto& entry) {
+        // One that an older game saved has no time.
+        const auto lastSent = processedPurchasesLastSent.try_emplace(entry.first, now).first;
+        if (now - lastSent->second <= kCreditedRecordsRememberedFor) return false;
+        processedPurchasesLastSent.erase(lastSent);
+        return true;
+    });
 }
 
 void LumiqHubState::listFields(FieldList& field) {
@@ -34,5 +51,7 @@ void LumiqHubState::listFields(FieldList& field) {
     field("lastLumiqHubPopupSeenTimestamp", lastLumiqHubPopupSeenTimestamp);
     field("pendingPurchases", pendingPurchases);
     field("dailyFreePackageClaimedTimestamp", dailyFreePackageClaimedTimestamp);
+    // An older game reads the credited purchases, and leaves their times alone.
     field("processedPurchases", processedPurchases);
+    field("processedPurchasesLastSent", processedPurchasesLastSent);
 }

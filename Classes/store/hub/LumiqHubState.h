@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -13,17 +12,15 @@
 /// The player's web-shop purchases and the promotions they have seen. Times are server seconds.
 ///
 /// A purchase waits in `pendingPurchases` until it is credited; then it is remembered in `processedPurchases`, so that
-/// the same record is not credited twice when it comes again. It may come again after a start: a reply that the client
-/// kept on the device from before it, or a server's that holds an older state than the one that the game plays. So the
-/// credited purchases are saved with the state that holds their credit, the newest `kRememberedPurchases` of them. Of
-/// a purchase of packages that the content does not know, those packages alone wait on, in `pendingPurchases`.
+/// the same record is not credited twice when it comes again. The server sends a record again, at every login, until
+/// it holds a state that shows its credit: a server whose state is older than the one that the game plays, or a reply
+/// that the client kept on the device from before a kill. So the credited purchases are saved with the state that
+/// holds their credit, each with the time at which the server last sent it, and kept, however many there are, until
+/// the server has not sent them for `kCreditedRecordsRememberedFor` (Base/server/CreditedRecords.h). Of a purchase of
+/// packages that the content does not know, those packages alone wait on, in `pendingPurchases`.
 class LumiqHubState : public Saved<> {
 public:
     using Purchases = std::map<std::string, LumiqHubPurchaseData, std::less<>>;
-
-    /// A purchase comes again only until the server holds a state that shows its credit, which the game hands over
-    /// long before this many newer purchases have come.
-    static constexpr std::size_t kRememberedPurchases = 100;
 
     static LumiqHubState& get();
 
@@ -32,24 +29,30 @@ public:
     void onPurchaseProcessed(double time) {
         lastLumiqHubPurchaseTimestamp = std::max(lastLumiqHubPurchaseTimestamp, time);
     }
-    /// Whether the purchase was credited, or waits here: a record of it that comes again adds nothing.
-    bool holds(std::string_view purchaseId) const {
-        return processedPurchases.contains(purchaseId) || pendingPurchases.contains(purchaseId);
+    /// Whether the purchase of that key was credited, or waits here: a record of it that comes again adds nothing.
+    bool holds(std::string_view key) const {
+        return processedPurchases.contains(key) || pendingPurchases.contains(key);
     }
-    /// Leaves out what it holds.
-    void addPendingPurchases(const engine::ValueVector& records);
-    /// Counts every waiting purchase as credited; what is left of some waits on. Of the credited purchases, the oldest
-    /// beyond `kRememberedPurchases` are forgotten.
-    void clearPendingPurchases(Purchases stillWaiting = {});
+    /// Leaves out what it holds. A credited purchase that came again at `now` is remembered from then on.
+    void addPendingPurchases(const engine::ValueVector& records, double now);
+    /// Counts every waiting purchase as credited at `now`; what is left of some waits on.
+    void clearPendingPurchases(double now, Purchases stillWaiting = {});
 
     void listFields(FieldList& field) override;
 
     Purchases pendingPurchases;
     /// Credited.
     Purchases processedPurchases;
+    /// When the server last sent each of `processedPurchases`, by purchase id. Where an older game saved a purchase
+    /// without one, it counts as sent when the state next looks, at the first message or credit after the load.
+    std::map<std::string, double, std::less<>> processedPurchasesLastSent;
     /// The newest credited package.
     double lastLumiqHubPurchaseTimestamp = 0;
     double lastLumiqHubPopupSeenTimestamp = 0;
     /// The newest credited free daily package.
     double dailyFreePackageClaimedTimestamp = 0;
+
+private:
+    /// Forgets the credited purchases that the server has not sent since `kCreditedRecordsRememberedFor` before now.
+    void forgetWhatTheServerNoLongerSends(double now);
 };
