@@ -97,6 +97,12 @@ void ServerRules::timeLumiqHubPurchases(double now) {
     account_.changeLumiqHubPurchases([now](ValueMap& record) { return timed(record, now); });
 }
 
+void ServerRules::lumiqHubPurchasesSent() {
+    account_.markLumiqHubPurchasesSent();
+    // The game refuses, and says so, what no state of its own can hold: sent once, it is let go.
+    account_.forgetLumiqHubPurchases([](const ValueMap& purchase, bool) { return !LumiqHubState::canHold(purchase); });
+}
+
 std::string ServerRules::savedGame() const {
     return account_.savedGame();
 }

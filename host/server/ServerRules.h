@@ -44,8 +44,8 @@ public:
     /// state of the game holds it, by the game's own record of the payouts that it credited.
     Response surveyPayout(int gems, double now);
 
-    /// The message has reached a client: request 1375 is about its purchases.
-    void lumiqHubPurchasesSent() { account_.markLumiqHubPurchasesSent(); }
+    /// The message has reached a client: request 1375 is about its purchases, and what no state can hold is let go.
+    void lumiqHubPurchasesSent();
 
 private:
     Answer startSession(const Request& request);

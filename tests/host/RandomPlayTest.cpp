@@ -434,7 +434,7 @@ protected:
         LumiqHubState::Purchases uncredited = hub.pendingPurchases;
         for (const Value& record : server.lumiqHubPurchases()) {
             LumiqHubPurchaseData purchase(record.asValueMap());
-            if (!hub.processedPurchases.contains(purchase.purchaseId))
+            if (LumiqHubState::canHold(record.asValueMap()) && !hub.processedPurchases.contains(purchase.purchaseId))
                 uncredited.try_emplace(purchase.purchaseId, std::move(purchase));
         }
         int gems = 0;

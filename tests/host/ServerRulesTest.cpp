@@ -344,6 +344,23 @@ TEST_F(WebPurchases, ARecordIsCreditedOnceWhateverItsFieldsAndHoweverItCameIntoT
     }
 }
 
+TEST_F(WebPurchases, ARecordThatNoStateCanHoldIsSentOnceAndTheOthersUntilAStateHoldsThem) {
+    const ValueMap named = aPurchase("named", 1000, {}, {10});
+    ValueMap withoutAnId = aPurchase("", 1000, {}, {20});
+    ValueMap withANullId = withoutAnId;
+    withANullId["purchaseId"] = Value();
+    rules->setSavedGame(aGame(100));
+    rules->addLumiqHubPurchases({withoutAnId, named, withANullId}, kNow);
+    account->addLumiqHubPurchases({ValueMap{{"freeDailyRewards", ValueVector{30}}}});
+    EXPECT_THAT(logIn(), ElementsAre("", "named", "", ""));
+    EXPECT_THAT(logIn(), ElementsAre("named"));
+    gameCredited();
+    restartTheServer();
+    EXPECT_THAT(logIn(), ElementsAre("named"));
+    rules->setSavedGame(aGame(110, {named}));
+    EXPECT_THAT(logIn(), IsEmpty());
+}
+
 TEST_F(WebPurchases, APackageThatTheContentLacksIsSentUntilAStateKeepsItWaiting) {
     constexpr int kToCome = 99999;
     const ValueMap both = aPurchase("both", 1000, {kPackage, kToCome}, {});

@@ -457,6 +457,45 @@ TEST_F(Hub, RecordsThatComeOneAStartAreCreditedOnceEachThoughEveryOneBeforeComes
     EXPECT_THAT(LumiqHubState::get().processedPurchases, SizeIs(kStarts));
 }
 
+TEST_F(Hub, ARecordWithoutAnIdIsRefusedWithAnErrorAndSentNoMoreAndTheRestIsCredited) {
+    struct Case {
+        const char* name;
+        /// What the record holds under "purchaseId", where anything.
+        std::optional<Value> id;
+    };
+    const Case cases[] = {{"no id", std::nullopt}, {"an empty id", Value("")}, {"a null id", Value()}};
+    int gems = 100;
+    startWith({}, gems);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        ValueMap withoutAnId{{"purchaseTimestamp", 1749643000.5}, {"freeDailyRewards", ValueVector{20}}};
+        if (test.id) withoutAnId["purchaseId"] = *test.id;
+        const ValueMap named = aPurchase(fmt::format("web-named-{}", gems), {}, {10}).front().asValueMap();
+        // While she plays, and at her next start.
+        server.pushLumiqHubPurchases({withoutAnId, named});
+        player.tap("Collect");
+        player.quit();
+        server.keepLumiqHubPurchases({withoutAnId});
+        start();
+        gems += 10;
+        EXPECT_EQ(player.gems(), gems);
+        const auto refused = HasSubstr(
+            "The web shop sent a purchase without a \"purchaseId\", at 1749643000.5, of packages [] and free "
+            "gems [20]. It is not credited");
+        EXPECT_THAT(log.takeErrors(), ElementsAre(refused, refused));
+
+        // The server lets it go once it has sent it.
+        EXPECT_THAT(server.lumiqHubPurchases(), IsEmpty());
+        for (int start = 1; start <= 5; ++start) {
+            SCOPED_TRACE(testing::Message() << "start " << start);
+            restart();
+            EXPECT_EQ(player.gems(), gems);
+            EXPECT_FALSE(player.sees("LumiqHubFreeGemsConfirmationPopup"));
+        }
+        EXPECT_THAT(log.takeErrors(), IsEmpty());
+    }
+}
+
 TEST_F(Hub, ASalePurchaseWhoseStateIsLostAfterTheGamesWordIsCreditedWithTheSalesGems) {
     // A day of the sample's winter sale, which adds 50 gems to the package of 100.
     constexpr double kADayOfTheSale = 1766232000;

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "Base/saving/FieldList.h"
 #include "Base/server/CreditedRecords.h"
+#include "Base/values/ValueAccessors.h"
+#include "engine/core/Log.h"
 
 using namespace engine;
 
@@ -14,9 +19,21 @@ const FactoryRegister<LumiqHubState> registration("LumiqHubState");
 
 }  // namespace
 
+bool LumiqHubState::canHold(const ValueMap& record) {
+    return !stringForKey(record, "purchaseId").empty();
+}
+
 void LumiqHubState::addPendingPurchases(const ValueVector& records, double now) {
     for (const Value& record : records) {
         LumiqHubPurchaseData purchase(record.asValueMap());
+        if (!canHold(record.asValueMap())) {
+            logError(
+                "The web shop sent a purchase without a \"purchaseId\", at {}, of packages [{}] and free gems [{}]. "
+                "It is not credited: nothing would tell it, sent again, from another purchase",
+                purchase.purchaseTimestamp, fmt::format("{}", fmt::join(purchase.purchasedPackageProfileIds, ", ")),
+                fmt::format("{}", fmt::join(purchase.freeDailyRewards, ", ")));
+            continue;
+        }
         if (processedPurchases.contains(purchase.purchaseId)) {
             double& lastSent = processedPurchasesLastSent[purchase.purchaseId];
             lastSent = std::max(lastSent, now);

@@ -24,6 +24,10 @@ public:
 
     static LumiqHubState& get();
 
+    /// Whether a state can hold the server's record: not one without a "purchaseId", which nothing tells from another
+    /// purchase when it comes again. The game refuses it.
+    static bool canHold(const engine::ValueMap& record);
+
     void lumiqHubPopupShown(double time) { lastLumiqHubPopupSeenTimestamp = time; }
     /// A package that waited for the content may be credited after newer ones.
     void onPurchaseProcessed(double time) {
