@@ -7,6 +7,7 @@
 #include "Base/hud/HudLayer.h"
 #include "Base/hud/header/HudHeader.h"
 #include "Base/layout/QELLayer.h"
+#include "Base/nodes/LabelLayout.h"
 #include "engine/text/Label.h"
 #include "host/java/Dialogs.h"
 #include "host/java/StorePrice.h"
@@ -317,10 +318,11 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Phones, DailyRow, everyPhoneAndLanguage(), phoneAndLanguageName);
 
-/// Tomorrow's reward and the streak below it start at the same place, as the words of a column do.
-TEST_P(DailyRow, TomorrowsRewardStartsUnderTheStreak) {
+/// Tomorrow's line lies in the middle of its node, as its text, gem and amount are laid out, whole, clear of the
+/// button or the countdown beside it, with the streak in the middle below it: while today's reward waits, and once it
+/// is collected.
+TEST_P(DailyRow, TomorrowsLineIsCentredInItsWidthAndWhole) {
     start(returningPlayer());
-    HudHeader::get().initializeAndGetInAppMenu()->node("dailyRewardNode").setVisible(true);
     player.tap("tab_0");
     player.wait(2);
     player.scrollTo("dailyCurrentStreakAmount");
@@ -328,12 +330,38 @@ TEST_P(DailyRow, TomorrowsRewardStartsUnderTheStreak) {
     const Vec2 middle = player.placeOf("dailyCurrentStreakAmount");
     player.drag(middle, middle - Vec2(0, 300));
     player.wait(1);
-    screenshot("daily_row_" + phoneAndLanguageName({GetParam(), 0}));
-    const std::optional<Rect> tomorrow = seenBoxOf(player.node("getTomorrowLabel"));
-    const std::optional<Rect> streak = seenBoxOf(player.node("currentStreakLabel"));
-    ASSERT_TRUE(tomorrow && streak);
-    EXPECT_NEAR(tomorrow->minX(), streak->minX(), 2)
-        << player.textOf("getTomorrowLabel") << " beside " << player.textOf("currentStreakLabel");
+
+    const auto expectTheLineCentred = [&](const std::string& shot) {
+        screenshot("daily_row_" + shot + "_" + phoneAndLanguageName({GetParam(), 0}));
+        const Rect line = player.node("getTomorrowNode").getWorldBoundingBox();
+        const auto& caption = player.node<Label>("getTomorrowLabel");
+        const Rect text = caption.getWorldBoundingBox();
+        const Rect amount = player.node("dailyTomorrowRewardAmount").getWorldBoundingBox();
+        const std::string said = player.textOf("getTomorrowLabel") + " " + player.textOf("dailyTomorrowRewardAmount");
+        EXPECT_NEAR(text.minX() - line.minX(), line.maxX() - amount.maxX(), 0.5) << said << ", " << shot;
+        EXPECT_GT(text.minX(), line.minX()) << said << ", " << shot;
+        EXPECT_LE(getLabelTextWidth(caption), caption.getDimensions().width + 0.5f)
+            << "the text is cut: " << said << ", " << shot;
+
+        for (const LabelFault& fault : findLabelFaults()) {
+            for (const char* part : {"getTomorrowLabel", "dailyTomorrowRewardAmount", "gemIcon", "currentStreakLabel",
+                                     "dailyCurrentStreakAmount", "dailyTodayRewardCollectedLabel"}) {
+                EXPECT_NE(fault.label->getName(), part) << fault.what() << " lies under " << fault.aboveName();
+            }
+        }
+        const std::optional<Rect> streak = seenBoxOf(player.node("streakHolder"));
+        ASSERT_TRUE(streak);
+        EXPECT_NEAR(streak->center().x, line.center().x, 3) << said << " above " << player.textOf("currentStreakLabel");
+    };
+    expectTheLineCentred("to_collect");
+
+    player.tap("dailyCollectButton");
+    collectTheGift();
+    player.scrollTo("dailyCurrentStreakAmount");
+    player.drag(middle, middle - Vec2(0, 300));
+    player.wait(1);
+    ASSERT_TRUE(player.sees("dailyTodayRewardCollectedLabel"));
+    expectTheLineCentred("collected");
 }
 
 /// On the day of every offer, at both sizes, as a player who has spent the gems she once bought.

@@ -62,15 +62,8 @@ void RedesignedGemsInAppMenu::updateDailyReward(bool collectable) {
     addTurningGem(node("dailyRewardIconPlaceholder"));
 
     Label& tomorrow = node<Label>("dailyTomorrowRewardAmount");
-    Label& caption = node<Label>("getTomorrowLabel");
-    Node& gem = node("gemIcon");
-    adjustTextWithIconAndAmount(caption, gem, tomorrow, dailyRewardIn(1),
+    adjustTextWithIconAndAmount(node<Label>("getTomorrowLabel"), node("gemIcon"), tomorrow, dailyRewardIn(1),
                                 node("getTomorrowNode").getContentSize().width);
-    // The line is laid out in the middle of its width; it starts at its left edge instead, under the streak's.
-    const float indent = caption.getPositionX();
-    for (Node* part : {static_cast<Node*>(&caption), &gem, static_cast<Node*>(&tomorrow)}) {
-        part->setPositionX(part->getPositionX() - indent);
-    }
     outline(tomorrow);
     showStreak("streakHolder", "currentStreakLabel", "dailyCurrentStreakAmount");
 

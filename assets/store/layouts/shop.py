@@ -59,8 +59,16 @@ def row(name, *children, height=180, **keys):
                 size=(SCREEN_WIDTH, height + 20), **COLUMN, **keys)
 
 
+TEXT_LEFT, TEXT_WIDTH = 170, 290  # The column of a row's words, between its picture and its button.
+
+
 def row_text(name, text, y, **keys):
-    return label(name, text, align="left", at=(170, y), anchor="left", size=(290, 44), **keys)
+    return label(name, text, align="left", at=(TEXT_LEFT, y), anchor="left", size=(TEXT_WIDTH, 44), **keys)
+
+
+def daily_text(name, text, y):
+    """The daily reward's lines stand one above the other in the middle of the column, as its tomorrow line does."""
+    return label(name, text, font=BOLD, at=(TEXT_LEFT + TEXT_WIDTH / 2, y), size=(TEXT_WIDTH, 44))
 
 
 def row_button(name, selector, text, *children, **keys):
@@ -72,10 +80,10 @@ def daily_reward(name, suffix, collect, *extras):
     timer_name = "dailyCalendarTimer" if suffix else "dailyTimerBackground"
     from_left = {"at": (0, MID), "anchor": "left", "font_size": SMALL}
     return node(name, node(f"dailyRewardIcon{suffix}Placeholder", size=110, at=(86, MID + 14)), collect, *extras,
-                row_text(f"dailyTodayRewardCollected{suffix}Label", "Collected today", MID + 44, font=BOLD),
+                daily_text(f"dailyTodayRewardCollected{suffix}Label", "Collected today", MID + 44),
                 node(f"streak{suffix}Holder", label(f"currentStreak{suffix}Label", "Streak:", color=INK_SOFT, **from_left),
                      label(f"dailyCurrentStreak{suffix}Amount", font=BOLD, **from_left),
-                     size=(200, 40), at=(170, MID - 44), anchor="left"),
+                     size=(200, 40), at=(TEXT_LEFT + TEXT_WIDTH / 2, MID - 44)),
                 badge(timer_name, label_name=f"dailyTimer{suffix}Label", color=BLUSH, text_color=INK, size=(190, 60),
                       at=(FULL - 116, MID)))
 
@@ -112,11 +120,11 @@ free_gems = [
                                                 at=(0, MID), anchor="left"),
                           gem_icon("gemIcon", 32, at=(0, MID), anchor="left"),
                           heading("dailyTomorrowRewardAmount", font_size=SMALL, at=(0, MID), anchor="left"),
-                          size=(250, 40), at=(170, MID), anchor="left")),
+                          size=(TEXT_WIDTH, 40), at=(TEXT_LEFT, MID), anchor="left")),
         daily_reward("dailyRewardCalendarNode", "Calendar",
                      node("getCalendarNode", row_button("calendarButton", "openDailyCalendarRewards", "Open", style="gem")),
                      heading("dailyRewardCalendarAmount", font_size=LARGE, at=(86, 28)),
-                     row_text("dailyTodayRewardCollectCalendarLabel", "A gift is waiting", MID + 44, font=BOLD))),
+                     daily_text("dailyTodayRewardCollectCalendarLabel", "A gift is waiting", MID + 44))),
 ]
 
 column = [node(None, size=(SCREEN_WIDTH, 44), **COLUMN), node("bannerCells", featured, size=(SCREEN_WIDTH, 260), **COLUMN),
