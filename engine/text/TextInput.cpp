@@ -1,6 +1,7 @@
 #include "engine/text/TextInput.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <utf8.h>
 
@@ -18,6 +19,21 @@ constexpr float kCursorWidth = 3;
 constexpr float kCursorBlink = 0.5f;
 /// Lets letters reach a little over and under a box that is no higher than they are. In ems.
 constexpr float kOverhang = 0.15f;
+/// The height in ems that the letters of a line take; the rest of the line is blank.
+constexpr float kLetterHeight = 1.15f;
+/// Keeps a count of lines whole where a height is a whole number of them.
+constexpr float kRounding = 1e-3f;
+
+/// The lines of a text laid out without a height of its own, whose box is as high as they are, rounded up.
+int lineCount(const TextMetrics& text) {
+    return std::max(1, static_cast<int>(std::floor(text.box.height / text.lineHeight + kRounding)));
+}
+
+/// How many lines' letters a box of that height has room for, one at least: the last needs only its letters' height.
+int linesThatFit(float height, const TextMetrics& text) {
+    const float further = (height - kLetterHeight * text.fontSize) / text.lineHeight;
+    return 1 + std::max(0, static_cast<int>(std::floor(further + kRounding)));
+}
 
 /// Valid UTF-8 without line breaks, of at most `maxLength` characters.
 std::string acceptable(std::string_view text, int maxLength) {
@@ -189,6 +205,8 @@ void TextInput::placeText() {
     TextStyle style = textStyle_;
     style.dimensions = {multiline_ ? room.width : 0, 0};
     style.horizontalAlignment = horizontalAlignment_;
+    // The lines stand on the foot of the label's box, a whole number of lines from it.
+    if (multiline_) style.verticalAlignment = TextVAlignment::Bottom;
     label_->setString({});
     label_->setStyle(style);
     label_->setString(DisplayText(text_));
@@ -197,9 +215,20 @@ void TextInput::placeText() {
     const TextMetrics text = Typesetter::get().measure(text_, style);
     const Size spare = room - text.box;
     const float overflowShare = isEditing() ? 1 : 0;
-    const bool scrollsUp = spare.height < 0 && text.box.height > text.lineHeight + 1;
-    const Vec2 corner{spare.width * (spare.width < 0 ? overflowShare : shareOf(horizontalAlignment_)),
-                      spare.height * (1 - (scrollsUp ? overflowShare : shareOf(verticalAlignment_)))};
+    Vec2 corner{spare.width * (spare.width < 0 ? overflowShare : shareOf(horizontalAlignment_)),
+                spare.height * (1 - shareOf(verticalAlignment_))};
+
+    // Lines that do not all fit scroll by whole lines, in a window of as many as the box has room for, placed in the
+    // box as the text is aligned: no part of a line out of the window shows along its edges.
+    const int lines = multiline_ ? lineCount(text) : 1;
+    const int shown = linesThatFit(room.height, text);
+    if (lines > shown) {
+        const float window = static_cast<float>(shown) * text.lineHeight;
+        const float windowFoot = (room.height - window) * (1 - shareOf(verticalAlignment_));
+        const float hidden = static_cast<float>(lines - shown) * text.lineHeight;
+        corner.y = windowFoot - hidden * (1 - overflowShare);
+        window_->setClippingRegion({0, windowFoot, getContentSize().width, window});
+    }
     label_->setPosition(corner);
 
     cursor_->setContentSize({kCursorWidth, style.fontSize});

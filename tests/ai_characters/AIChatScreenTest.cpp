@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "Base/util/Encryption.h"
 #include "ai_characters/chat/AITextingMenu.h"
@@ -593,6 +595,63 @@ TEST_F(AIChatScreen, AfterEnoughPicksTheReminderPointsAtTheProfileButtonOnce) {
     player.untilGone("AICharactersConversationSteerReminder");
     EXPECT_TRUE(UIGameState::get().aiConversationSteerReminderShown);
     EXPECT_TRUE(player.sees("profileDetailsButton"));
+}
+
+/// The message box on either phone.
+class AIChatMessageBox : public AIChatScreen, public testing::WithParamInterface<Size> {
+protected:
+    AIChatMessageBox() : AIChatScreen(GetParam()) {}
+
+    static std::string sizeName() { return GetParam().height > 1500 ? "tall" : "short"; }
+
+    const TextInput& box() {
+        for (const Node* child : player.node("editBoxHolder").getChildren()) {
+            if (const auto* input = dynamic_cast<const TextInput*>(child)) return *input;
+        }
+        throw std::logic_error("The answer area has no message box");
+    }
+
+    /// How many of the box's lines show, each wholly; fails for a line that shows in part.
+    std::size_t wholeLinesInSight(const std::string& when) {
+        std::size_t whole = 0;
+        for (const TypedLine& line : typedLinesInSight(box())) {
+            EXPECT_NE(line.seen, TypedLine::Seen::Partly) << "\"" << line.text << "\" " << when;
+            whole += line.seen == TypedLine::Seen::Wholly;
+        }
+        return whole;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Phones, AIChatMessageBox, testing::Values(Size(828, 1792), Size(750, 1334)),
+                         [](const testing::TestParamInfo<Size>& info) {
+                             return info.param.height > 1500 ? "Tall" : "Short";
+                         });
+
+/// A message longer than the box scrolls in it by whole lines, the last ones while she types and the first ones after:
+/// nothing of a line out of sight, its descenders or the foot of an emoji, shows along the box's edges.
+TEST_P(AIChatMessageBox, ALongMessageScrollsByWholeLines) {
+    start(chattingWith(kJuno, AITextingResponseType::Typing));
+    openChat(kJuno);
+    player.tap("Write a message");
+    const std::string message =
+        "Guess what 🙂 I finally tried paddleboarding, gracefully enough, until a grumpy "
+        "pelican 🐦 swooped by and judged my every wobbly jump";
+    player.type(message);
+    player.wait(1);
+    screenshot("ai_chat_long_message_typed_" + sizeName());
+    EXPECT_GE(typedLinesInSight(box()).size(), 3u);
+    EXPECT_EQ(wholeLinesInSight("while she types"), 2u);
+
+    player.tapAt({0.5f, 0.5f});
+    player.wait(1);
+    ASSERT_FALSE(box().isEditing());
+    screenshot("ai_chat_long_message_" + sizeName());
+    EXPECT_EQ(wholeLinesInSight("after"), 2u);
+    EXPECT_EQ(typedLinesInSight(box()).front().seen, TypedLine::Seen::Wholly);
+
+    player.tap("sendButton");
+    player.until(message);
+    untilAnswered();
 }
 
 }  // namespace

@@ -5,10 +5,13 @@
 #include "engine/text/Keyboard.h"
 #include "engine/text/LabelTTF.h"
 #include "tests/render/PixelTest.h"
+#include "tests/support/LabelFaults.h"
 
 using namespace engine;
 using namespace engine::colors;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 
 namespace {
@@ -172,6 +175,51 @@ TEST_F(Typing, CountsAndDeletesWholeCharacters) {
 
     EXPECT_THAT(events, ElementsAre("began", "Zoë", "Zo", "return"));
     EXPECT_TRUE(player.sees("Zo"));
+}
+
+/// A message taller than its box scrolls by whole lines: the box shows as many lines as their letters fit in, the last
+/// ones while it is typed and the first ones after, and no part of a line out of sight, such as the descenders of the
+/// line above or the foot of an emoji.
+TEST_F(Typing, AMessageTallerThanItsBoxShowsWholeLinesOnly) {
+    const std::string message =
+        "Quietly gazing, Peggy jumped joyfully 🐶 into the soggy puddle, and a grumpy pug "
+        "followed 🙂 right behind her, yapping 🎉";
+    struct Case {
+        float height;
+        TextVAlignment alignment;
+        std::size_t wholeLines;
+    };
+    for (const auto& [height, alignment, wholeLines] : {Case{88, TextVAlignment::Center, 2},
+                                                        {60, TextVAlignment::Center, 1},
+                                                        {112, TextVAlignment::Top, 2},
+                                                        {120, TextVAlignment::Bottom, 3},
+                                                        {200, TextVAlignment::Center, 5}}) {
+        EditBox& box = add(placed(EditBox::create({300, height}), {100, 100}));
+        box.setInputMode(EditBox::InputMode::Any);
+        box.setFont("NotoSans-Regular", 30);
+        box.setTextVerticalAlignment(alignment);
+        box.setString(message);
+        for (const bool editing : {true, false}) {
+            editing ? box.openKeyboard() : box.closeKeyboard();
+            const std::vector<TypedLine> lines = typedLinesInSight(box);
+            ASSERT_GT(lines.size(), wholeLines);
+            // The lines in sight are the last ones while it is typed, and the first ones after.
+            for (std::size_t line = 0; line < lines.size(); ++line) {
+                const bool inSight = editing ? line >= lines.size() - wholeLines : line < wholeLines;
+                EXPECT_EQ(lines[line].seen, inSight ? TypedLine::Seen::Wholly : TypedLine::Seen::Not)
+                    << "\"" << lines[line].text << "\", line " << line << " of " << lines.size() << " in a box "
+                    << height << " high, " << (editing ? "while typed" : "after");
+            }
+        }
+        box.removeFromParent();
+    }
+
+    // A box that shows all its text shows it whole.
+    EditBox& box = add(placed(EditBox::create({300, 400}), {100, 100}));
+    box.setInputMode(EditBox::InputMode::Any);
+    box.setFont("NotoSans-Regular", 30);
+    box.setString(message);
+    EXPECT_THAT(typedLinesInSight(box), Each(Field(&TypedLine::seen, TypedLine::Seen::Wholly)));
 }
 
 TEST_F(Typing, EndsOnATapElsewhereTheBackKeyDisablingAndRemoval) {

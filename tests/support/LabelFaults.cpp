@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -35,6 +36,7 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/text/Label.h"
+#include "engine/text/TextInput.h"
 #include "engine/text/Typesetter.h"
 #include "host/driver/Screen.h"
 
@@ -652,4 +654,72 @@ std::vector<SeenButton> findSeenButtons() {
         if (isControl(*read.node)) buttons.push_back({read.node, read.box});
     }
     return buttons;
+}
+
+namespace {
+
+/// Where the letters of a text's laid-out lines reach, down from the top of its first line: the top of the first
+/// line's letters, and the foot of the last line's. A box leaves the room that its lines do not take above them, below
+/// them or both, as it aligns them.
+std::pair<float, float> lettersFromTheTop(const std::string& text, const TextStyle& style) {
+    Typesetter& typesetter = Typesetter::get();
+    const TextMetrics metrics = typesetter.measure(text, style);
+    const auto lines = static_cast<float>(typesetter.lineStarts(text, style).size());
+    const float firstLine = (metrics.box.height - lines * metrics.lineHeight) * shareOf(style.verticalAlignment);
+    const Rect picture = typesetter.rasterise(text, style, 1).rect;
+    return {metrics.box.height - (picture.maxY() - kSpare) - firstLine,
+            metrics.box.height - (picture.minY() + kSpare) - firstLine};
+}
+
+}  // namespace
+
+std::vector<TypedLine> typedLinesInSight(const TextInput& box) {
+    const ClippingRectangleNode* window = nullptr;
+    const Label* label = nullptr;
+    for (const Node* child : box.getChildren()) {
+        if ((window = dynamic_cast<const ClippingRectangleNode*>(child))) break;
+    }
+    if (!window) return {};
+    for (const Node* child : window->getChildren()) {
+        if ((label = dynamic_cast<const Label*>(child))) break;
+    }
+    if (!label || label->getString().empty()) return {};
+
+    const std::string& text = label->getString();
+    const TextStyle& style = label->getStyle();
+    Typesetter& typesetter = Typesetter::get();
+    const std::vector<std::size_t> starts = typesetter.lineStarts(text, style);
+    const TextMetrics metrics = typesetter.measure(text, style);
+    const Size size = label->getContentSize();
+    const float firstLine = (metrics.box.height - static_cast<float>(starts.size()) * metrics.lineHeight) *
+                            shareOf(style.verticalAlignment);
+    const Rect shown = window->getNodeToWorldTransform().apply(window->getClippingRegion());
+    std::vector<TypedLine> lines;
+    for (std::size_t line = 0; line < starts.size(); ++line) {
+        const std::size_t end = line + 1 < starts.size() ? starts[line + 1] : text.size();
+        TypedLine typed{.text = text.substr(starts[line], end - starts[line])};
+        // The line is the last of the text up to its end, and the first of the text from its start: the one gives the
+        // foot of its letters, and the other their top.
+        const float lineTop = firstLine + static_cast<float>(line) * metrics.lineHeight;
+        const float top = lineTop + lettersFromTheTop(text.substr(starts[line]), style).first;
+        const float foot = firstLine + lettersFromTheTop(text.substr(0, end), style).second;
+        if (foot > top) {
+            const Rect letters =
+                label->getNodeToWorldTransform().apply(Rect(0, size.height - foot, size.width, foot - top));
+            const float inside = std::min(letters.maxY(), shown.maxY()) - std::max(letters.minY(), shown.minY());
+            constexpr float kPart = 0.5f;
+            if (!window->isClippingEnabled() || inside >= letters.size.height - kPart) {
+                typed.seen = TypedLine::Seen::Wholly;
+            } else if (inside > kPart) {
+                typed.seen = TypedLine::Seen::Partly;
+            }
+        }
+        lines.push_back(std::move(typed));
+    }
+    return lines;
+}
+
+std::ostream& operator<<(std::ostream& out, TypedLine::Seen seen) {
+    constexpr const char* kNames[] = {"not in sight", "partly in sight", "wholly in sight"};
+    return out << kNames[static_cast<int>(seen)];
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +62,17 @@ struct CrowdedCaption {
 /// English of a text that the game shows in another language, where it is known.
 std::vector<CrowdedCaption> findCrowdedCaptions(
     const std::function<std::optional<std::string>(const std::string&)>& englishOf);
+
+/// A line of what is typed in a box, and how much of its letters the box lets show.
+struct TypedLine {
+    enum class Seen { Not, Partly, Wholly };
+    std::string text;
+    Seen seen = Seen::Not;
+};
+/// The lines of the box's text, from the first, by the letters of each as its label lays it out and the box's window
+/// clips it: a line that has scrolled out of a box, or has yet to scroll in, should leave no part of itself in sight.
+std::vector<TypedLine> typedLinesInSight(const engine::TextInput& box);
+std::ostream& operator<<(std::ostream& out, TypedLine::Seen seen);
 
 /// A node for a developer to find: its name, or its class and what it shows, in its nearest named parent.
 std::string describeNode(const engine::Node& node);
