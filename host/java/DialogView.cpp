@@ -1,11 +1,14 @@
 #include "host/java/DialogView.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/render/DrawNode.h"
 #include "engine/scene/Menu.h"
 #include "engine/text/EditBox.h"
 #include "engine/text/Label.h"
+#include "engine/text/Typesetter.h"
 #include "host/java/Dialogs.h"
 
 namespace host {
@@ -45,6 +48,24 @@ const TextStyle kTitleStyle{
     .fontName = "NotoSans-Bold.ttf", .fontSize = 36, .dimensions = {kContentWidth, 0}, .color = {29, 27, 32, 255}};
 const TextStyle kMessageStyle{.fontSize = 28, .dimensions = {kContentWidth, 0}, .color = {73, 69, 79, 255}};
 
+TextStyle captionStyle(Size button) {
+    return {.fontName = "NotoSans-Bold.ttf",
+            .fontSize = 28,
+            .dimensions = {button.width - kGap, button.height},
+            .horizontalAlignment = TextHAlignment::Center,
+            .verticalAlignment = TextVAlignment::Center,
+            .overflow = TextOverflow::Shrink,
+            .color = {79, 55, 139, 255}};
+}
+
+/// Whether the caption takes one line on a button of that size, at its full size.
+bool takesOneLine(const std::string& text, Size button) {
+    TextStyle style = captionStyle(button);
+    style.dimensions.height = 0;
+    style.overflow = TextOverflow::Spill;
+    return Typesetter::get().lineStarts(text, style).size() <= 1;
+}
+
 MenuItem* createButton(const std::string& text, Size size, MenuItem::Callback callback) {
     MenuItem* button = MenuItem::create(std::move(callback));
     button->setProperty(MenuItem::kSoundProperty, std::string());
@@ -55,13 +76,7 @@ MenuItem* createButton(const std::string& text, Size size, MenuItem::Callback ca
     face->drawRoundedRect({{0, 0}, size}, size.height / 2, kButtonFace);
     button->addChild(face);
 
-    Label* label = Label::create(DisplayText(text), {.fontName = "NotoSans-Bold.ttf",
-                                                     .fontSize = 28,
-                                                     .dimensions = {size.width - kGap, size.height},
-                                                     .horizontalAlignment = TextHAlignment::Center,
-                                                     .verticalAlignment = TextVAlignment::Center,
-                                                     .overflow = TextOverflow::Shrink,
-                                                     .color = {79, 55, 139, 255}});
+    Label* label = Label::create(DisplayText(text), captionStyle(size));
     label->setPosition(size.at({0.5f, 0.5f}));
     button->addChild(label);
     return button;
@@ -79,10 +94,15 @@ struct WaitingButtons {
     }
 };
 
+/// As on a phone, buttons that do not fit side by side, each caption on one line, stand one above the other.
 Menu* createButtons(const Dialog& dialog, const DialogView::Callback& onPress, WaitingButtons& waiting) {
     const auto count = static_cast<float>(dialog.buttons.size());
-    const bool inARow = dialog.buttons.size() <= kMaxButtonsInARow;
-    const float width = inARow ? (kContentWidth + kButtonGap) / count - kButtonGap : kContentWidth;
+    const float widthInARow = (kContentWidth + kButtonGap) / count - kButtonGap;
+    const bool inARow = dialog.buttons.size() <= kMaxButtonsInARow &&
+                        std::ranges::all_of(dialog.buttons, [&](const Dialog::Button& button) {
+                            return takesOneLine(button.text, {widthInARow, kButtonHeight});
+                        });
+    const float width = inARow ? widthInARow : kContentWidth;
     const float height = inARow ? kButtonHeight : (kButtonHeight + kButtonGap) * count - kButtonGap;
     const Vec2 step = inARow ? Vec2{width + kButtonGap, 0} : Vec2{0, -kButtonHeight - kButtonGap};
 

@@ -49,6 +49,7 @@
 #include "engine/scene/Scene.h"
 #include "host/app/Player.h"
 #include "host/driver/Driver.h"
+#include "host/java/DialogView.h"
 #include "matching/crushes/CrushPopup.h"
 #include "matching/popups/ItsAMatchMenu.h"
 #include "matching/swipe/MatchTutorialMenu.h"
@@ -206,6 +207,15 @@ std::vector<ScreenOpening> regularsOpenings() {
         {.screen = "FocusedNPCProfileMenu", .way = "tap AITab\n", .open = "tap Kai Moreno\n"},
         {.screen = "CreatorCodesInfoMenu", .way = kLowerInShop, .open = "tap infoButton\n"},
         {.screen = "FreeGemsPopup", .way = kLowerInShop, .open = "tap earnButton\n"},
+        // The phone's own screens that the free gems open: the survey wall, and the browser's wall of offers.
+        {.screen = "host::DialogView",
+         .as = "the survey wall",
+         .way = std::string(kLowerInShop) + "tap earnButton\n",
+         .open = "tap surveyButton\n"},
+        {.screen = "host::DialogView",
+         .as = "the offer wall",
+         .way = std::string(kLowerInShop) + "tap earnButton\n",
+         .open = "tap offerwallButton\n"},
         // Popups that a feature opens by itself, as it does.
         {.screen = "CrushPopup",
          .show = [] { HudLayer::get().showPopup(CrushPopup::create(kSam), Show::AtOnce, Duplicate::Allow); }},
@@ -584,11 +594,15 @@ std::string ScreenOpening::title() const {
 std::set<const engine::Node*> instancesOf(const std::string& screen) {
     std::set<const engine::Node*> found;
     std::vector<const engine::Node*> pending;
-    if (const engine::Scene* scene = engine::Director::get().getRunningScene()) pending.push_back(scene);
+    const engine::Director& director = engine::Director::get();
+    if (const engine::Scene* scene = director.getRunningScene()) pending.push_back(scene);
+    // The phone's dialogs are drawn above the game.
+    if (const engine::Node* overlay = director.getOverlay()) pending.push_back(overlay);
     while (!pending.empty()) {
         const engine::Node* node = pending.back();
         pending.pop_back();
-        if (dynamic_cast<const QELLayer*>(node) && engine::typeName(typeid(*node)) == screen) found.insert(node);
+        const bool isScreen = dynamic_cast<const QELLayer*>(node) || dynamic_cast<const host::DialogView*>(node);
+        if (isScreen && engine::typeName(typeid(*node)) == screen) found.insert(node);
         for (const engine::Node* child : node->getChildren()) pending.push_back(child);
     }
     return found;

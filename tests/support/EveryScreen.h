@@ -20,7 +20,7 @@ class Player;
 
 /// How a player opens a screen: the way to where it opens, and the step that opens it.
 struct ScreenOpening {
-    /// The class that opens, as a layer of the scene.
+    /// The class that opens, as a layer of the scene, or as a dialog of the phone drawn above it.
     const char* screen = "";
     /// What the table adds to the class's name, where one class opens in more than one way.
     const char* as = "";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -519,6 +520,11 @@ bool isPicture(const Node& node) {
     return sprite && sprite->getTexture();
 }
 
+/// What a caption can lie on: a picture, or a face drawn in shapes, as the phone draws its buttons.
+bool isGround(const Node& node) {
+    return isPicture(node) || dynamic_cast<const DrawNode*>(&node);
+}
+
 /// The drawn nodes that are the node or inside it, with their boxes.
 std::vector<std::pair<const Node*, Rect>> drawnParts(const Node& node, const std::vector<Node*>& nodes,
                                                      const std::vector<std::optional<Rect>>& boxes) {
@@ -541,7 +547,7 @@ std::optional<std::pair<const Node*, Rect>> groundOf(const Label& label, const R
         std::optional<std::pair<const Node*, Rect>> ground;
         for (const auto& [part, box] : parts) {
             // A ground that a list cuts is the overlaps' to read.
-            if (!isPicture(*part) || !box.contains(middle) || drawnBox(*part) != box) continue;
+            if (!isGround(*part) || !box.contains(middle) || drawnBox(*part) != box) continue;
             const std::optional<Rect> shown = shownBox(*part, box);
             // A stroke across the text, or an icon under it, is no ground.
             if (!shown || !shown->contains(middle) || shown->size.width < letters.size.width / 2 ||
@@ -568,6 +574,27 @@ std::optional<std::pair<const Node*, Rect>> groundOf(const Label& label, const R
     return smallestUnder(parts);
 }
 
+bool isOnAButton(const Label& label) {
+    for (const Node* above = label.getParent(); above; above = above->getParent()) {
+        if (dynamic_cast<const MenuItem*>(above)) return true;
+    }
+    return false;
+}
+
+/// A button's caption, its face and the lines that it takes.
+struct ButtonCaption {
+    const Label* label;
+    const Node* ground;
+    Rect face;
+    std::size_t lines;
+};
+
+/// Whether two faces make a row of buttons: as high as each other, at one height, and apart.
+bool standSideBySide(const Rect& one, const Rect& other) {
+    return std::abs(one.minY() - other.minY()) <= kSlack && std::abs(one.maxY() - other.maxY()) <= kSlack &&
+           (one.maxX() <= other.minX() + kSlack || other.maxX() <= one.minX() + kSlack);
+}
+
 /// The text in capitals, where it is shown so.
 std::string asShown(const std::string& english, const std::string& shown) {
     const bool capitals =
@@ -589,12 +616,15 @@ std::vector<CrowdedCaption> findCrowdedCaptions(
     for (const Node* node : nodes) boxes.push_back(visibleBox(*node));
 
     std::vector<CrowdedCaption> crowded;
+    std::vector<ButtonCaption> buttons;
     for (const Label* label : findReadLabels()) {
         const std::optional<Rect> letters = visibleBox(*label);
         if (!letters || drawnBox(*label) != letters) continue;
         const auto ground = groundOf(*label, *letters, nodes, boxes);
         if (!ground) continue;
         const auto& [face, box] = *ground;
+        const std::size_t lineCount = Typesetter::get().lineStarts(label->getString(), label->getStyle()).size();
+        if (isOnAButton(*label)) buttons.push_back({label, face, box, lineCount});
         // In the design's points.
         const float scale = QELDeviceInfo::getDeviceScale();
         const float side = std::min(letters->minX() - box.minX(), box.maxX() - letters->maxX()) / scale;
@@ -627,6 +657,15 @@ std::vector<CrowdedCaption> findCrowdedCaptions(
             }
         }
         for (std::string& fault : faults) crowded.push_back({label, face, std::move(fault)});
+    }
+    for (const ButtonCaption& caption : buttons) {
+        const auto beside = std::ranges::find_if(buttons, [&](const ButtonCaption& other) {
+            return other.lines < caption.lines && standSideBySide(caption.face, other.face);
+        });
+        if (beside == buttons.end()) continue;
+        crowded.push_back({caption.label, caption.ground,
+                           fmt::format("it takes {} lines, where \"{}\" on the button beside it takes {}",
+                                       caption.lines, host::Screen::textOf(*beside->label), beside->lines)});
     }
     return crowded;
 }

@@ -51,7 +51,9 @@ std::optional<engine::Rect> seenBoxOf(const engine::Node& node);
 
 /// The caption of a button, or a short text alone on a pill, that does not sit within its ground as a player expects:
 /// its letters come nearer to the ground's sides than a margin, or stick out of it, it wraps where its English in the
-/// same box takes one line, or it had to shrink below the least type size where its English did not.
+/// same box takes one line, it had to shrink below the least type size where its English did not, or it takes more
+/// lines than the caption of a button beside it. A ground is a picture, or a face drawn in shapes, as the phone's
+/// dialogs draw their buttons.
 struct CrowdedCaption {
     const engine::Label* label = nullptr;
     /// The button's face, or the pill.

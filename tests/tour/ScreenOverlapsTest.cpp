@@ -21,6 +21,7 @@
 #include "engine/text/Label.h"
 #include "host/app/Player.h"
 #include "host/driver/Screen.h"
+#include "host/java/PhoneText.h"
 #include "matching/cards/MatchBaseCard.h"
 #include "tests/support/EveryScreen.h"
 #include "tests/support/LabelFaults.h"
@@ -174,7 +175,13 @@ protected:
     /// Notes each caption of a button, or text on a pill, that does not sit within it as its English does.
     void readCaptions(const std::string& screen) {
         const auto englishOf = [this](const std::string& shown) -> std::optional<std::string> {
-            return translations ? translations->englishOf(shown) : std::nullopt;
+            if (!translations) return std::nullopt;
+            if (std::optional<std::string> english = translations->englishOf(shown)) return english;
+            // The phone's own words.
+            for (const auto& [english, translated] : host::phoneTranslations(language())) {
+                if (translated == shown) return std::string(english);
+            }
+            return std::nullopt;
         };
         for (const CrowdedCaption& caption : findCrowdedCaptions(englishOf)) {
             crowded.insert(fmt::format(
