@@ -3,6 +3,7 @@
 #include "Base/content/Parameters.h"
 #include "Base/saving/Decoder.h"
 #include "Base/saving/Encoder.h"
+#include "Base/server/CreditedRecords.h"
 #include "Base/server/RequestType.h"
 #include "engagement/campaigns/EngagementCampaignsState.h"
 #include "engine/core/ManualClock.h"
@@ -18,6 +19,7 @@ using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Key;
 
 constexpr double kDay = 86400;
 
@@ -70,24 +72,62 @@ protected:
     }
 };
 
-TEST(MarketingState, SavesTheNewestSurveyPayoutsCreditedAndNoUnnamedOne) {
-    constexpr int kCredited = static_cast<int>(MarketingState::kRememberedSurveyPayouts) + 1;
-    MarketingState* before = makeAutoreleased<MarketingState>();
-    for (int number = 1; number <= kCredited; ++number) before->surveyCompleted(fmt::format("survey-{}", number));
-    before->surveyCompleted();
-
-    Encoder encoder;
-    encoder.encodeData(*before);
-    MarketingState* after = makeAutoreleased<MarketingState>();
+MarketingState* readBack(const std::string& json) {
+    MarketingState* state = makeAutoreleased<MarketingState>();
     Decoder decoder;
-    decoder.loadFromString(encoder.createString(false).value());
-    after->initWithDecoder(decoder);
-    EXPECT_EQ(after->creditedSurveyPayouts.size(), MarketingState::kRememberedSurveyPayouts);
-    EXPECT_FALSE(after->holdsSurveyPayout("survey-1"));
-    EXPECT_TRUE(after->holdsSurveyPayout("survey-2"));
-    EXPECT_TRUE(after->holdsSurveyPayout(fmt::format("survey-{}", kCredited)));
-    EXPECT_FALSE(after->holdsSurveyPayout(""));
-    EXPECT_EQ(after->dailySurveyCounter, kCredited + 1);
+    decoder.loadFromString(json);
+    state->initWithDecoder(decoder);
+    return state;
+}
+
+std::string saved(MarketingState& state) {
+    Encoder encoder;
+    encoder.encodeData(state);
+    return encoder.createString(false).value();
+}
+
+// However many come at once, each is held until the server has not sent it for the time that the game remembers it.
+TEST(MarketingState, HoldsEverySurveyPayoutUntilTheServerHasNotSentItForAMonth) {
+    constexpr double kStart = 100 * kDay;
+    ManualClock clock(kStart);
+    MarketingState* state = makeAutoreleased<MarketingState>();
+    for (int number = 1; number <= 250; ++number) {
+        EXPECT_TRUE(state->noteSurveyPayout(fmt::format("survey-{}", number), kStart));
+    }
+    EXPECT_TRUE(state->noteSurveyPayout("", kStart)) << "a payout without an id is always new";
+    EXPECT_TRUE(state->noteSurveyPayout("", kStart));
+
+    // Sent again a day before it would go, it is held a month from then.
+    const double renewed = kStart + kCreditedRecordsRememberedFor - kDay;
+    EXPECT_FALSE(state->noteSurveyPayout("survey-7", renewed));
+    state = readBack(saved(*state));
+    EXPECT_EQ(state->creditedSurveyPayouts.size(), 250);
+    EXPECT_FALSE(state->holdsSurveyPayout(""));
+
+    const double aMonthOn = kStart + kCreditedRecordsRememberedFor;
+    EXPECT_TRUE(state->noteSurveyPayout("survey-251", aMonthOn));
+    EXPECT_THAT(state->creditedSurveyPayouts, ElementsAre(Key("survey-251"), Key("survey-7")));
+    EXPECT_FALSE(state->noteSurveyPayout("survey-7", renewed + kCreditedRecordsRememberedFor - 1));
+    EXPECT_TRUE(state->noteSurveyPayout("survey-1", aMonthOn)) << "gone, and credited again";
+}
+
+// A version that kept no times reads the ids as it wrote them; this one takes an id without a time as sent as it
+// reads it.
+TEST(MarketingState, SurveyPayoutsReadByAVersionWithoutTheirTimesAndFromOne) {
+    ManualClock clock(100 * kDay);
+    MarketingState* state = makeAutoreleased<MarketingState>();
+    state->noteSurveyPayout("survey-late", 100 * kDay + 5);
+    state->noteSurveyPayout("survey-early", 100 * kDay);
+    Decoder decoder;
+    decoder.loadFromString(saved(*state));
+    std::vector<std::string> asAnOlderVersionReadsThem;
+    decoder.get(asAnOlderVersionReadsThem, "creditedSurveyPayouts");
+    EXPECT_THAT(asAnOlderVersionReadsThem, ElementsAre("survey-early", "survey-late"));
+
+    clock.advance(kDay);
+    const MarketingState* older = readBack(R"({"dailySurveyCounter":2,"creditedSurveyPayouts":["survey-1",""]})");
+    EXPECT_THAT(older->creditedSurveyPayouts, ElementsAre(std::pair("survey-1", 101 * kDay)));
+    EXPECT_EQ(older->dailySurveyCounter, 2);
 }
 
 TEST_F(Marketing, TodaysCountsEndAtMidnight) {

@@ -91,10 +91,11 @@ public:
     void showSurvey();
     /// Gems of the offer wall; kept on the device when they arrive without a game.
     static void offerWallReward(int amount);
-    /// Gems of a survey; dropped when they arrive without a game. A payout below 1 pays nothing, rather than taking
-    /// gems. One that the server names by `payoutId` it sends again until it holds a state that shows its credit, and
-    /// the game credits it once.
-    static void surveyReward(int amount, const std::string& payoutId = {});
+    /// Gems of a survey; dropped when they arrive without a game. A payout that is no gift, or more than the gem
+    /// counter holds, is refused with an error, as the web shop's gift is. One that the server names by `payoutId` it
+    /// sends again until it holds a state that shows its credit, and the game credits (or refuses) it once; one
+    /// without an id is credited each time that it comes.
+    static void surveyReward(long long amount, const std::string& payoutId = {});
     static void adRevenuePaid(const engine::ValueMap& revenue);
 
     // What finished without a game, counted in the settings store

@@ -8,6 +8,7 @@
 #include "Base/threads/ThreadController.h"
 #include "Base/util/StringHelpers.h"
 #include "Base/values/ValueAccessors.h"
+#include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "platform/ads/AdController.h"
 #include "platform/ads/AdSettingsKeys.h"
@@ -20,6 +21,7 @@
 #include "shell/state/PlayerState.h"
 #include "store/gifts/AnimatedGift.h"
 #include "store/rewards/GemsResource.h"
+#include "store/rewards/GiftedGems.h"
 
 using namespace engine;
 
@@ -76,12 +78,17 @@ void AdController::offerWallReward(int amount) {
     showPaidGems(amount);
 }
 
-void AdController::surveyReward(int amount, const std::string& payoutId) {
-    if (amount < 1 || !GameState::exists() || MarketingState::get().holdsSurveyPayout(payoutId)) return;
-    PlayerState::get().awardPlayerGems(amount);
-    MarketingState::get().surveyCompleted(payoutId);
+void AdController::surveyReward(long long amount, const std::string& payoutId) {
+    if (!GameState::exists() || !MarketingState::get().noteSurveyPayout(payoutId, QRSTime::currentTimeServer())) return;
+    if (const std::optional<std::string> fault = whyGiftedGemsAreRefused(amount, PlayerState::get().getPlayerGems())) {
+        logError("The survey payout {} gives {} gems, {}. They are not credited",
+                 payoutId.empty() ? "without an id" : payoutId, amount, *fault);
+        return;
+    }
+    PlayerState::get().awardPlayerGems(static_cast<int>(amount));
+    MarketingState::get().surveyCompleted();
     postNotification(kNotificationTapResearchPlacementUpdated);
-    showPaidGems(amount);
+    showPaidGems(static_cast<int>(amount));
 }
 
 void AdController::adRevenuePaid(const ValueMap& revenue) {

@@ -5,6 +5,7 @@
 
 #include "Base/content/Parameters.h"
 #include "Base/saving/FieldList.h"
+#include "Base/server/CreditedRecords.h"
 #include "Base/server/QRSTime.h"
 #include "engagement/campaigns/EngagementCampaignsState.h"
 #include "engine/core/Settings.h"
@@ -61,17 +62,21 @@ void MarketingState::videoWatched(RewardVideoPlacement placement) {
     ++dailyRewardedVideoCounter[placement];
 }
 
-void MarketingState::surveyCompleted(const std::string& payoutId) {
+void MarketingState::surveyCompleted() {
     ++adsFinishedCount;
     ++dailySurveyCounter;
-    if (payoutId.empty()) return;
-    creditedSurveyPayouts.push_back(payoutId);
-    if (creditedSurveyPayouts.size() > kRememberedSurveyPayouts)
-        creditedSurveyPayouts.erase(creditedSurveyPayouts.begin());
+}
+
+bool MarketingState::noteSurveyPayout(const std::string& payoutId, double now) {
+    std::erase_if(creditedSurveyPayouts,
+                  [now](const auto& payout) { return now - payout.second >= kCreditedRecordsRememberedFor; });
+    if (payoutId.empty()) return true;
+    const auto [payout, isNew] = creditedSurveyPayouts.insert_or_assign(payoutId, now);
+    return isNew;
 }
 
 bool MarketingState::holdsSurveyPayout(std::string_view payoutId) const {
-    return !payoutId.empty() && std::ranges::find(creditedSurveyPayouts, payoutId) != creditedSurveyPayouts.end();
+    return !payoutId.empty() && creditedSurveyPayouts.contains(payoutId);
 }
 
 int MarketingState::getDailyCountForInterstitialPlacement(InterstitialPlacement placement) const {
@@ -175,11 +180,36 @@ void MarketingState::listFields(FieldList& field) {
     field("activeCreatorCodeData", activeCreatorCodeData);
     field("adsFinishedCount", adsFinishedCount);
     field("engagementCampaignsState", engagementCampaignsState);
-    // Last, after the keys that every version of the game writes.
-    field("creditedSurveyPayouts", creditedSurveyPayouts);
+    listCreditedSurveyPayouts(field);
 
     if (field.isReading()) {
         cleanPendingAdRewards();
         cleanPendingUnreportedInterstitials();
+    }
+}
+
+void MarketingState::listCreditedSurveyPayouts(FieldList& field) {
+    // Last, after the keys that every version of the game writes. The ids are a list, oldest first, as versions that
+    // kept no times read them, and the times a map of their own beside it, which those versions do not read.
+    std::vector<std::string> ids;
+    std::map<std::string, double> lastSent;
+    if (!field.isReading()) {
+        std::vector<std::pair<double, std::string>> byTime;
+        for (const auto& [id, time] : creditedSurveyPayouts) byTime.emplace_back(time, id);
+        std::ranges::sort(byTime);
+        for (auto& [time, id] : byTime) ids.push_back(std::move(id));
+        lastSent.insert(creditedSurveyPayouts.begin(), creditedSurveyPayouts.end());
+    }
+    field("creditedSurveyPayouts", ids);
+    field("creditedSurveyPayoutTimes", lastSent);
+    if (!field.isReading()) return;
+
+    // An id that a version without times saved is taken as sent now, and held from now on.
+    creditedSurveyPayouts.clear();
+    const double now = QRSTime::currentTimeServer();
+    for (std::string& id : ids) {
+        if (id.empty()) continue;
+        const auto time = lastSent.find(id);
+        creditedSurveyPayouts.insert_or_assign(std::move(id), time == lastSent.end() ? now : time->second);
     }
 }

@@ -26,14 +26,14 @@ public:
 
     void interstitialWatched(InterstitialPlacement placement);
     void videoWatched(RewardVideoPlacement placement);
-    /// The server may send a survey's payout again until it holds a state that shows its credit, which the game hands
-    /// over long before this many newer payouts have come.
-    static constexpr std::size_t kRememberedSurveyPayouts = 100;
-
-    /// A payout that the server names is remembered, the newest `kRememberedSurveyPayouts` of them, so that it is
-    /// credited once however often it comes.
-    void surveyCompleted(const std::string& payoutId = {});
-    /// Whether the survey's payout of that id was credited; never for an empty one.
+    /// Today's count of surveys and the count of ads over the whole game, as a survey's payout is credited.
+    void surveyCompleted();
+    /// Notes that the server sent the survey payout that it names `payoutId` at server time `now`, and says whether it
+    /// is one that this state does not hold, which is then to be credited (or refused) once. One that it holds credits
+    /// nothing, and is held for `kCreditedRecordsRememberedFor` from now. Those that the server has not sent for that
+    /// long are forgotten first. A payout without an id is never held: it is credited each time that it comes.
+    bool noteSurveyPayout(const std::string& payoutId, double now);
+    /// Whether the survey's payout of that id came, and was credited or refused; never for an empty one.
     bool holdsSurveyPayout(std::string_view payoutId) const;
     int getDailyCountForInterstitialPlacement(InterstitialPlacement placement) const;
     int getDailyVideoCountForType(RewardVideoPlacement placement) const;
@@ -69,8 +69,8 @@ public:
     std::map<InterstitialPlacement, int> dailyInterstitialCounterForPlacement;
     int dailyInterstitialCounter = 0;
     int dailySurveyCounter = 0;
-    /// The ids of the survey payouts credited, oldest first.
-    std::vector<std::string> creditedSurveyPayouts;
+    /// The survey payouts that the server named, credited or refused, with the server time at which it last sent each.
+    std::map<std::string, double, std::less<>> creditedSurveyPayouts;
     double lastRefreshTimestamp = 0;
     int afConversationCompletedSentIndex = -1;
     int marketingCreativesUnfinishedLevelIndex = 0;
@@ -82,4 +82,5 @@ public:
 
 private:
     void checkConversationCompleted();
+    void listCreditedSurveyPayouts(FieldList& field);
 };

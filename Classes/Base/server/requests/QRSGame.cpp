@@ -1,6 +1,7 @@
 #include "Base/server/requests/QRSGame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "Base/server/QRSManager.h"
@@ -26,6 +27,13 @@ void applyResources(const ValueMap& resources) {
     if (const std::optional<int> balance = tryGetInt(resources, "setGems")) player.setPlayerGems(*balance);
 }
 
+/// A payout's gems, which one past what an int counts is too: it is refused as such, not taken as an int's end.
+long long payoutAmount(const ValueMap& payout) {
+    constexpr double kPastAnyCounter = 0x1p53;
+    const double amount = doubleForKey(payout, "payout_amount");
+    return std::isnan(amount) ? 0 : static_cast<long long>(std::clamp(amount, -kPastAnyCounter, kPastAnyCounter));
+}
+
 }  // namespace
 
 QRSGame::QRSGame() {
@@ -47,8 +55,7 @@ void QRSGame::responseReceived(const QRSResponse& response) {
         // Held, as every server message is, until the game has started.
         case ResponseType::SurveyPayout:
             if (response.succeeded()) {
-                AdController::surveyReward(intForKey(response.data, "payout_amount"),
-                                           stringForKey(response.data, "payout_id"));
+                AdController::surveyReward(payoutAmount(response.data), stringForKey(response.data, "payout_id"));
             }
             break;
         case ResponseType::AccountDeleted:
