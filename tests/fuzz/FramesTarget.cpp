@@ -73,7 +73,12 @@ public:
             {ConnectedToQueues},
             {ConversationHistory, {{"conversationHistory", ValueMap{{"1001", ValueMap{{"10011", ""}}}}}}},
             {TrendingProfiles, {{"trendingProfiles", ValueMap{{"m", ValueVector{1007}}}}}},
+            // A survey's payout without a request id, as a server that keeps it sends it; one under an id, sent
+            // again; one past the gem counter.
             {SurveyPayout, {{"payout_amount", 5}}},
+            {SurveyPayout, {{"payout_amount", 30}, {"payout_id", "survey-1"}}, "server-8"},
+            {SurveyPayout, {{"payout_amount", 30}, {"payout_id", "survey-1"}}, "server-9"},
+            {SurveyPayout, {{"payout_amount", 1e10}, {"payout_id", "survey-2"}}, "server-10"},
             // The server's word on the account that the player chose to restore, and its refusal.
             {SaveRestored, {}, "restore-1"},
             {SaveRestored, {{"status", ResponseStatus::Rejected}}, "restore-2"},

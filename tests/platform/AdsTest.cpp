@@ -1,6 +1,8 @@
 #include <array>
 #include <string>
 
+#include <fmt/core.h>
+
 #include "Base/content/Parameters.h"
 #include "Base/server/RequestType.h"
 #include "Base/server/ResponseType.h"
@@ -255,15 +257,39 @@ INSTANTIATE_TEST_SUITE_P(, SurveyKilled,
                                          SurveyKill::AfterTheReturn),
                          nameOf);
 
-// A payout that the server does not name, as a server that holds the payout in its own state sends it, pays each time.
-TEST_F(Ads, ASurveysPayoutThatComesAgainUnderItsIdPaysOnce) {
+// A payout that the server does not name, as a server that holds the payout in its own state sends it, pays each time
+// that it comes: with the request id of a server message or with none, in a running game or while it loads.
+TEST_F(Ads, ASurveysPayoutThatComesAgainUnderItsIdPaysOnceAndOneWithoutAnIdEachTime) {
     start(shopper());
-    for (const char* id : {"survey-1", "survey-1", "", ""}) {
-        server.sendServerMessage(ResponseType::SurveyPayout, {{"payout_amount", 30}, {"payout_id", id}});
-        player.wait(1);
+    int round = 0;
+    for (const bool whileLoading : {false, true}) {
+        for (const bool withRequestIds : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, {}", whileLoading ? "while the game loads" : "in a running game",
+                                     withRequestIds ? "with request ids" : "without"));
+            const std::string named = fmt::format("survey-{}", ++round);
+            const auto pay = [&] {
+                for (const std::string& id : {named, named, std::string(), std::string()}) {
+                    const ValueMap payout{{"payout_amount", 30}, {"payout_id", id}};
+                    withRequestIds ? server.sendServerMessage(ResponseType::SurveyPayout, payout)
+                                   : server.send({ResponseType::SurveyPayout, payout});
+                }
+            };
+            const int gemsBefore = player.gems();
+            if (whileLoading) {
+                player.quit();
+                server.script(RequestType::GetConversationHistory, [&](const host::Request&, host::Answer&) { pay(); });
+                start();
+                server.answerNormally(RequestType::GetConversationHistory);
+            } else {
+                pay();
+            }
+            player.wait(1);
+            EXPECT_EQ(player.gems(), gemsBefore + 90);
+        }
     }
-    EXPECT_EQ(player.gems(), 190);
-    EXPECT_EQ(MarketingState::get().dailySurveyCounter, 3);
+    EXPECT_EQ(MarketingState::get().dailySurveyCounter, 12);
+    restart();
+    EXPECT_EQ(player.gems(), 100 + 4 * 90);
 }
 
 // On a phone these are pages of another app, which the back key leaves.

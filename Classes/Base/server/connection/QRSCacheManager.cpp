@@ -89,8 +89,10 @@ bool QRSCacheManager::cacheMessageAndSend(ValueMap request) {
 }
 
 bool QRSCacheManager::addMessageToInQueue(ValueMap message) {
+    // A message without an id is none of the others, however like them it is.
+    const std::string id = identifierFromResponse(message);
     const auto idOfReply = [](const Value& reply) { return identifierFromResponse(reply.asValueMap()); };
-    if (std::ranges::count(inQueue_, identifierFromResponse(message), idOfReply) > 0) return false;
+    if (!id.empty() && std::ranges::count(inQueue_, id, idOfReply) > 0) return false;
     inQueue_.emplace_back(std::move(message));
     saveCaches();
     return true;

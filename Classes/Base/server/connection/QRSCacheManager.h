@@ -48,6 +48,7 @@ public:
     bool addMessageToQueue(engine::ValueMap request);
     /// Without a reply the request is sent once more, and then answered with a timeout.
     bool cacheMessageAndSend(engine::ValueMap request);
+    /// A message without an id is held beside any other.
     bool addMessageToInQueue(engine::ValueMap message);
 
     /// True when the id was that of a request of this client.

@@ -34,7 +34,10 @@ bool isGameStarted() {
     return GameApp::get().gameStarted;
 }
 
-bool shouldAddToInQueue(const QRSResponse& reply, bool answersCachedRequest) {
+/// In an established session a survey's payout is held whatever its id, since a server may send it with none: it
+/// pays the player, and waits like the others for the game to start.
+bool shouldAddToInQueue(const QRSResponse& reply, bool answersCachedRequest, bool established) {
+    if (established && reply.getResponseType() == ResponseType::SurveyPayout) return true;
     return !reply.getRequestId().empty() &&
            (answersCachedRequest || QRSTypesHelper::isServerMessage(reply.getResponseType()));
 }
@@ -59,7 +62,7 @@ void QRSConnectionManager::webSocketMessage(const ValueMap& message) {
 
     const std::string requestId = response->getRequestId();
     const bool wasCached = !requestId.empty() && cacheManager_.removeMessageFromCacheAndQueue(requestId);
-    if (!onReply(*response, wasCached) && shouldAddToInQueue(*response, wasCached)) {
+    if (!onReply(*response, wasCached) && shouldAddToInQueue(*response, wasCached, state_ == State::Established)) {
         cacheManager_.addMessageToInQueue(message);
     }
 }
