@@ -498,6 +498,13 @@ void Account::forgetSurveyPayouts(const std::function<bool(const ValueMap& payou
     }
 }
 
+void Account::changeSurveyPayouts(const std::function<bool(ValueMap& payout)>& change) {
+    if (!player().contains("surveyPayouts")) return;
+    bool changed = false;
+    for (Value& payout : player()["surveyPayouts"].asValueVector()) changed |= change(payout.asValueMap());
+    if (changed) flush();
+}
+
 int Account::nextSurveyPayout() {
     return nextNumber("surveyPayouts");
 }

@@ -93,6 +93,8 @@ public:
     void addSurveyPayout(const engine::ValueMap& payout);
     /// Forgets each payout for which `drop` is true.
     void forgetSurveyPayouts(const std::function<bool(const engine::ValueMap& payout)>& drop);
+    /// Lets `change` mend each payout; it says whether it changed it.
+    void changeSurveyPayouts(const std::function<bool(engine::ValueMap& payout)>& change);
     /// The number of the next survey payout, to any player: never the same twice.
     int nextSurveyPayout();
 

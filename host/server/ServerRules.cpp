@@ -125,11 +125,21 @@ void ServerRules::settlePurchases(std::string_view savedGame) {
 }
 
 Response ServerRules::surveyPayout(int gems, double now) {
-    ValueMap payout{
-        {"payout_id", fmt::format("survey-{}-{}", static_cast<long long>(now), account_.nextSurveyPayout())},
-        {"payout_amount", gems}};
+    ValueMap payout{{"payout_id", newSurveyPayoutId(now)}, {"payout_amount", gems}};
     account_.addSurveyPayout(payout);
     return {ResponseType::SurveyPayout, std::move(payout)};
+}
+
+std::string ServerRules::newSurveyPayoutId(double now) {
+    return fmt::format("survey-{}-{}", static_cast<long long>(now), account_.nextSurveyPayout());
+}
+
+void ServerRules::nameSurveyPayouts(double now) {
+    account_.changeSurveyPayouts([&](ValueMap& payout) {
+        if (!stringForKey(payout, "payout_id").empty()) return false;
+        payout["payout_id"] = newSurveyPayoutId(now);
+        return true;
+    });
 }
 
 Response ServerRules::lumiqHubPurchasesMessage(std::string requestId) const {
@@ -175,7 +185,10 @@ Answer ServerRules::sendGame(const Request& firstCommunication) {
         answer.push_back(std::move(purchases));
         lumiqHubPurchasesSent();
     }
-    // A survey's payout likewise, which the game credits once however often it comes.
+    // A survey's payout likewise, which the game credits once however often it comes. One that the account holds
+    // without an id, however it came there, is named first: the game would credit it each time, and no state could
+    // ever show its credit.
+    nameSurveyPayouts(firstCommunication.receivedAt);
     int payouts = 0;
     for (const Value& payout : account_.surveyPayouts()) {
         answer.push_back({ResponseType::SurveyPayout, payout.asValueMap(),

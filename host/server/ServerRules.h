@@ -54,6 +54,10 @@ private:
 
     /// Forgets the purchases and survey payouts that the saved game holds.
     void settlePurchases(std::string_view savedGame);
+    /// An id for a survey's payout that no other payout has had.
+    std::string newSurveyPayoutId(double now);
+    /// Gives the id of a payout made at `now` to each that the account holds without one.
+    void nameSurveyPayouts(double now);
 
     Account& account_;
     /// The "hash" and "url" of each content file, by name.

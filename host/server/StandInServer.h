@@ -99,6 +99,10 @@ public:
     /// state of the game holds it.
     void paySurvey(int gems);
     engine::ValueVector surveyPayouts() const { return account_.surveyPayouts(); }
+    /// Puts survey payouts into the account as they stand, unsent, as a server of another version may have kept them.
+    void keepSurveyPayouts(const engine::ValueVector& payouts) {
+        for (const engine::Value& payout : payouts) account_.addSurveyPayout(payout.asValueMap());
+    }
     /// Puts web-shop purchases into the account as they stand, unsent and with no time given, as a server of another
     /// version may have kept them.
     void keepLumiqHubPurchases(const engine::ValueVector& records) { account_.addLumiqHubPurchases(records); }

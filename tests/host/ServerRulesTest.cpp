@@ -2,6 +2,7 @@
 #include <limits>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 
 #include <fmt/format.h>
@@ -13,6 +14,7 @@
 #include "Base/values/ValueAccessors.h"
 #include "engine/core/Files.h"
 #include "host/server/ServerRules.h"
+#include "platform/marketing/MarketingState.h"
 #include "store/hub/LumiqHubState.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Matchers.h"
@@ -140,6 +142,43 @@ TEST_F(StandInRules, ADeletedAccountTakesNoLateSnapshot) {
     ServerRules(account).answer({RequestType::DeleteUserAccount, "id"});
     account.setSavedGame("after");
     EXPECT_EQ(account.savedGame(), Account::kBareNewPlayersGame);
+}
+
+// One that the account kept without an id, however it came there, is named at the login, once: no state could show
+// the credit of a payout without one, which the game credits each time that it comes.
+TEST_F(StandInRules, SurveyPayoutsComeAtEachLoginEachUnderAnIdUntilAStateOfTheGameHoldsIt) {
+    {
+        Account account(folder.path());
+        for (const Value& id : {Value("survey-kept"), Value(""), Value()}) {
+            account.addSurveyPayout({{"payout_id", id}, {"payout_amount", 30}});
+        }
+        account.addSurveyPayout({{"payout_amount", 0}});
+    }
+    const auto idsSentAtLogIn = [&] {
+        std::vector<std::string> ids;
+        for (const Response& response : ask(RequestType::FirstCommunication)) {
+            if (response.type == ResponseType::SurveyPayout) ids.push_back(stringForKey(response.data, "payout_id"));
+        }
+        return ids;
+    };
+    const std::vector<std::string> named = idsSentAtLogIn();
+    ASSERT_THAT(named, testing::SizeIs(4));
+    EXPECT_EQ(named[0], "survey-kept");
+    EXPECT_EQ(std::set(named.begin(), named.end()).size(), 4) << fmt::format("{}", fmt::join(named, ", "));
+    EXPECT_EQ(idsSentAtLogIn(), named);
+
+    MarketingState marketing;
+    for (const std::string& id : std::span(named).first(3)) marketing.noteSurveyPayout(id, kNow);
+    Encoder encoder;
+    encoder.encodeData(marketing);
+    {
+        Account account(folder.path());
+        ServerRules(account).setSavedGame(json::fromValueMap(
+            {{"gameState",
+              ValueMap{{"playerState", ValueMap{{"__class__", "PlayerState"}, {"playerGems", 130}}},
+                       {"marketingState", json::toValueMap(encoder.createString(false).value()).value()}}}}));
+    }
+    EXPECT_THAT(idsSentAtLogIn(), ElementsAre(named[3]));
 }
 
 /// The web shop's purchases between the shop, a game that credits them and the saved game that the server serves.

@@ -6,6 +6,7 @@
 #include "Base/content/Parameters.h"
 #include "Base/server/RequestType.h"
 #include "Base/server/ResponseType.h"
+#include "Base/values/ValueAccessors.h"
 #include "engine/core/Settings.h"
 #include "engine/scene/MenuItem.h"
 #include "host/java/Dialogs.h"
@@ -291,6 +292,89 @@ TEST_F(Ads, ASurveysPayoutThatComesAgainUnderItsIdPaysOnceAndOneWithoutAnIdEachT
     restart();
     EXPECT_EQ(player.gems(), 100 + 4 * 90);
 }
+
+/// Payouts that the server's account holds, as it kept them, and what they pay beside 100 gems.
+struct KeptPayouts {
+    const char* name;
+    ValueVector payouts;
+    int gems;
+    /// What the log says of each that is refused.
+    std::vector<std::string> refused;
+};
+
+ValueVector payoutsOfOneGem(int count) {
+    ValueVector payouts;
+    for (int number = 1; number <= count; ++number) {
+        payouts.push_back(ValueMap{{"payout_id", fmt::format("kept-{}", number)}, {"payout_amount", 1}});
+    }
+    return payouts;
+}
+
+const KeptPayouts kKeptPayouts[] = {
+    {"101 at one login", payoutsOfOneGem(101), 201, {}},
+    {"150 at one login", payoutsOfOneGem(150), 250, {}},
+    {"250 at one login", payoutsOfOneGem(250), 350, {}},
+    {"without an id",
+     {ValueMap{{"payout_amount", 30}}, ValueMap{{"payout_amount", 30}, {"payout_id", ""}},
+      ValueMap{{"payout_amount", 30}, {"payout_id", Value()}}},
+     190,
+     {}},
+    {"of no gems",
+     {ValueMap{{"payout_amount", 0}}, ValueMap{{"payout_id", "minus"}, {"payout_amount", -30}},
+      ValueMap{{"payout_id", "none"}}},
+     100,
+     {"gives 0 gems, which is no gift", "gives -30 gems, which is no gift", "gives 0 gems, which is no gift"}},
+    {"past the counter",
+     {ValueMap{{"payout_id", "huge"}, {"payout_amount", 1e10}},
+      ValueMap{{"payout_id", "counter"}, {"payout_amount", 2147483647}}, ValueMap{{"payout_amount", 5}}},
+     105,
+     {"gives 10000000000 gems, more than the gem counter holds on top of the player's",
+      "gives 2147483647 gems, more than the gem counter holds on top of the player's"}},
+};
+
+class SurveyPayoutsKept : public Ads, public testing::WithParamInterface<KeptPayouts> {};
+
+// Each is credited, or refused with an error, once: at the login after the server kept them, at each of five starts
+// (the second after a kill, on a state that may lack the credit), and when the server sends them again in a running
+// game. The server lets each go once it holds a state that shows it.
+TEST_P(SurveyPayoutsKept, AreCreditedOnceOverFiveStartsAndWhenSentAgain) {
+    const KeptPayouts& kept = GetParam();
+    start(shopper());
+    phone.terminate();
+    server.keepSurveyPayouts(kept.payouts);
+    std::vector<testing::Matcher<std::string>> refusals;
+    for (const std::string& fault : kept.refused) refusals.push_back(testing::HasSubstr(fault));
+
+    for (int login = 1; login <= 5; ++login) {
+        SCOPED_TRACE(fmt::format("start {}", login));
+        // Those that the server still holds come to a state that lacks their credit, and are refused on it again.
+        const bool sentAgain = !server.surveyPayouts().empty();
+        start();
+        player.wait(2);
+        EXPECT_EQ(player.gems(), kept.gems);
+        EXPECT_THAT(log.takeErrors(), testing::UnorderedElementsAreArray(sentAgain ? refusals : decltype(refusals){}));
+        login == 1 ? phone.terminate() : player.quit();
+    }
+    EXPECT_THAT(server.surveyPayouts(), IsEmpty());
+
+    start();
+    std::vector<std::string> ids;
+    for (const auto& [id, time] : MarketingState::get().creditedSurveyPayouts) ids.push_back(id);
+    EXPECT_THAT(ids, SizeIs(kept.payouts.size())) << "Each that the server kept has an id, its own or the server's";
+    for (const std::string& id : ids) {
+        server.sendServerMessage(ResponseType::SurveyPayout, {{"payout_id", id}, {"payout_amount", 30}});
+    }
+    player.wait(2);
+    restart();
+    EXPECT_EQ(player.gems(), kept.gems);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SurveyPayoutsKept, testing::ValuesIn(kKeptPayouts),
+                         [](const testing::TestParamInfo<KeptPayouts>& info) {
+                             std::string name = info.param.name;
+                             std::erase(name, ' ');
+                             return name;
+                         });
 
 // On a phone these are pages of another app, which the back key leaves.
 TEST_F(Ads, TheBackKeyClosesThePhonesPagesAndTheGameHearsOfTheSurveyWallsClosing) {
