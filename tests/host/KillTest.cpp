@@ -751,38 +751,77 @@ void Kill::aWebShopPurchaseIsCreditedOnceWhereverTheGameIsKilled(std::span<const
         waitingLost.size());
 }
 
+/// Survey payouts that the server pays at once, or that its account kept as they stand, and the gems that they give.
+struct SurveyPayouts {
+    const char* name;
+    int paid = 0;
+    int count = 1;
+    ValueVector kept;
+    int gems = paid * count;
+};
+
+const SurveyPayouts kSurveyPayouts[] = {
+    {.name = "payout of 30", .paid = 30},
+    {.name = "101 payouts of a gem", .paid = 1, .count = 101},
+    {.name = "payouts without an id",
+     .kept = {ValueMap{{"payout_amount", 30}}, ValueMap{{"payout_amount", 30}, {"payout_id", ""}},
+              ValueMap{{"payout_amount", 30}, {"payout_id", Value()}}},
+     .gems = 90},
+    // Refused with an error, beside one that pays.
+    {.name = "payouts of no gems and past the counter",
+     .paid = 5,
+     .kept = {ValueMap{{"payout_amount", 0}}, ValueMap{{"payout_amount", -30}}, ValueMap{},
+              ValueMap{{"payout_amount", 1e10}}, ValueMap{{"payout_amount", 2147483647}}}},
+};
+
 TEST_F(Kill, ASurveysPayoutIsCreditedOnceWhereverTheGameIsKilledAroundATripToTheBackground) {
     // The survey wall pays through the server, which sends the payout at the login; the game's credit sends no word,
     // so the server holds it until the state that it is handed shows it. The kill comes a moment after the program's
     // start, after the credit (its gift), after the program handed over a state that holds it, or after the login of
-    // the return from the background.
+    // the return from the background. The payouts come one or a hundred and one at a time, and some as the server's
+    // account kept them, which the server names at the login, and of which some are refused.
     enum class From { Start, Credit, HandOver, SecondLogin };
     constexpr const char* kFromNames[] = {"the start", "the credit", "the handover", "the second login"};
-    constexpr int kPayout = 30;
 
     const std::uint64_t firstSeed = firstSeedOfRun();
     aReturningPlayerHasPlayed();
     const int kills = fromEnvironment("LUMIQ_KILLS", kShortRun);
     int lostPayouts = 0, repeatedPayouts = 0, eventsLost = 0;
     std::map<std::string, int> killsAfter;
+    std::map<std::string, int> killsWith;
     for (int kill = 1; kill <= kills; ++kill) {
         const std::uint64_t seed = firstSeed + kill;
-        const auto from = static_cast<From>(seed % std::size(kFromNames));
+        const SurveyPayouts& payouts = kSurveyPayouts[seed % std::size(kSurveyPayouts)];
+        // Any sixteen seeds in a row take every pair of the two.
+        const auto from = static_cast<From>((seed + seed / std::size(kSurveyPayouts)) % std::size(kFromNames));
         std::mt19937_64 random(seed);
         const double secondsToLive = secondsToLiveAfter(from == From::Start, random);
         const char* fromName = kFromNames[static_cast<int>(from)];
-        SCOPED_TRACE(fmt::format("kill {} of {}, seed {} (LUMIQ_KILL_SEED={}), {:.2f} s after {}", kill, kills, seed,
-                                 firstSeed, secondsToLive, fromName));
+        SCOPED_TRACE(fmt::format("kill {} of {}, with the {}, seed {} (LUMIQ_KILL_SEED={}), {:.2f} s after {}", kill,
+                                 kills, payouts.name, seed, firstSeed, secondsToLive, fromName));
 
         file::remove(savedGameFile());
         const int gemsBefore = gemsIn(server.savedGame());
         const auto requestsBefore = static_cast<std::ptrdiff_t>(server.log().size());
-        server.paySurvey(kPayout);
-        const std::string payoutId = stringForKey(server.surveyPayouts().back().asValueMap(), "payout_id");
+        server.keepSurveyPayouts(payouts.kept);
+        for (int count = 0; count < payouts.count && payouts.paid != 0; ++count) server.paySurvey(payouts.paid);
+        // Those that the account kept without an id have one once the program has logged in.
+        const auto ids = [&] {
+            std::vector<std::string> named;
+            for (const Value& payout : server.surveyPayouts()) {
+                named.push_back(stringForKey(payout.asValueMap(), "payout_id"));
+            }
+            return named;
+        };
         std::function<bool()> mark;
         if (from == From::Credit) mark = printed();
         if (from == From::HandOver) {
-            mark = [&] { return readFile(savedGameFile()).value_or("").find(payoutId) != std::string::npos; };
+            mark = [&] {
+                const std::string handedOver = readFile(savedGameFile()).value_or("");
+                return std::ranges::all_of(ids(), [&](const std::string& id) {
+                    return !id.empty() && handedOver.find(fmt::format("\"{}\"", id)) != std::string::npos;
+                });
+            };
         }
         if (from == From::SecondLogin) {
             mark = [&] {
@@ -792,21 +831,29 @@ TEST_F(Kill, ASurveysPayoutIsCreditedOnceWhereverTheGameIsKilledAroundATripToThe
             };
         }
         ++killsAfter[fromName];
+        ++killsWith[payouts.name];
         eventsLost += killAndStartAgain(
             "until AnimatedGift\nprint\nbackground\nforeground\nwait 600\n", seed, secondsToLive, mark, fromName, [&] {
-                player.until([&] { return MarketingState::get().holdsSurveyPayout(payoutId); }, "the payout's credit");
+                player.until(
+                    [&] {
+                        return std::ranges::all_of(
+                            ids(), [](const std::string& id) { return MarketingState::get().holdsSurveyPayout(id); });
+                    },
+                    "the payouts' credit");
             });
         EXPECT_THAT(server.surveyPayouts(), testing::IsEmpty()) << "The server did not see the credit";
+        // Each start on a state that lacks the refusal refuses again.
+        EXPECT_THAT(log.takeErrors(), testing::Each(testing::HasSubstr("They are not credited")));
         const int gemsAfter = gemsIn(server.savedGame());
-        EXPECT_EQ(gemsAfter, gemsBefore + kPayout) << "The payout was not credited once";
-        lostPayouts += gemsAfter < gemsBefore + kPayout;
-        repeatedPayouts += gemsAfter > gemsBefore + kPayout;
+        EXPECT_EQ(gemsAfter, gemsBefore + payouts.gems) << "The payouts were not credited once";
+        lostPayouts += gemsAfter < gemsBefore + payouts.gems;
+        repeatedPayouts += gemsAfter > gemsBefore + payouts.gems;
     }
     EXPECT_EQ(eventsLost, 0);
     std::cout << fmt::format(
-        "{} kills with a survey's payout sent, after {}. {} payouts were lost, and {} credited more than once; {} "
-        "stored events were lost.\n",
-        kills, fmt::join(killsAfter, ", "), lostPayouts, repeatedPayouts, eventsLost);
+        "{} kills with survey payouts sent, after {}, with {}. {} kills lost payouts, and {} credited some more than "
+        "once; {} stored events were lost.\n",
+        kills, fmt::join(killsAfter, ", "), fmt::join(killsWith, ", "), lostPayouts, repeatedPayouts, eventsLost);
 }
 
 /// Whether a file of the folder holds the text.
