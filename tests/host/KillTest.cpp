@@ -386,6 +386,8 @@ protected:
         /// Once it has credited the purchase, the program goes to the background and comes back, where it logs in
         /// again.
         bool tripToTheBackground = false;
+        /// How often the game starts here after the kill, each time on the state that the last start handed over.
+        int startsAfter = 1;
     };
     /// Leaves each purchase on the server in turn, kills the program at a moment of its credit, and sees it credited
     /// once after a start.
@@ -628,9 +630,14 @@ struct WebShopPurchase {
     const char* name;
     ValueVector packages;
     ValueVector freeGems;
+    /// Of all its records.
     int gems;
     const char* popup;
     bool waits = false;
+    /// It comes as this many records of those packages and gifts at once.
+    int records = 1;
+    /// The first record's time lies this long before the others'.
+    double firstEarlier = 0;
 };
 constexpr int kPackageToCome = 99999;
 
@@ -641,6 +648,18 @@ const WebShopPurchase kPurchasesOnAnyDay[] = {
     {"paid package and one to come", {91012, kPackageToCome}, {}, 580, "Purchase Completed", true},
 };
 /// On a day of the winter sale, which adds 50 gems to the package of 100 once in the sale.
+/// More than the hundred that the game once kept, at one login.
+const WebShopPurchase kManyRecordsAtOnce[] = {
+    {"150 free gifts", {}, {1}, 150, "LumiqHubFreeGemsConfirmationPopup", false, 150},
+    {"101 free gifts, the first a day before the others",
+     {},
+     {1},
+     101,
+     "LumiqHubFreeGemsConfirmationPopup",
+     false,
+     101,
+     kSecondsPerDay},
+};
 const WebShopPurchase kPurchasesInTheSale[] = {
     {"free gift in the sale", {}, {30}, 30, "LumiqHubFreeGemsConfirmationPopup"},
     {"paid package in the sale", {91001}, {}, 150, "Purchase Completed"},
@@ -664,15 +683,22 @@ TEST_F(Kill, AWebShopPurchaseIsCreditedOnceWhereverTheGameIsKilledAroundATripToT
                                                           {.tripToTheBackground = true});
 }
 
+TEST_F(Kill, AWebShopPurchaseOfMoreThanAHundredRecordsIsCreditedOnceOverFiveStartsWhereverTheGameIsKilled) {
+    aWebShopPurchaseIsCreditedOnceWhereverTheGameIsKilled(kManyRecordsAtOnce,
+                                                          {.tripToTheBackground = true, .startsAfter = 5});
+}
+
 void Kill::aWebShopPurchaseIsCreditedOnceWhereverTheGameIsKilled(std::span<const WebShopPurchase> purchases,
                                                                  WebShopKills how) {
     using Purchase = WebShopPurchase;
-    // The kill comes a moment after the program's start, after the credit (its popup), after the login of the return
-    // from the background, or after the server heard of the credit (request 1375). The program hands its state over
-    // twice a second and as it leaves, before or after each of these.
-    enum class From { Start, Credit, SecondLogin, Word };
-    constexpr const char* kFromNames[] = {"the start", "the credit", "the second login", "the server's word"};
-    std::vector<From> moments{From::Start, From::Credit, From::Word};
+    // The kill comes a moment after the program's start, after the credit (its popup), after it handed over a state
+    // that holds the credit, after the login of the return from the background, or after the server heard of the
+    // credit (request 1375). The program hands its state over twice a second and as it leaves, before or after each
+    // of these.
+    enum class From { Start, Credit, HandOver, SecondLogin, Word };
+    constexpr const char* kFromNames[] = {"the start", "the credit", "the handover", "the second login",
+                                          "the server's word"};
+    std::vector<From> moments{From::Start, From::Credit, From::HandOver, From::Word};
     if (how.tripToTheBackground) moments.insert(moments.end() - 1, From::SecondLogin);
 
     const std::uint64_t firstSeed = firstSeedOfRun();
@@ -709,12 +735,26 @@ void Kill::aWebShopPurchaseIsCreditedOnceWhereverTheGameIsKilled(std::span<const
             waiting.insert(purchaseId);
             ++packagesToCome;
         }
-        server.pushLumiqHubPurchases({ValueMap{{"purchaseId", purchaseId},
-                                               {"purchaseTimestamp", now()},
-                                               {"purchasedPackageProfileIds", purchase.packages},
-                                               {"freeDailyRewards", purchase.freeGems}}});
+        ValueVector records;
+        for (int record = 0; record < purchase.records; ++record) {
+            records.emplace_back(
+                ValueMap{{"purchaseId", record == 0 ? purchaseId : fmt::format("{}-{}", purchaseId, record)},
+                         {"purchaseTimestamp", now() - (record == 0 ? purchase.firstEarlier : 0)},
+                         {"purchasedPackageProfileIds", purchase.packages},
+                         {"freeDailyRewards", purchase.freeGems}});
+        }
+        server.pushLumiqHubPurchases(records);
         std::function<bool()> mark;
         if (from == From::Credit) mark = printed();
+        if (from == From::HandOver) {
+            // The game writes the times of the credited purchases last.
+            const std::string last = fmt::format("\"{}\"", stringForKey(records.back().asValueMap(), "purchaseId"));
+            mark = [&, last] {
+                const std::string handedOver = readFile(savedGameFile()).value_or("");
+                const std::size_t times = handedOver.find("\"processedPurchasesLastSent\"");
+                return times != std::string::npos && handedOver.find(last, times) != std::string::npos;
+            };
+        }
         const auto sinceTheStart = [&](RequestType type) {
             return std::count_if(server.log().begin() + requestsBefore, server.log().end(),
                                  [&](const auto& request) { return request.type == type; });
@@ -728,7 +768,16 @@ void Kill::aWebShopPurchaseIsCreditedOnceWhereverTheGameIsKilled(std::span<const
                                             player.until([&] { return server.lumiqHubPurchases().empty(); },
                                                          "the server to hear of the credit");
                                         });
-        const int gemsAfter = gemsIn(server.savedGame());
+        int gemsAfter = gemsIn(server.savedGame());
+        for (int start = 2; start <= how.startsAfter && gemsAfter == gemsBefore + purchase.gems; ++start) {
+            player.phone().launch();
+            player.untilGameStarts();
+            // For the login's message, and its credit.
+            player.wait(3);
+            player.quit();
+            Settings::get().flush();
+            gemsAfter = gemsIn(server.savedGame());
+        }
         EXPECT_EQ(gemsAfter, gemsBefore + purchase.gems) << "The purchase was not credited once";
         lostPurchases += gemsAfter < gemsBefore + purchase.gems;
         repeatedPurchases += gemsAfter > gemsBefore + purchase.gems;
