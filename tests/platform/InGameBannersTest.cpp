@@ -23,12 +23,15 @@ class InGameBanners : public ChatTest {
 protected:
     using ChatTest::ChatTest;
 
-    /// Sam has finished his chapter and is offline for a minute, over the chat list.
-    void waitForSamOnTheChatList() {
+    /// Sam has finished his chapter and is offline for a minute.
+    void startWithSamAway() {
         start(returningPlayer().with([] {
             startChatWith(kSam).finishConversation(QRSTime::currentTimeServer());
             NPCState::get(kSam)->lastMessage = "Back soon!";
         }));
+    }
+    void waitForSamOnTheChatList() {
+        startWithSamAway();
         openChatList();
         EXPECT_FALSE(player.sees("InGameNotificationMenu"));
     }
@@ -102,6 +105,18 @@ TEST_F(InGameBanners, AnNPCOnlineBannerEntersFromTheTopAndLeavesByItself) {
     EXPECT_NEAR(QRSTime::currentTimeServer() - shownAt, 5.25, 0.2) << "counted in frames";
     EXPECT_FALSE(player.sees("Sam is online"));
     EXPECT_EQ(banners().getActiveNotification(), nullptr);
+}
+
+TEST_F(InGameBanners, AnNPCOnlineBannerKeepsItsStayAcrossAChangeOfTab) {
+    startWithSamAway();
+    player.until([] { return banners().getActiveNotification() != nullptr; }, "Sam's banner on the deck");
+    const double shownAt = QRSTime::currentTimeServer();
+    player.wait(1);
+    player.tap("Chats");
+    player.wait(2);
+    EXPECT_TRUE(player.sees("Sam is online")) << "3 s after it came";
+    player.until([] { return banners().getActiveNotification() == nullptr; }, "the banner to leave");
+    EXPECT_NEAR(QRSTime::currentTimeServer() - shownAt, 5.25, 0.2);
 }
 
 TEST_F(InGameBanners, AChapterBannerEntersFromTheTopAndAnyOtherFromTheBottomWhereverItRests) {

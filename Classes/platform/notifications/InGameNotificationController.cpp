@@ -24,6 +24,7 @@ namespace {
 
 constexpr std::string_view kThresholdReached = "storyNotificationThresholdReached";
 constexpr std::string_view kShowDelayed = "showDelayedInGameNotification";
+constexpr std::string_view kCloseIfUnwelcome = "closeInGameNotificationIfUnwelcome";
 
 const ValueMap& inGameNotifications() {
     return Parameters::get().getSection("inGameNotifications");
@@ -173,9 +174,12 @@ void InGameNotificationController::scheduleTextingThresholdCallback() {
 
 void InGameNotificationController::showQueuedOrAutoCloseActiveNotification() {
     if (activeNotification) {
-        const bool allowed = isInAllowedMenu(*activeNotification);
-        const QELLayer* top = HudLayer::exists() ? HudLayer::get().getTopActiveObject() : nullptr;
-        if (!allowed || (top && top->getType() == MenuType::PlayerProfileMenu)) activeNotification->exitMenu();
+        // A change of screens is judged once it is over. Between one tab's exit and the next one's entry, within the
+        // same tap, no screen is on top, and a banner that both welcome must not leave for that moment.
+        if (isUnwelcome(*activeNotification)) {
+            scheduleCallbackOnce(
+                kCloseIfUnwelcome, [this] { closeActiveNotificationIfUnwelcome(); }, 0);
+        }
         return;
     }
     if (pendingNotifications.empty()) return;
@@ -184,6 +188,16 @@ void InGameNotificationController::showQueuedOrAutoCloseActiveNotification() {
         pendingNotifications.front().get() == head.get()) {
         pendingNotifications.pop_front();
     }
+}
+
+bool InGameNotificationController::isUnwelcome(const InGameNotificationMenu& banner) const {
+    if (!isInAllowedMenu(banner)) return true;
+    const QELLayer* top = HudLayer::exists() ? HudLayer::get().getTopActiveObject() : nullptr;
+    return top && top->getType() == MenuType::PlayerProfileMenu;
+}
+
+void InGameNotificationController::closeActiveNotificationIfUnwelcome() {
+    if (activeNotification && isUnwelcome(*activeNotification)) activeNotification->exitMenu();
 }
 
 void InGameNotificationController::onQELLayerEnter(QELLayer* /*layer*/) {

@@ -94,6 +94,9 @@ private:
     void onQELLayerEnter(QELLayer* layer);
     void onQELLayerExit(QELLayer* layer);
     void scheduleTextingThresholdCallback();
+    /// Whether the banner on screen should close: where banners may not come, or under the player's profile.
+    bool isUnwelcome(const InGameNotificationMenu& banner) const;
+    void closeActiveNotificationIfUnwelcome();
     void show(InGameNotificationMenu& banner);
 
     std::deque<engine::AutoManagedPtr<InGameNotificationMenu>> pendingNotifications;
