@@ -2,16 +2,20 @@
 
 #include "Base/content/Parameters.h"
 #include "Base/hud/footer/MainMenuFooter.h"
+#include "Base/scene/GameScene.h"
 #include "Base/server/QRSTime.h"
 #include "Base/server/RequestType.h"
 #include "Base/util/TimeHelpers.h"
+#include "dating_experiences/model/DatingExperienceUIState.h"
 #include "engagement/daily_reward/DailyRewardController.h"
 #include "engagement/daily_reward/DailyRewardState.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "platform/banners/InGameNotificationMenu.h"
+#include "platform/notifications/InGameNotificationController.h"
 #include "settings/purchases/UserPurchaseState.h"
+#include "shell/state/UIGameState.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Matchers.h"
 
@@ -71,6 +75,60 @@ protected:
         player.wait(2);
         EXPECT_EQ(MainMenuFooter::get().getCurrentTab(), MainFooterTab::Match);
         EXPECT_THAT(sent(RequestType::NpcSwipedRight), SizeIs(1));
+    }
+
+    static SamplePlayer aPayer() {
+        return returningPlayer().with([] { UserPurchaseState::get().totalMoneySpentGems = 20; });
+    }
+    static Vec2 placeOnScreen(const Rect& box) {
+        const Size window = Director::get().getWinSize();
+        return {box.center().x / window.width, 1 - box.center().y / window.height};
+    }
+    /// Plays frames until the game has faded in over the loading screen, the moment the player first sees it.
+    void untilTheGameIsOnShow() {
+        player.until([] { return GameScene::exists() && Director::get().getRunningScene() == &GameScene::get(); },
+                     "the game to be on show");
+    }
+
+    /// The payer's banner is raised as the game fades in, while the deck has yet to lay out its buttons. No frame
+    /// shows it before it moves in, from just below the window, straight to a place clear of like and pass, where it
+    /// stays; and no tap where like is, at any moment of its entry, reaches the banner: one during the move-in reaches
+    /// nothing, and one after it likes.
+    void expectTheRewardBannerToComeInBeforeItTakesATap(const std::string& shot) {
+        constexpr int kFramesOfTheEntry = 15;
+        start(aPayer());
+        untilTheGameIsOnShow();
+        const InGameNotificationMenu* banner = InGameNotificationController::get().getActiveNotification();
+        ASSERT_TRUE(banner) << "raised as the game starts";
+        std::vector<Rect> frames;
+        for (int frame = 0; frame < kFramesOfTheEntry + 60; ++frame) {
+            if (banner->isVisible()) frames.push_back(banner->rootNode().getWorldBoundingBox());
+            player.step();
+        }
+        screenshot(shot);
+        ASSERT_FALSE(frames.empty());
+        EXPECT_NEAR(frames.front().maxY(), 0, 1) << "first drawn just below the window";
+        for (std::size_t frame = 1; frame < frames.size(); ++frame) {
+            EXPECT_GE(frames[frame].minY(), frames[frame - 1].minY()) << "frame " << frame << " turns back";
+        }
+        const Rect rest = frames.back();
+        EXPECT_FLOAT_EQ(frames[kFramesOfTheEntry + 5].minY(), rest.minY()) << "where it comes to, it stays";
+        for (const char* button : {"swipeLeftBtn", "swipeRightBtn"}) {
+            EXPECT_FALSE(rest.intersects(player.node(button).getWorldBoundingBox())) << button;
+        }
+
+        // The entry lasts a quarter of a second, from the game's first frame on show.
+        for (const double moment : {0.0, 0.05, 0.1, 0.15, 0.2, 0.3, 0.5}) {
+            SCOPED_TRACE(fmt::format("a tap {} s after the game is on show", moment));
+            const std::size_t likes = sent(RequestType::NpcSwipedRight).size();
+            restart();
+            untilTheGameIsOnShow();
+            if (moment > 0) player.wait(moment);
+            player.tapAt(placeOnScreen(player.node("swipeRightBtn").getWorldBoundingBox()));
+            player.wait(1);
+            EXPECT_EQ(MainMenuFooter::get().getCurrentTab(), MainFooterTab::Match) << "the banner's shop opened";
+            EXPECT_THAT(sent(RequestType::NpcSwipedRight), SizeIs(likes + (moment > 0.25 ? 1 : 0)));
+        }
     }
 };
 
@@ -166,14 +224,53 @@ TEST_F(DailyReward, APayerIsToldOfACollectableRewardAndTheBannerOpensTheShop) {
     player.scrollTo("dailyCollectButton");
 }
 
+// The banner waits to be tapped over every screen that welcomes banners: a change between two of them keeps it, and
+// the shop, which does not, closes it for good.
+TEST_F(DailyReward, ThePayersBannerStaysAcrossTheTabsThatWelcomeBannersAndLeavesAtTheShop) {
+    // A regular, for the games tab; what would open by itself on the way is behind her.
+    start(host::regularPlayer().with([] {
+        UserPurchaseState::get().totalMoneySpentGems = 20;
+        UIGameState::get().didFanGiftsAutomaticOpen = true;
+        UIGameState::get().aiCharactersTutorialShown = true;
+        DatingExperienceUIState::get().featureIntroPopupShown = true;
+    }));
+    player.until("DailyTasksMenu");
+    player.tap("exitButton");
+    player.until("Your daily reward is ready");
+    for (const char* tab : {"Chats", "Games"}) {
+        SCOPED_TRACE(tab);
+        player.tap(tab);
+        player.wait(5);
+        EXPECT_TRUE(player.sees("Your daily reward is ready"));
+        player.tap("Match");
+        player.wait(2);
+        EXPECT_TRUE(player.sees("Your daily reward is ready")) << "back on the deck";
+    }
+    screenshot("banner_daily_reward_back_on_the_deck");
+
+    player.tap("Shop");
+    player.untilGone("Your daily reward is ready");
+    player.tap("Match");
+    player.wait(2);
+    EXPECT_FALSE(player.sees("Your daily reward is ready")) << "a banner is never shown twice";
+}
+
 TEST_F(DailyReward, ThePayersBannerLeavesTheDecksButtonsFree) {
     expectTheRewardBannerToLeaveTheDeckFree("banner_daily_reward_deck");
+}
+
+TEST_F(DailyReward, ThePayersBannerComesInBeforeItTakesATap) {
+    expectTheRewardBannerToComeInBeforeItTakesATap("banner_daily_reward_entry");
 }
 
 class DailyRewardOnAShortPhone : public DailyReward {
 protected:
     DailyRewardOnAShortPhone() : DailyReward(Size(750, 1334)) {}
 };
+
+TEST_F(DailyRewardOnAShortPhone, ThePayersBannerComesInBeforeItTakesATap) {
+    expectTheRewardBannerToComeInBeforeItTakesATap("banner_daily_reward_entry_short");
+}
 
 TEST_F(DailyRewardOnAShortPhone, ThePayersBannerLeavesTheDecksButtonsFree) {
     expectTheRewardBannerToLeaveTheDeckFree("banner_daily_reward_deck_short");

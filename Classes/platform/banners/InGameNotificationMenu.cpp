@@ -173,8 +173,22 @@ bool InGameNotificationMenu::isStoryNotification() const {
 
 void InGameNotificationMenu::onEnter() {
     QELLayer::onEnter();
-    sendNotificationShown();
+    // Until its scene is on show (the game fades in over the loading screen at its start) the banner neither shows
+    // nor takes a tap: its entry would play unseen, and it would rest where the screen below has yet to lay out its
+    // buttons.
     isAppearing = true;
+    if (!hasComeIn) setVisible(false);
+}
+
+void InGameNotificationMenu::onEnterTransitionDidFinish() {
+    QELLayer::onEnterTransitionDidFinish();
+    if (std::exchange(hasComeIn, true)) return;
+    setVisible(true);
+    comeIn();
+}
+
+void InGameNotificationMenu::comeIn() {
+    sendNotificationShown();
 
     Node& root = rootNode();
     laidPosition = root.getPosition();

@@ -21,9 +21,11 @@ enum class InGameNotificationMenuType {
 
 /// A banner that slides in over the game, stays a few seconds and fades out. A tap runs the action its creator gave.
 ///
-/// Chapter banners hang below the header, the others sit above the footer. A banner lies on no button of the screen
-/// under it, nor of the header and the footer: while it is on screen it moves to a clear place whenever a button comes
-/// where it lies, and back when it goes. The banner's own area lets touches through; only its buttons take them.
+/// It comes in once its scene is on show: a banner raised while the game fades in over the loading screen waits,
+/// unseen and untouchable, for the fade to end. Chapter banners hang below the header, the others sit above the footer.
+/// A banner lies on no button of the screen under it, nor of the header and the footer: while it is on screen it moves
+/// to a clear place whenever a button comes where it lies, and back when it goes. The banner's own area lets touches
+/// through; only its buttons take them.
 class InGameNotificationMenu : public QELLayer {
 public:
     using Action = std::function<void()>;
@@ -40,6 +42,7 @@ public:
     static std::string_view getQLELayerNameForType(InGameNotificationMenuType type);
 
     void onEnter() override;
+    void onEnterTransitionDidFinish() override;
     Handler getHandleForSelector(std::string_view name) override;
     void exitMenu() override;
     float animatePopupDisappear() override;
@@ -70,10 +73,13 @@ private:
     void setAppearance(const LocalizedText& title, const LocalizedText& text, std::string_view mediaIcon,
                        engine::Node* icon);
     void openNotification();
+    /// The entrance, once its scene is on show.
+    void comeIn();
     /// Where the panel may lie now, in its parent's space.
     engine::Vec2 clearPlace() const;
     void keepClearOfButtons();
 
+    bool hasComeIn = false;
     /// Where the layout puts the panel.
     engine::Vec2 laidPosition;
     /// Where the panel is moving to.
