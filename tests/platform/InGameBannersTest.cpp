@@ -46,7 +46,8 @@ protected:
     /// to rest: high or low on the screen. It keeps its place across the window on the way.
     void expectEachKindToEnterFromItsSide(const std::string& phone) {
         using Kind = InGameNotificationMenuType;
-        start(returningPlayer());
+        // With a chat in the list, whose rows a banner may lie on; the empty list's words stand where it would rest.
+        start(returningPlayer().matchedWith("Sam"));
         openChatList();
         const float top = Director::get().getWinSize().height;
         for (const Kind kind :
@@ -81,6 +82,22 @@ protected:
                 banner->exitMenu();
                 player.until([&] { return !banner->getParent(); }, "the banner to leave");
             }
+        }
+    }
+    /// The deck mimes a swipe after the player has left it alone a while; Sam's banner, which comes later, rests
+    /// where it hides none of the hint's words, and lies on none of the deck's buttons.
+    void expectSamsBannerToLeaveTheSwipeHintReadable(const std::string& shot) {
+        startWithSamAway();
+        player.until("Swipe left to pass");
+        player.until([] { return banners().getActiveNotification() != nullptr; }, "Sam's banner on the deck");
+        player.wait(1);
+        screenshot(shot);
+        const Rect banner = banners().getActiveNotification()->rootNode().getWorldBoundingBox();
+        for (const char* words : {"Swipe left to pass", "Swipe right to like"}) {
+            EXPECT_FALSE(banner.intersects(player.node(words).getWorldBoundingBox())) << words;
+        }
+        for (const char* button : {"swipeLeftBtn", "swipeRightBtn", "playerProfileButton", "SwipingTab"}) {
+            EXPECT_FALSE(banner.intersects(player.node(button).getWorldBoundingBox())) << button;
         }
     }
 };
@@ -121,6 +138,10 @@ TEST_F(InGameBanners, AnNPCOnlineBannerKeepsItsStayAcrossAChangeOfTab) {
 
 TEST_F(InGameBanners, AChapterBannerEntersFromTheTopAndAnyOtherFromTheBottomWhereverItRests) {
     expectEachKindToEnterFromItsSide("tall");
+}
+
+TEST_F(InGameBanners, AnNPCOnlineBannerLeavesTheDecksSwipeHintReadable) {
+    expectSamsBannerToLeaveTheSwipeHintReadable("banner_npc_online_over_the_swipe_hint");
 }
 
 // A banner that asks for it vibrates the phone as it enters, unless the player has turned vibration off.
@@ -186,6 +207,10 @@ TEST_F(InGameBannersOnAShortPhone, BannersWaitTheirTurnAndAnAchievementWithoutAT
 
 TEST_F(InGameBannersOnAShortPhone, AChapterBannerEntersFromTheTopAndAnyOtherFromTheBottomWhereverItRests) {
     expectEachKindToEnterFromItsSide("short");
+}
+
+TEST_F(InGameBannersOnAShortPhone, AnNPCOnlineBannerLeavesTheDecksSwipeHintReadable) {
+    expectSamsBannerToLeaveTheSwipeHintReadable("banner_npc_online_over_the_swipe_hint_short");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Every screen that a player reaches, at both phone sizes, with an in-game banner of each kind over it wherever the
 // game lets one come: the banner lies on no button in sight that takes a touch, so that a tap meant for the screen
 // never opens the banner, nor a tap meant for the banner the screen. A button of a list that scrolls by a banner's
-// height or more may lie under one, since the player can bring it out. A banner that comes by itself on the way is read
+// height or more may lie under one, since the player can bring it out. Where the screen has room, it hides none of the
+// words that stand outside a list either, such as a title or a hint. A banner that comes by itself on the way is read
 // the same.
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
 #include "host/app/Player.h"
 #include "platform/banners/InGameNotificationMenu.h"
 #include "platform/notifications/InGameNotificationController.h"
@@ -36,6 +38,9 @@ using namespace engine;
 namespace {
 
 using Kind = InGameNotificationMenuType;
+
+/// Longer than the deck's wait before its hint, "matchingTutorialDelay".
+constexpr double kUntilTheSwipeHint = 14;
 
 constexpr std::array kKinds = {Kind::General,           Kind::NPC,       Kind::CustomDate, Kind::FanGifts,
                                Kind::DatingExperiences, Kind::DatingShow};
@@ -74,11 +79,19 @@ float travelOfListsAround(const Node& node) {
     return most;
 }
 
+bool isInAList(const Node& node) {
+    for (const Node* above = node.getParent(); above; above = above->getParent()) {
+        if (dynamic_cast<const ScrollableLayer*>(above)) return true;
+    }
+    return false;
+}
+
 /// A button as it lay before the banner came.
 struct Button {
     std::string name;
     Rect box;
     float listTravel = 0;
+    bool isText = false;
 };
 
 /// The first-time flow's steps come before the welcome bundle, and so before any banner.
@@ -118,22 +131,34 @@ protected:
             if (std::ranges::any_of(banners, [&](const Node* banner) { return isInside(*seen.button, *banner); })) {
                 continue;
             }
-            buttons.push_back({describeNode(*seen.button), seen.box, travelOfListsAround(*seen.button)});
+            buttons.push_back(
+                {"the button " + describeNode(*seen.button), seen.box, travelOfListsAround(*seen.button)});
+        }
+        for (const Label* label : findReadLabels()) {
+            if (std::ranges::any_of(banners, [&](const Node* banner) { return isInside(*label, *banner); })) continue;
+            if (isInAList(*label)) continue;
+            if (const std::optional<Rect> box = seenBoxOf(*label)) {
+                buttons.push_back({"the text \"" + label->getString() + "\" (" + describeNode(*label) + ")", *box,
+                                   travelOfListsAround(*label), true});
+            }
         }
         return buttons;
     }
 
+    /// A banner lies on no button. Nor does it lie on a text outside a list, such as a title or a hint, where it has
+    /// found room clear of them all.
     void expectClear(const InGameNotificationMenu& banner, const std::vector<Button>& buttons,
                      const std::string& screen) {
         ++bannersRead;
         const Rect box = banner.rootNode().getWorldBoundingBox();
         for (const Button& button : buttons) {
             if (button.listTravel >= box.size.height) continue;
+            if (button.isText && !banner.isClearOfTexts()) continue;
             EXPECT_FALSE(overlaps(box, button.box))
                 << "On " << screen << " (" << sizeName() << "), a banner of kind "
-                << kindName(banner.getNotificationType()) << " lies on the button " << button.name
-                << ": the banner's box is (" << box.minX() << ", " << box.minY() << ", " << box.size.width << " x "
-                << box.size.height << "), the button's (" << button.box.minX() << ", " << button.box.minY() << ", "
+                << kindName(banner.getNotificationType()) << " lies on " << button.name << ": the banner's box is ("
+                << box.minX() << ", " << box.minY() << ", " << box.size.width << " x " << box.size.height
+                << "), the button's (" << button.box.minX() << ", " << button.box.minY() << ", "
                 << button.box.size.width << " x " << button.box.size.height << ").";
         }
     }
@@ -196,6 +221,12 @@ TEST_P(BannersClearOfButtons, NoBannerLiesOnAButtonThatTakesATouch) {
     closeScreen(player, {});
     player.wait(1);
     readABannerOfEachKind("the matching screen");
+    // A deck that holds a card mimes a swipe over it once she has left it alone a while.
+    player.wait(kUntilTheSwipeHint);
+    if (player.sees("MatchTutorialMenu")) {
+        readTheBannersThatCame("the swipe hint");
+        readABannerOfEachKind("the swipe hint");
+    }
 
     for (const ScreenOpening& opening : walk.openings) {
         const std::string screen = opening.title();

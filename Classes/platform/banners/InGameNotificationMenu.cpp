@@ -18,6 +18,7 @@
 #include "engine/input/Device.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/MenuItem.h"
+#include "engine/text/Label.h"
 #include "platform/analytics/AnalyticsController.h"
 
 using namespace engine;
@@ -52,32 +53,44 @@ bool isInAListThatScrollsFromUnder(const Node& node, float bannerHeight) {
     return false;
 }
 
-/// Where the buttons that take a touch lie on the window, but for those of lists that scroll from under a banner.
-void collectFixedButtons(const Node& node, float bannerHeight, std::vector<Rect>& boxes) {
-    if (!node.isVisible() || node.getDisplayedOpacity() == 0) return;
-    if (const auto* item = dynamic_cast<const MenuItem*>(&node); item && item->isEnabled()) {
-        const Rect box = item->getWorldBoundingBox();
-        if (box.size.width > 0 && box.size.height > 0 && !isInAListThatScrollsFromUnder(node, bannerHeight)) {
-            boxes.push_back(box);
-        }
+bool isInAList(const Node& node) {
+    for (const Node* above = node.getParent(); above; above = above->getParent()) {
+        if (dynamic_cast<const ScrollableLayer*>(above)) return true;
     }
-    for (const Node* child : node.getChildren()) collectFixedButtons(*child, bannerHeight, boxes);
+    return false;
 }
 
-/// The buttons that a banner may lie over: those of the screen on top, or of the story being read when no screen is
-/// open, and of the header and the footer.
-std::vector<Rect> buttonsUnderBanners(float bannerHeight) {
-    std::vector<Rect> buttons;
-    if (!HudLayer::exists()) return buttons;
+/// Where the player may be tapping or reading on the window: the buttons that take a touch, but for those of lists
+/// that scroll from under a banner; and with `texts` the words that the screen holds outside its lists, such as its
+/// title or a hint, which a player reads where they stand.
+void collectWhatBannersKeepOff(const Node& node, float bannerHeight, bool texts, std::vector<Rect>& boxes) {
+    if (!node.isVisible() || node.getDisplayedOpacity() == 0) return;
+    const auto* item = dynamic_cast<const MenuItem*>(&node);
+    const auto* label = texts ? dynamic_cast<const Label*>(&node) : nullptr;
+    const bool button = item && item->isEnabled() && !isInAListThatScrollsFromUnder(node, bannerHeight);
+    const bool words = label && !label->getString().empty() && !isInAList(node);
+    if (button || words) {
+        const Rect box = node.getWorldBoundingBox();
+        if (box.size.width > 0 && box.size.height > 0) boxes.push_back(box);
+    }
+    for (const Node* child : node.getChildren()) collectWhatBannersKeepOff(*child, bannerHeight, texts, boxes);
+}
+
+/// What a banner may not lie over: the buttons, and with `texts` the texts, of the screen on top, or of the story being
+/// read when no screen is open, and of a hint over them; and the buttons of the header and the footer.
+std::vector<Rect> whatBannersKeepOff(float bannerHeight, bool texts) {
+    std::vector<Rect> boxes;
+    if (!HudLayer::exists()) return boxes;
     const HudLayer& hud = HudLayer::get();
     if (const QELLayer* screen = hud.getTopActiveObject()) {
-        collectFixedButtons(*screen, bannerHeight, buttons);
+        collectWhatBannersKeepOff(*screen, bannerHeight, texts, boxes);
     } else {
-        collectFixedButtons(hud.getStoryNode(), bannerHeight, buttons);
+        collectWhatBannersKeepOff(hud.getStoryNode(), bannerHeight, texts, boxes);
     }
-    collectFixedButtons(hud.getHeader(), bannerHeight, buttons);
-    collectFixedButtons(hud.getFooter(), bannerHeight, buttons);
-    return buttons;
+    collectWhatBannersKeepOff(hud.getHintNode(), bannerHeight, texts, boxes);
+    collectWhatBannersKeepOff(hud.getHeader(), bannerHeight, false, boxes);
+    collectWhatBannersKeepOff(hud.getFooter(), bannerHeight, false, boxes);
+    return boxes;
 }
 
 /// From a place, moves the box past each button that it lies on, up or down, until it lies on none; none when it would
@@ -91,6 +104,25 @@ std::optional<float> slidePastButtons(Rect box, bool up, float low, float high, 
         box.origin.y = up ? covered->maxY() + gap : covered->minY() - gap - box.size.height;
     }
     return std::nullopt;
+}
+
+// The place that the layout gives it, where that is clear; else the top of the window, as a phone's own banners come,
+// below what lies there, in the upper half; else the lower half, from the layout's place or the window's foot, above
+// what lies there; else the first clear place from the top. The bottom of the box, in world space.
+std::optional<float> firstClearPlace(const Rect& laid, const std::vector<Rect>& obstacles) {
+    const float gap = QELLayer::scaled(kGapBesideButtons);
+    const float top = QELDeviceInfo::getDeviceSize().height;
+    const float middle = top / 2;
+    Rect atTop = laid;
+    atTop.origin.y = top - gap - laid.size.height;
+    Rect atFoot = laid;
+    if (laid.center().y > middle) atFoot.origin.y = gap;
+
+    std::optional<float> place = slidePastButtons(laid, true, laid.minY(), laid.maxY(), obstacles, gap);
+    if (!place) place = slidePastButtons(atTop, false, middle, top, obstacles, gap);
+    if (!place) place = slidePastButtons(atFoot, true, 0, middle, obstacles, gap);
+    if (!place) place = slidePastButtons(atTop, false, 0, top, obstacles, gap);
+    return place;
 }
 
 }  // namespace
@@ -192,7 +224,9 @@ void InGameNotificationMenu::comeIn() {
 
     Node& root = rootNode();
     laidPosition = root.getPosition();
-    root.setPosition(clearPlace());
+    const Place place = clearPlace();
+    restsClearOfTexts = place.clearOfTexts;
+    root.setPosition(place.position);
     // A chapter banner comes down from the top, as a message does; any other comes up from the bottom, wherever it
     // rests.
     const MoveDirection side = canBeShownInChapter() ? MoveDirection::Up : MoveDirection::Down;
@@ -236,43 +270,32 @@ float InGameNotificationMenu::animatePopupDisappear() {
     return kExitStill + kExitFade;
 }
 
-// The place that the layout gives it, where that is clear; else the top of the window, as a phone's own banners come,
-// below the buttons there, in the upper half; else the lower half, from the layout's place or the window's foot, above
-// the buttons there; else the first clear place from the top. Where nothing is clear, it keeps its layout's place.
-Vec2 InGameNotificationMenu::clearPlace() const {
+// Clear of the buttons and texts below, where it can be; else clear of the buttons alone, so that a screen full of
+// words still lets every button take its tap. Where nothing is clear, it keeps its layout's place.
+InGameNotificationMenu::Place InGameNotificationMenu::clearPlace() const {
     const Node& root = rootNode();
     const Node& parent = *root.getParent();
     const Rect now = root.getWorldBoundingBox();
     const Vec2 shift = parent.convertToWorldSpace(laidPosition) - parent.convertToWorldSpace(root.getPosition());
     const Rect laid(now.origin + shift, now.size);
-    const std::vector<Rect> buttons = buttonsUnderBanners(laid.size.height);
-
-    const float gap = scaled(kGapBesideButtons);
-    const float top = QELDeviceInfo::getDeviceSize().height;
-    const float middle = top / 2;
-    Rect atTop = laid;
-    atTop.origin.y = top - gap - laid.size.height;
-    Rect atFoot = laid;
-    if (laid.center().y > middle) atFoot.origin.y = gap;
-
-    std::optional<float> place = slidePastButtons(laid, true, laid.minY(), laid.maxY(), buttons, gap);
-    if (!place) place = slidePastButtons(atTop, false, middle, top, buttons, gap);
-    if (!place) place = slidePastButtons(atFoot, true, 0, middle, buttons, gap);
-    if (!place) place = slidePastButtons(atTop, false, 0, top, buttons, gap);
-    if (!place) return laidPosition;
+    std::optional<float> place = firstClearPlace(laid, whatBannersKeepOff(laid.size.height, true));
+    const bool clearOfTexts = place.has_value();
+    if (!place) place = firstClearPlace(laid, whatBannersKeepOff(laid.size.height, false));
+    if (!place) return {laidPosition, false};
     const float lift = parent.convertToNodeSpace({laid.minX(), *place}).y - parent.convertToNodeSpace(laid.origin).y;
-    return laidPosition + Vec2(0, lift);
+    return {laidPosition + Vec2(0, lift), clearOfTexts};
 }
 
 void InGameNotificationMenu::keepClearOfButtons() {
     if (isAppearing || isExiting) return;
     Node& root = rootNode();
-    const Vec2 place = clearPlace();
+    const Place place = clearPlace();
+    restsClearOfTexts = place.clearOfTexts;
     const auto* moving = root.getActionByTag(kMoveTag);
-    if ((moving ? heading : root.getPosition()).distance(place) < 1) return;
-    heading = place;
+    if ((moving ? heading : root.getPosition()).distance(place.position) < 1) return;
+    heading = place.position;
     root.stopActionByTag(kMoveTag);
-    root.runAction(easeSineInOut(moveTo(kMoveDuration, place)), kMoveTag);
+    root.runAction(easeSineInOut(moveTo(kMoveDuration, place.position)), kMoveTag);
 }
 
 void InGameNotificationMenu::openNotification() {

@@ -23,8 +23,9 @@ enum class InGameNotificationMenuType {
 ///
 /// It comes in once its scene is on show: a banner raised while the game fades in over the loading screen waits,
 /// unseen and untouchable, for the fade to end. Chapter banners hang below the header, the others sit above the footer.
-/// A banner lies on no button of the screen under it, nor of the header and the footer: while it is on screen it moves
-/// to a clear place whenever a button comes where it lies, and back when it goes. The banner's own area lets touches
+/// A banner lies on no button of the screen under it, nor of the header and the footer, and where there is room on no
+/// text of the screen outside its lists (a title, a hint): while it is on screen it moves to a clear place whenever one
+/// comes where it lies, and back when it goes. The banner's own area lets touches
 /// through; only its buttons take them.
 class InGameNotificationMenu : public QELLayer {
 public:
@@ -54,6 +55,9 @@ public:
     int getNpcId() const { return npcId; }
     InGameNotificationMenuType getNotificationType() const { return type; }
     const std::string& getAnalyticsName() const { return analyticsName; }
+    /// Whether the place where it rests, or is headed, leaves the texts below it clear as well as the buttons: false
+    /// where the screen has no room for that.
+    bool isClearOfTexts() const { return restsClearOfTexts; }
 
     /// The move-in, and the stay before an automatic close.
     static constexpr float kAppearDuration = 0.25F;
@@ -75,11 +79,17 @@ private:
     void openNotification();
     /// The entrance, once its scene is on show.
     void comeIn();
-    /// Where the panel may lie now, in its parent's space.
-    engine::Vec2 clearPlace() const;
+    struct Place {
+        /// In its parent's space.
+        engine::Vec2 position;
+        bool clearOfTexts = false;
+    };
+    /// Where the panel may lie now.
+    Place clearPlace() const;
     void keepClearOfButtons();
 
     bool hasComeIn = false;
+    bool restsClearOfTexts = false;
     /// Where the layout puts the panel.
     engine::Vec2 laidPosition;
     /// Where the panel is moving to.
