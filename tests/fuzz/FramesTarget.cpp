@@ -105,6 +105,16 @@ public:
               {"creatorId", "creator-1"}},
              "server-6"},
             {LumiqHubBasketUrl, {{"basket", "https://hub.lumiq.game/basket/1"}}, "server-7"},
+            // The purchase again, beside one without an id.
+            {LumiqHubPurchases,
+             {{"lumiqHubPurchases",
+               ValueVector{
+                   ValueMap{{"purchaseId", "web-1"},
+                            {"purchaseTimestamp", kFuzzStartTime - 60},
+                            {"purchasedPackageProfileIds", ValueVector{kSampleGemsPackage}},
+                            {"freeDailyRewards", ValueVector{30}}},
+                   ValueMap{{"purchaseTimestamp", kFuzzStartTime - 30}, {"freeDailyRewards", ValueVector{20}}}}}},
+             "server-8"},
         };
         std::vector<std::string> frames;
         for (const Response& response : responses) frames.push_back(encode(response));

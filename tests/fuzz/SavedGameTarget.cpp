@@ -5,10 +5,12 @@
 
 #include "Base/saving/Decoder.h"
 #include "Base/scene/GameScene.h"
+#include "Base/server/QRSTime.h"
 #include "Base/util/FileHelpers.h"
 #include "engine/core/Files.h"
 #include "host/app/SamplePlayer.h"
 #include "shell/state/SaveGameController.h"
+#include "store/hub/LumiqHubState.h"
 #include "tests/fuzz/FuzzTarget.h"
 #include "tests/fuzz/GameContent.h"
 #include "tests/fuzz/WholeGame.h"
@@ -19,11 +21,27 @@ namespace {
 constexpr double kLoginTime = 5;
 constexpr double kLookTime = 1;
 
-/// The saved games of a new player, of a returning one, and of one who has a match.
+/// A returning player's web-shop purchases: credited, and waiting for a package that the content lacks.
+void boughtOnTheWebShop() {
+    const double now = QRSTime::currentTimeServer();
+    const auto aPurchase = [now](const char* id, int package) {
+        return engine::ValueMap{{"purchaseId", id},
+                                {"purchaseTimestamp", now},
+                                {"purchasedPackageProfileIds", engine::ValueVector{package}},
+                                {"freeDailyRewards", engine::ValueVector{30}}};
+    };
+    LumiqHubState& webShop = LumiqHubState::get();
+    webShop.addPendingPurchases({aPurchase("web-1", 91001), aPurchase("web-2", 91001)}, now);
+    webShop.clearPendingPurchases(now);
+    webShop.addPendingPurchases({aPurchase("web-3", 99999)}, now);
+}
+
+/// The saved games of a new player, of a returning one, of one who has a match, and of one who bought on the web shop.
 std::vector<std::string> sampleSavedGames(GameContent& game) {
     std::vector<std::string> savedGames;
     for (const host::SamplePlayer& sample :
-         {host::newPlayer(), host::returningPlayer(), host::returningPlayer().matchedWith("Sam")}) {
+         {host::newPlayer(), host::returningPlayer(), host::returningPlayer().matchedWith("Sam"),
+          host::returningPlayer().with(boughtOnTheWebShop)}) {
         game.owner.createGameStates();
         sample.setUp();
         savedGames.push_back(SaveGameController::encodeSavedGame());

@@ -23,6 +23,7 @@
 #include "store/hub/LumiqHubState.h"
 #include "store/spending/Payment.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/Matchers.h"
 #include "tests/support/Paths.h"
 
@@ -865,6 +866,70 @@ TEST(LumiqHubState, KeepsWhatTheLastThirtyDaysSentOfThreeHundredThatCameOneADay)
     }
     EXPECT_TRUE(state.holds("web-266"));
     EXPECT_FALSE(state.holds("web-265"));
+}
+
+TEST(LumiqHubState, ASavedTimeThatIsNoneOrAheadOfTheServersClockCountsFromTheNextMessage) {
+    constexpr double kCredit = 1766232000;
+    const double kThirtyDays = 30. * kSecondsPerDay;
+    struct Case {
+        const char* name;
+        /// In place of the time of the credit; none where absent.
+        std::optional<Value> saved;
+    };
+    const Case cases[] = {
+        {"none", std::nullopt},
+        {"0", Value(0)},
+        {"below 0", Value(-5)},
+        {"a word", Value("yesterday")},
+        {"days ahead", Value(kCredit + 10 * kSecondsPerDay)},
+        {"past any date", Value(1e300)},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        LumiqHubState credited;
+        credited.addPendingPurchases({aGiftOfAGem("web-1", kCredit)}, kCredit);
+        credited.clearPendingPurchases(kCredit);
+        Encoder encoder;
+        encoder.encodeData(credited);
+        ValueMap saved = orvautils::json::toValueMap(encoder.createString(false).value()).value();
+        ValueMap& times = saved["processedPurchasesLastSent"].asValueMap();
+        times.erase("web-1");
+        if (test.saved) times["web-1"] = *test.saved;
+        LumiqHubState state;
+        Decoder decoder;
+        decoder.loadFromString(orvautils::json::fromValueMap(saved));
+        state.initWithDecoder(decoder);
+
+        const double nextMessage = kCredit + 3 * kSecondsPerDay;
+        state.addPendingPurchases({aGiftOfAGem("web-2", nextMessage)}, nextMessage);
+        state.addPendingPurchases({aGiftOfAGem("web-3", nextMessage)}, nextMessage + kThirtyDays);
+        EXPECT_TRUE(state.holds("web-1"));
+        state.addPendingPurchases({aGiftOfAGem("web-4", nextMessage)}, nextMessage + kThirtyDays + 1);
+        EXPECT_FALSE(state.holds("web-1"));
+    }
+}
+
+TEST(LumiqHubState, APurchaseIdOfMarksOrOfAnyLengthOrANumberIsCreditedOnceAndNoneIsRefused) {
+    constexpr double kCredit = 1766232000;
+    LogCapture log;
+    const std::string longest(100000, 'w');
+    const Value ids[] = {Value("?!"), Value(longest), Value(42), Value("")};
+    ValueVector records;
+    for (const Value& id : ids) {
+        ValueMap gift = aGiftOfAGem("", kCredit);
+        gift["purchaseId"] = id;
+        records.emplace_back(std::move(gift));
+    }
+    LumiqHubState state;
+    state.addPendingPurchases(records, kCredit);
+    EXPECT_THAT(state.pendingPurchases, UnorderedElementsAre(Key("?!"), Key(longest), Key("42")));
+    EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("a purchase without a \"purchaseId\"")));
+    state.clearPendingPurchases(kCredit);
+    state = savedAndLoaded<LumiqHubState>(state);
+    state.addPendingPurchases(records, kCredit + 1);
+    EXPECT_THAT(state.pendingPurchases, IsEmpty());
+    EXPECT_THAT(state.processedPurchases, SizeIs(3));
+    EXPECT_THAT(log.takeErrors(), SizeIs(1));
 }
 
 /// The web shop's state as the game saved it before it kept the time of each credited purchase.

@@ -55,10 +55,11 @@ void LumiqHubState::forgetWhatTheServerNoLongerSends(double now) {
     std::erase_if(processedPurchasesLastSent,
                   [&](const auto& entry) { return !processedPurchases.contains(entry.first); });
     std::erase_if(processedPurchases, [&](const auto& entry) {
-        // One that an older game saved has no time.
-        const auto lastSent = processedPurchasesLastSent.try_emplace(entry.first, now).first;
-        if (now - lastSent->second <= kCreditedRecordsRememberedFor) return false;
-        processedPurchasesLastSent.erase(lastSent);
+        double& lastSent = processedPurchasesLastSent[entry.first];
+        // None, as an older game saved it, or none that the server's clock has reached: from now on.
+        if (!(lastSent > 0 && lastSent <= now)) lastSent = now;
+        if (now - lastSent <= kCreditedRecordsRememberedFor) return false;
+        processedPurchasesLastSent.erase(entry.first);
         return true;
     });
 }

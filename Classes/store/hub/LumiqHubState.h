@@ -48,7 +48,8 @@ public:
     /// Credited.
     Purchases processedPurchases;
     /// When the server last sent each of `processedPurchases`, by purchase id. Where an older game saved a purchase
-    /// without one, it counts as sent when the state next looks, at the first message or credit after the load.
+    /// without one, or the time is none or later than the server's clock, it counts as sent when the state next looks,
+    /// at the first message or credit after the load.
     std::map<std::string, double, std::less<>> processedPurchasesLastSent;
     /// The newest credited package.
     double lastLumiqHubPurchaseTimestamp = 0;
