@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/app/SamplePlayer.h"
+#include "tests/host/TimedEvents.h"
 
 namespace engine {
 class Node;
@@ -52,9 +53,6 @@ struct ScreenSitting {
     std::string arrival;
     std::vector<ScreenOpening> openings;
 };
-
-/// 20 December 2025, at noon UTC: the sample content runs every timed event on that day.
-inline constexpr double kEveryEventsDay = 1766232000;
 
 /// The regular's first start of that day: the day's tasks and the fan gifts greet her, and her chats bring the
 /// dating experiences' introduction.

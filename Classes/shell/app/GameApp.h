@@ -13,6 +13,9 @@
 struct DebugSettings;
 class GameScene;
 class LoadingScene;
+namespace engine {
+class Scene;
+}
 enum class MenuOpenCause;
 
 /// The application. It owns the long-lived services and the two scenes, and leads the game through its life:
@@ -43,6 +46,9 @@ public:
     /// Reloads with nothing of the old account's UI state.
     void restoreSaveGame();
     void resetQRSManager();
+    /// A running game's screens leave first, for they hold pieces of its state and call into them as they go. A reload
+    /// comes next, as with a reset or an account's deletion, to bring the loading scene.
+    void createGameStates() override;
 
     // Leaving and coming back (GameAppLifeCycle.cpp)
 
@@ -87,6 +93,7 @@ private:
     void createFolders();
     void initSupport();
     void startLoadingScene(const std::function<void()>& start);
+    void leaveGameScene(engine::Scene* next);
     void startGame();
     void refreshControllers(double serverTime);
     void sendAnalyticsGameStartedEvent(double serverTime, std::string_view category);

@@ -52,19 +52,32 @@ void switchToScene(Scene* scene) {
 }  // namespace
 
 void GameApp::startLoadingScene(const std::function<void()>& start) {
-    Scene* running = Director::get().getRunningScene();
-    if (dynamic_cast<LoadingScene*>(running)) return start();
-    if (dynamic_cast<CrossFade*>(running)) switchToScene(gameScene_);
+    if (dynamic_cast<LoadingScene*>(Director::get().getRunningScene())) return start();
 
     loadingScene_ = LoadingScene::create([this] { startGame(); });
     if (!loadingScene_) logFatal("The loading scene could not be built");
-    switchToScene(loadingScene_);
+    leaveGameScene(loadingScene_);
+    loadingScene_->runStartAnimation();
+    start();
+}
 
+// The game's screens leave, and are let go, before the state that they hold pieces of.
+void GameApp::leaveGameScene(Scene* next) {
+    if (dynamic_cast<CrossFade*>(Director::get().getRunningScene())) switchToScene(gameScene_);
+    switchToScene(next);
     gameStarted = false;
     gameScene_.reset();
     releaseGameStates();
-    loadingScene_->runStartAnimation();
-    start();
+}
+
+void GameApp::createGameStates() {
+    if (gameScene_) {
+        WwiseWrapper::get().stopAllSounds();
+        WwiseWrapper::get().returnToMainMenu();
+        // Nothing is drawn before the reload that follows shows the loading scene in its place.
+        leaveGameScene(Scene::create());
+    }
+    GameStateOwner::createGameStates();
 }
 
 void GameApp::startGame() {

@@ -11,8 +11,10 @@ class UIGameState;
 /// A test that needs saved state but no screen makes one of these in place of the whole application.
 class GameStateOwner : public engine::Service<GameStateOwner> {
 public:
+    virtual ~GameStateOwner() = default;
+
     /// Replaces both with new ones that hold the defaults and the parameters.
-    void createGameStates();
+    virtual void createGameStates();
     /// Leaves the game without either, until the next saved game has been decoded.
     void releaseGameStates();
 

@@ -33,3 +33,9 @@ void EndDateOverlay::onEnter() {
                            exitMenuWithCallback(std::move(callback_));
                        })));
 }
+
+void EndDateOverlay::cleanup() {
+    QELLayer::cleanup();
+    // Its timer is gone, so the callback can no longer run.
+    callback_ = {};
+}
