@@ -352,6 +352,13 @@ TEST_P(SurveyPayoutsKept, AreCreditedOnceOverFiveStartsAndWhenSentAgain) {
         start();
         player.wait(2);
         EXPECT_EQ(player.gems(), kept.gems);
+        // Those that pay show in one gift.
+        if (login == 1 && kept.gems > 100) {
+            EXPECT_EQ(player.textOf("rewardAmount"), std::to_string(kept.gems - 100));
+            screenshot(fmt::format("survey_payouts_at_one_login_{}", kept.gems - 100));
+            collectTheGift();
+            EXPECT_FALSE(player.sees("AnimatedGift"));
+        }
         EXPECT_THAT(log.takeErrors(), testing::UnorderedElementsAreArray(sentAgain ? refusals : decltype(refusals){}));
         login == 1 ? phone.terminate() : player.quit();
     }

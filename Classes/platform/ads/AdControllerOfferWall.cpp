@@ -1,5 +1,9 @@
 // The offer wall and the survey wall, which pay gems through the game server, and the revenue of each ad.
 
+#include <algorithm>
+#include <limits>
+#include <memory>
+
 #include "Base/content/Parameters.h"
 #include "Base/events/ObserverEventHandler.h"
 #include "Base/hud/HudLayer.h"
@@ -36,14 +40,25 @@ public:
     void collect() override {}
 };
 
+/// The sum that the gift still to open will show; it lives with the job that opens it, which a reload may drop.
+std::weak_ptr<int> gemsToShow;
+
 /// Tells the player of free gems that the game server paid, in the gift in which a video's gems come. They are
 /// credited before it opens, so that neither a kill nor a gift that never shows can lose them. At a game start it
-/// waits a frame for the first menu.
+/// waits a frame for the first menu. Payouts that come together, as those that waited for a login, show in one gift.
 void showPaidGems(int amount) {
-    ThreadController::get().runOnGLThread([amount] {
+    if (const std::shared_ptr<int> asked = gemsToShow.lock()) {
+        *asked = static_cast<int>(
+            std::min<long long>(static_cast<long long>(*asked) + amount, std::numeric_limits<int>::max()));
+        return;
+    }
+    const auto gems = std::make_shared<int>(amount);
+    gemsToShow = gems;
+    ThreadController::get().runOnGLThread([gems] {
+        gemsToShow.reset();
         if (!HudLayer::exists()) return;
-        HudLayer::get().showCollectPopup(
-            AnimatedGift::create(std::make_shared<PaidGems>(amount), /*withGiftBox=*/false), Show::AtOnce);
+        HudLayer::get().showCollectPopup(AnimatedGift::create(std::make_shared<PaidGems>(*gems), /*withGiftBox=*/false),
+                                         Show::AtOnce);
     });
 }
 
