@@ -71,7 +71,8 @@ bool MarketingState::noteSurveyPayout(const std::string& payoutId, double now) {
     std::erase_if(creditedSurveyPayouts,
                   [now](const auto& payout) { return now - payout.second >= kCreditedRecordsRememberedFor; });
     if (payoutId.empty()) return true;
-    const auto [payout, isNew] = creditedSurveyPayouts.insert_or_assign(payoutId, now);
+    const auto [payout, isNew] = creditedSurveyPayouts.try_emplace(payoutId, now);
+    payout->second = std::max(payout->second, now);
     return isNew;
 }
 
@@ -201,7 +202,7 @@ void MarketingState::listCreditedSurveyPayouts(FieldList& field) {
         lastSent.insert(creditedSurveyPayouts.begin(), creditedSurveyPayouts.end());
     }
     field("creditedSurveyPayouts", ids);
-    field("creditedSurveyPayoutTimes", lastSent);
+    field("creditedSurveyPayoutsLastSent", lastSent);
     if (!field.isReading()) return;
 
     // An id that a version without times saved is taken as sent now, and held from now on.
