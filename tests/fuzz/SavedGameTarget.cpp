@@ -9,6 +9,7 @@
 #include "Base/util/FileHelpers.h"
 #include "engine/core/Files.h"
 #include "host/app/SamplePlayer.h"
+#include "platform/marketing/MarketingState.h"
 #include "shell/state/SaveGameController.h"
 #include "store/hub/LumiqHubState.h"
 #include "tests/fuzz/FuzzTarget.h"
@@ -36,12 +37,19 @@ void boughtOnTheWebShop() {
     webShop.addPendingPurchases({aPurchase("web-3", 99999)}, now);
 }
 
-/// The saved games of a new player, of a returning one, of one who has a match, and of one who bought on the web shop.
+/// A returning player's survey payouts, credited and refused.
+void paidForSurveys() {
+    for (const char* id : {"survey-1", "survey-2"})
+        MarketingState::get().noteSurveyPayout(id, QRSTime::currentTimeServer());
+}
+
+/// The saved games of a new player, of a returning one, of one who has a match, of one who bought on the web shop,
+/// and of one whom surveys paid.
 std::vector<std::string> sampleSavedGames(GameContent& game) {
     std::vector<std::string> savedGames;
     for (const host::SamplePlayer& sample :
          {host::newPlayer(), host::returningPlayer(), host::returningPlayer().matchedWith("Sam"),
-          host::returningPlayer().with(boughtOnTheWebShop)}) {
+          host::returningPlayer().with(boughtOnTheWebShop), host::returningPlayer().with(paidForSurveys)}) {
         game.owner.createGameStates();
         sample.setUp();
         savedGames.push_back(SaveGameController::encodeSavedGame());

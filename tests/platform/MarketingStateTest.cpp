@@ -100,6 +100,7 @@ TEST(MarketingState, HoldsEverySurveyPayoutUntilTheServerHasNotSentItForAMonth) 
     // Sent again a day before it would go, it is held a month from then.
     const double renewed = kStart + kCreditedRecordsRememberedFor - kDay;
     EXPECT_FALSE(state->noteSurveyPayout("survey-7", renewed));
+    clock.advance(renewed - kStart);
     state = readBack(saved(*state));
     EXPECT_EQ(state->creditedSurveyPayouts.size(), 250);
     EXPECT_FALSE(state->holdsSurveyPayout(""));
@@ -113,7 +114,7 @@ TEST(MarketingState, HoldsEverySurveyPayoutUntilTheServerHasNotSentItForAMonth) 
 
 // A version that kept no times reads the ids as it wrote them; this one takes an id without a time as sent as it
 // reads it.
-TEST(MarketingState, SurveyPayoutsReadByAVersionWithoutTheirTimesAndFromOne) {
+TEST(MarketingState, SurveyPayoutsReadByAVersionWithoutTheirTimesAndFromOneOrWithTimesDamaged) {
     ManualClock clock(100 * kDay);
     MarketingState* state = makeAutoreleased<MarketingState>();
     state->noteSurveyPayout("survey-late", 100 * kDay + 5);
@@ -128,6 +129,14 @@ TEST(MarketingState, SurveyPayoutsReadByAVersionWithoutTheirTimesAndFromOne) {
     const MarketingState* older = readBack(R"({"dailySurveyCounter":2,"creditedSurveyPayouts":["survey-1",""]})");
     EXPECT_THAT(older->creditedSurveyPayouts, ElementsAre(std::pair("survey-1", 101 * kDay)));
     EXPECT_EQ(older->dailySurveyCounter, 2);
+
+    // A damaged time counts from the load too.
+    const MarketingState* damaged =
+        readBack(R"({"creditedSurveyPayouts":["none","ahead","kept"],)"
+                 R"("creditedSurveyPayoutsLastSent":{"none":0,"ahead":1e300,"kept":8640000}})");
+    EXPECT_THAT(
+        damaged->creditedSurveyPayouts,
+        ElementsAre(std::pair("ahead", 101 * kDay), std::pair("kept", 100 * kDay), std::pair("none", 101 * kDay)));
 }
 
 TEST_F(Marketing, TodaysCountsEndAtMidnight) {

@@ -205,12 +205,15 @@ void MarketingState::listCreditedSurveyPayouts(FieldList& field) {
     field("creditedSurveyPayoutsLastSent", lastSent);
     if (!field.isReading()) return;
 
-    // An id that a version without times saved is taken as sent now, and held from now on.
+    // An id that a version without times saved is taken as sent now, and held from now on; so is one whose time is
+    // none or later than the server's clock, which a damage made, so that it is neither forgotten at once nor kept
+    // for good.
     creditedSurveyPayouts.clear();
     const double now = QRSTime::currentTimeServer();
     for (std::string& id : ids) {
         if (id.empty()) continue;
         const auto time = lastSent.find(id);
-        creditedSurveyPayouts.insert_or_assign(std::move(id), time == lastSent.end() ? now : time->second);
+        const bool timed = time != lastSent.end() && time->second > 0 && time->second <= now;
+        creditedSurveyPayouts.insert_or_assign(std::move(id), timed ? time->second : now);
     }
 }
