@@ -138,8 +138,22 @@ void Label::enableStrikethrough() {
 // Most labels come from layouts with both dimensions fixed. Their text is not even shaped until it is seen.
 void Label::refresh() {
     picture_.reset();
+    linesBox_.reset();
     if (text_.empty() || !style_.dimensions.isEmpty()) return setContentSize(style_.dimensions);
     setContentSize(bitmapFont_ ? bitmapFont_->layOut(text_, style_).box : Typesetter::get().measure(text_, style_).box);
+}
+
+Rect Label::getLinesBox() const {
+    const Size box = getContentSize();
+    if (text_.empty() || bitmapFont_) return {Vec2{}, box};
+    if (!linesBox_) {
+        Typesetter& typesetter = Typesetter::get();
+        const auto lines = static_cast<float>(typesetter.lineStarts(text_, style_).size());
+        const float height = lines * typesetter.measure(text_, style_).lineHeight;
+        const float below = (box.height - height) * (1 - shareOf(style_.verticalAlignment));
+        linesBox_ = Rect{Vec2{0, below}, Size{box.width, height}};
+    }
+    return *linesBox_;
 }
 
 void Label::draw(Renderer& renderer, const Mat4& transform) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,10 @@ public:
     void enableShadow(Color4B color, Size offset, int blurRadius = 0);
     void enableStrikethrough();
 
+    /// Where its lines lie in its box, in its own space: as wide as the box, and as tall as the lines, where the
+    /// vertical alignment puts them. The whole box for a bitmap font's text.
+    Rect getLinesBox() const;
+
     void draw(Renderer& renderer, const Mat4& transform) override;
 
 private:
@@ -75,6 +80,8 @@ private:
     std::shared_ptr<const BitmapFont> bitmapFont_;
     std::unique_ptr<Picture> picture_;
     float scaleLastFrame_ = 0;
+    /// Measured when it is first asked for.
+    mutable std::optional<Rect> linesBox_;
 };
 
 }  // namespace engine

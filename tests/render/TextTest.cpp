@@ -74,6 +74,21 @@ TEST_F(Text, TextIsAlignedInItsDimensions) {
     EXPECT_NEAR(ink().minY(), 100, 16);
 }
 
+// A box set tall for a longer translation holds its lines in a band of their own, where the alignment puts them.
+TEST_F(Text, ALabelsLinesLieWithinItsBoxWhereItsAlignmentPutsThem) {
+    Label& words = add(label("HIH\nHIH", {400, 300}));
+    for (const TextVAlignment alignment : {TextVAlignment::Top, TextVAlignment::Center, TextVAlignment::Bottom}) {
+        SCOPED_TRACE(static_cast<int>(alignment));
+        words.setVerticalAlignment(alignment);
+        const Rect lines = words.getNodeToWorldTransform().apply(words.getLinesBox());
+        EXPECT_EQ(lines.size.width, 400);
+        EXPECT_NEAR(lines.size.height, 109, 2) << "two lines";
+        const Rect letters = ink();
+        EXPECT_GE(letters.minY(), lines.minY());
+        EXPECT_LE(letters.maxY(), lines.maxY());
+    }
+}
+
 TEST_F(Text, ShrinkingFitsLongTextsAndLongWordsAndLeavesShortOnesAlone) {
     Label& text = add(label("Short", {200, 100}));
     text.setOverflow(TextOverflow::Shrink);

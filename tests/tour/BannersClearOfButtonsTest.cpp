@@ -134,9 +134,15 @@ protected:
             buttons.push_back(
                 {"the button " + describeNode(*seen.button), seen.box, travelOfListsAround(*seen.button)});
         }
+        // The words that she reads, as they lie before the banner comes: not those that something covers already,
+        // such as the card behind the deck's top card.
+        std::vector<const Node*> covered;
+        for (const LabelFault& fault : findLabelFaults()) {
+            if (fault.above) covered.push_back(fault.label);
+        }
         for (const Label* label : findReadLabels()) {
             if (std::ranges::any_of(banners, [&](const Node* banner) { return isInside(*label, *banner); })) continue;
-            if (isInAList(*label)) continue;
+            if (isInAList(*label) || std::ranges::find(covered, label) != covered.end()) continue;
             if (const std::optional<Rect> box = seenBoxOf(*label)) {
                 buttons.push_back({"the text \"" + label->getString() + "\" (" + describeNode(*label) + ")", *box,
                                    travelOfListsAround(*label), true});

@@ -60,20 +60,48 @@ bool isInAList(const Node& node) {
     return false;
 }
 
+/// Whether a layer drawn after the node, within `screen`, covers all of the box, as the deck's top card covers the
+/// words of the card behind it.
+bool isBehindALaterLayer(const Node& node, const Rect& box, const Node& screen) {
+    for (const Node* inside = &node; inside != &screen && inside->getParent(); inside = inside->getParent()) {
+        bool isLater = false;
+        for (const Node* sibling : inside->getParent()->getChildren()) {
+            if (sibling == inside) {
+                isLater = true;
+                continue;
+            }
+            const bool drawnAfter = sibling->getLocalZOrder() > inside->getLocalZOrder() ||
+                                    (isLater && sibling->getLocalZOrder() == inside->getLocalZOrder());
+            if (drawnAfter && sibling->isVisible() && dynamic_cast<const QELLayer*>(sibling) &&
+                sibling->getWorldBoundingBox().united(box) == sibling->getWorldBoundingBox()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 /// Where the player may be tapping or reading on the window: the buttons that take a touch, but for those of lists
 /// that scroll from under a banner; and with `texts` the words that the screen holds outside its lists, such as its
 /// title or a hint, which a player reads where they stand.
-void collectWhatBannersKeepOff(const Node& node, float bannerHeight, bool texts, std::vector<Rect>& boxes) {
+void collectWhatBannersKeepOff(const Node& node, const Node& screen, float bannerHeight, bool texts,
+                               std::vector<Rect>& boxes) {
     if (!node.isVisible() || node.getDisplayedOpacity() == 0) return;
     const auto* item = dynamic_cast<const MenuItem*>(&node);
     const auto* label = texts ? dynamic_cast<const Label*>(&node) : nullptr;
-    const bool button = item && item->isEnabled() && !isInAListThatScrollsFromUnder(node, bannerHeight);
-    const bool words = label && !label->getString().empty() && !isInAList(node);
-    if (button || words) {
+    if (item && item->isEnabled() && !isInAListThatScrollsFromUnder(node, bannerHeight)) {
         const Rect box = node.getWorldBoundingBox();
         if (box.size.width > 0 && box.size.height > 0) boxes.push_back(box);
+    } else if (label && !label->getString().empty() && !isInAList(node)) {
+        // A text's box may be set taller than its lines, for the longest of its translations.
+        const Rect box = node.getNodeToWorldTransform().apply(label->getLinesBox());
+        if (box.size.width > 0 && box.size.height > 0 && !isBehindALaterLayer(node, box, screen)) boxes.push_back(box);
     }
-    for (const Node* child : node.getChildren()) collectWhatBannersKeepOff(*child, bannerHeight, texts, boxes);
+    for (const Node* child : node.getChildren()) collectWhatBannersKeepOff(*child, screen, bannerHeight, texts, boxes);
+}
+
+void collectWhatBannersKeepOff(const Node& screen, float bannerHeight, bool texts, std::vector<Rect>& boxes) {
+    collectWhatBannersKeepOff(screen, screen, bannerHeight, texts, boxes);
 }
 
 /// What a banner may not lie over: the buttons, and with `texts` the texts, of the screen on top, or of the story being
