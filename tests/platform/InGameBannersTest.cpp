@@ -136,6 +136,17 @@ TEST_F(InGameBanners, AnNPCOnlineBannerKeepsItsStayAcrossAChangeOfTab) {
     EXPECT_NEAR(QRSTime::currentTimeServer() - shownAt, 5.25, 0.2);
 }
 
+TEST_F(InGameBanners, AnNPCOnlineBannerLeavesAsThePlayersProfileOpensOverIt) {
+    startWithSamAway();
+    player.until([] { return banners().getActiveNotification() != nullptr; }, "Sam's banner on the deck");
+    const double shownAt = QRSTime::currentTimeServer();
+    player.wait(1);
+    player.tap("playerProfileButton");
+    player.until("PlayerProfileMenu");
+    player.until([] { return banners().getActiveNotification() == nullptr; }, "the banner to leave");
+    EXPECT_LT(QRSTime::currentTimeServer() - shownAt, 3) << "before its stay is over";
+}
+
 TEST_F(InGameBanners, AChapterBannerEntersFromTheTopAndAnyOtherFromTheBottomWhereverItRests) {
     expectEachKindToEnterFromItsSide("tall");
 }
