@@ -88,19 +88,23 @@ bool timed(ValueMap& record, double now) {
 
 }  // namespace
 
+bool ServerRules::completeLumiqHubPurchase(ValueMap& record, double now) {
+    bool changed = timed(record, now);
+    // The game refuses a record that none of its states can hold.
+    if (!LumiqHubState::canHold(record)) {
+        record["purchaseId"] = fmt::format("web-{}-{}", static_cast<long long>(now), account_.nextWebShopSale());
+        changed = true;
+    }
+    return changed;
+}
+
 void ServerRules::addLumiqHubPurchases(ValueVector records, double now) {
-    for (Value& record : records) timed(record.asValueMap(), now);
+    for (Value& record : records) completeLumiqHubPurchase(record.asValueMap(), now);
     account_.addLumiqHubPurchases(records);
 }
 
-void ServerRules::timeLumiqHubPurchases(double now) {
-    account_.changeLumiqHubPurchases([now](ValueMap& record) { return timed(record, now); });
-}
-
-void ServerRules::lumiqHubPurchasesSent() {
-    account_.markLumiqHubPurchasesSent();
-    // The game refuses, and says so, what no state of its own can hold: sent once, it is let go.
-    account_.forgetLumiqHubPurchases([](const ValueMap& purchase, bool) { return !LumiqHubState::canHold(purchase); });
+void ServerRules::completeLumiqHubPurchases(double now) {
+    account_.changeLumiqHubPurchases([&](ValueMap& record) { return completeLumiqHubPurchase(record, now); });
 }
 
 std::string ServerRules::savedGame() const {
@@ -178,7 +182,7 @@ Answer ServerRules::sendGame(const Request& firstCommunication) {
         {ResponseType::SavedGame, {{"savegame", orvautils::encryption::base64Encode(deflated(savedGame()))}}});
     // What the game's own state holds is not sent again. Under an id of its own, as the server sends what nobody asked
     // for; the client holds it until the game starts.
-    timeLumiqHubPurchases(firstCommunication.receivedAt);
+    completeLumiqHubPurchases(firstCommunication.receivedAt);
     settlePurchases(account_.savedGame());
     if (Response purchases = lumiqHubPurchasesMessage("server-login-" + std::to_string(sessionCount_));
         purchases.type != ResponseType::None) {

@@ -34,18 +34,19 @@ public:
 
     /// Purchases made on the web shop, which the account keeps. They are sent again at every login until a state of
     /// the game holds them. One without a time, or with one that the game reads as none or as not positive, takes the
-    /// server time `now`, which the game notes as the time of its credit.
+    /// server time `now`, which the game notes as the time of its credit; one without a "purchaseId" takes an id of
+    /// its own, as a sale of the web shop does.
     void addLumiqHubPurchases(engine::ValueVector records, double now);
-    /// Gives the time `now` to each purchase that the account holds without one, however it came there.
-    void timeLumiqHubPurchases(double now);
+    /// Gives the time `now`, and an id, to each purchase that the account holds without one, however it came there.
+    void completeLumiqHubPurchases(double now);
     /// The message that carries the purchases that no state holds; type None when there are none.
     Response lumiqHubPurchasesMessage(std::string requestId) const;
     /// A survey's payout of `gems` to the current player, which the account keeps. Sent again at every login until a
     /// state of the game holds it, by the game's own record of the payouts that it credited.
     Response surveyPayout(int gems, double now);
 
-    /// The message has reached a client: request 1375 is about its purchases, and what no state can hold is let go.
-    void lumiqHubPurchasesSent();
+    /// The message has reached a client: request 1375 is about its purchases.
+    void lumiqHubPurchasesSent() { account_.markLumiqHubPurchasesSent(); }
 
 private:
     Answer startSession(const Request& request);
@@ -58,6 +59,9 @@ private:
     std::string newSurveyPayoutId(double now);
     /// Gives the id of a payout made at `now` to each that the account holds without one.
     void nameSurveyPayouts(double now);
+    /// Gives the purchase the time `now` where it has none, and an id of its own where it has none; says whether it
+    /// changed it.
+    bool completeLumiqHubPurchase(engine::ValueMap& record, double now);
 
     Account& account_;
     /// The "hash" and "url" of each content file, by name.

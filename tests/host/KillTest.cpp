@@ -638,6 +638,8 @@ struct WebShopPurchase {
     int records = 1;
     /// The first record's time lies this long before the others'.
     double firstEarlier = 0;
+    /// The server's account holds it with no id and no time, as a server of another version may have kept it.
+    bool keptWithoutAnId = false;
 };
 constexpr int kPackageToCome = 99999;
 
@@ -646,6 +648,11 @@ const WebShopPurchase kPurchasesOnAnyDay[] = {
     {"free gift", {}, {30}, 30, "LumiqHubFreeGemsConfirmationPopup"},
     {"paid package", {91012}, {}, 580, "Purchase Completed"},
     {"paid package and one to come", {91012, kPackageToCome}, {}, 580, "Purchase Completed", true},
+    {.name = "free gift kept without an id",
+     .freeGems = {30},
+     .gems = 30,
+     .popup = "LumiqHubFreeGemsConfirmationPopup",
+     .keptWithoutAnId = true},
 };
 /// On a day of the winter sale, which adds 50 gems to the package of 100 once in the sale.
 /// More than the hundred that the game once kept, at one login.
@@ -743,17 +750,19 @@ void Kill::aWebShopPurchaseIsCreditedOnceWhereverTheGameIsKilled(std::span<const
                          {"purchasedPackageProfileIds", purchase.packages},
                          {"freeDailyRewards", purchase.freeGems}});
         }
-        server.pushLumiqHubPurchases(records);
+        if (purchase.keptWithoutAnId) {
+            for (Value& record : records) {
+                record.asValueMap().erase("purchaseId");
+                record.asValueMap().erase("purchaseTimestamp");
+            }
+            server.keepLumiqHubPurchases(records);
+        } else {
+            server.pushLumiqHubPurchases(records);
+        }
         std::function<bool()> mark;
         if (from == From::Credit) mark = printed();
         if (from == From::HandOver) {
-            // The game writes the times of the credited purchases last.
-            const std::string last = fmt::format("\"{}\"", stringForKey(records.back().asValueMap(), "purchaseId"));
-            mark = [&, last] {
-                const std::string handedOver = readFile(savedGameFile()).value_or("");
-                const std::size_t times = handedOver.find("\"processedPurchasesLastSent\"");
-                return times != std::string::npos && handedOver.find(last, times) != std::string::npos;
-            };
+            mark = [&] { return gemsIn(readFile(savedGameFile()).value_or("")) >= gemsBefore + purchase.gems; };
         }
         const auto sinceTheStart = [&](RequestType type) {
             return std::count_if(server.log().begin() + requestsBefore, server.log().end(),

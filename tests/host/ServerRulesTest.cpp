@@ -383,20 +383,21 @@ TEST_F(WebPurchases, ARecordIsCreditedOnceWhateverItsFieldsAndHoweverItCameIntoT
     }
 }
 
-TEST_F(WebPurchases, ARecordThatNoStateCanHoldIsSentOnceAndTheOthersUntilAStateHoldsThem) {
-    const ValueMap named = aPurchase("named", 1000, {}, {10});
-    ValueMap withoutAnId = aPurchase("", 1000, {}, {20});
-    ValueMap withANullId = withoutAnId;
+TEST_F(WebPurchases, ARecordWithoutAnIdIsGivenOneAndSentUntilAStateHoldsIt) {
+    ValueMap withANullId = aPurchase("", 1000, {}, {20});
     withANullId["purchaseId"] = Value();
     rules->setSavedGame(aGame(100));
-    rules->addLumiqHubPurchases({withoutAnId, named, withANullId}, kNow);
+    rules->addLumiqHubPurchases({aPurchase("", 1000, {}, {20}), withANullId}, kNow);
     account->addLumiqHubPurchases({ValueMap{{"freeDailyRewards", ValueVector{30}}}});
-    EXPECT_THAT(logIn(), ElementsAre("", "named", "", ""));
-    EXPECT_THAT(logIn(), ElementsAre("named"));
+    const ValueVector sent = sentAtLogIn();
+    const std::vector<std::string> ids = logIn();
+    ASSERT_THAT(ids, testing::SizeIs(3));
+    EXPECT_THAT(std::set(ids.begin(), ids.end()), testing::SizeIs(3));
+    EXPECT_THAT(ids, testing::Each(testing::StartsWith("web-2000-")));
     gameCredited();
     restartTheServer();
-    EXPECT_THAT(logIn(), ElementsAre("named"));
-    rules->setSavedGame(aGame(110, {named}));
+    EXPECT_EQ(logIn(), ids);
+    rules->setSavedGame(aGame(170, sent));
     EXPECT_THAT(logIn(), IsEmpty());
 }
 

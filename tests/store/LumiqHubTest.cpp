@@ -458,41 +458,75 @@ TEST_F(Hub, RecordsThatComeOneAStartAreCreditedOnceEachThoughEveryOneBeforeComes
     EXPECT_THAT(LumiqHubState::get().processedPurchases, SizeIs(kStarts));
 }
 
-TEST_F(Hub, ARecordWithoutAnIdIsRefusedWithAnErrorAndSentNoMoreAndTheRestIsCredited) {
-    struct Case {
-        const char* name;
-        /// What the record holds under "purchaseId", where anything.
-        std::optional<Value> id;
-    };
-    const Case cases[] = {{"no id", std::nullopt}, {"an empty id", Value("")}, {"a null id", Value()}};
+/// Where a record holds no "purchaseId", if anywhere.
+struct WithoutAnId {
+    const char* name;
+    std::optional<Value> id;
+};
+const WithoutAnId kWithoutAnId[] = {{"no id", std::nullopt}, {"an empty id", Value("")}, {"a null id", Value()}};
+
+ValueMap aGiftWithout(const WithoutAnId& id, int gems, double time = 0) {
+    ValueMap gift{{"freeDailyRewards", ValueVector{gems}}};
+    if (time > 0) gift["purchaseTimestamp"] = time;
+    if (id.id) gift["purchaseId"] = *id.id;
+    return gift;
+}
+
+TEST_F(Hub, ARecordWithoutAnIdThatReachesTheGameIsRefusedWithAnErrorAndTheRestCredited) {
     int gems = 100;
     startWith({}, gems);
-    for (const Case& test : cases) {
+    for (const WithoutAnId& test : kWithoutAnId) {
         SCOPED_TRACE(test.name);
-        ValueMap withoutAnId{{"purchaseTimestamp", 1749643000.5}, {"freeDailyRewards", ValueVector{20}}};
-        if (test.id) withoutAnId["purchaseId"] = *test.id;
         const ValueMap named = aPurchase(fmt::format("web-named-{}", gems), {}, {10}).front().asValueMap();
-        // While she plays, and at her next start.
-        server.pushLumiqHubPurchases({withoutAnId, named});
+        server.sendServerMessage(ResponseType::LumiqHubPurchases,
+                                 {{"lumiqHubPurchases", ValueVector{aGiftWithout(test, 20, 1749643000.5), named}}});
         player.tap("Collect");
-        player.quit();
-        server.keepLumiqHubPurchases({withoutAnId});
-        start();
         gems += 10;
         EXPECT_EQ(player.gems(), gems);
-        const auto refused = HasSubstr(
-            "The web shop sent a purchase without a \"purchaseId\", at 1749643000.5, of packages [] and free "
-            "gems [20]. It is not credited");
-        EXPECT_THAT(log.takeErrors(), ElementsAre(refused, refused));
+        EXPECT_THAT(log.takeErrors(),
+                    ElementsAre(HasSubstr("The web shop sent a purchase without a \"purchaseId\", at 1749643000.5, of "
+                                          "packages [] and free gems [20]. It is not credited")));
+        restart();
+        EXPECT_EQ(player.gems(), gems);
+        EXPECT_FALSE(player.sees("LumiqHubFreeGemsConfirmationPopup"));
+        EXPECT_THAT(log.takeErrors(), IsEmpty());
+    }
+}
 
-        // The server lets it go once it has sent it.
-        EXPECT_THAT(server.lumiqHubPurchases(), IsEmpty());
+TEST_F(Hub, RecordsWithoutAnIdThatTheServerKeptAreGivenOneAndCreditedOnceEachOverFiveStarts) {
+    int gems = 100;
+    startWith({}, gems);
+    for (const WithoutAnId& test : kWithoutAnId) {
+        SCOPED_TRACE(test.name);
+        const LumiqHubState::Purchases before = LumiqHubState::get().processedPurchases;
+        // While she plays, and at her next start.
+        server.pushLumiqHubPurchases({aGiftWithout(test, 10)});
+        player.tap("Collect");
+        player.quit();
+        server.keepLumiqHubPurchases({aGiftWithout(test, 20)});
+        start();
+        player.tap("Collect");
+        gems += 30;
+        EXPECT_EQ(player.gems(), gems);
+        // Both again, under the ids that the server gave them.
+        ValueVector named;
+        for (const auto& [id, record] : LumiqHubState::get().processedPurchases) {
+            if (before.contains(id)) continue;
+            named.emplace_back(ValueMap{{"purchaseId", id},
+                                        {"purchaseTimestamp", record.purchaseTimestamp},
+                                        {"freeDailyRewards", ValueVector{record.freeDailyRewards.at(0)}}});
+        }
+        ASSERT_THAT(named, SizeIs(2));
+        server.sendServerMessage(ResponseType::LumiqHubPurchases, {{"lumiqHubPurchases", named}});
+        player.wait(kUntilEventsAreSent);
+        EXPECT_EQ(player.gems(), gems);
         for (int start = 1; start <= 5; ++start) {
             SCOPED_TRACE(testing::Message() << "start " << start);
             restart();
             EXPECT_EQ(player.gems(), gems);
             EXPECT_FALSE(player.sees("LumiqHubFreeGemsConfirmationPopup"));
         }
+        EXPECT_THAT(server.lumiqHubPurchases(), IsEmpty());
         EXPECT_THAT(log.takeErrors(), IsEmpty());
     }
 }
