@@ -879,6 +879,17 @@ TEST(LumiqHubState, ForgetsACreditedPurchaseOnlyOnceTheServerHasNotSentItForThir
     // Sent after that, it is credited again.
     state.addPendingPurchases({sentAgain, sentOnce}, kCredit + 60 * kSecondsPerDay);
     EXPECT_THAT(state.pendingPurchases, UnorderedElementsAre(Key("sent again"), Key("sent once")));
+    state.clearPendingPurchases(kCredit + 60 * kSecondsPerDay);
+
+    // Back after longer away, she has a purchase credited at the start before the server's message, which brings one
+    // of them again: only the other is forgotten.
+    const double back = kCredit + 100 * kSecondsPerDay;
+    state.pendingPurchases.emplace("waited for the content", LumiqHubPurchaseData{});
+    state.clearPendingPurchases(back);
+    EXPECT_TRUE(state.holds("sent once"));
+    state.addPendingPurchases({sentAgain}, back);
+    EXPECT_TRUE(state.holds("sent again"));
+    EXPECT_FALSE(state.holds("sent once"));
 }
 
 TEST(LumiqHubState, KeepsWhatTheLastThirtyDaysSentOfThreeHundredThatCameOneADay) {

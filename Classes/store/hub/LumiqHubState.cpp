@@ -48,7 +48,6 @@ void LumiqHubState::clearPendingPurchases(double now, Purchases stillWaiting) {
     for (const auto& [key, purchase] : pendingPurchases) processedPurchasesLastSent[key] = now;
     processedPurchases.merge(pendingPurchases);
     pendingPurchases = std::move(stillWaiting);
-    forgetWhatTheServerNoLongerSends(now);
 }
 
 void LumiqHubState::forgetWhatTheServerNoLongerSends(double now) {

@@ -33,11 +33,13 @@ public:
     void onPurchaseProcessed(double time) {
         lastLumiqHubPurchaseTimestamp = std::max(lastLumiqHubPurchaseTimestamp, time);
     }
-    /// Whether the purchase of that key was credited, or waits here: a record of it that comes again adds nothing.
-    bool holds(std::string_view key) const {
-        return processedPurchases.contains(key) || pendingPurchases.contains(key);
+    /// Whether the purchase was credited, or waits here: a record of it that comes again adds nothing.
+    bool holds(std::string_view purchaseId) const {
+        return processedPurchases.contains(purchaseId) || pendingPurchases.contains(purchaseId);
     }
-    /// Leaves out what it holds. A credited purchase that came again at `now` is remembered from then on.
+    /// The records of a message of the server's that came at `now`. Leaves out what it holds, and refuses what it
+    /// cannot hold, with an error. A credited purchase that came again is remembered from then on; one that the server
+    /// has not sent for `kCreditedRecordsRememberedFor` is forgotten.
     void addPendingPurchases(const engine::ValueVector& records, double now);
     /// Counts every waiting purchase as credited at `now`; what is left of some waits on.
     void clearPendingPurchases(double now, Purchases stillWaiting = {});
@@ -48,8 +50,8 @@ public:
     /// Credited.
     Purchases processedPurchases;
     /// When the server last sent each of `processedPurchases`, by purchase id. Where an older game saved a purchase
-    /// without one, or the time is none or later than the server's clock, it counts as sent when the state next looks,
-    /// at the first message or credit after the load.
+    /// without one, or the time is none or later than the server's clock, it counts as sent at the first message after
+    /// the load.
     std::map<std::string, double, std::less<>> processedPurchasesLastSent;
     /// The newest credited package.
     double lastLumiqHubPurchaseTimestamp = 0;
@@ -59,5 +61,7 @@ public:
 
 private:
     /// Forgets the credited purchases that the server has not sent since `kCreditedRecordsRememberedFor` before now.
+    /// Only a message tells: a game away for longer forgets nothing until the server's next message, which renews what
+    /// it brings first.
     void forgetWhatTheServerNoLongerSends(double now);
 };
