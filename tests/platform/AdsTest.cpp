@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "Base/content/Parameters.h"
+#include "Base/server/CreditedRecords.h"
 #include "Base/server/RequestType.h"
 #include "Base/server/ResponseType.h"
 #include "Base/values/ValueAccessors.h"
@@ -291,6 +292,31 @@ TEST_F(Ads, ASurveysPayoutThatComesAgainUnderItsIdPaysOnceAndOneWithoutAnIdEachT
     EXPECT_EQ(MarketingState::get().dailySurveyCounter, 12);
     restart();
     EXPECT_EQ(player.gems(), 100 + 4 * 90);
+}
+
+// Away for longer than the game remembers a payout, she comes back to a login that brings a new one before one that
+// was credited: the first forgets nothing that the second brings again, and those that the login does not bring are
+// forgotten.
+TEST_F(Ads, APayoutThatALoginAfterAMonthAwayBringsAgainAfterANewOneIsCreditedOnce) {
+    start(shopper());
+    const auto pay = [&](const char* id) {
+        server.sendServerMessage(ResponseType::SurveyPayout, {{"payout_id", id}, {"payout_amount", 30}});
+    };
+    pay("survey-old");
+    pay("survey-once");
+    player.wait(1);
+    player.quit();
+    player.clock().advance(kCreditedRecordsRememberedFor + kSecondsPerDay);
+    server.script(RequestType::GetConversationHistory, [&](const host::Request&, host::Answer&) {
+        pay("survey-new");
+        pay("survey-old");
+    });
+    start();
+    server.answerNormally(RequestType::GetConversationHistory);
+    player.wait(2);
+    EXPECT_EQ(player.gems(), 190);
+    EXPECT_TRUE(MarketingState::get().holdsSurveyPayout("survey-old"));
+    EXPECT_FALSE(MarketingState::get().holdsSurveyPayout("survey-once"));
 }
 
 /// Payouts that the server's account holds, as it kept them, and what they pay beside 100 gems.

@@ -105,9 +105,12 @@ TEST(MarketingState, HoldsEverySurveyPayoutUntilTheServerHasNotSentItForAMonth) 
     EXPECT_EQ(state->creditedSurveyPayouts.size(), 250);
     EXPECT_FALSE(state->holdsSurveyPayout(""));
 
+    // A month on, the payouts that come together are noted before the others go.
     const double aMonthOn = kStart + kCreditedRecordsRememberedFor;
     EXPECT_TRUE(state->noteSurveyPayout("survey-251", aMonthOn));
-    EXPECT_THAT(state->creditedSurveyPayouts, ElementsAre(Key("survey-251"), Key("survey-7")));
+    EXPECT_FALSE(state->noteSurveyPayout("survey-3", aMonthOn)) << "brought again after another";
+    state->forgetSurveyPayoutsUnsentFor(aMonthOn);
+    EXPECT_THAT(state->creditedSurveyPayouts, ElementsAre(Key("survey-251"), Key("survey-3"), Key("survey-7")));
     EXPECT_FALSE(state->noteSurveyPayout("survey-7", renewed + kCreditedRecordsRememberedFor - 1));
     EXPECT_TRUE(state->noteSurveyPayout("survey-1", aMonthOn)) << "gone, and credited again";
 }

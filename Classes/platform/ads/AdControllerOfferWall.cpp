@@ -62,6 +62,21 @@ void showPaidGems(int amount) {
     });
 }
 
+constexpr std::string_view kForgetSurveyPayoutsTag = "forgetSurveyPayouts";
+
+/// Payouts that come together, as those that waited for a login, are each noted before any that none of them brought
+/// is forgotten, a frame after the last: one that a long time away left unsent for longer than the game remembers it
+/// is still held when the login brings it again after another.
+void forgetSurveyPayoutsUnsentAfterThese(double now) {
+    ThreadController& threads = ThreadController::get();
+    threads.cancelJobsWithTag(kForgetSurveyPayoutsTag);
+    threads.runOnGLThread(
+        [now] {
+            if (GameState::exists()) MarketingState::get().forgetSurveyPayoutsUnsentFor(now);
+        },
+        kForgetSurveyPayoutsTag);
+}
+
 }  // namespace
 
 void AdController::showOfferWall() {
@@ -94,7 +109,11 @@ void AdController::offerWallReward(int amount) {
 }
 
 void AdController::surveyReward(long long amount, const std::string& payoutId) {
-    if (!GameState::exists() || !MarketingState::get().noteSurveyPayout(payoutId, QRSTime::currentTimeServer())) return;
+    if (!GameState::exists()) return;
+    const double now = QRSTime::currentTimeServer();
+    const bool isNew = MarketingState::get().noteSurveyPayout(payoutId, now);
+    forgetSurveyPayoutsUnsentAfterThese(now);
+    if (!isNew) return;
     if (const std::optional<std::string> fault = whyGiftedGemsAreRefused(amount, PlayerState::get().getPlayerGems())) {
         logError("The survey payout {} gives {} gems, {}. They are not credited",
                  payoutId.empty() ? "without an id" : payoutId, amount, *fault);

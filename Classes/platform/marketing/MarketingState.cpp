@@ -68,12 +68,15 @@ void MarketingState::surveyCompleted() {
 }
 
 bool MarketingState::noteSurveyPayout(const std::string& payoutId, double now) {
-    std::erase_if(creditedSurveyPayouts,
-                  [now](const auto& payout) { return now - payout.second >= kCreditedRecordsRememberedFor; });
     if (payoutId.empty()) return true;
     const auto [payout, isNew] = creditedSurveyPayouts.try_emplace(payoutId, now);
     payout->second = std::max(payout->second, now);
     return isNew;
+}
+
+void MarketingState::forgetSurveyPayoutsUnsentFor(double now) {
+    std::erase_if(creditedSurveyPayouts,
+                  [now](const auto& payout) { return now - payout.second >= kCreditedRecordsRememberedFor; });
 }
 
 bool MarketingState::holdsSurveyPayout(std::string_view payoutId) const {

@@ -30,9 +30,10 @@ public:
     void surveyCompleted();
     /// Notes that the server sent the survey payout that it names `payoutId` at server time `now`, and says whether it
     /// is one that this state does not hold, which is then to be credited (or refused) once. One that it holds credits
-    /// nothing, and is held for `kCreditedRecordsRememberedFor` from now. Those that the server has not sent for that
-    /// long are forgotten first. A payout without an id is never held: it is credited each time that it comes.
+    /// nothing, and is held from now on. A payout without an id is never held: it is credited each time that it comes.
     bool noteSurveyPayout(const std::string& payoutId, double now);
+    /// Forgets the payouts that the server has not sent for `kCreditedRecordsRememberedFor` before `now`.
+    void forgetSurveyPayoutsUnsentFor(double now);
     /// Whether the survey's payout of that id came, and was credited or refused; never for an empty one.
     bool holdsSurveyPayout(std::string_view payoutId) const;
     int getDailyCountForInterstitialPlacement(InterstitialPlacement placement) const;
