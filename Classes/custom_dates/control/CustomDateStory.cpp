@@ -229,6 +229,10 @@ void CustomDateController::endConversation() {
     reportNPCInteracted(time);
 
     ConversationMenu* menu = stopDateStory();
+    // The server has the date as finished from here on, so the saved game has it so too, whenever the game is cut
+    // off: a date left unfinished would be resumed, and would end and be reported again. The scene that is still
+    // on screen holds its conversation until the end has played.
+    date().onDateEnd();
     if (!menu) return;
     const engine::AutoManagedPtr<ConversationMenu> kept(menu);
     menu->prepareForEndDate([this, kept] { onDateEndShown(*kept); });
@@ -236,7 +240,6 @@ void CustomDateController::endConversation() {
 
 void CustomDateController::onDateEndShown(ConversationMenu& menu) {
     challengesMenuPending_ = eventActive_ && AchievementController::get().hasUncollectedCustomDateAchievements();
-    date().onDateEnd();
     clearConversationMenuAndScene(menu);
     GameScene::get().enterMainMenu(/*showPopups=*/!challengesMenuPending_, MainFooterTab::MiniGames,
                                    /*sendAnalytics=*/true, MenuOpenCause::Direct);

@@ -229,7 +229,9 @@ private:
 
     // The end of a chapter
     void decideUnlockAfterConversationEnd(int id, double now);
-    void finishConversation(int id, ConversationMenu& menu);
+    /// Counts the chapter as finished, and the experience too after its last chapter, which it returns.
+    bool recordConversationEnd(int id, double time);
+    void finishConversation(int id, bool lastChapter, ConversationMenu& menu);
     void showDatingExperienceEndMenu(int id, ConversationMenu& menu);
     /// Also drops the finished chapter's state.
     void clearConversationMenuAndScene(ConversationMenu& menu);

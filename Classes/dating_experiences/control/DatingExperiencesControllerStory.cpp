@@ -122,23 +122,33 @@ void DatingExperiencesController::endConversation() {
     stampInteraction(id, time);
 
     ConversationMenu* menu = stopDateStory();
+    const bool lastChapter = recordConversationEnd(id, time);
     if (!menu) return;
     const AutoManagedPtr<ConversationMenu> held(menu);
-    menu->prepareForEndDate([this, id, time, held] {
-        if (DatingExperienceState* ended = getDatingExperienceState(id)) ended->onDatingExperienceConversationEnd(time);
-        decideUnlockAfterConversationEnd(id, time);
-        finishConversation(id, *held);
-    });
+    menu->prepareForEndDate([this, id, lastChapter, held] { finishConversation(id, lastChapter, *held); });
 }
 
-void DatingExperiencesController::finishConversation(int id, ConversationMenu& menu) {
-    if (getNextConversationParametersForExperience(id)) {
+bool DatingExperiencesController::recordConversationEnd(int id, double time) {
+    // The server has the chapter as finished from here on, so the saved game has it so too, whenever the game is cut
+    // off: a chapter still held would be resumed, and would end and be reported again. The scene that is still on
+    // screen holds its conversation until the end has played.
+    if (DatingExperienceState* ended = getDatingExperienceState(id)) {
+        ended->onDatingExperienceConversationEnd(time);
+        ended->removeActiveConversationState();
+    }
+    decideUnlockAfterConversationEnd(id, time);
+    if (getNextConversationParametersForExperience(id)) return false;
+    updateExperiencesOnCompleted(id);
+    return true;
+}
+
+void DatingExperiencesController::finishConversation(int id, bool lastChapter, ConversationMenu& menu) {
+    if (!lastChapter) {
         if (started_) return showDatingExperienceEndMenu(id, menu);
         clearConversationMenuAndScene(menu);
         GameScene::get().enterMainMenu(true, MainFooterTab::Stories, true, MenuOpenCause::Direct);
         return;
     }
-    updateExperiencesOnCompleted(id);
     clearConversationMenuAndScene(menu);
     enterExperiencesTab();
 }

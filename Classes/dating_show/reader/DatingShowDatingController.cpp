@@ -164,26 +164,39 @@ void DatingShowDatingController::endConversation() {
     QRSDatingShow::get().conversationFinished(now(), {.showId = datingShowId, .index = story->activeConversationIndex},
                                               story->getActiveConversationId());
     ConversationMenu* menu = stopDateStory();
+    finishedChapterMenu_ = menu;
+    recordChapterEnd();
     if (!menu) return;
     const AutoManagedPtr<ConversationMenu> held(menu);
     menu->prepareForEndDate([this, held] { afterChapterEnd(*held); });
 }
 
-void DatingShowDatingController::afterChapterEnd(ConversationMenu& menu) {
+void DatingShowDatingController::recordChapterEnd() {
+    // The server has the chapter as finished from here on, so the saved game has it so too, whenever the game is cut
+    // off: a chapter still held would be resumed, and would end and be reported again. The scene that is still on
+    // screen holds its conversation until the player leaves the chapter's end.
     DatingShowStoryState* story = getActiveDatingShowStoryState();
+    if (!story) return;
+    if (show().featureRunning) {
+        const double time = now();
+        story->onDatingShowConversationEnd(time);
+        const int next = show().getNextConversationIndex();
+        if (next > story->lastUnlockedConversationIndex) {
+            if (show().isNextConversationLocked()) {
+                show().scheduleNextConversation(time, /*silent=*/false);
+            } else {
+                show().onNextConversationUnlocked(*story, {.time = time, .index = next, .markNoticed = true});
+            }
+        }
+    }
+    story->removeActiveConversationState();
+}
+
+void DatingShowDatingController::afterChapterEnd(ConversationMenu& menu) {
+    const DatingShowStoryState* story = getActiveDatingShowStoryState();
     if (!show().featureRunning || !story) {
         clearConversationMenuAndScene(menu);
         return show().tryOpenIntroMenu();
-    }
-    const double time = now();
-    story->onDatingShowConversationEnd(time);
-    const int next = show().getNextConversationIndex();
-    if (next > story->lastUnlockedConversationIndex) {
-        if (show().isNextConversationLocked()) {
-            show().scheduleNextConversation(time, /*silent=*/false);
-        } else {
-            show().onNextConversationUnlocked(*story, {.time = time, .index = next, .markNoticed = true});
-        }
     }
     if (!show().getNextConversationId()) return showDatingShowEndMenu(true, std::nullopt);
     if (isNextConversationBonus())
@@ -201,8 +214,8 @@ void DatingShowDatingController::showDatingShowEndMenu(bool bonusUnlocked, std::
 
 ConversationMenu* DatingShowDatingController::getActiveConversationMenu() const {
     const ConversationState* state = dateConversationState();
-    const StoryEngine* story = state ? state->getEngine() : nullptr;
-    return story ? story->getMenu() : nullptr;
+    if (const StoryEngine* story = state ? state->getEngine() : nullptr) return story->getMenu();
+    return static_cast<ConversationMenu*>(finishedChapterMenu_.get());
 }
 
 void DatingShowDatingController::clearActiveConversationMenuAndSceneIfNeeded() {
@@ -211,5 +224,6 @@ void DatingShowDatingController::clearActiveConversationMenuAndSceneIfNeeded() {
 
 void DatingShowDatingController::clearConversationMenuAndScene(ConversationMenu& menu) {
     TimedDatingController::clearConversationMenuAndScene(menu);
+    finishedChapterMenu_ = {};
     if (DatingShowStoryState* story = getActiveDatingShowStoryState()) story->removeActiveConversationState();
 }

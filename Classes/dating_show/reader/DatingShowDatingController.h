@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "Base/layout/WeakScreen.h"
 #include "story/dating_common/TimedDatingController.h"
 
 class DatingShowConversationState;
@@ -105,7 +106,12 @@ protected:
 
 private:
     void clearConversationMenuAndScene(ConversationMenu& menu);
+    /// Moves the show past the chapter that has just ended, and lets its state go.
+    void recordChapterEnd();
     void afterChapterEnd(ConversationMenu& menu);
     /// The id of the player's own item, for the look id 0.
     static int resolveOwnLook(ChangeLookType type, int lookId);
+
+    /// The chapter that has ended stays on screen behind its end until the player leaves it.
+    WeakScreen finishedChapterMenu_;
 };
