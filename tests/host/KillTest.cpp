@@ -408,6 +408,18 @@ protected:
         Settings::get().flush();
     }
 
+    /// A regular on a phone of her own, who played the day before: the program's start is her first of the day.
+    void aRegularHasPlayedTheDayBefore() {
+        player.phone().switchToAnotherPhone();
+        file::remove(savedGameFile());
+        player.clock().setWallTime(now() - kSecondsPerDay);
+        // The AI characters' introduction, which would come between the day's popups, is behind her.
+        player.phone().launch(host::regularPlayer().with([] { UIGameState::get().aiCharactersTutorialShown = true; }));
+        player.untilGameStarts();
+        player.quit();
+        Settings::get().flush();
+    }
+
     /// A mark: the program's script has printed.
     std::function<bool()> printed() const {
         return [this] { return !readFile(folder / "output").value_or("").empty(); };
@@ -566,15 +578,7 @@ TEST_F(Kill, AGameKilledInsideATimedEventComesBackWithTheProgressThatTheServerHa
         SCOPED_TRACE(fmt::format("kill {} of {}, in the {}, seed {} (LUMIQ_KILL_SEED={}), {:.2f} s inside", kill, kills,
                                  event.name, seed, firstSeed, secondsInside));
 
-        // A regular on a phone of her own, who played the day before: the program's start is her first of the day.
-        player.phone().switchToAnotherPhone();
-        file::remove(savedGameFile());
-        player.clock().setWallTime(now() - kSecondsPerDay);
-        // The AI characters' introduction, which would come between the day's popups, is behind her.
-        player.phone().launch(host::regularPlayer().with([] { UIGameState::get().aiCharactersTutorialShown = true; }));
-        player.untilGameStarts();
-        player.quit();
-        Settings::get().flush();
+        aRegularHasPlayedTheDayBefore();
 
         const std::string before = json::fromValueMap({{"", sectionOf(server.savedGame(), event.savedUnder)}});
         const auto requestsBefore = static_cast<std::ptrdiff_t>(server.log().size());
@@ -617,6 +621,43 @@ TEST_F(Kill, AGameKilledInsideATimedEventComesBackWithTheProgressThatTheServerHa
         "exchanges in the chats that were killed, and each was there after the start.\n",
         kills, fmt::join(killsInside, ", "), eventsReceived(), eventsWaiting, eventsLost, marksMissed, progressKept,
         exchangesBack);
+}
+
+// The server hears that a date is over as its dark overlay comes, two seconds before the scene leaves. The program
+// hands its state over twice a second, so a kill from the first handover after the end on leaves the server what it
+// would have rebuilt from the report: the date over, once.
+constexpr double kFirstHandOverAfterTheEnd = 0.7;
+constexpr double kEndOfTheOverlay = 1.95;
+
+TEST_F(Kill, ADateKilledAsItsEndPlaysIsOverOnceAfterTheStart) {
+    const std::uint64_t firstSeed = firstSeedOfRun();
+    startTheDayOfEveryEvent();
+    const int kills = fromEnvironment("LUMIQ_KILLS", kShortRun);
+    for (int kill = 1; kill <= kills; ++kill) {
+        const std::uint64_t seed = firstSeed + kill;
+        const DateEnd& end = kDateEnds[seed % std::size(kDateEnds)];
+        const TimedEvent& event = *std::ranges::find(kTimedEvents, std::string_view(end.event), &TimedEvent::name);
+        std::mt19937_64 random(seed);
+        const double secondsInside =
+            std::uniform_real_distribution(kFirstHandOverAfterTheEnd, kEndOfTheOverlay)(random);
+        SCOPED_TRACE(fmt::format("kill {} of {}, at the end of the {}, seed {} (LUMIQ_KILL_SEED={}), {:.2f} s into it",
+                                 kill, kills, event.name, seed, firstSeed, secondsInside));
+
+        aRegularHasPlayedTheDayBefore();
+        const auto requestsBefore = static_cast<std::ptrdiff_t>(server.log().size());
+        const int lost = killAndStartAgain(
+            eventStepsUpTo(end.event, end.lastLine) + "until EndDateOverlay\nprint\nwait 10\n", seed, secondsInside,
+            printed(), "the end of the date", [&] {
+                const Value atStart = sectionOf(SaveGameController::encodeSavedGame(), event.savedUnder);
+                EXPECT_EQ(measure(atStart, end.overCount), 1) << end.overCount;
+                EXPECT_EQ(measure(atStart, end.dateBeingRead), 0) << "a date to resume";
+            });
+        EXPECT_EQ(lost, 0);
+        const std::vector<host::Request> sinceTheWay(server.log().begin() + requestsBefore, server.log().end());
+        EXPECT_EQ(std::ranges::count(sinceTheWay, end.finished, &host::Request::type) > 0, true)
+            << "The server never heard of the end";
+        EXPECT_EQ(repeatsOf(end.finished, sinceTheWay), "") << "The server heard twice of the end";
+    }
 }
 
 int gemsIn(const std::string& savedGame) {

@@ -1,6 +1,11 @@
 #include "tests/host/TimedEvents.h"
 
+#include <algorithm>
+#include <sstream>
+#include <stdexcept>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "host/driver/Driver.h"
 
@@ -23,4 +28,16 @@ void closeWhatGreetsHer(host::Driver& player) {
             closed = true;
         }
     }
+}
+
+std::string eventStepsUpTo(std::string_view eventName, std::string_view last, int occurrence) {
+    const auto event = std::ranges::find(kTimedEvents, eventName, &TimedEvent::name);
+    if (event == std::end(kTimedEvents)) throw std::logic_error(fmt::format("No timed event \"{}\"", eventName));
+    std::istringstream lines(event->way + event->inside);
+    std::string steps;
+    for (std::string line; std::getline(lines, line);) {
+        steps += line + "\n";
+        if (line == last && --occurrence == 0) return steps;
+    }
+    throw std::logic_error(fmt::format("The way of \"{}\" has no step \"{}\"", eventName, last));
 }

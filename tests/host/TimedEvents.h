@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Base/server/RequestType.h"
@@ -152,4 +154,42 @@ inline const TimedEvent kTimedEvents[] = {
      .inside = "tap dailyCollectButton\nuntil AnimatedGift\nwait 1\ntap Tap anywhere to collect\nwait 2\n",
      .progress = {"dailyRewardState.currentStreak", "dailyRewardState.streakIncreasedTimestamp"},
      .once = RequestType::DailyRewardCollected},
+};
+
+/// The lines of a timed event's way and what she does inside, up to and including the `occurrence`th line that is
+/// `last`.
+std::string eventStepsUpTo(std::string_view eventName, std::string_view last, int occurrence = 1);
+
+/// The end of a date of a timed event, and what the event keeps of it.
+struct DateEnd {
+    const char* name;
+    const char* event;
+    /// The tap on the date's last line, which brings the dark overlay.
+    const char* lastLine;
+    /// What tells the server that the date is over.
+    RequestType finished;
+    /// Below the event's `savedUnder`: the count of the dates or chapters that are over, and where the date being
+    /// read is kept.
+    const char* overCount;
+    const char* dateBeingRead;
+    /// From the main menu to the date's card, and what the card says of a date that is over, and of one to resume.
+    const char* wayBack;
+    const char* over;
+    const char* toResume;
+};
+
+/// For a failure's heading.
+inline void PrintTo(const DateEnd& end, std::ostream* out) {
+    *out << end.name;
+}
+
+inline const DateEnd kDateEnds[] = {
+    {"CustomDate", "custom date", "tap *looks at the time.", RequestType::CustomDateFinished, "finishedDatesCount",
+     "activeConversationState", "tap Games\n", "Start a date", "Resume your date"},
+    {"Experience", "dating experience", "tap *my favourite place.", RequestType::ExperienceConversationFinished,
+     "datingExperienceStates.*.completedConversationCount", "datingExperienceStates.*.activeConversationState",
+     "tap Chats\ntap ExperiencesTab\n", "CHAPTERS 1/2", "RESUME"},
+    {"Show", "dating show", "tap *waves goodbye from the stage.", RequestType::ShowConversationFinished,
+     "storyStates.*.activeConversationIndex", "storyStates.*.activeConversationState", "tap Games\ntap Play\n",
+     "*Your contestants are waiting!", "CHAPTER 1"},
 };
