@@ -24,8 +24,15 @@ const char* __lsan_default_suppressions() {
 
 /// System libraries whose threads synchronise in code that is not instrumented, so that ThreadSanitizer sees races
 /// that are none: the text shaper matches fonts on threads of its own, and the software rasteriser draws on its own.
+/// The sanitizer sees no frame of a library that is not instrumented, only the calls that it makes into the C library,
+/// so a report is named by the library that made them. Fontconfig's are the matching threads' work: the font that such
+/// a thread matched is a pattern whose strings it copied, handed to the thread that asked through the shaper's mutex
+/// and condition, which GLib waits on with the kernel's futex and the sanitizer never sees; the asking thread then
+/// reads them. Where the machine's fonts send a text's characters to a fallback font, as fonts for Japanese do, every
+/// such text takes that road.
 const char* __tsan_default_suppressions() {
-    return "race:libpangoft2-1.0.so\nrace:libglib-2.0.so\nrace:libharfbuzz.so\nrace:swrast_dri.so";
+    return "race:libpangoft2-1.0.so\nrace:libglib-2.0.so\nrace:libharfbuzz.so\nrace:libfontconfig.so\n"
+           "race:swrast_dri.so";
 }
 
 /// Libraries stay loaded, or whatever a graphics driver keeps in its globals would count as leaked.
