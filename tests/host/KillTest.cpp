@@ -623,13 +623,14 @@ TEST_F(Kill, AGameKilledInsideATimedEventComesBackWithTheProgressThatTheServerHa
         exchangesBack);
 }
 
-// The server hears that a date is over as its dark overlay comes, two seconds before the scene leaves. The program
-// hands its state over twice a second, so a kill from the first handover after the end on leaves the server what it
-// would have rebuilt from the report: the date over, once.
-constexpr double kFirstHandOverAfterTheEnd = 0.7;
+// The server hears that a date is over as its dark overlay comes, two seconds before the scene leaves. Once it has
+// heard, and the program has handed over a state that holds the end, it has what it would have rebuilt from the report:
+// the date over, once. The kill comes at a moment of the overlay, but never before both, however long a busy machine
+// takes to send the report or to hand the state over.
 constexpr double kEndOfTheOverlay = 1.95;
 
 TEST_F(Kill, ADateKilledAsItsEndPlaysIsOverOnceAfterTheStart) {
+    using Moment = std::chrono::steady_clock::time_point;
     const std::uint64_t firstSeed = firstSeedOfRun();
     startTheDayOfEveryEvent();
     const int kills = fromEnvironment("LUMIQ_KILLS", kShortRun);
@@ -638,16 +639,40 @@ TEST_F(Kill, ADateKilledAsItsEndPlaysIsOverOnceAfterTheStart) {
         const DateEnd& end = kDateEnds[seed % std::size(kDateEnds)];
         const TimedEvent& event = *std::ranges::find(kTimedEvents, std::string_view(end.event), &TimedEvent::name);
         std::mt19937_64 random(seed);
-        const double secondsInside =
-            std::uniform_real_distribution(kFirstHandOverAfterTheEnd, kEndOfTheOverlay)(random);
-        SCOPED_TRACE(fmt::format("kill {} of {}, at the end of the {}, seed {} (LUMIQ_KILL_SEED={}), {:.2f} s into it",
-                                 kill, kills, event.name, seed, firstSeed, secondsInside));
+        const double secondsInside = std::uniform_real_distribution(0.0, kEndOfTheOverlay)(random);
+        SCOPED_TRACE(
+            fmt::format("kill {} of {}, at the end of the {}, seed {} (LUMIQ_KILL_SEED={}), {:.2f} s into it "
+                        "or once the server has heard of the end and holds it, whichever is later",
+                        kill, kills, event.name, seed, firstSeed, secondsInside));
 
         aRegularHasPlayedTheDayBefore();
         const auto requestsBefore = static_cast<std::ptrdiff_t>(server.log().size());
+        const auto heardOfTheEnd = [&] {
+            return std::any_of(server.log().begin() + requestsBefore, server.log().end(),
+                               [&](const host::Request& request) { return request.type == end.finished; });
+        };
+        const auto holdsTheEnd = [&](const std::string& savedGame) {
+            const Value section = sectionOf(savedGame, event.savedUnder);
+            return measure(section, end.overCount) == 1 && measure(section, end.dateBeingRead) == 0;
+        };
+        std::optional<Moment> overlayShown;
+        std::string handedOver;
+        bool handedOverTheEnd = false;
+        const auto killNow = [&] {
+            const Moment now = std::chrono::steady_clock::now();
+            if (!overlayShown && printed()()) overlayShown = now;
+            if (!overlayShown) return false;
+            if (!handedOverTheEnd && heardOfTheEnd()) {
+                if (std::string state = readFile(savedGameFile()).value_or(""); state != handedOver) {
+                    handedOverTheEnd = holdsTheEnd(state);
+                    handedOver = std::move(state);
+                }
+            }
+            return handedOverTheEnd && now - *overlayShown >= std::chrono::duration<double>(secondsInside);
+        };
         const int lost = killAndStartAgain(
-            eventStepsUpTo(end.event, end.lastLine) + "until EndDateOverlay\nprint\nwait 10\n", seed, secondsInside,
-            printed(), "the end of the date", [&] {
+            eventStepsUpTo(end.event, end.lastLine) + "until EndDateOverlay\nprint\nwait 600\n", seed, 0, killNow,
+            "the server's word of the end and a handover that holds it", [&] {
                 const Value atStart = sectionOf(SaveGameController::encodeSavedGame(), event.savedUnder);
                 EXPECT_EQ(measure(atStart, end.overCount), 1) << end.overCount;
                 EXPECT_EQ(measure(atStart, end.dateBeingRead), 0) << "a date to resume";
