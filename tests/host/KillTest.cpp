@@ -111,18 +111,25 @@ std::string randomPlay(std::uint64_t seed) {
     return script;
 }
 
-/// The ids of the events that the game keeps until the server acknowledges them.
-std::set<std::string> storedEvents(const std::string& appFolder) {
-    std::set<std::string> ids;
+/// The events that the game keeps until the server acknowledges them, by their ids.
+std::map<std::string, RequestType> storedEventTypes(const std::string& appFolder) {
+    std::map<std::string, RequestType> events;
     for (const auto& [file, list] : {std::pair{"qrs/queue.qrs", "queue"}, std::pair{"qrs/cache.qrs", "cache"}}) {
         const ValueMap contents = json::toValueMap(readFile(appFolder + file).value_or("")).value_or(ValueMap{});
         for (const Value& request : valueVectorForKey(contents, list)) {
             const ValueMap& fields = request.asValueMap();
-            if (QRSTypesHelper::shouldPersistMessageInCache(RequestType{intForKey(fields, "requestType")})) {
-                ids.insert(stringForKey(fields, "requestId"));
+            if (const RequestType type{intForKey(fields, "requestType")};
+                QRSTypesHelper::shouldPersistMessageInCache(type)) {
+                events.emplace(stringForKey(fields, "requestId"), type);
             }
         }
     }
+    return events;
+}
+
+std::set<std::string> storedEvents(const std::string& appFolder) {
+    std::set<std::string> ids;
+    for (const auto& [id, type] : storedEventTypes(appFolder)) ids.insert(id);
     return ids;
 }
 
@@ -623,10 +630,11 @@ TEST_F(Kill, AGameKilledInsideATimedEventComesBackWithTheProgressThatTheServerHa
         exchangesBack);
 }
 
-// The server hears that a date is over as its dark overlay comes, two seconds before the scene leaves. Once it has
-// heard, and the program has handed over a state that holds the end, it has what it would have rebuilt from the report:
-// the date over, once. The kill comes at a moment of the overlay, but never before both, however long a busy machine
-// takes to send the report or to hand the state over.
+// The game reports that a date is over as its dark overlay comes, two seconds before the scene leaves, and the report
+// waits on the device for the next batch of events. Once the program has stored the report there or the server has
+// heard it, and the program has handed over a state that holds the end, the server has or will have what it would have
+// rebuilt from the report: the date over, once. The kill comes at a moment of the overlay, but never before both,
+// however long a busy machine takes to write the report or to hand the state over.
 constexpr double kEndOfTheOverlay = 1.95;
 
 TEST_F(Kill, ADateKilledAsItsEndPlaysIsOverOnceAfterTheStart) {
@@ -634,22 +642,27 @@ TEST_F(Kill, ADateKilledAsItsEndPlaysIsOverOnceAfterTheStart) {
     const std::uint64_t firstSeed = firstSeedOfRun();
     startTheDayOfEveryEvent();
     const int kills = fromEnvironment("LUMIQ_KILLS", kShortRun);
+    std::map<std::string, int> killsAt;
+    double latestKept = 0;
+    int killsAfterTheOverlay = 0;
     for (int kill = 1; kill <= kills; ++kill) {
         const std::uint64_t seed = firstSeed + kill;
         const DateEnd& end = kDateEnds[seed % std::size(kDateEnds)];
         const TimedEvent& event = *std::ranges::find(kTimedEvents, std::string_view(end.event), &TimedEvent::name);
         std::mt19937_64 random(seed);
         const double secondsInside = std::uniform_real_distribution(0.0, kEndOfTheOverlay)(random);
-        SCOPED_TRACE(
-            fmt::format("kill {} of {}, at the end of the {}, seed {} (LUMIQ_KILL_SEED={}), {:.2f} s into it "
-                        "or once the server has heard of the end and holds it, whichever is later",
-                        kill, kills, event.name, seed, firstSeed, secondsInside));
+        SCOPED_TRACE(fmt::format(
+            "kill {} of {}, at the end of the {}, seed {} (LUMIQ_KILL_SEED={}), {:.2f} s into it "
+            "or once the report is stored or heard and a state that holds the end handed over, whichever is later",
+            kill, kills, event.name, seed, firstSeed, secondsInside));
 
         aRegularHasPlayedTheDayBefore();
         const auto requestsBefore = static_cast<std::ptrdiff_t>(server.log().size());
-        const auto heardOfTheEnd = [&] {
-            return std::any_of(server.log().begin() + requestsBefore, server.log().end(),
-                               [&](const host::Request& request) { return request.type == end.finished; });
+        const auto reportKept = [&] {
+            const bool heard = std::any_of(server.log().begin() + requestsBefore, server.log().end(),
+                                           [&](const host::Request& request) { return request.type == end.finished; });
+            return heard || std::ranges::count(storedEventTypes(data + "/app/"), end.finished,
+                                               &std::pair<const std::string, RequestType>::second) > 0;
         };
         const auto holdsTheEnd = [&](const std::string& savedGame) {
             const Value section = sectionOf(savedGame, event.savedUnder);
@@ -658,21 +671,25 @@ TEST_F(Kill, ADateKilledAsItsEndPlaysIsOverOnceAfterTheStart) {
         std::optional<Moment> overlayShown;
         std::string handedOver;
         bool handedOverTheEnd = false;
+        // Seconds into the overlay.
+        std::optional<double> kept;
         const auto killNow = [&] {
             const Moment now = std::chrono::steady_clock::now();
             if (!overlayShown && printed()()) overlayShown = now;
             if (!overlayShown) return false;
-            if (!handedOverTheEnd && heardOfTheEnd()) {
+            const double inside = std::chrono::duration<double>(now - *overlayShown).count();
+            if (!handedOverTheEnd) {
                 if (std::string state = readFile(savedGameFile()).value_or(""); state != handedOver) {
                     handedOverTheEnd = holdsTheEnd(state);
                     handedOver = std::move(state);
                 }
             }
-            return handedOverTheEnd && now - *overlayShown >= std::chrono::duration<double>(secondsInside);
+            if (handedOverTheEnd && !kept && reportKept()) kept = inside;
+            return kept && inside >= secondsInside;
         };
         const int lost = killAndStartAgain(
             eventStepsUpTo(end.event, end.lastLine) + "until EndDateOverlay\nprint\nwait 600\n", seed, 0, killNow,
-            "the server's word of the end and a handover that holds it", [&] {
+            "the report of the end and a handover that holds it", [&] {
                 const Value atStart = sectionOf(SaveGameController::encodeSavedGame(), event.savedUnder);
                 EXPECT_EQ(measure(atStart, end.overCount), 1) << end.overCount;
                 EXPECT_EQ(measure(atStart, end.dateBeingRead), 0) << "a date to resume";
@@ -682,7 +699,14 @@ TEST_F(Kill, ADateKilledAsItsEndPlaysIsOverOnceAfterTheStart) {
         EXPECT_EQ(std::ranges::count(sinceTheWay, end.finished, &host::Request::type) > 0, true)
             << "The server never heard of the end";
         EXPECT_EQ(repeatsOf(end.finished, sinceTheWay), "") << "The server heard twice of the end";
+        ++killsAt[event.name];
+        latestKept = std::max(latestKept, kept.value_or(0));
+        killsAfterTheOverlay += std::max(secondsInside, kept.value_or(0)) > kEndOfTheOverlay;
     }
+    std::cout << fmt::format(
+        "{} kills at the end of a date: {}. The report of the end was stored or heard, and a state that holds it "
+        "handed over, {:.2f} s into the dark overlay at the latest; {} kills came after the overlay's {} s.\n",
+        kills, fmt::join(killsAt, ", "), latestKept, killsAfterTheOverlay, kEndOfTheOverlay);
 }
 
 int gemsIn(const std::string& savedGame) {
